@@ -1,0 +1,31 @@
+# Shared helpers: every target of ours is built with the same warnings, and
+# every test binary is registered with CTest the same way.
+
+function(korvane_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+endfunction()
+
+# korvane_library(NAME SOURCES... DEPS ...)
+function(korvane_library name)
+  cmake_parse_arguments(K "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${K_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${K_DEPS})
+  korvane_warnings(${name})
+endfunction()
+
+# korvane_test(NAME SOURCES... DEPS ... [GUI])
+# GUI tests run on the offscreen platform so no display is needed.
+function(korvane_test name)
+  cmake_parse_arguments(K "GUI" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${K_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${name} PRIVATE ${K_DEPS} GTest::gtest GTest::gtest_main)
+  korvane_warnings(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set(env "KORVANE_TEMPLATE_DB=${KORVANE_TEMPLATE_DB}")
+  if(K_GUI)
+    list(APPEND env "QT_QPA_PLATFORM=offscreen")
+  endif()
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}")
+endfunction()

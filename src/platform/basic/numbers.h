@@ -1,0 +1,66 @@
+#pragma once
+// Number semantics shared by every window and rule: reading numbers out of
+// typed text, 16-bit whole numbers with overflow, and numbers shown as text.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace basic {
+
+// A run-time error that the event boundary turns into a message box. The
+// text is the Italian cause shown to the user after "Errore: ".
+class RuntimeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Arithmetic that leaves the 16-bit range of an Integer.
+class OverflowError : public RuntimeError {
+public:
+    OverflowError() : RuntimeError("Overflow") {}
+};
+
+// A text that cannot be converted to the type asked for.
+class TypeMismatchError : public RuntimeError {
+public:
+    explicit TypeMismatchError(std::string_view what);
+};
+
+using Integer = std::int16_t;
+
+// The leading number of a text: blanks are skipped, "." is the decimal
+// point, reading stops at the first other character, no digits gives 0.
+double val(std::string_view text);
+// Same, after every "," has been replaced by ".".
+double valComma(std::string_view text);
+
+// Rounds halves to the even neighbour into a 16-bit Integer; a result
+// outside -32768..32767 throws OverflowError.
+Integer toInteger(double value);
+// A wide whole number that must fit an Integer.
+Integer toInteger(long long value);
+// Halves to even, without the 16-bit limit (for wide intermediate results).
+double roundHalfEven(double value);
+// Int(): the greatest whole number not above the value.
+double intFloor(double value);
+
+// Decimal separator used when numbers become text; set once at start from
+// the user's locale, pinned by tests.
+void setDecimalSeparator(char separator);
+char decimalSeparator();
+// Picks the separator the user's locale uses (LC_NUMERIC / LANG).
+void useSystemDecimalSeparator();
+
+// A number as text: at most 15 significant digits, no trailing zeros, no
+// grouping, the locale's decimal separator.
+std::string numberText(double value);
+// Same with "." whatever the locale (for files and the scenario runner).
+std::string numberTextPoint(double value);
+
+// "True"/"False" in any letter case, or a number (0 False, else True).
+// Anything else throws TypeMismatchError.
+bool toBoolean(std::string_view text);
+
+} // namespace basic

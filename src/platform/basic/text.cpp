@@ -1,0 +1,122 @@
+#include "platform/basic/text.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace basic {
+
+namespace {
+
+// Byte length of the UTF-8 sequence that starts with lead.
+std::size_t sequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1; // stray continuation byte: a character of its own
+}
+
+bool isOneCharacter(std::string_view text) {
+    return !text.empty() && sequenceLength(static_cast<unsigned char>(text[0])) == text.size();
+}
+
+std::vector<std::string_view> splitList(std::string_view list) {
+    std::vector<std::string_view> members;
+    for (std::size_t start = 0;;) {
+        auto comma = list.find(',', start);
+        members.push_back(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
+        if (comma == std::string_view::npos) return members;
+        start = comma + 1;
+    }
+}
+
+} // namespace
+
+std::string estraiElemento(std::string& s, std::string_view sep) {
+    auto pos = s.find(sep);
+    if (pos == std::string::npos) return "";
+    std::string token = s.substr(0, pos);
+    s.erase(0, pos + sep.size());
+    return token;
+}
+
+std::string parteSinistra(std::string_view s, std::string_view sep) {
+    auto pos = s.find(sep);
+    if (pos == std::string_view::npos || pos == 0) return std::string(s);
+    return std::string(s.substr(0, pos));
+}
+
+std::string parteDestra(std::string_view s, std::string_view sep) {
+    auto pos = s.find(sep);
+    if (pos == std::string_view::npos) return "";
+    return std::string(s.substr(pos + sep.size()));
+}
+
+Integer contaCarattere(std::string_view s, std::string_view ch) {
+    if (!isOneCharacter(ch)) return 0;
+    // UTF-8 is self-synchronising: a whole character never matches inside
+    // another, so counting occurrences counts characters.
+    std::string text = upper(s);
+    std::string wanted = upper(ch);
+    long long count = 0;
+    for (auto pos = text.find(wanted); pos != std::string::npos; pos = text.find(wanted, pos + wanted.size())) {
+        ++count;
+    }
+    return toInteger(count);
+}
+
+double valoreMaggiore(double a, double b) { return a > b ? a : b; }
+double valoreMinore(double a, double b) { return a < b ? a : b; }
+double minimoReale(double p, double q) { return p > q ? q : p; }
+double massimoReale(double p, double q) { return p >= q ? p : q; }
+Integer massimoIntero(Integer a, Integer b) { return a < b ? b : a; }
+Integer minimoIntero(Integer a, Integer b) { return b < a ? b : a; }
+
+Integer arrotondaClasse(Integer value, Integer /*unused*/, std::string_view list, const Integer& upward) {
+    if (value <= 0 || list.empty()) return value;
+    auto members = splitList(list);
+    for (std::size_t i = 1; i < members.size(); ++i) {
+        double member = val(members[i]);
+        if (upward != 0 && member >= value) return toInteger(member);
+        if (upward == 0 && member > value) return toInteger(val(members[i - 1]));
+    }
+    return toInteger(val(members.back()));
+}
+
+std::string trim(std::string_view s) {
+    auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            // U+00E0..U+00FE (except U+00F7, the division sign) are the
+            // Latin-1 small letters; their capitals lie 0x20 below.
+            auto next = static_cast<unsigned char>(out[i + 1]);
+            if (next >= 0xA0 && next <= 0xBE && next != 0xB7) out[i + 1] = static_cast<char>(next - 0x20);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to) {
+    if (from.empty()) return std::string(s);
+    std::string out;
+    std::size_t start = 0;
+    for (auto pos = s.find(from); pos != std::string_view::npos; pos = s.find(from, start)) {
+        out.append(s.substr(start, pos - start));
+        out.append(to);
+        start = pos + from.size();
+    }
+    out.append(s.substr(start));
+    return out;
+}
+
+} // namespace basic

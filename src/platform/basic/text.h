@@ -1,0 +1,40 @@
+#pragma once
+// Small text and number routines shared by the dispatcher, the rules and
+// the configuration reader. Their behaviour at the edges is relied on.
+
+#include <string>
+#include <string_view>
+
+#include "platform/basic/numbers.h"
+
+namespace basic {
+
+// Takes the first token off s: returns the text before the first sep and
+// leaves in s what follows it. Without sep returns "" and leaves s alone.
+std::string estraiElemento(std::string& s, std::string_view sep);
+// Text before the first sep; s whole when sep is absent or at position 1.
+std::string parteSinistra(std::string_view s, std::string_view sep);
+// Text after the first sep; "" when absent.
+std::string parteDestra(std::string_view s, std::string_view sep);
+// How many characters of s equal ch, letter case ignored; 0 unless ch is
+// exactly one character.
+Integer contaCarattere(std::string_view s, std::string_view ch);
+
+double valoreMaggiore(double a, double b);
+double valoreMinore(double a, double b);
+double minimoReale(double p, double q);
+double massimoReale(double p, double q);
+Integer massimoIntero(Integer a, Integer b);
+Integer minimoIntero(Integer a, Integer b);
+
+// Snaps value to a member of an ascending "," list: upward (not 0) the
+// first member at or above value, else the member below. The second
+// argument has no effect. Values at or below 0 come back unchanged.
+Integer arrotondaClasse(Integer value, Integer unused, std::string_view list, const Integer& upward);
+
+// Text helpers the windows use everywhere.
+std::string trim(std::string_view s);       // blanks (spaces) at both ends
+std::string upper(std::string_view s);      // ASCII and Latin-1 letters in UTF-8
+std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+
+} // namespace basic

@@ -1,0 +1,146 @@
+#include "platform/db/connection.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace db {
+
+namespace {
+
+class Statement {
+public:
+    Statement(sqlite3* db, const std::string& sql) : db_(db) {
+        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+            throw DbError(std::string("Errore SQL: ") + sqlite3_errmsg(db));
+    }
+    ~Statement() { sqlite3_finalize(stmt_); }
+
+    void bind(const Params& params) {
+        int expected = sqlite3_bind_parameter_count(stmt_);
+        if (expected != static_cast<int>(params.size()))
+            throw DbError("Errore SQL: " + std::to_string(params.size()) + " valori per " +
+                          std::to_string(expected) + " parametri");
+        for (int i = 0; i < expected; ++i) bindOne(i + 1, params[static_cast<std::size_t>(i)]);
+    }
+
+    bool step() {
+        int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        throw DbError(std::string("Errore SQL: ") + sqlite3_errmsg(db_));
+    }
+
+    sqlite3_stmt* get() const { return stmt_; }
+
+private:
+    void bindOne(int at, const Value& v) {
+        int rc;
+        if (v.isNull()) rc = sqlite3_bind_null(stmt_, at);
+        else if (v.isInteger()) rc = sqlite3_bind_int64(stmt_, at, v.toInt64());
+        else if (v.isReal()) rc = sqlite3_bind_double(stmt_, at, v.toDouble());
+        else {
+            const std::string& s = v.toText();
+            rc = sqlite3_bind_text(stmt_, at, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK) throw DbError(std::string("Errore SQL: ") + sqlite3_errmsg(db_));
+    }
+
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+Value columnValue(sqlite3_stmt* stmt, int column) {
+    switch (sqlite3_column_type(stmt, column)) {
+    case SQLITE_INTEGER: return Value(static_cast<long long>(sqlite3_column_int64(stmt, column)));
+    case SQLITE_FLOAT: return Value(sqlite3_column_double(stmt, column));
+    case SQLITE_NULL: return Value();
+    default: {
+        const unsigned char* text = sqlite3_column_text(stmt, column);
+        return Value(std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
+    }
+    }
+}
+
+} // namespace
+
+Connection::~Connection() { close(); }
+
+void Connection::open(const std::string& path) {
+    close();
+    if (!std::filesystem::exists(path)) throw DbError("Database non trovato: " + path);
+    if (sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        std::string why = handle_ ? sqlite3_errmsg(handle_) : "memoria esaurita";
+        close();
+        throw DbError("Impossibile aprire il database " + path + ": " + why);
+    }
+    // Several connections reach the same file, as the report windows do.
+    sqlite3_busy_timeout(handle_, 5000);
+    path_ = path;
+}
+
+void Connection::close() {
+    if (handle_) sqlite3_close_v2(handle_);
+    handle_ = nullptr;
+    path_.clear();
+}
+
+Recordset Connection::query(const std::string& sql, const Params& params) {
+    if (!handle_) throw DbError("Connessione al database non aperta");
+    Statement stmt(handle_, sql);
+    stmt.bind(params);
+    std::vector<std::string> columns;
+    int count = sqlite3_column_count(stmt.get());
+    for (int i = 0; i < count; ++i) columns.emplace_back(sqlite3_column_name(stmt.get(), i));
+    std::vector<std::vector<Value>> rows;
+    while (stmt.step()) {
+        std::vector<Value> row;
+        row.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) row.push_back(columnValue(stmt.get(), i));
+        rows.push_back(std::move(row));
+    }
+    return Recordset(std::move(columns), std::move(rows));
+}
+
+long long Connection::execute(const std::string& sql, const Params& params) {
+    if (!handle_) throw DbError("Connessione al database non aperta");
+    Statement stmt(handle_, sql);
+    stmt.bind(params);
+    while (stmt.step()) {}
+    return sqlite3_changes64(handle_);
+}
+
+void Connection::executeScript(const std::string& sql) {
+    if (!handle_) throw DbError("Connessione al database non aperta");
+    char* error = nullptr;
+    if (sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        std::string why = error ? error : "";
+        sqlite3_free(error);
+        throw DbError("Errore SQL: " + why);
+    }
+}
+
+long long Connection::lastInsertId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
+
+void Connection::begin() { execute("BEGIN"); }
+void Connection::commit() { execute("COMMIT"); }
+void Connection::rollback() { execute("ROLLBACK"); }
+
+Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.begin(); }
+
+Transaction::~Transaction() {
+    if (!done_) {
+        try {
+            connection_.rollback();
+        } catch (...) {
+            // Nothing more can be done while unwinding.
+        }
+    }
+}
+
+void Transaction::commit() {
+    connection_.commit();
+    done_ = true;
+}
+
+} // namespace db

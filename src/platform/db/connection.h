@@ -1,0 +1,71 @@
+#pragma once
+// SQLite access: one
+// open file, statements with bound parameters, transactions, and fully
+// materialised results.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/basic/numbers.h"
+#include "platform/db/recordset.h"
+#include "platform/db/value.h"
+
+struct sqlite3;
+
+namespace db {
+
+// A failed open or statement; the event boundary shows its text.
+class DbError : public basic::RuntimeError {
+public:
+    using basic::RuntimeError::RuntimeError;
+};
+
+using Params = std::vector<Value>;
+
+class Connection {
+public:
+    Connection() = default;
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    // Opens an existing database file (never creates one).
+    void open(const std::string& path);
+    void close();
+    bool isOpen() const { return handle_ != nullptr; }
+    const std::string& path() const { return path_; }
+
+    // Runs a query; every "?" is bound to the next parameter.
+    Recordset query(const std::string& sql, const Params& params = {});
+    // Runs a statement that returns no rows; the number of rows changed.
+    long long execute(const std::string& sql, const Params& params = {});
+    // Runs several statements without parameters (schema scripts).
+    void executeScript(const std::string& sql);
+    long long lastInsertId() const;
+
+    void begin();
+    void commit();
+    void rollback();
+
+private:
+    sqlite3* handle_ = nullptr;
+    std::string path_;
+};
+
+// Commits at commit(), rolls back when left without it (an error midway
+// leaves nothing half-written).
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& connection_;
+    bool done_ = false;
+};
+
+} // namespace db

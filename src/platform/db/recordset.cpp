@@ -1,0 +1,44 @@
+#include "platform/db/recordset.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/basic/numbers.h"
+
+namespace db {
+
+namespace {
+bool sameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+} // namespace
+
+Recordset::Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows)
+    : columns_(std::move(columns)), rows_(std::move(rows)) {}
+
+bool Recordset::eof() const { return rows_.empty() || position_ >= recordCount(); }
+bool Recordset::bof() const { return rows_.empty() || position_ < 0; }
+
+void Recordset::moveFirst() { position_ = 0; }
+void Recordset::moveLast() { position_ = rows_.empty() ? 0 : recordCount() - 1; }
+void Recordset::moveNext() { if (position_ < recordCount()) ++position_; }
+void Recordset::movePrevious() { if (position_ >= 0) --position_; }
+
+int Recordset::columnIndex(const std::string& name) const {
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (sameName(columns_[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+bool Recordset::hasField(const std::string& name) const { return columnIndex(name) >= 0; }
+
+const Value& Recordset::field(const std::string& name) const {
+    int column = columnIndex(name);
+    if (column < 0) throw basic::RuntimeError("Campo inesistente: " + name);
+    if (eof() || bof()) throw basic::RuntimeError("Nessun record corrente (campo " + name + ")");
+    return rows_[static_cast<std::size_t>(position_)][static_cast<std::size_t>(column)];
+}
+
+} // namespace db

@@ -1,0 +1,45 @@
+#pragma once
+// A fully materialised query result, read from the first row. Fields are
+// found by name without regard to letter case.
+
+#include <string>
+#include <vector>
+
+#include "platform/db/value.h"
+
+namespace db {
+
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows);
+
+    // At the end: past the last row (or no rows). At the beginning: before
+    // the first row (or no rows).
+    bool eof() const;
+    bool bof() const;
+    bool empty() const { return rows_.empty(); }
+    long long recordCount() const { return static_cast<long long>(rows_.size()); }
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    long long position() const { return position_; }  // 0-based current row
+
+    // A field of the current row; an unknown name or no current row is a
+    // run-time error.
+    const Value& field(const std::string& name) const;
+    const Value& operator[](const std::string& name) const { return field(name); }
+    bool hasField(const std::string& name) const;
+    const std::vector<std::string>& columns() const { return columns_; }
+    const std::vector<std::vector<Value>>& rows() const { return rows_; }
+
+private:
+    int columnIndex(const std::string& name) const;
+    std::vector<std::string> columns_;
+    std::vector<std::vector<Value>> rows_;
+    long long position_ = 0;
+};
+
+} // namespace db

@@ -1,0 +1,118 @@
+#include "platform/forms/application.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/basic/numbers.h"
+
+namespace forms {
+
+Application& Application::instance() {
+    static Application application;
+    return application;
+}
+
+Application::Application() : port_(std::make_shared<QueueMessagePort>()) {}
+
+void Application::registerForm(const std::string& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
+
+bool Application::isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
+
+Window& Application::form(const std::string& name) {
+    if (Window* w = loaded(name)) return *w;
+    auto it = factories_.find(name);
+    if (it == factories_.end()) throw basic::RuntimeError("Finestra inesistente: " + name);
+    open_.push_back(it->second());
+    Window& window = *open_.back();
+    window.onLoad();
+    return window;
+}
+
+Window* Application::loaded(const std::string& name) const {
+    for (const auto& w : open_)
+        if (w->name() == name) return w.get();
+    return nullptr;
+}
+
+std::vector<Window*> Application::loadedWindows() const {
+    std::vector<Window*> windows;
+    for (const auto& w : open_) windows.push_back(w.get());
+    return windows;
+}
+
+void Application::unload(Window& window) {
+    auto it = std::find_if(open_.begin(), open_.end(), [&](const auto& w) { return w.get() == &window; });
+    if (it == open_.end()) return;
+    window.onUnload();
+    // Unload may itself have closed the window again.
+    it = std::find_if(open_.begin(), open_.end(), [&](const auto& w) { return w.get() == &window; });
+    if (it == open_.end()) return;
+    window.visible_ = false;
+    deactivate(window);
+    closed_.push_back(std::move(*it));
+    open_.erase(it);
+    if (depth_ == 0) collectGarbage();
+}
+
+void Application::activate(Window& window) {
+    if (active_ == &window) return;
+    active_ = &window;
+    window.onActivate();
+}
+
+void Application::deactivate(Window& window) {
+    if (active_ == &window) active_ = nullptr;
+    if (focused_ && &focused_->window() == &window) focused_ = nullptr;
+}
+
+void Application::runEvent(const std::function<void()>& handler) {
+    ++depth_;
+    try {
+        handler();
+    } catch (const UnansweredQuestion&) {
+        --depth_;
+        if (depth_ == 0) collectGarbage();
+        throw;
+    } catch (const std::exception& error) {
+        msgBox(std::string("Errore: ") + error.what(), MsgButtons::OK, MsgIcon::Critical);
+    }
+    --depth_;
+    if (depth_ == 0) {
+        collectGarbage();
+        if (onSettled) onSettled();
+    }
+}
+
+void Application::quit() {
+    quitRequested_ = true;
+    if (onQuit) onQuit();
+}
+
+void Application::collectGarbage() {
+    // A handler may show or focus its window after closing it; nothing may
+    // keep pointing at the window once it is gone.
+    for (const auto& window : closed_) {
+        if (active_ == window.get()) active_ = nullptr;
+        if (focused_ && &focused_->window() == window.get()) focused_ = nullptr;
+    }
+    closed_.clear();
+}
+
+void Application::reset() {
+    while (!open_.empty()) {
+        closed_.push_back(std::move(open_.back()));
+        open_.pop_back();
+    }
+    collectGarbage();
+    factories_.clear();
+    active_ = nullptr;
+    focused_ = nullptr;
+    quitRequested_ = false;
+    onSettled = nullptr;
+    onQuit = nullptr;
+    port_ = std::make_shared<QueueMessagePort>();
+}
+
+} // namespace forms

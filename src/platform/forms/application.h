@@ -1,0 +1,79 @@
+#pragma once
+// The window registry and event loop state: one global instance per window
+// class (opened on first access), deferred destruction of closed windows,
+// the error boundary around every event handler, and the message port.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/messages.h"
+#include "platform/forms/window.h"
+
+namespace forms {
+
+class Application {
+public:
+    static Application& instance();
+
+    using Factory = std::function<std::unique_ptr<Window>()>;
+    // Registers (or replaces) the class behind a window name.
+    void registerForm(const std::string& name, Factory factory);
+    bool isRegistered(const std::string& name) const;
+
+    // The window's global instance, opened (Load) when it is not open.
+    Window& form(const std::string& name);
+    template <class W> W& form(const std::string& name) { return dynamic_cast<W&>(form(name)); }
+    // The open instance, or nullptr; never opens.
+    Window* loaded(const std::string& name) const;
+    std::vector<Window*> loadedWindows() const;  // in opening order
+
+    void unload(Window& window);
+    Window* activeWindow() const { return active_; }
+    Control* focusedControl() const { return focused_; }
+
+    // Runs an event handler inside the error boundary: a run-time error
+    // becomes the message "Errore: <cause>" and the program goes on.
+    // Windows closed during the event are destroyed when the outermost
+    // handler returns, then the settled observer runs.
+    void runEvent(const std::function<void()>& handler);
+    bool insideEvent() const { return depth_ > 0; }
+
+    MessagePort& messages() { return *port_; }
+    void setMessagePort(std::shared_ptr<MessagePort> port) { port_ = std::move(port); }
+
+    // Called after every outermost event, for views that follow the models.
+    std::function<void()> onSettled;
+    // The program asked to end (menu Esci).
+    void quit();
+    bool quitRequested() const { return quitRequested_; }
+    std::function<void()> onQuit;
+
+    // Closes every window and forgets the registrations (between tests).
+    void reset();
+
+    // Used by Window and Control.
+    void activate(Window& window);
+    void deactivate(Window& window);
+    void setFocusedControl(Control* control) { focused_ = control; }
+
+private:
+    Application();
+    void collectGarbage();
+
+    std::map<std::string, Factory> factories_;
+    std::vector<std::unique_ptr<Window>> open_;
+    std::vector<std::unique_ptr<Window>> closed_;
+    Window* active_ = nullptr;
+    Control* focused_ = nullptr;
+    int depth_ = 0;
+    bool quitRequested_ = false;
+    std::shared_ptr<MessagePort> port_;
+};
+
+inline Application& app() { return Application::instance(); }
+template <class W = Window> W& form(const std::string& name) { return app().form<W>(name); }
+
+} // namespace forms

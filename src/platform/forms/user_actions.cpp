@@ -1,0 +1,79 @@
+#include "platform/forms/user_actions.h"
+
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+
+namespace forms {
+
+namespace {
+void selectByUser(Control& control) {
+    if (control.kind() == ControlKind::OptionButton) {
+        // Every click of an option runs its Click, even when it is already
+        // the selected one, so the answer box always follows the option.
+        if (control.value()) control.fireClick();
+        else control.setValue(true);
+    } else if (control.kind() == ControlKind::CheckBox) {
+        control.setValue(!control.value());
+    } else {
+        control.fireClick();
+    }
+}
+} // namespace
+
+void userClick(Control& control) {
+    if (!control.enabled || !control.visible) return;
+    app().runEvent([&] { selectByUser(control); });
+}
+
+void userDblClick(Control& control) {
+    if (!control.enabled || !control.visible) return;
+    // The outer event keeps a window closed by the Click alive until both
+    // have run; a window closed by its Click gets no DblClick, as on screen.
+    Window& window = control.window();
+    app().runEvent([&] {
+        app().runEvent([&] { selectByUser(control); });
+        if (app().loaded(window.name()) == &window) app().runEvent([&] { control.fireDblClick(); });
+    });
+}
+
+void userType(Control& control, const std::string& text) {
+    if (!control.enabled || control.locked) return;
+    app().runEvent([&] { control.setText(text); });
+}
+
+void userKey(Control& control, int keyCode) {
+    if (!control.enabled) return;
+    app().runEvent([&] { control.fireKeyDown(keyCode); });
+}
+
+void userPick(Control& control, int index) {
+    if (!control.enabled) return;
+    // A pick runs Click only; Change belongs to typed text.
+    app().runEvent([&] {
+        control.setListIndex(index);
+        control.fireClick();
+    });
+}
+
+void userFocus(Control& control) {
+    app().runEvent([&] { control.setFocus(); });
+}
+
+void userMenu(Menu& menu) {
+    if (!menu.enabled || !menu.visible || !menu.onClick) return;
+    app().runEvent([&] { menu.onClick(); });
+}
+
+void userClose(Window& window) {
+    app().runEvent([&] { window.onUserClose(); });
+}
+
+Menu* findMenu(std::vector<Menu>& menus, const std::string& caption) {
+    for (Menu& m : menus) {
+        if (basic::replaceAll(m.caption, "&", "") == caption) return &m;
+        if (Menu* inner = findMenu(m.items, caption)) return inner;
+    }
+    return nullptr;
+}
+
+} // namespace forms

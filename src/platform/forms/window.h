@@ -1,0 +1,69 @@
+#pragma once
+// A window model: caption, geometry in twips, controls and menus, and the
+// life-cycle events Load, Activate and Unload. Each window class has one
+// global instance reached through Application::form().
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/control.h"
+
+namespace forms {
+
+struct Menu {
+    std::string name;     // mnuNuovo
+    std::string caption;  // "&Nuovo"
+    bool visible = true;
+    bool enabled = true;
+    std::function<void()> onClick;
+    std::vector<Menu> items;
+};
+
+class Window {
+public:
+    explicit Window(std::string name);
+    virtual ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    const std::string& name() const { return name_; }
+
+    std::string caption;
+    int left = 0, top = 0, width = 9000, height = 6000;
+    Color backColor = rgb(192, 192, 192);
+    bool mdiChild = true;     // shown inside the main window
+    bool mdiFrame = false;    // the main window itself
+    bool borderless = false;  // no title bar
+    std::string picture;      // name of a built-in background picture
+    std::vector<Menu> menus;  // menu bar (main window)
+
+    bool visible() const { return visible_; }
+    // Makes the window visible; it becomes the active window (Activate).
+    void show();
+    void hide();
+    // Runs Unload and closes the window; the next access opens it anew.
+    void unload();
+
+    Control& add(ControlKind kind, const std::string& name, int index = -1);
+    Control* find(const std::string& name, int index = -1) const;
+    // The control, or a run-time error naming it.
+    Control& control(const std::string& name, int index = -1) const;
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+
+    // Life-cycle events, overridden by the window classes.
+    virtual void onLoad() {}
+    virtual void onActivate() {}
+    virtual void onUnload() {}
+    // The user closed the window through its frame; by default it unloads.
+    virtual void onUserClose() { unload(); }
+
+private:
+    friend class Application;
+    std::string name_;
+    bool visible_ = false;
+    std::vector<std::unique_ptr<Control>> controls_;
+};
+
+} // namespace forms

@@ -1,0 +1,177 @@
+#include "platform/qt/control_binding.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+
+#include "platform/forms/application.h"
+#include "platform/forms/user_actions.h"
+#include "platform/forms/window.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/sync_scope.h"
+
+namespace qtui {
+
+using forms::ControlKind;
+
+namespace {
+
+// Qt reports a double click as press, release, double click, release; the
+// first press and release already ran Click, so the double click adds
+// DblClick alone.
+void dblClickOnly(forms::Control& control) {
+    if (!control.enabled || !control.visible) return;
+    forms::app().runEvent([&] { control.fireDblClick(); });
+}
+
+bool isButton(ControlKind kind) {
+    return kind == ControlKind::CommandButton || kind == ControlKind::OptionButton || kind == ControlKind::CheckBox;
+}
+
+// Controls whose Click and DblClick come from the mouse events themselves.
+bool clicksByMouse(ControlKind kind) {
+    return kind == ControlKind::Label || kind == ControlKind::TextBox || kind == ControlKind::Frame ||
+           kind == ControlKind::DataGrid;
+}
+
+} // namespace
+
+ControlBinding::ControlBinding(const forms::Control& control, QWidget& widget)
+    : QObject(&widget),
+      window_(control.window().name()),
+      name_(control.name()),
+      index_(control.index()),
+      kind_(control.kind()),
+      multiLine_(control.multiLine),
+      identity_(&control),
+      widget_(widget) {
+    watch(widget);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget)) watch(*area->viewport());
+    connectSignals();
+}
+
+bool ControlBinding::binds(const forms::Control& control) const {
+    return &control == identity_ && control.kind() == kind_ && control.name() == name_ &&
+           control.index() == index_ && (kind_ != ControlKind::TextBox || control.multiLine == multiLine_);
+}
+
+void ControlBinding::sync(const forms::Control& control) { syncControlWidget(widget_, control); }
+
+forms::Control* ControlBinding::control() const {
+    if (detached_) return nullptr;
+    forms::Window* window = forms::app().loaded(window_);
+    return window ? window->find(name_, index_) : nullptr;
+}
+
+void ControlBinding::watch(QObject& object) { object.installEventFilter(this); }
+
+void ControlBinding::connectSignals() {
+    if (auto* button = qobject_cast<QAbstractButton*>(&widget_)) {
+        connect(button, &QAbstractButton::clicked, this, [this] {
+            if (auto* c = control()) forms::userClick(*c);
+        });
+    } else if (auto* edit = qobject_cast<QLineEdit*>(&widget_)) {
+        connect(edit, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (auto* c = control()) forms::userType(*c, fromQt(text));
+        });
+    } else if (auto* edit = qobject_cast<QPlainTextEdit*>(&widget_)) {
+        // Syncing blocks the signal, so only the user's edits arrive here.
+        connect(edit, &QPlainTextEdit::textChanged, this, [this, edit] {
+            if (auto* c = control()) forms::userType(*c, modelLines(edit->toPlainText()));
+        });
+    } else if (auto* combo = qobject_cast<QComboBox*>(&widget_)) {
+        connect(combo, &QComboBox::activated, this, [this](int index) {
+            if (auto* c = control()) forms::userPick(*c, index);
+        });
+        connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (auto* c = control()) forms::userType(*c, fromQt(text));
+        });
+    } else if (auto* list = qobject_cast<QListWidget*>(&widget_)) {
+        connect(list, &QListWidget::itemClicked, this, [this, list](QListWidgetItem* item) {
+            const int row = list->row(item);
+            if (auto* c = control()) forms::userPick(*c, row);
+        });
+        connect(list, &QListWidget::itemDoubleClicked, this, [this] {
+            if (auto* c = control()) dblClickOnly(*c);
+        });
+    }
+}
+
+bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
+    if (detached_) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return mouse(*watched, static_cast<QMouseEvent&>(*event));
+    case QEvent::KeyPress: {
+        auto& key = static_cast<QKeyEvent&>(*event);
+        if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return enterKey();
+        if (kind_ == ControlKind::ListBox && watched == &widget_) return listNavigation(key);
+        return false;
+    }
+    case QEvent::FocusIn:
+        // Focus that we moved, or that the model already has, is no news.
+        if (!SyncScope::active()) {
+            forms::Control* c = control();
+            if (c && forms::app().focusedControl() != c) forms::userFocus(*c);
+        }
+        return false;
+    default: return false;
+    }
+}
+
+bool ControlBinding::mouse(QObject& watched, QMouseEvent& event) {
+    if (event.button() != Qt::LeftButton) return false;
+    const bool dblClick = event.type() == QEvent::MouseButtonDblClick;
+    if (isButton(kind_)) {
+        if (!dblClick) return false;  // the button's clicked signal gives Click
+        if (auto* c = control()) dblClickOnly(*c);
+        return true;  // the button must not take it as a second press
+    }
+    if (!clicksByMouse(kind_)) return false;
+    if (dblClick) {
+        afterDblClick_ = true;
+        if (auto* c = control()) dblClickOnly(*c);
+    } else if (afterDblClick_) {
+        afterDblClick_ = false;
+    } else if (static_cast<QWidget&>(watched).rect().contains(event.position().toPoint())) {
+        if (auto* c = control()) forms::userClick(*c);
+    }
+    return false;
+}
+
+bool ControlBinding::listNavigation(QKeyEvent& key) {
+    switch (key.key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: break;
+    default: return false;
+    }
+    // The list moves first; a new row is a pick, as a click would be.
+    auto& list = static_cast<QListWidget&>(widget_);
+    const int before = list.currentRow();
+    static_cast<QObject&>(list).event(&key);
+    const int after = list.currentRow();
+    if (after != before && after >= 0)
+        if (auto* c = control()) forms::userPick(*c, after);
+    return true;
+}
+
+bool ControlBinding::enterKey() {
+    if (kind_ != ControlKind::TextBox && kind_ != ControlKind::ComboBox && kind_ != ControlKind::ListBox) return false;
+    if (auto* c = control()) forms::userKey(*c, forms::keyEnter);
+    // A one-line box or a combo has no use for the key itself; a multi-line
+    // box still breaks the line.
+    return kind_ == ControlKind::ComboBox || (kind_ == ControlKind::TextBox && !multiLine_);
+}
+
+} // namespace qtui

@@ -1,0 +1,246 @@
+#include "platform/qt/control_widgets.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTableWidget>
+
+#include "platform/qt/appearance.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/line_widget.h"
+
+namespace qtui {
+
+using forms::ControlKind;
+
+namespace {
+
+// The whole area of an option or a check box takes the click, as the
+// windows were designed for, not only the indicator and the text.
+template <class Button>
+class WholeAreaButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+QWidget* newWidget(const forms::Control& control, QWidget* parent) {
+    switch (control.kind()) {
+    case ControlKind::Label: {
+        auto* label = new QLabel(parent);
+        label->setTextFormat(Qt::PlainText);
+        return label;
+    }
+    case ControlKind::TextBox:
+        if (control.multiLine) return new QPlainTextEdit(parent);
+        return new QLineEdit(parent);
+    case ControlKind::OptionButton: return new WholeAreaButton<QRadioButton>(parent);
+    case ControlKind::CheckBox: return new WholeAreaButton<QCheckBox>(parent);
+    case ControlKind::CommandButton: {
+        auto* button = new QPushButton(parent);
+        button->setAutoDefault(true);  // Enter presses the focused button
+        return button;
+    }
+    case ControlKind::ComboBox: {
+        auto* combo = new QComboBox(parent);
+        combo->setEditable(true);
+        // The model alone decides what the box holds: no items added on
+        // Enter and no completion that would change what the user typed.
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        return combo;
+    }
+    case ControlKind::ListBox: {
+        auto* list = new QListWidget(parent);
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        return list;
+    }
+    case ControlKind::Line: return new LineWidget(parent);
+    case ControlKind::DataGrid: {
+        auto* grid = new QTableWidget(parent);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        grid->verticalHeader()->hide();
+        return grid;
+    }
+    case ControlKind::Frame: return new QGroupBox(parent);
+    }
+    return nullptr;
+}
+
+Qt::Alignment horizontal(forms::Alignment alignment) {
+    switch (alignment) {
+    case forms::Alignment::Right: return Qt::AlignRight;
+    case forms::Alignment::Center: return Qt::AlignHCenter;
+    case forms::Alignment::Left: break;
+    }
+    return Qt::AlignLeft;
+}
+
+QStringList qtItems(const std::vector<std::string>& items) {
+    QStringList list;
+    for (const auto& item : items) list << toQt(item);
+    return list;
+}
+
+void syncLabel(QLabel& label, const forms::Control& c) {
+    const QString text = shownLines(c.caption);
+    if (label.text() != text) label.setText(text);
+    const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignTop;
+    if (label.alignment() != alignment) label.setAlignment(alignment);
+    if (label.wordWrap() != c.wordWrap) label.setWordWrap(c.wordWrap);
+    applyColors(label, c.foreColor, c.backColor, !c.backTransparent);
+}
+
+void syncLineEdit(QLineEdit& edit, const forms::Control& c) {
+    const QString text = toQt(c.text());
+    if (edit.text() != text) edit.setText(text);
+    if (edit.isReadOnly() != c.locked) edit.setReadOnly(c.locked);
+    const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignVCenter;
+    if (edit.alignment() != alignment) edit.setAlignment(alignment);
+    applyColors(edit, QPalette::Text, c.foreColor, QPalette::Base, c.backColor, false);
+}
+
+void syncPlainTextEdit(QPlainTextEdit& edit, const forms::Control& c) {
+    const QString text = shownLines(c.text());
+    if (edit.toPlainText() != text) edit.setPlainText(text);
+    if (edit.isReadOnly() != c.locked) edit.setReadOnly(c.locked);
+    const auto policy = c.scrollBars ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff;
+    if (edit.verticalScrollBarPolicy() != policy) {
+        edit.setVerticalScrollBarPolicy(policy);
+        edit.setHorizontalScrollBarPolicy(policy);
+    }
+    applyColors(edit, QPalette::Text, c.foreColor, QPalette::Base, c.backColor, false);
+}
+
+void syncButton(QAbstractButton& button, const forms::Control& c, bool coloured) {
+    const QString text = toQt(c.caption);
+    if (button.text() != text) button.setText(text);
+    if (button.isCheckable() && button.isChecked() != c.value()) button.setChecked(c.value());
+    if (coloured)
+        applyColors(button, c.foreColor, c.backColor, !c.backTransparent);
+}
+
+void syncCombo(QComboBox& combo, const forms::Control& c) {
+    const QStringList items = qtItems(c.items);
+    QStringList shown;
+    for (int i = 0; i < combo.count(); ++i) shown << combo.itemText(i);
+    if (shown != items) {
+        combo.clear();
+        combo.addItems(items);
+    }
+    if (combo.currentIndex() != c.listIndex()) combo.setCurrentIndex(c.listIndex());
+    const QString text = toQt(c.text());
+    if (combo.currentText() != text) combo.setEditText(text);
+    if (combo.lineEdit()->isReadOnly() != c.locked) combo.lineEdit()->setReadOnly(c.locked);
+    applyColors(combo, QPalette::Text, c.foreColor, QPalette::Base, c.backColor, false);
+}
+
+void syncList(QListWidget& list, const forms::Control& c) {
+    const QStringList items = qtItems(c.items);
+    QStringList shown;
+    for (int i = 0; i < list.count(); ++i) shown << list.item(i)->text();
+    if (shown != items) {
+        list.clear();
+        list.addItems(items);
+    }
+    if (list.currentRow() != c.listIndex()) {
+        list.setCurrentRow(c.listIndex());
+        if (c.listIndex() < 0) list.clearSelection();
+    }
+    applyColors(list, QPalette::Text, c.foreColor, QPalette::Base, c.backColor, false);
+}
+
+void syncGrid(QTableWidget& grid, const forms::Control& c) {
+    const QStringList columns = qtItems(c.gridColumns);
+    QStringList headers;
+    for (int i = 0; i < grid.columnCount(); ++i)
+        headers << (grid.horizontalHeaderItem(i) ? grid.horizontalHeaderItem(i)->text() : QString());
+    if (headers != columns) {
+        grid.setColumnCount(static_cast<int>(columns.size()));
+        grid.setHorizontalHeaderLabels(columns);
+    }
+    const int rows = static_cast<int>(c.gridRows.size());
+    if (grid.rowCount() != rows) grid.setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const auto& row = c.gridRows[static_cast<std::size_t>(r)];
+        for (int col = 0; col < grid.columnCount(); ++col) {
+            const auto cell = static_cast<std::size_t>(col);
+            const QString text = cell < row.size() ? toQt(row[cell]) : QString();
+            QTableWidgetItem* item = grid.item(r, col);
+            if (!item) grid.setItem(r, col, new QTableWidgetItem(text));
+            else if (item->text() != text) item->setText(text);
+        }
+    }
+}
+
+void syncFrame(QGroupBox& frame, const forms::Control& c) {
+    const QString title = toQt(c.caption);
+    if (frame.title() != title) frame.setTitle(title);
+    applyColors(frame, c.foreColor, c.backColor, !c.backTransparent);
+}
+
+void syncKind(QWidget& widget, const forms::Control& c) {
+    switch (c.kind()) {
+    case ControlKind::Label: syncLabel(static_cast<QLabel&>(widget), c); break;
+    case ControlKind::TextBox:
+        if (auto* edit = qobject_cast<QLineEdit*>(&widget)) syncLineEdit(*edit, c);
+        else syncPlainTextEdit(static_cast<QPlainTextEdit&>(widget), c);
+        break;
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox: syncButton(static_cast<QAbstractButton&>(widget), c, true); break;
+    case ControlKind::CommandButton: syncButton(static_cast<QAbstractButton&>(widget), c, false); break;
+    case ControlKind::ComboBox: syncCombo(static_cast<QComboBox&>(widget), c); break;
+    case ControlKind::ListBox: syncList(static_cast<QListWidget&>(widget), c); break;
+    case ControlKind::DataGrid: syncGrid(static_cast<QTableWidget&>(widget), c); break;
+    case ControlKind::Frame: syncFrame(static_cast<QGroupBox&>(widget), c); break;
+    case ControlKind::Line:
+        static_cast<LineWidget&>(widget).setLine(QPoint(pixels(c.x1), pixels(c.y1)), QPoint(pixels(c.x2), pixels(c.y2)),
+                                                 c.borderWidth, toQColor(c.foreColor));
+        break;
+    }
+}
+
+} // namespace
+
+QWidget* createControlWidget(const forms::Control& control, QWidget* parent) {
+    QWidget* widget = newWidget(control, parent);
+    widget->setObjectName(toQt(control.qualifiedName()));
+    if (layerOf(control.kind()) != Layer::Windowed) widget->setFocusPolicy(Qt::NoFocus);
+    return widget;
+}
+
+void syncControlWidget(QWidget& widget, const forms::Control& c) {
+    const QSignalBlocker blocker(&widget);
+    if (c.kind() != ControlKind::Line) {
+        const QRect geometry = pixelRect(c.left, c.top, c.width, c.height);
+        if (widget.geometry() != geometry) widget.setGeometry(geometry);
+        const QFont font = qtFont(c.font);
+        if (widget.font() != font) widget.setFont(font);
+    }
+    syncKind(widget, c);
+    if (widget.testAttribute(Qt::WA_Disabled) == c.enabled) widget.setEnabled(c.enabled);
+    if (widget.isHidden() == c.visible) widget.setVisible(c.visible);
+}
+
+Layer layerOf(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::Frame: return Layer::Frame;
+    case ControlKind::Label:
+    case ControlKind::Line: return Layer::Graphic;
+    default: return Layer::Windowed;
+    }
+}
+
+} // namespace qtui

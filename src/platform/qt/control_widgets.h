@@ -1,0 +1,18 @@
+#pragma once
+// The Qt widget that shows each kind of control, and how it takes the
+// control's properties. Syncing never emits the widget's signals.
+
+#include <QWidget>
+
+#include "platform/forms/control.h"
+
+namespace qtui {
+
+QWidget* createControlWidget(const forms::Control& control, QWidget* parent);
+void syncControlWidget(QWidget& widget, const forms::Control& control);
+
+// Labels, lines and frames lie beneath the other controls, frames lowest.
+enum class Layer { Frame, Graphic, Windowed };
+Layer layerOf(forms::ControlKind kind);
+
+} // namespace qtui

@@ -1,0 +1,194 @@
+#include "platform/qt/main_frame.h"
+
+#include <set>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QThread>
+
+#include "platform/forms/application.h"
+#include "platform/forms/user_actions.h"
+#include "platform/qt/artwork.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/message_port.h"
+#include "platform/qt/sync_scope.h"
+#include "platform/qt/window_host.h"
+#include "platform/qt/workspace.h"
+
+namespace qtui {
+
+namespace {
+// exit, not quit: quit would first ask every window to close, and the
+// windows leave that to the model. Without a running loop there is
+// nothing to end, and Qt would otherwise end the next loop at once.
+void endEventLoop() {
+    if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
+}
+} // namespace
+
+MainFrame::MainFrame(forms::Window& frameModel, QWidget* parent)
+    : QMainWindow(parent),
+      name_(frameModel.name()),
+      workspace_(new Workspace(this)),
+      menus_(*menuBar(), name_),
+      port_(std::make_shared<QtMessagePort>(this, [this] { sync(); })) {
+    setCentralWidget(workspace_);
+    const QIcon icon = programIcon();
+    setWindowIcon(icon);
+    QApplication::setWindowIcon(icon);
+    connect(workspace_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        if (WindowHost* host = hostOf(sub)) host->activatedByUser();
+    });
+
+    forms::Application& app = forms::app();
+    previousSettled_ = app.onSettled;
+    previousQuit_ = app.onQuit;
+    app.onSettled = [this] {
+        if (previousSettled_) previousSettled_();
+        sync();
+    };
+    app.onQuit = [this] {
+        if (previousQuit_) previousQuit_();
+        endEventLoop();
+    };
+    app.setMessagePort(port_);
+    sync();
+}
+
+MainFrame::~MainFrame() {
+    forms::Application& app = forms::app();
+    app.onSettled = previousSettled_;
+    app.onQuit = previousQuit_;
+    if (&app.messages() == port_.get()) app.setMessagePort(std::make_shared<forms::QueueMessagePort>());
+    for (auto& [name, host] : hosts_) delete host;
+}
+
+void MainFrame::sync() {
+    if (syncing_) return;
+    syncing_ = true;
+    {
+        const SyncScope scope;
+        if (forms::Window* frame = forms::app().loaded(name_)) {
+            syncFrame(*frame);
+            syncWindows();
+            syncActiveWindow();
+            syncFocus();
+        } else {
+            // Closing the main window ends the program.
+            retireAll();
+            hide();
+            endEventLoop();
+        }
+    }
+    syncing_ = false;
+}
+
+void MainFrame::syncFrame(const forms::Window& frame) {
+    const QString title = toQt(frame.caption);
+    if (windowTitle() != title) setWindowTitle(title);
+    const std::array<int, 4> placement{frame.left, frame.top, frame.width, frame.height};
+    if (placement != placed_) {
+        const QRect geometry = pixelRect(frame.left, frame.top, frame.width, frame.height);
+        move(geometry.topLeft());
+        resize(geometry.size());
+        placed_ = placement;
+    }
+    workspace_->setBackdrop(frame.picture, toQColor(frame.backColor), QGuiApplication::applicationDisplayName());
+    menus_.sync(frame.menus);
+}
+
+void MainFrame::syncWindows() {
+    std::set<std::string> open;
+    for (forms::Window* window : forms::app().loadedWindows()) {
+        if (window->mdiFrame) continue;
+        auto it = hosts_.find(window->name());
+        if (it != hosts_.end() && !it->second->hosts(*window)) {
+            it->second->retire();
+            hosts_.erase(it);
+            it = hosts_.end();
+        }
+        if (it == hosts_.end()) {
+            // A window gets its view when it is first shown.
+            if (!window->visible()) continue;
+            it = hosts_.emplace(window->name(), new WindowHost(*window, *workspace_, *this)).first;
+        }
+        it->second->sync(*window);
+        open.insert(window->name());
+    }
+    for (auto it = hosts_.begin(); it != hosts_.end();) {
+        if (open.count(it->first)) {
+            ++it;
+        } else {
+            it->second->retire();
+            it = hosts_.erase(it);
+        }
+    }
+}
+
+void MainFrame::syncActiveWindow() {
+    forms::Window* active = forms::app().activeWindow();
+    if (!active) return;
+    auto it = hosts_.find(active->name());
+    if (it == hosts_.end()) return;
+    QWidget& container = it->second->container();
+    if (!container.isVisible()) return;
+    if (QMdiSubWindow* sub = it->second->subWindow()) {
+        // Showing other subwindows may have brought them forward.
+        if (workspace_->activeSubWindow() != sub) workspace_->setActiveSubWindow(sub);
+    } else if (topLevelActivated_ != &container) {
+        // Only when the model changes it, so the user may switch away.
+        topLevelActivated_ = &container;
+        container.raise();
+        container.activateWindow();
+    }
+}
+
+void MainFrame::syncFocus() {
+    forms::Control* focused = forms::app().focusedControl();
+    if (!focused) return;
+    auto it = hosts_.find(focused->window().name());
+    if (it == hosts_.end()) return;
+    QWidget* widget = it->second->view().widgetFor(*focused);
+    // Moved only when the model names a new widget, so focus the user put
+    // elsewhere stays; a hidden widget gets it once it shows.
+    if (!widget || widget == focusApplied_ || !widget->isVisible() || !widget->isEnabled()) return;
+    focusApplied_ = widget;
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void MainFrame::retireAll() {
+    for (auto& [name, host] : hosts_) host->retire();
+    hosts_.clear();
+}
+
+WindowHost* MainFrame::hostOf(const QMdiSubWindow* sub) const {
+    if (!sub) return nullptr;
+    for (const auto& [name, host] : hosts_)
+        if (host->subWindow() == sub) return host;
+    return nullptr;
+}
+
+WindowView* MainFrame::viewOf(const std::string& windowName) const {
+    auto it = hosts_.find(windowName);
+    return it == hosts_.end() ? nullptr : &it->second->view();
+}
+
+QWidget* MainFrame::containerOf(const std::string& windowName) const {
+    auto it = hosts_.find(windowName);
+    return it == hosts_.end() ? nullptr : &it->second->container();
+}
+
+void MainFrame::closeEvent(QCloseEvent* event) {
+    forms::Window* frame = forms::app().loaded(name_);
+    if (!frame || forms::app().quitRequested()) {
+        event->accept();
+        return;
+    }
+    // The model decides whether the program ends.
+    event->ignore();
+    forms::userClose(*frame);
+}
+
+} // namespace qtui

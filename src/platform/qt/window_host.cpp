@@ -1,0 +1,98 @@
+#include "platform/qt/window_host.h"
+
+#include <QCloseEvent>
+
+#include "platform/forms/application.h"
+#include "platform/forms/user_actions.h"
+#include "platform/qt/artwork.h"
+#include "platform/qt/conversions.h"
+#include "platform/qt/sync_scope.h"
+
+namespace qtui {
+
+WindowHost::WindowHost(const forms::Window& model, QMdiArea& workspace, QWidget& frame)
+    : QObject(&frame), name_(model.name()), identity_(&model), mdiChild_(model.mdiChild), workspace_(workspace) {
+    if (mdiChild_) {
+        view_ = new WindowView(model);
+        sub_ = workspace.addSubWindow(view_);
+        sub_->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub_->hide();
+    } else {
+        view_ = new WindowView(model, &frame);
+        view_->setWindowFlags(Qt::Window);
+    }
+    container().setWindowIcon(programIcon());
+    container().installEventFilter(this);
+}
+
+WindowHost::~WindowHost() {
+    if (view_) view_->detach();
+    if (sub_) delete sub_.data();
+    else delete view_.data();
+}
+
+QWidget& WindowHost::container() const { return sub_ ? static_cast<QWidget&>(*sub_) : *view_; }
+
+bool WindowHost::hosts(const forms::Window& model) const {
+    return &model == identity_ && model.name() == name_ && model.mdiChild == mdiChild_;
+}
+
+void WindowHost::sync(const forms::Window& model) {
+    QWidget& shown = container();
+    const QString title = toQt(model.caption);
+    if (shown.windowTitle() != title) shown.setWindowTitle(title);
+    const Placement placement{model.left, model.top, model.width, model.height, model.borderless};
+    if (placement != placed_) {
+        place(placement);
+        placed_ = placement;
+    }
+    view_->sync(model);
+    if (shown.isHidden() == model.visible()) shown.setVisible(model.visible());
+}
+
+void WindowHost::place(const Placement& p) {
+    QWidget& shown = container();
+    if (shown.windowFlags().testFlag(Qt::FramelessWindowHint) != p.borderless) {
+        // Changing the flags hides the window; sync shows it again.
+        shown.setWindowFlag(Qt::FramelessWindowHint, p.borderless);
+    }
+    const QRect geometry = pixelRect(p.left, p.top, p.width, p.height);
+    if (sub_) {
+        sub_->setGeometry(geometry);
+    } else {
+        view_->move(geometry.topLeft());
+        view_->resize(geometry.size());
+    }
+}
+
+void WindowHost::retire() {
+    retired_ = true;
+    if (view_) view_->detach();
+    // The container may hold the widget whose signal is running now.
+    if (sub_) workspace_.removeSubWindow(sub_);
+    container().hide();
+    container().deleteLater();
+    deleteLater();
+}
+
+void WindowHost::activatedByUser() {
+    if (retired_ || SyncScope::active()) return;
+    forms::Window* window = forms::app().loaded(name_);
+    if (!window || !window->visible() || forms::app().activeWindow() == window) return;
+    forms::app().runEvent([window] { forms::app().activate(*window); });
+}
+
+bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &container() || retired_ || SyncScope::active() || forms::app().quitRequested()) return false;
+    if (event->type() == QEvent::WindowActivate && !sub_) {
+        activatedByUser();
+    } else if (event->type() == QEvent::Close) {
+        // The model decides; when it closes the window, sync removes it.
+        event->ignore();
+        if (forms::Window* window = forms::app().loaded(name_)) forms::userClose(*window);
+        return true;
+    }
+    return false;
+}
+
+} // namespace qtui

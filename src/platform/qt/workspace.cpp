@@ -1,0 +1,47 @@
+#include "platform/qt/workspace.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "platform/qt/artwork.h"
+#include "platform/qt/conversions.h"
+
+namespace qtui {
+
+Workspace::Workspace(QWidget* parent) : QMdiArea(parent) {}
+
+void Workspace::setBackdrop(const std::string& picture, const QColor& workspace, const QString& title) {
+    if (picture == picture_ && workspace == workspace_ && title == title_) return;
+    if (picture != picture_) {
+        // Windows paths may name the file too.
+        QString path = toQt(picture);
+        path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        image_ = QFileInfo(path).isFile() ? QImage(path) : QImage();
+    }
+    picture_ = picture;
+    workspace_ = workspace;
+    title_ = title;
+    cache_ = QPixmap();
+    viewport()->update();
+}
+
+void Workspace::paintEvent(QPaintEvent* event) {
+    QPainter painter(viewport());
+    if (picture_.empty() || !image_.isNull()) {
+        painter.fillRect(event->rect(), workspace_.isValid() ? workspace_ : palette().color(QPalette::Dark));
+        if (!image_.isNull()) painter.drawImage(QPoint(0, 0), image_);
+        return;
+    }
+    const QSize size = viewport()->size();
+    const qreal ratio = devicePixelRatioF();
+    if (cache_.isNull() || cache_.deviceIndependentSize().toSize() != size || cache_.devicePixelRatio() != ratio) {
+        cache_ = QPixmap(size * ratio);
+        cache_.setDevicePixelRatio(ratio);
+        QPainter backdrop(&cache_);
+        paintBackdrop(backdrop, size, title_);
+    }
+    painter.drawPixmap(0, 0, cache_);
+}
+
+} // namespace qtui

@@ -1,0 +1,64 @@
+#include "rules/cover.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/basic/text.h"
+#include "platform/forms/messages.h"
+#include "rules/reference_lookup.h"
+#include "rules/state_guard.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+
+namespace rules {
+
+namespace {
+
+// The class text cut at its first two "+": at most three pieces, each
+// trimmed. The acid-protection part names no class and is left out.
+std::vector<std::string> classiDellaClasse(const std::string& classe) {
+    std::vector<std::string> pezzi;
+    std::string resto = classe;
+    for (int i = 0; i < 2; ++i) {
+        auto piu = resto.find('+');
+        if (piu == std::string::npos) break;
+        pezzi.push_back(resto.substr(0, piu));
+        resto = resto.substr(piu + 1);
+    }
+    pezzi.push_back(resto);
+    std::vector<std::string> classi;
+    for (const std::string& pezzo : pezzi) {
+        std::string nome = basic::trim(pezzo);
+        if (nome != "protezione antiacidi") classi.push_back(nome);
+    }
+    return classi;
+}
+
+} // namespace
+
+void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo) {
+    if (ClasseEsp.empty()) return;
+    db::Recordset rs = shell::cnn1().query("SELECT * FROM ClasEspCopriferro WHERE ClassEsp = ?", {ClasseEsp});
+    if (rs.eof()) {
+        forms::msgBox("Si è verificato un errore sull'estrazione del copriferro relativo alla classe di esposizione "
+                      "selezionata");
+        return;
+    }
+    if (Tpo != 1 && Tpo != 2) {
+        forms::msgBox("Errore nell'inserimento della tipologia di truttura per la estrazione del copriferro");
+        return;
+    }
+    const std::string campo = Tpo == 1 ? "ca" : "cap";
+    double copriferro = numero(rs, campo, {"ClasEspCopriferro", "ClassEsp " + ClasseEsp});
+    shell::DesignState& s = shell::designState();
+    s.dimeCopriferro = std::max(s.dimeCopriferro, basic::toInteger(copriferro));
+}
+
+void calcolaCopriferro(basic::Integer tipStr) {
+    StatoIntatto guardia;
+    for (const std::string& classe : classiDellaClasse(shell::designState().classeEsposizione)) {
+        CopriferroDaClasse(classe, tipStr);
+    }
+}
+
+} // namespace rules

@@ -1,0 +1,69 @@
+#include "rules/exposure_requirements.h"
+
+#include <cmath>
+
+#include "rules/exposure_limits.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_curves.h"
+#include "rules/summary_panel.h"
+
+namespace rules {
+
+namespace {
+
+bool cilindrici(const shell::DesignState& s) { return s.Cubici != "Cubici"; }
+
+// The limit of a required 28-day strength a (already raised for air) with
+// the margin kDelta, both on the cube scale.
+double acPerResistenza(const shell::DesignState& s, double a) {
+    double f = cilindrici(s) ? 0.8 : 1;
+    Curva curva = scegliCurva(s);
+    if (s.CenereOFumo == 4) return calcolaACDaRck((a + intM(s.kDelta)) / f / 1.3, 2, "GEN", "52.5 R", 0, 28);
+    return calcolaACDaRck(a / f, 2, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
+}
+
+} // namespace
+
+void calcolaDatiClasseEsp() {
+    StatoIntatto guardia;
+    shell::DesignState& s = shell::designState();
+    s.rckCE = rckDaClasse(s.classeEsposizione, s.TipoNorma);
+    double x = arrotonda(perAria(s.rckCE, s.valRiduzioneAerante));
+    s.valClasseEspRck = basic::toInteger(x);
+    s.accValCE = s.valClasseEsposizione;
+    double margine = cilindrici(s) ? arrotonda(perAria(s.kDelta / 0.8, s.valRiduzioneAerante))
+                                   : arrotonda(perAria(arrotonda(s.kDelta), s.valRiduzioneAerante));
+    Curva curva = scegliCurva(s);
+    if (s.CenereOFumo == 4) {
+        s.valClasseEsposizione = calcolaACDaRck((x + margine) / 1.3, s.valClasseEsposizione, "GEN", "52.5 R", 0, 28);
+    } else {
+        s.valClasseEsposizione =
+            calcolaACDaRck(x, s.valClasseEsposizione, curva.deCemento, curva.ccCemento, margine, 28);
+    }
+    sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
+    RipristinaAcRckSel();
+    sfondo().getAcRck28(s.ACRcksel);
+}
+
+void RipristinaAcRckSel() {
+    StatoIntatto guardia;
+    shell::DesignState& s = shell::designState();
+    double a = arrotonda(perAria(s.rckSel, s.valRiduzioneAerante));
+    s.ACRcksel = acPerResistenza(s, a);
+    // Only a design whose steam questions set a real limit has one to
+    // restore; a value kept from an earlier design, or none at all, would
+    // otherwise turn into a steam limit read off the curve.
+    double origine = s.Vapore ? s.acVapOri : 0;
+    s.ACRiferimentoVap = origine;
+    if (s.valRiduzioneAerante > 0 && origine > 0 && origine < 2) {
+        Curva curva = scegliCurva(s);
+        double d = s.CenereOFumo == 4 ? tronca(calcolaRckDaAC(origine, "GEN", "52.5 R", 0, 28) * 1.3)
+                                      : arrotonda(calcolaRckDaAC(origine, "GEN", curva.ccCemento, 0, 28));
+        double e = arrotonda(perAria(d, s.valRiduzioneAerante));
+        s.ACRiferimentoVap = acPerResistenza(s, e);
+    }
+    if (s.ACRiferimentoVap < 2) sfondo().getACVapore(s.ACRiferimentoVap);
+}
+
+} // namespace rules

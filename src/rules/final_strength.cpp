@@ -1,0 +1,103 @@
+#include "rules/final_strength.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rules/reference_lookup.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_classes.h"
+#include "rules/strength_curves.h"
+#include "rules/summary_panel.h"
+#include "rules/wizard_windows.h"
+#include "shell/connection.h"
+
+namespace rules {
+
+namespace {
+
+bool cubici(const shell::DesignState& s) { return s.Cubici == "Cubici"; }
+
+// Final strength steps 1 to 7 of the steam-cured case: the governing ratio,
+// the curve, the class.
+void resistenzaFinaleVapore() {
+    calcolaAc();
+    rckFinaleDallaCurva(true);
+    CorreggiDatiFinali();
+}
+
+} // namespace
+
+void rckFinaleDallaCurva(bool conSovrappiuFumo) {
+    shell::DesignState& s = shell::designState();
+    Curva curva = scegliCurva(s);
+    Chiave chiave = chiaveCurva(curva.deCemento, curva.ccCemento, 28, "coAcquaCemento >= ", s.ACRiferimento);
+    db::Recordset rs = primaRiga(shell::cnn1(),
+                                 "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
+                                 "And ggStagionatura = 28 And coAcquaCemento >= ? ORDER BY coAcquaCemento",
+                                 {curva.deCemento, curva.ccCemento, s.ACRiferimento}, chiave);
+    double v = numero(rs, "varck", chiave);
+    double fattore = s.CenereOFumo == 4 ? 1.3 : 1;
+    if (s.additivoAerante) {
+        s.rckFinale = basic::toInteger(tronca(v * fattore * (100 - s.valRiduzioneAerante) / 100));
+    } else {
+        s.rckFinale = intM(v * fattore);
+    }
+    if (conSovrappiuFumo && s.CenereOFumo == 4) s.rckFinale = intM(s.rckFinale + 1.3);
+    basic::Integer richiesta = intM(s.rckSel + s.kDelta);
+    s.rckFinale = std::max(s.rckFinale, richiesta);
+    if (s.ACRcksel == s.ACRiferimento) s.rckFinale = cubici(s) ? richiesta : intM(richiesta / 0.8);
+}
+
+void calcolaRckFinale() {
+    StatoIntatto guardia;
+    shell::DesignState& s = shell::designState();
+    resistenzaFinaleVapore();
+    sfondo().getACMin(s.ACRiferimento);
+    sfondo().getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : intM(s.rckFinale - intM(s.kDelta)));
+}
+
+void calcolaFlessionedashell() {
+    ritiraFinestra("frmQuery14_1_1");
+    StatoIntatto guardia;
+    shell::DesignState& s = shell::designState();
+    s.rckFlessioneSel = basic::valComma(s.FormResponse);
+    sfondo().getFlesTraz("Flessione", s.rckFlessioneSel);
+
+    double quadrato = s.rckFlessioneSel * s.rckFlessioneSel / (s.Kf * s.Kf);
+    s.rckrif = intM(quadrato);
+    double x = arrotonda(perAria(quadrato, s.valRiduzioneAerante));
+    s.ACRiferimentoPrec = s.ACRiferimento;
+    Curva curva = scegliCurva(s);
+    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
+        s.ACFlesTraz = calcolaACDaRck(x, 2, "GEN", curva.ccCemento, 0, 28);
+    } else if (s.CenereOFumo == 4) {
+        s.ACFlesTraz = calcolaACDaRck((x + 4) / 1.3, 2, "GEN", "52.5 R", 0, 28);
+    } else {
+        double resistenza = s.additivoAerante ? x : s.rckrif;
+        Chiave chiave = chiaveCurva(s.CemGen, s.codCemento, 28, "vaRck >= ", resistenza);
+        db::Recordset rs = primaRiga(shell::cnn1(),
+                                     "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
+                                     "And ggStagionatura = 28 And vaRck >= ? ORDER BY coAcquaCemento DESC",
+                                     {s.CemGen, s.codCemento, resistenza}, chiave);
+        s.ACFlesTraz = numero(rs, "coAcquaCemento", chiave);
+    }
+    s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
+    sfondo().getACFlesTraz(s.ACFlesTraz);
+
+    if (!s.Vapore) {
+        mostraFinestra("frmQuery15");
+        return;
+    }
+    mostraFinestra("frmQuery16");
+    resistenzaFinaleVapore();
+    if (s.ACRiferimento == s.ACRcksel) {
+        sfondo().getRckFinale(s.rckSel);
+    } else if (s.accValCE == s.valClasseEsposizione) {
+        sfondo().getRckFinale(intM(s.rckFinale - intM(s.kDelta)));
+    } else if (s.ACRiferimento == s.valClasseEsposizione) {
+        s.rckFinale = s.rckCE;
+    }
+}
+
+} // namespace rules

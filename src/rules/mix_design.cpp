@@ -1,0 +1,119 @@
+#include "rules/mix_design.h"
+
+#include <cmath>
+
+#include "rules/final_strength.h"
+#include "rules/mix_quantities.h"
+#include "rules/reference_lookup.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_classes.h"
+#include "rules/strength_curves.h"
+#include "rules/summary_panel.h"
+#include "rules/wizard_windows.h"
+#include "shell/connection.h"
+
+namespace rules {
+
+namespace {
+
+using shell::DesignState;
+
+void resistenzeIniziali(DesignState& s) {
+    Curva curva = scegliCurva(s);
+    basic::Integer* resistenze[] = {&s.rck1, &s.rck3, &s.rck7};
+    const basic::Integer giorni[] = {1, 3, 7};
+    for (int i = 0; i < 3; ++i) {
+        double r = calcolaRckDaAC(s.ACRiferimento, "GEN", curva.ccCemento, 0, giorni[i]);
+        *resistenze[i] = intM(r * curva.fattore);
+    }
+}
+
+void sviluppoAllaTemperatura(const std::string& banda, basic::Integer* percentuali[4]) {
+    Chiave chiave{"tempScassero", "Temp " + banda};
+    db::Recordset rs = primaRiga(shell::cnn1(), "SELECT * From tempScassero WHERE Temp = ?", {banda}, chiave);
+    const char* campi[] = {"gg1", "gg3", "gg7", "gg28"};
+    for (int i = 0; i < 4; ++i) *percentuali[i] = intM(numero(rs, campi[i], chiave));
+}
+
+} // namespace
+
+void resistenzeFlessioneTrazione(shell::DesignState& s) {
+    if (s.Aggregato == "Naturale") s.Kf = 0.7;
+    else if (s.Aggregato == "Frantumato") s.Kf = 0.8;
+    double r = s.Cubici == "Cubici" ? s.rckFinale : s.rckFinale / 0.8;
+    double radice = s.additivoAerante ? std::sqrt(r * (100 - s.valRiduzioneAerante) / 100) : std::sqrt(r);
+    s.rckFlessioneFinale = tronca(radice * s.Kf * 100) / 100;
+    s.kt = r > 20 ? 0.6 : 0.5;
+    s.rckTrazioneFinale = tronca(radice * s.Kf * s.kt * 100) / 100;
+}
+
+void calcolaRitiro(shell::DesignState& s) {
+    if (s.qtCemento <= 0) return;
+    double q = static_cast<double>(s.qtAggregato) / s.qtCemento;
+    double n = tronca(q);
+    if (n < 3 || n > 9) return;
+    double ac = intM(s.ACRiferimento * 10) / 10.0;
+    Chiave chiave{"ritiroStandard", "AC = " + testoChiave(ac)};
+    db::Recordset rs = primaRiga(shell::cnn1(), "SELECT * FROM ritiroStandard WHERE AC = ?", {ac}, chiave);
+    // Columns r3 to r10, one per whole aggregate/binder ratio.
+    static const char* const colonne[] = {"r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"};
+    auto colonna = static_cast<std::size_t>(n) - 3;
+    double a = numero(rs, colonne[colonna], chiave);
+    double b = numero(rs, colonne[colonna + 1], chiave);
+    s.ritiroStandard = intM(std::fabs(a + (q - n) * (b - a)));
+}
+
+void calcolaRiscaldamento(shell::DesignState& s) {
+    std::string tipo = chiaveTipoCemento(s.tpoCemento);
+    Chiave chiave{"maxRiscaldamento", "tpoCemento " + tipo + ", codCemento " + s.codCemento};
+    db::Recordset rs = primaRiga(shell::cnn1(),
+                                 "SELECT * FROM maxRiscaldamento WHERE tpoCemento = ? And codCemento = ?",
+                                 {tipo, s.codCemento}, chiave);
+    double q7 = numero(rs, "Q7", chiave);
+    RipartoLegante riparto = ripartoLegante(s.CenereOFumo);
+    double cemento = riparto.codice.empty() ? s.qtCemento : tronca(s.qtCemento * riparto.cemento);
+    double massa = static_cast<double>(s.qtAggregato) + s.qtAcqua + s.qtCemento;
+    if (massa <= 0) throw basic::RuntimeError("massa dell'impasto nulla: innalzamento di temperatura non calcolabile");
+    s.maxRiscaldamento = intM(q7 * cemento / (1.1 * massa));
+}
+
+std::string chiaveTipoCemento(const std::string& tpoCemento) {
+    if (tpoCemento == "CEM I") return tpoCemento;
+    auto barra = tpoCemento.find('/');
+    // Without "/" the position is 0 and only the first character is kept.
+    std::size_t lunghezza = barra == std::string::npos ? 1 : barra + 2;
+    return tpoCemento.substr(0, lunghezza);
+}
+
+void case_21() {
+    ritiraFinestra("frmQuery21");
+    StatoIntatto guardia;
+    DesignState& s = shell::designState();
+    calcolaACDaFin();
+    // The density typed with a decimal comma, or handed over in the user's
+    // notation by Conferma, keeps its decimals.
+    s.mvAggregato = basic::valComma(s.FormResponse);
+    mostraFinestra("frmQuery22");
+
+    ricalcolaSfondoACA();
+    rckFinaleDallaCurva(false);
+    CorreggiDatiFinali();
+    resistenzeIniziali(s);
+    s.rck28 = s.rckFinale;
+    resistenzeFlessioneTrazione(s);
+    calcolaRitiro(s);
+    calcolaRiscaldamento(s);
+    basic::Integer* a5[] = {&s.modTemp1gg5, &s.modTemp3gg5, &s.modTemp7gg5, &s.modTemp28gg5};
+    sviluppoAllaTemperatura("5-9", a5);
+    basic::Integer* a35[] = {&s.modTemp1gg35, &s.modTemp3gg35, &s.modTemp7gg35, &s.modTemp28gg35};
+    sviluppoAllaTemperatura("31-37", a35);
+
+    frmSfondo& panel = sfondo();
+    panel.getMassaVolumica(s.mvAggregato);
+    panel.getMassaAggregato(s.qtAggregato);
+    panel.getVolAggregato(s.qtLitAggregato);
+    panel.getFine(true);
+}
+
+} // namespace rules

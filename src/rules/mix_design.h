@@ -1,0 +1,30 @@
+#pragma once
+// The final proportioning of a design, run on the aggregate-density answer:
+// governing ratio, quantities, final and early strengths, flexural and
+// tensile strength, shrinkage, temperature rise and strength development.
+
+#include <string>
+
+#include "shell/design_state.h"
+
+namespace rules {
+
+// The type key of the temperature-rise table: "CEM I", or the type up to
+// and including the letter after "/" ("CEM II/A-L" gives "CEM II/A").
+std::string chiaveTipoCemento(const std::string& tpoCemento);
+
+// Kf from the aggregate type, then the flexural and tensile strength of
+// rckFinale (two decimals, cut) and kt.
+void resistenzeFlessioneTrazione(shell::DesignState& s);
+// ritiroStandard, interpolated between the columns of the two whole
+// aggregate/binder ratios around the mix's own; outside 3 to 10 (or
+// without binder) it keeps its value.
+void calcolaRitiro(shell::DesignState& s);
+// maxRiscaldamento from the cement's heat of hydration at 7 days.
+void calcolaRiscaldamento(shell::DesignState& s);
+
+// The answer of the aggregate-density question (FormResponse): retires it,
+// opens the save question and works out the whole mix.
+void case_21();
+
+} // namespace rules

@@ -1,0 +1,81 @@
+#include "rules/mix_quantities.h"
+
+#include <cmath>
+
+#include "rules/reference_lookup.h"
+#include "rules/rounding.h"
+#include "rules/strength_curves.h"
+#include "rules/summary_panel.h"
+#include "shell/connection.h"
+
+namespace rules {
+
+namespace {
+
+const char* colonnaAcqua(basic::Integer slump) {
+    if (slump <= 4) return "slump1";
+    if (slump <= 9) return "slump2";
+    if (slump <= 15) return "slump3";
+    if (slump <= 20) return "slump4";
+    return "slump5";
+}
+
+} // namespace
+
+RipartoLegante ripartoLegante(basic::Integer CenereOFumo) {
+    switch (CenereOFumo) {
+    case 1: return {0.875, 0.125, "CV"};
+    case 2: return {0.775, 0.225, "CV"};
+    case 3:
+    case 4: return {0.9, 0.1, "FS"};
+    default: return {};
+    }
+}
+
+basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
+                                 basic::Integer valRidPRitardante) {
+    double perdita = tronca(perdLavSlump / 100.0 * (100 - valRidPRitardante));
+    return basic::toInteger(slumpCent + perdita);
+}
+
+void ricalcolaSfondoACA() {
+    shell::DesignState& s = shell::designState();
+    Chiave chiave{"acquaSlumpDmax", "Dmax >= " + testoChiave(s.dMax)};
+    db::Recordset rs =
+        primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {s.dMax}, chiave);
+    chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));
+
+    basic::Integer slump = slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
+    double acqua = arrotonda(numero(rs, colonnaAcqua(slump), chiave) + s.varANatFrant);
+    basic::Integer aria = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
+    double fattoreFumo = s.CenereOFumo >= 3 ? 1.05 : 1;
+    basic::Integer qtAcqua = intM(acqua * (100 - s.valAdditivo) / 100 * fattoreFumo);
+    if (s.ACRiferimento <= 0) {
+        throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " + testoChiave(s.ACRiferimento));
+    }
+    basic::Integer qtCemento = intM(qtAcqua / s.ACRiferimento);
+    basic::Integer qtLitAggregato = intM(1000 - (qtCemento / 3.1 + qtAcqua + aria));
+    basic::Integer qtAggregato = intM(qtLitAggregato * s.mvAggregato);
+
+    // Every figure is worked out before any is kept: a failure leaves the
+    // design as it was.
+    s.qtAcqua = qtAcqua;
+    s.ariaIntIng = aria;
+    s.qtCemento = qtCemento;
+    s.qtLitAggregato = qtLitAggregato;
+    s.qtAggregato = qtAggregato;
+
+    frmSfondo& panel = sfondo();
+    panel.getAriaInglIntr(s.ariaIntIng);
+    panel.getQtAcqua(std::to_string(s.qtAcqua));
+    RipartoLegante riparto = ripartoLegante(s.CenereOFumo);
+    if (riparto.codice.empty()) {
+        panel.getQtCemento(std::to_string(s.qtCemento));
+    } else {
+        panel.getQtCemento(std::to_string(static_cast<long long>(tronca(s.qtCemento * riparto.cemento))));
+        panel.getMassaCV(basic::toInteger(tronca(s.qtCemento * riparto.aggiunta)), riparto.codice);
+    }
+    panel.getVolAggregato(s.qtLitAggregato);
+}
+
+} // namespace rules

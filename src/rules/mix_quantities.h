@@ -1,0 +1,29 @@
+#pragma once
+// The quantities of one cubic metre of concrete from the present answers:
+// water, air, binder (cement and addition together) and aggregates.
+
+#include <string>
+
+#include "platform/basic/numbers.h"
+
+namespace rules {
+
+// How the binder of a mineral addition divides into cement and addition.
+struct RipartoLegante {
+    double cemento = 1;         // share of cement in the binder
+    double aggiunta = 0;        // share of the addition
+    std::string codice;         // "CV", "FS", or "" without addition
+};
+RipartoLegante ripartoLegante(basic::Integer CenereOFumo);
+
+// Slump at mixing: the slump at placing plus the transport loss that the
+// retarder leaves, cut to a whole number.
+basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
+                                 basic::Integer valRidPRitardante);
+
+// qtAcqua, ariaIntIng, qtCemento, qtLitAggregato, qtAggregato from the
+// table acquaSlumpDmax on the design connection; shows water, air, cement
+// (and addition) and the aggregate volume.
+void ricalcolaSfondoACA();
+
+} // namespace rules

@@ -1,0 +1,122 @@
+#include "rules/strength_classes.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "platform/basic/text.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_curves.h"
+
+namespace rules {
+
+namespace {
+
+// Cube class → cylinder class.
+constexpr std::array<std::pair<double, double>, 18> kCuboCilindro{{
+    {10, 8},   {15, 12},  {20, 16},  {25, 20},  {30, 25},  {35, 28},   {37, 30},   {40, 32},   {45, 35},
+    {50, 40},  {55, 45},  {60, 50},  {67, 55},  {75, 60},  {85, 70},   {95, 80},   {105, 90},  {115, 100},
+}};
+
+bool cilindrici(const shell::DesignState& s) { return s.Cubici != "Cubici"; }
+
+basic::Integer margineClasse(const shell::DesignState& s) {
+    return cilindrici(s) ? intM(s.kDelta / 0.8) : intM(s.kDelta);
+}
+
+// The cube class itself when it has a cylinder counterpart, else the next
+// class up that has one: the cube list holds classes (65, 70, 80, 90, 100)
+// that the conversion table lacks, and converting them would leave only the
+// margin as the final strength.
+basic::Integer classeConvertibile(basic::Integer cubo) {
+    if (cubo <= 0 || ConvRFck(cubo, 1) != 0) return cubo;
+    for (const auto& [c, cil] : kCuboCilindro) {
+        (void)cil;
+        if (c >= cubo) return static_cast<basic::Integer>(c);
+    }
+    return cubo;
+}
+
+// The final strength of a cube class: class + margin, or for cylinders the
+// cylinder class + the cylinder margin.
+basic::Integer resistenzaDiClasse(const shell::DesignState& s, basic::Integer classe, basic::Integer margine) {
+    if (!cilindrici(s)) return basic::toInteger(static_cast<long long>(classe) + margine);
+    return intM(ConvRFck(classe, 1) + intM(s.kDelta));
+}
+
+} // namespace
+
+const char* listaClassi(basic::Integer norma, bool con115) {
+    if (norma == 2) {
+        return con115 ? "15,20,25,30,37,45,50,55,60,67,75,85,95,105,115" : "15,20,25,30,37,45,50,55,60,67,75,85,95,105";
+    }
+    return con115 ? "15,20,25,30,35,37,40,45,50,55,60,65,70,75,80,85,90,95,100,105,115"
+                  : "15,20,25,30,35,37,40,45,50,55,60,65,70,75,80,85,90,95,100,105";
+}
+
+void CorreggiDatiFinali() {
+    StatoIntatto guardia;
+    shell::DesignState& s = shell::designState();
+    const basic::Integer su = 1, giu = 0;
+    basic::Integer c = margineClasse(s);
+    basic::Integer b = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - c), 3,
+                                              listaClassi(s.TipoNorma, true), su);
+    if (cilindrici(s)) b = classeConvertibile(b);
+    s.rckFinale = resistenzaDiClasse(s, b, c);
+
+    double bAria = b, dAria = c;
+    if (s.additivoAerante) {
+        bAria = intM(b / 0.8);
+        dAria = intM(c / 0.8);
+    }
+    Curva curva = scegliCurva(s);
+    double r = s.CenereOFumo == 4
+                   ? calcolaACDaRck((bAria + intM(s.kDelta)) / 1.3, s.ACRiferimento, "GEN", "52.5 R", 0, 28)
+                   : calcolaACDaRck(bAria, s.ACRiferimento, "GEN", curva.ccCemento, dAria, 28);
+    if (r != 2) {
+        if (s.ACRiferimento == s.ACRcksel) {
+            s.rckFinale = intM(s.rckSel + c);
+        } else if (s.ACRiferimento == s.valClasseEsposizione && s.rckFinale - 5 <= s.rckCE + c &&
+                   s.accValCE >= s.valClasseEsposizione && c <= 5) {
+            s.rckFinale = basic::toInteger(static_cast<long long>(s.rckCE) + c);
+        } else {
+            s.ACRiferimento = r;
+        }
+    } else {
+        basic::Integer h = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - c - 1), 3,
+                                                  listaClassi(s.TipoNorma, false), giu);
+        if (cilindrici(s)) h = classeConvertibile(h);
+        s.rckFinale = resistenzaDiClasse(s, h, c);
+    }
+}
+
+void arrotondaConcem() {
+    shell::DesignState& s = shell::designState();
+    const basic::Integer su = 1;
+    basic::Integer m = intM(s.kDelta);
+    basic::Integer classe = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3,
+                                                   listaClassi(s.TipoNorma, false), su);
+    s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
+}
+
+double ConvRFck(double valore, basic::Integer tipo) {
+    for (const auto& [cubo, cilindro] : kCuboCilindro) {
+        if (tipo == 1 && cubo == valore) return cilindro;
+        if (tipo == 2 && cilindro == valore) return cubo;
+    }
+    return 0;
+}
+
+void MaxScassero() {
+    shell::DesignState& s = shell::designState();
+    Curva curva = scegliCurva(s);
+    double resistenza = s.CenereOFumo == 4 ? tronca(calcolaRckDaAC(0.3, "GEN", "52.5 R", 0, s.ggScassero) * 1.3)
+                                           : calcolaRckDaAC(0.3, "GEN", curva.ccCemento, 0, s.ggScassero);
+    double massimo = tronca(resistenza / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
+    massimo = intM(massimo / 100 * (100 - s.valRiduzioneAerante));
+    if (cilindrici(s)) massimo *= 0.8;
+    s.rckMaxScassero = massimo;
+}
+
+} // namespace rules

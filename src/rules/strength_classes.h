@@ -1,0 +1,24 @@
+#pragma once
+// Strength classes: the final strength snapped to a class plus the margin,
+// cube/cylinder conversion, and the strength reachable at formwork removal.
+
+#include "platform/basic/numbers.h"
+
+namespace rules {
+
+// Class lists of the standard (TipoNorma), with and without the class 115.
+const char* listaClassi(basic::Integer norma, bool con115);
+
+// rckFinale rounded up to a class plus the margin; ACRiferimento becomes the
+// ratio of that class unless the required strength or the exposure class
+// governs.
+void CorreggiDatiFinali();
+// rckFinale = margin + the class at or above rckFinale − margin.
+void arrotondaConcem();
+// tipo 1: cube class to cylinder class; tipo 2: the way back; 0 when the
+// value is no class of the table or tipo is neither.
+double ConvRFck(double valore, basic::Integer tipo);
+// rckMaxScassero: the strength reachable at the removal age.
+void MaxScassero();
+
+} // namespace rules

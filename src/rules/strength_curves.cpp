@@ -1,0 +1,98 @@
+#include "rules/strength_curves.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "shell/config.h"
+#include "shell/connection.h"
+
+namespace rules {
+
+namespace {
+
+// The curve look-ups work on a connection of their own.
+class ConnessionePropria {
+public:
+    ConnessionePropria() { shell::apriConnessione(conn_, shell::config().PATH + shell::config().DB); }
+    ~ConnessionePropria() { shell::chiudiConnessione(conn_); }
+    db::Connection& operator*() { return *conn_; }
+
+private:
+    std::unique_ptr<db::Connection> conn_;
+};
+
+} // namespace
+
+Chiave chiaveCurva(const std::string& deCemento, const std::string& ccCemento, basic::Integer giorni,
+                   const std::string& condizione, double valore) {
+    return {"tpCemento", "deCemento " + deCemento + ", ccCemento " + ccCemento + ", ggStagionatura " +
+                             std::to_string(giorni) + ", " + condizione + testoChiave(valore)};
+}
+
+double perAria(double valore, basic::Integer riduzione) {
+    if (riduzione >= 100) {
+        throw basic::RuntimeError("riduzione per aria inglobata non valida: " + std::to_string(riduzione) + "%");
+    }
+    return valore * 100.0 / (100.0 - riduzione);
+}
+
+Curva scegliCurva(const shell::DesignState& stato) {
+    switch (stato.CenereOFumo) {
+    case 1: return {"GEN", "42.5 N", 1};
+    case 2: return {"GEN", "32.5 N", 1};
+    case 3: return {"GEN", "52.5 R", 1};
+    case 4: return {"GEN", "52.5 R", 1.3};
+    default: return {stato.CemGen, stato.codCemento, 1};
+    }
+}
+
+double calcolaACDaRck(double resistenza, double tetto, const std::string& deCemento, const std::string& ccCemento,
+                      double margine, basic::Integer giorni) {
+    ConnessionePropria conn;
+    double obiettivo = arrotonda(resistenza + arrotonda(margine));
+    db::Recordset rs = (*conn).query(
+        "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? And ggStagionatura = ? And vaRck >= ? "
+        "ORDER BY coAcquaCemento DESC",
+        {deCemento, ccCemento, static_cast<int>(giorni), obiettivo});
+    if (rs.eof()) return tetto;
+    Chiave chiave = chiaveCurva(deCemento, ccCemento, giorni, "vaRck >= ", obiettivo);
+    return std::min(tetto, numero(rs, "coAcquaCemento", chiave));
+}
+
+double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string& ccCemento, double margine,
+                      basic::Integer giorni) {
+    ConnessionePropria conn;
+    db::Recordset rs = (*conn).query(
+        "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? And ggStagionatura = ? And coAcquaCemento >= ? "
+        "ORDER BY coAcquaCemento",
+        {deCemento, ccCemento, static_cast<int>(giorni), ac});
+    double resistenza = 0;
+    if (!rs.eof()) {
+        Chiave chiave = chiaveCurva(deCemento, ccCemento, giorni, "coAcquaCemento >= ", ac);
+        resistenza = arrotonda(numero(rs, "varck", chiave));
+    }
+    const shell::DesignState& stato = shell::designState();
+    if (stato.additivoAerante) {
+        resistenza = arrotonda((100.0 - stato.valRiduzioneAerante) / 100.0 * resistenza + 0.5);
+    }
+    return resistenza - arrotonda(margine);
+}
+
+void calcolaAc() {
+    shell::DesignState& s = shell::designState();
+    double minimo = 0;
+    for (double limite : {s.valClasseEsposizione, s.ACRiferimentoVap, s.ACRcksel, s.ACImpermeabile, s.ACFlesTraz,
+                          s.rapACScassero}) {
+        // 0 or below is no limit: a ratio of 0 would leave nothing to divide the water by.
+        if (limite > 0 && (minimo == 0 || limite < minimo)) minimo = limite;
+    }
+    s.ACRiferimento = minimo > 0 ? minimo : 2;
+}
+
+void calcolaACDaFin() {
+    shell::DesignState& s = shell::designState();
+    Curva curva = scegliCurva(s);
+    s.ACRiferimento = calcolaACDaRck(s.rckFinale / curva.fattore, s.ACRiferimento, "GEN", curva.ccCemento, 0, 28);
+}
+
+} // namespace rules

@@ -1,0 +1,47 @@
+#pragma once
+// The strength model: tabulated curves of the cements (table tpCemento),
+// strength to water/cement ratio and back, and the governing ratio of the
+// design.
+
+#include <string>
+
+#include "platform/basic/numbers.h"
+#include "rules/reference_lookup.h"
+#include "rules/rounding.h"
+#include "shell/design_state.h"
+
+namespace rules {
+
+// A strength raised so that it still holds after the loss that entrained
+// air causes: valore × 100 / (100 − riduzione).
+double perAria(double valore, basic::Integer riduzione);
+
+// The curve of the design, chosen by its mineral addition.
+struct Curva {
+    std::string deCemento;
+    std::string ccCemento;
+    double fattore = 1;  // 1.3: the curve's strengths count 1.3 times
+};
+Curva scegliCurva(const shell::DesignState& stato);
+
+// The largest tabulated ratio whose strength reaches strength + margin
+// (both rounded), never above the ceiling; the ceiling when no point does.
+double calcolaACDaRck(double resistenza, double tetto, const std::string& deCemento, const std::string& ccCemento,
+                      double margine, basic::Integer giorni);
+// The strength of the first point at or above the ratio (0 when none),
+// lowered for entrained air, minus the rounded margin.
+double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string& ccCemento, double margine,
+                      basic::Integer giorni);
+
+// The key of a curve look-up, for the message when its row lacks a number.
+Chiave chiaveCurva(const std::string& deCemento, const std::string& ccCemento, basic::Integer giorni,
+                   const std::string& condizione, double valore);
+
+// ACRiferimento = the least of the six limits; a limit of 0 or below
+// counts as no limit.
+void calcolaAc();
+// ACRiferimento = the ratio the final strength needs, never above the one
+// already governing.
+void calcolaACDaFin();
+
+} // namespace rules

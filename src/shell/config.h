@@ -1,0 +1,32 @@
+#pragma once
+// The three configuration values read once at start from "init.ini".
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+struct Config {
+    std::string PATH;  // folder of the database, ending in "/"
+    std::string DB = "bralo";
+    bool DEBUG = false;
+};
+
+// The values in force for the whole run.
+Config& config();
+
+// The user's data folder with a trailing "/": $XDG_DATA_HOME/korvane/, else
+// ~/.local/share/korvane/.
+std::string defaultDataFolder();
+
+// Reads "init.ini" from the first of the folders that has one (the current
+// folder first, then the program's folder); when none has it, the file is
+// created empty in the first folder and the defaults stay.
+void leggiFileIni(const std::vector<std::string>& folders);
+// Parses the lines of an "init.ini" over the defaults.
+Config parseIni(const std::string& content);
+
+// The database file: PATH + DB + ".sqlite".
+std::string databaseFile();
+
+} // namespace shell

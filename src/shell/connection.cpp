@@ -1,0 +1,57 @@
+#include "shell/connection.h"
+
+#include <filesystem>
+
+#include "shell/config.h"
+
+namespace shell {
+
+namespace {
+std::unique_ptr<db::Connection>& designConnection() {
+    static std::unique_ptr<db::Connection> connection;
+    return connection;
+}
+} // namespace
+
+db::Connection& cnn1() {
+    auto& connection = designConnection();
+    if (!connection || !connection->isOpen()) throw db::DbError("Connessione al database non aperta");
+    return *connection;
+}
+
+bool designConnectionOpen() { return designConnection() && designConnection()->isOpen(); }
+
+void apriConnessioneDesign() {
+    auto fresh = std::make_unique<db::Connection>();
+    fresh->open(databaseFile());
+    designConnection() = std::move(fresh);
+}
+
+void apriConnessione(std::unique_ptr<db::Connection>& conn, const std::string& database) {
+    conn = std::make_unique<db::Connection>();
+    conn->open(database + ".sqlite");
+}
+
+void chiudiConnessione(std::unique_ptr<db::Connection>& conn) {
+    if (conn) conn->close();
+    conn.reset();
+}
+
+long long contaRecord(const std::string& sql, const db::Params& params) {
+    std::unique_ptr<db::Connection> conn;
+    apriConnessione(conn, config().PATH + config().DB);
+    long long rows = conn->query(sql, params).recordCount();
+    chiudiConnessione(conn);
+    return rows;
+}
+
+bool ensureDatabase(const std::string& templatePath) {
+    namespace fs = std::filesystem;
+    fs::path target = databaseFile();
+    if (fs::exists(target)) return false;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path());
+    fs::copy_file(templatePath, target);
+    return true;
+}
+
+} // namespace shell

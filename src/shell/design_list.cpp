@@ -1,0 +1,74 @@
+#include "shell/design_list.h"
+
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "shell/connection.h"
+#include "shell/list_filling.h"
+
+namespace shell {
+
+namespace {
+forms::Control& addButton(forms::Window& w, const char* name, const char* caption, int left, int width) {
+    auto& b = w.add(forms::ControlKind::CommandButton, name);
+    b.caption = caption;
+    b.font.size = 13.5;
+    b.font.bold = true;
+    b.left = left, b.top = 6120, b.width = width, b.height = 732;
+    return b;
+}
+} // namespace
+
+frmElenco::frmElenco() : forms::Window("frmElenco") {
+    borderless = true;
+    width = 11595;
+    height = 7485;
+    backColor = forms::rgb(0, 0, 255);
+    const forms::Color text = forms::rgb(192, 192, 255);
+
+    auto& title = add(forms::ControlKind::Label, "lblTitle");
+    title.caption = "Carica Mix-Design";
+    title.alignment = forms::Alignment::Center;
+    title.font.size = 18;
+    title.font.bold = true;
+    title.foreColor = text;
+    title.backTransparent = true;
+    title.left = 480, title.top = 0, title.width = 10692, title.height = 492;
+
+    auto& question = add(forms::ControlKind::Label, "lblTesto1");
+    question.caption = "Selezionare il mix che si vuole aprire";
+    question.font.size = 13.5;
+    question.foreColor = text;
+    question.backTransparent = true;
+    question.left = 480, question.top = 1080, question.width = 10692, question.height = 372;
+
+    auto& list = add(forms::ControlKind::ListBox, "List1");
+    list.font.size = 13.5;
+    list.font.bold = true;
+    list.left = 1680, list.top = 2040, list.width = 6375, list.height = 2940;
+
+    addButton(*this, "cmdConferm", "Conferma", 4200, 2412);
+    addButton(*this, "cdmEsc", "Esci", 6840, 2412).onClick = [this] { unload(); };
+    addButton(*this, "cdmCanc", "Cancella", 9480, 1935).onClick = [this] { cancella(); };
+}
+
+void frmElenco::onLoad() {
+    top = 1000;
+    left = 1000;
+}
+
+void frmElenco::riempi() {
+    db::Recordset rows = cnn1().query("SELECT * FROM MIXFILE WHERE NOMEMIX <> '' order by NOMEMIX ");
+    riempiLista(control("List1"), rows, "NOMEMIX");
+}
+
+void frmElenco::cancella() {
+    forms::Control& list = control("List1");
+    const std::string name = list.listIndex() >= 0 ? list.text() : "";
+    if (!name.empty()) cnn1().execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {name});
+    else forms::msgBox("Selezionare il Mix \r prima di premere ' Cancella ' ");
+    riempi();
+}
+
+frmElenco& elenco() { return forms::form<frmElenco>("frmElenco"); }
+
+} // namespace shell

@@ -1,0 +1,21 @@
+#pragma once
+// The list of saved designs shown by Carica.
+
+#include "platform/forms/window.h"
+
+namespace shell {
+
+class frmElenco : public forms::Window {
+public:
+    frmElenco();
+    void onLoad() override;
+    // Empties the list and fills it with the saved designs' names.
+    void riempi();
+
+private:
+    void cancella();
+};
+
+frmElenco& elenco();
+
+} // namespace shell

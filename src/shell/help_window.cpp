@@ -1,0 +1,122 @@
+#include "shell/help_window.h"
+
+#include <memory>
+
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "shell/config.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+
+namespace shell {
+
+namespace {
+
+const char* const panoramica =
+    "- File :\r\n"
+    "  - Nuovo    = Creazione di un nuovo mix \r\n"
+    "  - Carica   = Caricare i dati inseriti e calcolati di un mix già realizzato e salvato in memoria\r\n"
+    "  - Esci       = Per uscire dal programma\r\n"
+    "- Aggregati = Inserire e/o modificare le curve granulometriche degli aggregati\r\n"
+    "- ?              = Richiamare l'aiuto della finestra attualmente aperta";
+
+frmHelp& help() { return forms::form<frmHelp>("frmHelp"); }
+
+// The help rows are read on a connection of their own, so that help works
+// before any design has opened the design connection.
+db::Recordset cercaHelp(const std::string& code) {
+    std::unique_ptr<db::Connection> conn;
+    apriConnessione(conn, config().PATH + config().DB);
+    db::Recordset rows = conn->query("SELECT * FROM Help WHERE Finestra = ?", {code});
+    chiudiConnessione(conn);
+    return rows;
+}
+
+} // namespace
+
+frmHelp::frmHelp() : forms::Window("frmHelp") {
+    borderless = true;
+    width = 11595;
+    height = 7485;
+    backColor = forms::rgb(192, 192, 255);
+
+    auto& title = add(forms::ControlKind::Label, "lblTitle");
+    title.caption = "HELP";
+    title.alignment = forms::Alignment::Center;
+    title.font.size = 18;
+    title.font.bold = true;
+    title.foreColor = forms::rgb(192, 192, 255);
+    title.backColor = forms::rgb(0, 0, 255);
+    title.left = 0, title.top = 0, title.width = 11595, title.height = 492;
+
+    auto& text = add(forms::ControlKind::TextBox, "txtHelp");
+    text.multiLine = true;
+    text.scrollBars = true;
+    text.locked = true;
+    text.font.name = "Arial";
+    text.font.size = 12;
+    text.left = 240, text.top = 720, text.width = 11115, text.height = 5640;
+
+    auto& code = add(forms::ControlKind::TextBox, "txtForm");
+    code.visible = false;
+
+    auto& save = add(forms::ControlKind::CommandButton, "cmdSalva");
+    save.caption = "Salva";
+    save.font.size = 13.5;
+    save.font.bold = true;
+    save.left = 5880, save.top = 6600, save.width = 2412, save.height = 732;
+    save.onClick = [this] { salva(); };
+
+    auto& close = add(forms::ControlKind::CommandButton, "cdmEsc");
+    close.caption = "Esci";
+    close.font.size = 13.5;
+    close.font.bold = true;
+    close.left = 8520, close.top = 6600, close.width = 2412, close.height = 732;
+    close.onClick = [this] { unload(); };
+}
+
+void frmHelp::onLoad() {
+    top = 1000;
+    left = 1000;
+}
+
+void mostraHelp() {
+    const std::string code = designState().TabForm;
+    if (basic::trim(code).empty()) {
+        help().control("txtHelp").setText(panoramica);
+        help().show();
+        return;
+    }
+    db::Recordset rows = cercaHelp(code);
+    if (rows.eof()) {
+        // Asked once more before telling the user the text is missing.
+        rows = cercaHelp(code);
+        if (!rows.eof()) help().control("txtHelp").setText(rows["Help"].toText());
+        else forms::msgBox("Help Mancante : " + code);
+    } else {
+        help().control("txtHelp").setText(rows["Help"].toText());
+    }
+    help().control("txtForm").setText(code);
+    help().show();
+    help().control("cmdSalva").visible = config().DEBUG;
+    help().control("txtHelp").locked = !config().DEBUG;
+}
+
+void frmHelp::salva() {
+    const std::string code = basic::trim(control("txtForm").text());
+    if (code.empty()) {
+        forms::msgBox("Non è possibile salvare i dati di questa finestra");
+        return;
+    }
+    std::unique_ptr<db::Connection> conn;
+    apriConnessione(conn, config().PATH + config().DB);
+    const std::string text = basic::trim(control("txtHelp").text());
+    db::Recordset rows = conn->query("SELECT rowid AS riga FROM Help WHERE Finestra = ?", {code});
+    if (rows.eof()) conn->execute("INSERT INTO Help (Finestra, Help) VALUES (?, ?)", {code, text});
+    else conn->execute("UPDATE Help SET Help = ? WHERE rowid = ?", {text, rows["riga"]});
+    chiudiConnessione(conn);
+    forms::msgBox("I dati sono stati salvati inmaniera corretta");
+}
+
+} // namespace shell

@@ -1,0 +1,81 @@
+#include "shell/main_window.h"
+
+#include "platform/forms/application.h"
+#include "rules/summary_panel.h"
+#include "shell/connection.h"
+#include "shell/design_list.h"
+#include "shell/design_state.h"
+#include "shell/help_window.h"
+#include "shell/list_filling.h"
+#include "wizard/dispatcher.h"
+
+namespace shell {
+
+namespace {
+forms::Menu voce(const char* name, const char* caption, std::function<void()> onClick) {
+    forms::Menu menu;
+    menu.name = name;
+    menu.caption = caption;
+    menu.onClick = std::move(onClick);
+    return menu;
+}
+} // namespace
+
+frmMDI::frmMDI() : forms::Window("frmMDI") {
+    caption = "   ------- @@ Tessa 2015 - MIX DESIGN @@ -------";
+    mdiFrame = true;
+    mdiChild = false;
+    width = 15045;
+    height = 9930;
+    backColor = forms::rgb(171, 171, 171);
+    picture = "sfondo";
+
+    forms::Menu file = voce("mnuFile", "&File", {});
+    file.items.push_back(voce("mnuNew", "&Nuovo", [this] { aperturaFinestra(); }));
+    file.items.push_back(voce("mnuCarica", "&Carica", [this] { carica(); }));
+    file.items.push_back(voce("mnuScore1", "-", {}));
+    file.items.push_back(voce("mnuExit", "&Esci", [this] { esci(); }));
+    menus.push_back(file);
+    menus.push_back(voce("mnuAggregati", "&Aggregati", [this] { aggregati(); }));
+    menus.push_back(voce("mnuHelp", "&?", [] { mostraHelp(); }));
+}
+
+void frmMDI::onLoad() {
+    top = 20;
+    left = 20;
+    // The design state already holds its start values; the summary panel
+    // is loaded once and kept hidden until a design starts.
+    rules::sfondo().getFine(false);
+    rules::sfondo().hide();
+}
+
+void frmMDI::aperturaFinestra() {
+    rules::sfondo().show();
+    designState().TabForm = "0";
+    apriConnessioneDesign();
+    wizard::formShell();
+}
+
+void frmMDI::carica() {
+    wizard::azzeraContaForm();
+    designState().contaAggregati = 1;
+    if (forms::Window* start = forms::app().loaded("frmQuery1")) start->unload();
+    frmElenco& list = elenco();
+    list.show();
+    apriConnessioneDesign();
+    list.riempi();
+}
+
+void frmMDI::aggregati() {
+    apriConnessioneDesign();
+    wizard::azzeraContaForm();
+    // The aggregate archive list opens here once it exists.
+}
+
+void frmMDI::esci() { forms::app().quit(); }
+
+void frmMDI::onUserClose() { esci(); }
+
+frmMDI& mdi() { return forms::form<frmMDI>("frmMDI"); }
+
+} // namespace shell

@@ -1,0 +1,28 @@
+#pragma once
+// Start-up of a program edition, without any toolkit: configuration, the
+// supplied database, the windows of the edition and the main window.
+
+#include <string>
+#include <vector>
+
+namespace shell {
+
+enum class Edition { Current, Earlier };
+
+struct StartOptions {
+    Edition edition = Edition::Current;
+    // Folders searched for "init.ini", the first one first.
+    std::vector<std::string> iniFolders;
+    // The supplied database copied to the configured place when missing.
+    std::string templateDatabase;
+};
+
+// Reads the configuration, creates a missing database from the template
+// (telling the user where), registers the edition's windows and opens the
+// main window with its start-up sequence.
+void startProgram(const StartOptions& options);
+
+// Where the supplied database lies beside a program file.
+std::string templateBeside(const std::string& programPath);
+
+} // namespace shell

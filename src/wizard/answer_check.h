@@ -1,0 +1,24 @@
+#pragma once
+// The validation kinds of the question windows, apart from the windows: a
+// text and a row give the answer handed to the dispatcher, or nothing when
+// the text is refused.
+
+#include <optional>
+#include <string>
+
+#include "wizard/question_row.h"
+
+namespace wizard {
+
+enum class Via { Invio, Conferma };
+
+// minimo and massimo are the bounds in force (a NumeroInRange row's labels
+// already read by the window).
+std::optional<std::string> rispostaValida(const QuestionRow& riga, const std::string& testo, Via via,
+                                          double minimo, double massimo);
+
+// The answer box of a ListaCaselle window: the 1-based numbers of the
+// ticked boxes in box order, each followed by ";".
+std::string elencoCaselle(const std::vector<bool>& spuntate);
+
+} // namespace wizard

@@ -1,0 +1,12 @@
+#pragma once
+// The three question windows that the dispatcher and the rules open from
+// several places. Each only makes its window visible, which opens it (and
+// runs its Load) when it is not open.
+
+namespace wizard {
+
+void aperturaFinestra13oLumo3();        // frmQuery13, impermeability
+void apeturaFinestra16oLumo05();        // frmQuery16, consistency class
+void aperturaFinestra19oSaltoVaglio();  // frmQuery19, sieve series
+
+} // namespace wizard

@@ -1,0 +1,244 @@
+#include "wizard/question_window.h"
+
+#include <algorithm>
+
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "shell/design_state.h"
+#include "wizard/answer_check.h"
+#include "wizard/dispatcher.h"
+
+namespace wizard {
+
+namespace {
+
+using forms::Control;
+using forms::ControlKind;
+
+constexpr forms::Color blu = forms::rgb(0, 0, 255);
+constexpr forms::Color azzurro = forms::rgb(192, 255, 255);
+constexpr forms::Color azzurroNote = forms::rgb(128, 255, 255);
+
+constexpr int larghezzaFinestra = 15015;
+constexpr int margine = 480;
+constexpr int larghezzaRiga = 14052;
+constexpr int altezzaRiga = 375;
+constexpr int passoRiga = 420;
+
+forms::Font carattere(double size = 13.5, bool bold = false) {
+    forms::Font f;
+    f.size = size;
+    f.bold = bold;
+    return f;
+}
+
+void colloca(Control& c, const Posto& p) {
+    c.left = p.left;
+    c.top = p.top;
+    c.width = p.width;
+    c.height = p.height;
+}
+
+Control& etichetta(forms::Window& w, const std::string& nome, const std::string& caption, const Posto& posto,
+                   forms::Color colore = azzurro) {
+    Control& c = w.add(ControlKind::Label, nome);
+    c.caption = caption;
+    colloca(c, posto);
+    c.foreColor = colore;
+    c.backColor = blu;
+    c.font = carattere();
+    return c;
+}
+
+// The warning box of an answer that needs a Yes; no title of its own.
+bool confermato(const Conferma& c) {
+    return forms::msgBox(c.messaggio, forms::MsgButtons::YesNo, forms::MsgIcon::Exclamation) == forms::MsgResult::Yes;
+}
+
+} // namespace
+
+QuestionWindow::QuestionWindow(std::shared_ptr<const QuestionRow> riga)
+    : forms::Window(riga->nome), riga_(std::move(riga)) {
+    componi();
+}
+
+void QuestionWindow::componi() {
+    const QuestionRow& r = *riga_;
+    caption = r.caption;
+    borderless = true;
+    backColor = blu;
+    width = larghezzaFinestra;
+    height = r.altezza;
+
+    Control& titolo = etichetta(*this, "lblTitle", r.titolo, {margine, 0, larghezzaRiga, 492});
+    titolo.alignment = forms::Alignment::Center;
+    titolo.font = carattere(18, true);
+
+    int y = 600;
+    if (!r.testo.empty()) {
+        etichetta(*this, "lblTesto1", r.testo, {margine, y, larghezzaRiga, altezzaRiga});
+        y += 480;
+    }
+    aggiungiOpzioni(y);
+
+    int sotto = y;
+    for (const auto& c : controls())
+        if (c->kind() == ControlKind::OptionButton || c->kind() == ControlKind::CheckBox)
+            sotto = std::max(sotto, c->top + c->height + 120);
+    if (!r.nota.empty()) etichetta(*this, "lblNote", r.nota, {margine, sotto, larghezzaRiga, altezzaRiga}, azzurroNote);
+    if (!r.nota2.empty())
+        etichetta(*this, "lblNote2", r.nota2, {margine, sotto + passoRiga, larghezzaRiga, altezzaRiga}, azzurroNote);
+    for (const Etichetta& e : r.etichette) etichetta(*this, e.nome, e.caption, e.posto);
+
+    aggiungiBarraInferiore();
+}
+
+void QuestionWindow::aggiungiOpzioni(int y) {
+    const QuestionRow& r = *riga_;
+    const bool caselle = r.verifica == Verifica::ListaCaselle;
+    for (std::size_t k = 1; k <= r.opzioni.size(); ++k) {
+        const Opzione& o = r.opzioni[k - 1];
+        Control& c = caselle ? add(ControlKind::CheckBox, "ckbScelta", static_cast<int>(k - 1))
+                             : add(ControlKind::OptionButton, "optScelta" + std::to_string(k));
+        c.caption = o.caption;
+        colloca(c, o.posto.width > 0 ? o.posto : Posto{margine, y, larghezzaRiga, altezzaRiga});
+        y += passoRiga;
+        c.foreColor = azzurro;
+        c.backColor = blu;
+        c.font = carattere();
+        if (caselle) {
+            c.onClick = [this] { clickCasella(); };
+        } else {
+            c.onClick = [this, k] { clickOpzione(k); };
+            c.onDblClick = [this, k] { dblClickOpzione(k); };
+        }
+    }
+}
+
+void QuestionWindow::aggiungiBarraInferiore() {
+    const QuestionRow& r = *riga_;
+    const int yRisposta = r.altezza - 930;
+    const int yPulsanti = r.altezza - 1050;
+
+    etichetta(*this, "lblRensponse", r.etichettaRisposta, {margine, yRisposta, 1692, 492});
+    Control& box = add(ControlKind::TextBox, "txtResponse");
+    colloca(box, {2400, yRisposta, 612, 528});
+    box.font = carattere();
+    if (r.verifica == Verifica::ListaCaselle) {
+        // The ticked boxes write the answer; the user cannot type it.
+        box.enabled = false;
+    } else {
+        box.onKeyDown = [this](int tasto) { invia(tasto); };
+    }
+
+    auto pulsante = [&](const char* nome, const char* testo, int x) -> Control& {
+        Control& b = add(ControlKind::CommandButton, nome);
+        b.caption = testo;
+        colloca(b, {x, yPulsanti, 2412, 732});
+        b.font = carattere(13.5, true);
+        return b;
+    };
+    if (r.indietro) pulsante("cmdBack", "Indietro", 5880).onClick = [this] { indietro(); };
+    pulsante("cmdConferm", "Conferma", 8520).onClick = [this] { consegna(Via::Conferma); };
+    pulsante("cdmEsc", "Esci", 11160).onClick = [this] { esci(); };
+}
+
+void QuestionWindow::onLoad() {
+    top = riga_->top;
+    left = riga_->left;
+    risposta().setText("");
+    shell::designState().TabForm = riga_->codice;
+    if (riga_->caricamento) riga_->caricamento();
+}
+
+void QuestionWindow::onActivate() {
+    if (risposta().enabled) risposta().setFocus();
+}
+
+std::string QuestionWindow::rispostaOpzione(std::size_t k) const {
+    const std::string& r = riga_->opzioni[k - 1].risposta;
+    return r.empty() ? std::to_string(k) : r;
+}
+
+double QuestionWindow::limite(const Limite& l) const {
+    // The code that showed the window wrote the bound with the user's
+    // decimal separator.
+    return l.etichetta.empty() ? l.valore : basic::valComma(control(l.etichetta).caption);
+}
+
+const Conferma* QuestionWindow::confermaPer(const std::string& risposta) const {
+    for (const Conferma& c : riga_->conferme)
+        if (c.risposta == risposta) return &c;
+    return nullptr;
+}
+
+void QuestionWindow::clickOpzione(std::size_t k) { risposta().setText(rispostaOpzione(k)); }
+
+void QuestionWindow::dblClickOpzione(std::size_t k) {
+    auto& stato = shell::designState();
+    stato.FormResponse = rispostaOpzione(k);
+    if (const Conferma* c = confermaPer(stato.FormResponse)) {
+        if (!confermato(*c)) {
+            risposta().setText("");
+            return;
+        }
+        stato.FormResponse = risposta().text();
+        if (riga_->confermaNasconde) hide();
+    }
+    formShell();
+}
+
+void QuestionWindow::clickCasella() {
+    std::vector<bool> spuntate;
+    for (std::size_t i = 0; i < riga_->opzioni.size(); ++i)
+        spuntate.push_back(control("ckbScelta", static_cast<int>(i)).value());
+    risposta().setText(elencoCaselle(spuntate));
+}
+
+void QuestionWindow::invia(int tasto) {
+    if (tasto == forms::keyEnter) consegna(Via::Invio);
+}
+
+void QuestionWindow::consegna(Via via) {
+    const QuestionRow& r = *riga_;
+    Control& box = risposta();
+    if (r.verifica == Verifica::CodiceLettere) box.setText(basic::upper(box.text()));
+    const auto valida = rispostaValida(r, box.text(), via, limite(r.minimo), limite(r.massimo));
+    if (!valida) {
+        if (r.messaggioVuoto.empty()) box.setText("");
+        else forms::msgBox(r.messaggioVuoto);
+        return;
+    }
+    if (const Conferma* c = confermaPer(*valida); c && !confermato(*c)) {
+        box.setText("");
+        return;
+    }
+    shell::designState().FormResponse = *valida;
+    if (via == Via::Invio || r.confermaNasconde) hide();
+    formShell();
+}
+
+void QuestionWindow::indietro() {
+    // With nothing answered before this window there is no way back: the
+    // window stays as it is.
+    if (contaForm() == 0) return;
+    shell::designState().TabForm = "IND";
+    formShell();
+    unload();
+}
+
+void QuestionWindow::esci() {
+    if (forms::Window* pannello = forms::app().loaded("frmSfondo")) pannello->unload();
+    unload();
+}
+
+void registraDomande(std::span<const QuestionRow> righe) {
+    for (const QuestionRow& r : righe) {
+        auto riga = std::make_shared<const QuestionRow>(r);
+        forms::app().registerForm(r.nome, [riga] { return std::make_unique<QuestionWindow>(riga); });
+    }
+}
+
+} // namespace wizard

@@ -1,0 +1,48 @@
+#pragma once
+// The question-window template: one window class laid out and driven by a
+// row of data. Load writes the window's code into TabForm and clears its
+// panel lines; a click on an option fills the answer box, a double click
+// answers at once; Enter and Conferma check the box and hand the answer to
+// the dispatcher; Indietro steps back; Esci leaves the design.
+
+#include <memory>
+#include <span>
+
+#include "platform/forms/window.h"
+#include "wizard/answer_check.h"
+#include "wizard/question_row.h"
+
+namespace wizard {
+
+class QuestionWindow : public forms::Window {
+public:
+    explicit QuestionWindow(std::shared_ptr<const QuestionRow> riga);
+
+    void onLoad() override;
+    void onActivate() override;
+
+private:
+    void componi();
+    void aggiungiOpzioni(int primaRiga);
+    void aggiungiBarraInferiore();
+
+    forms::Control& risposta() const { return control("txtResponse"); }
+    std::string rispostaOpzione(std::size_t k) const;
+    double limite(const Limite& l) const;
+    const Conferma* confermaPer(const std::string& risposta) const;
+
+    void clickOpzione(std::size_t k);
+    void dblClickOpzione(std::size_t k);
+    void clickCasella();
+    void invia(int tasto);
+    void consegna(Via via);
+    void indietro();
+    void esci();
+
+    std::shared_ptr<const QuestionRow> riga_;
+};
+
+// Registers a window class per row, under the row's window name.
+void registraDomande(std::span<const QuestionRow> righe);
+
+} // namespace wizard

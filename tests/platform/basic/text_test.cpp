@@ -1,0 +1,138 @@
+#include "platform/basic/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using basic::Integer;
+
+TEST(EstraiElemento, TakesTheFirstTokenOnlyWhenSeparated) {
+    std::string classes = "XC4+XF3";
+    EXPECT_EQ(basic::estraiElemento(classes, "+"), "XC4");
+    EXPECT_EQ(classes, "XF3");
+    EXPECT_EQ(basic::estraiElemento(classes, "+"), "");
+    EXPECT_EQ(classes, "XF3");
+
+    std::string numbers = "0.45;0.5;";
+    EXPECT_EQ(basic::estraiElemento(numbers, ";"), "0.45");
+    EXPECT_EQ(basic::estraiElemento(numbers, ";"), "0.5");
+    EXPECT_EQ(basic::estraiElemento(numbers, ";"), "");
+    EXPECT_EQ(numbers, "");
+}
+
+TEST(EstraiElemento, LongSeparatorAndLeadingSeparator) {
+    std::string s = "ab<>cd<>";
+    EXPECT_EQ(basic::estraiElemento(s, "<>"), "ab");
+    EXPECT_EQ(s, "cd<>");
+    std::string lead = "+X";
+    EXPECT_EQ(basic::estraiElemento(lead, "+"), "");
+    EXPECT_EQ(lead, "X");
+}
+
+struct PartCase {
+    const char* s;
+    const char* sep;
+    const char* left;
+    const char* right;
+};
+
+TEST(ParteSinistraDestra, SplitAtTheFirstSeparator) {
+    const PartCase cases[] = {
+        {"PATH=/home/u/", "=", "PATH", "/home/u/"},
+        {"DB=a=b", "=", "DB", "a=b"},
+        {"=value", "=", "=value", "value"},
+        {"KEY=", "=", "KEY", ""},
+        {"no separator", "=", "no separator", ""},
+        {"", "=", "", ""},
+        {"a::b", "::", "a", "b"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(basic::parteSinistra(c.s, c.sep), c.left) << c.s;
+        EXPECT_EQ(basic::parteDestra(c.s, c.sep), c.right) << c.s;
+    }
+}
+
+struct CountCase {
+    const char* s;
+    const char* ch;
+    Integer expected;
+};
+
+TEST(ContaCarattere, CountsIgnoringCase) {
+    const CountCase cases[] = {
+        {"Banana", "a", 3},     {"Banana", "A", 3},  {"bAnAnA", "N", 2},
+        {"15,20,25,30", ",", 3}, {"abc", "", 0},      {"abc", "ab", 0},
+        {"", "a", 0},           {"Città è", "à", 1}, {"PERCHÉ é", "é", 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(basic::contaCarattere(c.s, c.ch), c.expected) << c.s << " / " << c.ch;
+    }
+}
+
+TEST(ContaCarattere, MoreThanAnIntegerIsOverflow) {
+    EXPECT_THROW(basic::contaCarattere(std::string(40000, ','), ","), basic::OverflowError);
+}
+
+TEST(MinimaMaxima, ChooseAsDocumented) {
+    EXPECT_EQ(basic::valoreMaggiore(3, 2.5), 3);
+    EXPECT_EQ(basic::valoreMaggiore(2.5, 3), 3);
+    EXPECT_EQ(basic::valoreMinore(3, 2.5), 2.5);
+    EXPECT_EQ(basic::valoreMinore(2.5, 3), 2.5);
+    EXPECT_EQ(basic::minimoReale(0.5, 0.45), 0.45);
+    EXPECT_EQ(basic::minimoReale(0.45, 0.5), 0.45);
+    EXPECT_EQ(basic::massimoReale(0.5, 0.45), 0.5);
+    EXPECT_EQ(basic::massimoReale(0.45, 0.5), 0.5);
+    EXPECT_EQ(basic::massimoIntero(30, 30), 30);
+    EXPECT_EQ(basic::massimoIntero(-2, 7), 7);
+    EXPECT_EQ(basic::minimoIntero(-2, 7), -2);
+    EXPECT_EQ(basic::minimoIntero(7, -2), -2);
+}
+
+struct ClassCase {
+    Integer value;
+    Integer upward;
+    Integer expected;
+};
+
+TEST(ArrotondaClasse, SnapsToTheStrengthList) {
+    const char* list = "15,20,25,30,37,45,50,55,60,67,75,85,95,105";
+    const ClassCase cases[] = {
+        {12, 1, 20}, {15, 1, 20},  {20, 1, 20}, {33, 1, 37}, {120, 1, 105}, {0, 1, 0},  {-5, 1, -5},
+        {12, 0, 15}, {33, 0, 30},  {30, 0, 30}, {200, 0, 105}, {0, 0, 0},    {-5, 0, -5}, {14, -1, 20},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(basic::arrotondaClasse(c.value, 3, list, c.upward), c.expected)
+            << c.value << (c.upward ? " upward" : " downward");
+    }
+}
+
+TEST(ArrotondaClasse, ShortListsAndBlanks) {
+    const Integer up = 1, down = 0;
+    EXPECT_EQ(basic::arrotondaClasse(1, 3, "40", up), 40);
+    EXPECT_EQ(basic::arrotondaClasse(99, 3, "40", down), 40);
+    EXPECT_EQ(basic::arrotondaClasse(22, 3, "20, 25, 30", up), 25);
+    EXPECT_EQ(basic::arrotondaClasse(22, 3, "20, 25, 30", down), 20);
+    EXPECT_EQ(basic::arrotondaClasse(22, 3, "", up), 22);
+}
+
+TEST(Trim, RemovesSpacesOnly) {
+    EXPECT_EQ(basic::trim("  a b  "), "a b");
+    EXPECT_EQ(basic::trim("   "), "");
+    EXPECT_EQ(basic::trim("\tx\t"), "\tx\t");
+}
+
+TEST(Upper, AsciiAndLatinLetters) {
+    EXPECT_EQ(basic::upper("xc2+xf3"), "XC2+XF3");
+    EXPECT_EQ(basic::upper("àèéìòù"), "ÀÈÉÌÒÙ");
+    EXPECT_EQ(basic::upper("perché ÷ ç"), "PERCHÉ ÷ Ç");
+    EXPECT_EQ(basic::upper("ÀÉ 12"), "ÀÉ 12");
+}
+
+TEST(ReplaceAll, ReplacesEveryOccurrence) {
+    EXPECT_EQ(basic::replaceAll("0,45 , 1,5", ",", "."), "0.45 . 1.5");
+    EXPECT_EQ(basic::replaceAll("aaa", "a", "aa"), "aaaaaa");
+    EXPECT_EQ(basic::replaceAll("abc", "", "x"), "abc");
+    EXPECT_EQ(basic::replaceAll("a\rb", "\r", "\n"), "a\nb");
+}
+
+} // namespace

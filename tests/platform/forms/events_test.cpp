@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+#include "platform/basic/numbers.h"
+#include "platform/forms/user_actions.h"
+#include "test_window.h"
+
+namespace {
+
+using namespace forms_test;
+using Events = FormsTest;
+using Log = std::vector<std::string>;
+
+TEST_F(Events, ErrorInAHandlerBecomesAMessageAndTheProgramGoesOn) {
+    struct Case {
+        std::function<void()> fails;
+        const char* message;
+    };
+    const Case cases[] = {
+        {[] { basic::toInteger(40000.0); }, "Errore: Overflow"},
+        {[] { frmProva().control("txtNessuno"); }, "Errore: Controllo inesistente: frmProva.txtNessuno"},
+        {[] { throw std::out_of_range("fuori"); }, "Errore: fuori"},
+    };
+    for (const auto& c : cases) {
+        port().clear();
+        TestWindow& w = frmProva();
+        bool reachedAfterError = false;
+        w.cmdOK.onClick = [&] {
+            c.fails();
+            reachedAfterError = true;
+        };
+        forms::userClick(w.cmdOK);
+
+        EXPECT_FALSE(reachedAfterError);
+        ASSERT_EQ(port().shown().size(), 1u) << c.message;
+        EXPECT_EQ(port().shown()[0].text, c.message);
+        EXPECT_EQ(port().shown()[0].icon, forms::MsgIcon::Critical);
+        EXPECT_FALSE(forms::app().insideEvent());
+        // The next event runs normally.
+        forms::userClick(w.chkConferma);
+        EXPECT_TRUE(w.chkConferma.value());
+        w.chkConferma.setValue(false);
+    }
+}
+
+TEST_F(Events, WindowClosedBeforeAnErrorIsStillReleased) {
+    TestWindow& w = frmProva();
+    w.cmdOK.onClick = [&] {
+        w.unload();
+        basic::toInteger(-40000.0);
+    };
+    forms::userClick(w.cmdOK);
+    EXPECT_EQ(logged("Destroy frmProva"), 1);
+    EXPECT_EQ(port().shown().at(0).text, "Errore: Overflow");
+}
+
+TEST_F(Events, UnansweredQuestionPassesThroughTheBoundary) {
+    TestWindow& w = frmProva();
+    forms::MsgResult answer = forms::MsgResult::OK;
+    w.cmdOK.onClick = [&] {
+        w.unload();
+        answer = forms::msgBox("Salvare la miscela?", forms::MsgButtons::YesNo, forms::MsgIcon::Question);
+    };
+    EXPECT_THROW(forms::userClick(w.cmdOK), forms::UnansweredQuestion);
+    EXPECT_FALSE(forms::app().insideEvent());
+    EXPECT_EQ(logged("Destroy frmProva"), 1);
+
+    TestWindow& reopened = frmProva();
+    reopened.cmdOK.onClick = [&] { answer = forms::msgBox("Salvare?", forms::MsgButtons::YesNo); };
+    port().queue(forms::MsgResult::No);
+    forms::userClick(reopened.cmdOK);
+    EXPECT_EQ(answer, forms::MsgResult::No);
+}
+
+TEST_F(Events, OptionClickSelectsItClearsTheOthersAndAlwaysRunsClick) {
+    TestWindow& w = frmProva();
+    struct Step {
+        int clicked;
+        bool values[3];
+    };
+    const Step steps[] = {{1, {false, true, false}}, {1, {false, true, false}}, {2, {false, false, true}},
+                          {0, {true, false, false}}};
+    Log expected{"Load frmProva"};
+    for (const auto& s : steps) {
+        forms::userClick(*w.optScelta[s.clicked]);
+        expected.push_back("Click optScelta(" + std::to_string(s.clicked) + ")");
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(w.optScelta[i]->value(), s.values[i]) << s.clicked << " " << i;
+    }
+    EXPECT_EQ(eventLog, expected);
+}
+
+TEST_F(Events, DoubleClickDeliversClickThenDblClickOnce) {
+    TestWindow& w = frmProva();
+    forms::userDblClick(*w.optScelta[2]);
+    EXPECT_TRUE(w.optScelta[2]->value());
+    EXPECT_EQ(eventLog, (Log{"Load frmProva", "Click optScelta(2)", "DblClick optScelta(2)"}));
+}
+
+TEST_F(Events, NoDblClickWhenTheClickClosedTheWindow) {
+    struct Case {
+        const char* what;
+        bool reopen;
+    };
+    for (const Case c : {Case{"closed", false}, Case{"closed and reopened", true}}) {
+        eventLog.clear();
+        TestWindow& w = frmProva();
+        w.cmdOK.onClick = [&w, c] {
+            w.unload();
+            if (c.reopen) frmProva();
+        };
+        forms::userDblClick(w.cmdOK);
+        EXPECT_EQ(logged("DblClick cmdOK"), 0) << c.what;
+        EXPECT_EQ(logged("Destroy frmProva"), 1) << c.what;
+        EXPECT_EQ(forms::app().loaded("frmProva") != nullptr, c.reopen) << c.what;
+    }
+}
+
+TEST_F(Events, ChangeRunsOnlyWhenTheTextDiffers) {
+    TestWindow& w = frmProva();
+    const char* texts[] = {"3,5", "3,5", "", "", "3,5"};
+    for (const char* text : texts) w.txtRisposta.setText(text);
+    EXPECT_EQ(logged("Change txtRisposta"), 3);
+
+    forms::userType(w.txtRisposta, "3,5");
+    forms::userType(w.txtRisposta, "4");
+    EXPECT_EQ(logged("Change txtRisposta"), 4);
+    EXPECT_EQ(w.txtRisposta.text(), "4");
+}
+
+TEST_F(Events, CheckBoxClickToggles) {
+    TestWindow& w = frmProva();
+    forms::userClick(w.chkConferma);
+    EXPECT_TRUE(w.chkConferma.value());
+    forms::userClick(w.chkConferma);
+    EXPECT_FALSE(w.chkConferma.value());
+    EXPECT_EQ(logged("Click chkConferma"), 2);
+}
+
+TEST_F(Events, DisabledOrHiddenControlsIgnoreTheUser) {
+    TestWindow& w = frmProva();
+    w.cmdOK.enabled = false;
+    w.chkConferma.visible = false;
+    w.txtRisposta.locked = true;
+    forms::userClick(w.cmdOK);
+    forms::userDblClick(w.cmdOK);
+    forms::userClick(w.chkConferma);
+    forms::userType(w.txtRisposta, "x");
+    EXPECT_EQ(eventLog, (Log{"Load frmProva"}));
+    EXPECT_FALSE(w.chkConferma.value());
+    EXPECT_EQ(w.txtRisposta.text(), "");
+}
+
+TEST_F(Events, PickSetsIndexAndTextAndRunsClickOnly) {
+    TestWindow& w = frmProva();
+    forms::userPick(w.cboLista, 1);
+    EXPECT_EQ(w.cboLista.listIndex(), 1);
+    EXPECT_EQ(w.cboLista.text(), "due");
+    EXPECT_EQ(eventLog, (Log{"Load frmProva", "Click cboLista"}));
+}
+
+TEST_F(Events, MenusAreFoundByCaptionWithoutAmpersand) {
+    int chosen = 0;
+    std::vector<forms::Menu> menus = {
+        {"mnuFile", "&File", true, true, nullptr,
+         {{"mnuNuovo", "&Nuovo", true, true, [&] { ++chosen; }, {}},
+          {"mnuEsci", "E&sci", true, false, [&] { chosen += 10; }, {}}}},
+        {"mnuHelp", "&?", true, true, nullptr, {}},
+    };
+    EXPECT_EQ(forms::findMenu(menus, "Nuovo"), &menus[0].items[0]);
+    EXPECT_EQ(forms::findMenu(menus, "Esci"), &menus[0].items[1]);
+    EXPECT_EQ(forms::findMenu(menus, "?"), &menus[1]);
+    EXPECT_EQ(forms::findMenu(menus, "&Nuovo"), nullptr);
+    EXPECT_EQ(forms::findMenu(menus, "Salva"), nullptr);
+
+    forms::userMenu(*forms::findMenu(menus, "Nuovo"));
+    forms::userMenu(*forms::findMenu(menus, "Esci"));  // disabled
+    EXPECT_EQ(chosen, 1);
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+// What the user does on screen reaches the model, through real Qt input
+// events, exactly once and in order.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "qt_fixture.h"
+
+namespace qttest {
+namespace {
+
+using Events = std::vector<std::string>;
+
+class FrameEvents : public QtFrameTest {};
+
+TEST_F(FrameEvents, ClickOnOptionSelectsItAndRunsItsClick) {
+    click(widget("optScelta", 2));
+    EXPECT_EQ(log, (Events{"optScelta(2).GotFocus", "optScelta(2).Click"}));
+    EXPECT_TRUE(control("optScelta", 2).value());
+    EXPECT_FALSE(control("optScelta", 1).value());
+    EXPECT_TRUE(static_cast<QRadioButton*>(widget("optScelta", 2))->isChecked());
+}
+
+// A real double click is press, release, double click, release: the model
+// sees Click for the first press and DblClick once, never a second Click.
+TEST_F(FrameEvents, DoubleClickRunsClickThenDblClickOnce) {
+    struct Case {
+        std::string name;
+        int index;
+    };
+    for (const Case& c : {Case{"optScelta", 3}, Case{"ckbScelta", -1}, Case{"cmdConferm", -1}, Case{"lblTitle", -1},
+                          Case{"txtResponse", -1}}) {
+        SCOPED_TRACE(c.name);
+        inEvent([&] { control(c.name, c.index).setFocus(); });
+        log.clear();
+        doubleClick(widget(c.name, c.index));
+        const std::string who = control(c.name, c.index).qualifiedName();
+        EXPECT_EQ(log, (Events{who + ".Click", who + ".DblClick"}));
+    }
+    EXPECT_TRUE(control("optScelta", 3).value());
+    EXPECT_TRUE(control("ckbScelta").value()) << "the check box toggles once";
+}
+
+TEST_F(FrameEvents, TypingRunsChangeAndEnterRunsKeyDown) {
+    QWidget* box = widget("txtResponse");
+    click(widget("cmdConferm"));
+    click(box);
+    QTest::keyClicks(box, "12");
+    QTest::keyClick(box, Qt::Key_Return);
+    EXPECT_EQ(log, (Events{"cmdConferm.GotFocus", "cmdConferm.Click", "txtResponse.GotFocus", "txtResponse.Click",
+                           "txtResponse.Change:1", "txtResponse.Change:12", "txtResponse.KeyDown:13"}));
+    EXPECT_EQ(control("txtResponse").text(), "12");
+}
+
+TEST_F(FrameEvents, TextSetByTheModelDoesNotComeBackAsTyping) {
+    window().onConfirm = [this] { control("txtResponse").setText("R3"); };
+    click(widget("cmdConferm"));
+    EXPECT_EQ(log, (Events{"cmdConferm.GotFocus", "cmdConferm.Click", "txtResponse.Change:R3"}));
+    EXPECT_EQ(static_cast<QLineEdit*>(widget("txtResponse"))->text(), "R3");
+}
+
+TEST_F(FrameEvents, ComboTellsAPickFromTyping) {
+    auto* combo = static_cast<QComboBox*>(widget("cboColonna"));
+    click(combo);
+    QTest::keyClick(combo, Qt::Key_Down);  // picks the next item
+    EXPECT_EQ(control("cboColonna").listIndex(), 0);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(control("cboColonna").listIndex(), 1);
+    EXPECT_EQ(control("cboColonna").text(), "B");
+    QTest::keyClicks(combo, "x");
+    QTest::keyClick(combo, Qt::Key_Enter);
+    EXPECT_EQ(log, (Events{"cboColonna.GotFocus", "cboColonna.Click", "cboColonna.Click", "cboColonna.Change:Bx",
+                           "cboColonna.KeyDown:13"}));
+    EXPECT_EQ(combo->count(), 3) << "Enter adds no item";
+}
+
+TEST_F(FrameEvents, ListClickPicksTheItem) {
+    auto* list = static_cast<QListWidget*>(widget("lstAggregati"));
+    const QRect second = list->visualItemRect(list->item(1));
+    click(list->viewport(), second.center());
+    doubleClick(list->viewport(), list->visualItemRect(list->item(2)).center());
+    EXPECT_EQ(log, (Events{"lstAggregati.GotFocus", "lstAggregati.Click", "lstAggregati.Click", "lstAggregati.DblClick"}));
+    EXPECT_EQ(control("lstAggregati").listIndex(), 2);
+    EXPECT_EQ(control("lstAggregati").text(), "Pietrisco");
+
+    // Moving through the list with the keys picks as well; the top row
+    // going nowhere picks nothing.
+    log.clear();
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(log, (Events{"lstAggregati.Click"}));
+    EXPECT_EQ(control("lstAggregati").text(), "Sabbia");
+}
+
+TEST_F(FrameEvents, MultiLineBoxKeepsTheModelsLineBreaks) {
+    inEvent([this] { control("txtNote").setText("riga 1\r\nriga 2"); });
+    auto* note = static_cast<QPlainTextEdit*>(widget("txtNote"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->toPlainText(), "riga 1\nriga 2");
+    click(note);
+    QTest::keyClick(note, Qt::Key_End, Qt::ControlModifier);
+    log.clear();
+    QTest::keyClick(note, Qt::Key_Return);
+    QTest::keyClicks(note, "3");
+    EXPECT_EQ(log, (Events{"txtNote.KeyDown:13", "txtNote.Change:riga 1\r\nriga 2\r\n",
+                           "txtNote.Change:riga 1\r\nriga 2\r\n3"}));
+}
+
+TEST_F(FrameEvents, MenuCommandsRunTheirHandlers) {
+    QAction* nuovo = frame->menuAction("Nuovo");
+    ASSERT_NE(nuovo, nullptr);
+    EXPECT_EQ(nuovo->text(), "&Nuovo");
+    nuovo->trigger();
+    frame->menuAction("Aggregati")->trigger();
+    EXPECT_EQ(log, (Events{"mnuNew.Click", "mnuAggregati.Click"}));
+}
+
+TEST_F(FrameEvents, ClosingASubwindowAsksTheModel) {
+    auto* sub = static_cast<QMdiSubWindow*>(frame->containerOf("frmProva"));
+    sub->close();
+    EXPECT_EQ(forms::app().loaded("frmProva"), nullptr) << "the model's default is to unload";
+    EXPECT_EQ(frame->viewOf("frmProva"), nullptr);
+}
+
+// The handler of a button closes its own window: the widgets go only after
+// the button's signal is over, and the window opens anew on next access.
+TEST_F(FrameEvents, ButtonMayCloseItsOwnWindow) {
+    window().onConfirm = [this] { window().unload(); };
+    click(widget("cmdConferm"));
+    EXPECT_EQ(forms::app().loaded("frmProva"), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    inEvent([] { forms::form("frmProva").show(); });
+    ASSERT_NE(widget("optScelta", 1), nullptr);
+    log.clear();
+    click(widget("optScelta", 1));
+    EXPECT_EQ(log, (Events{"optScelta(1).GotFocus", "optScelta(1).Click"}));
+}
+
+TEST_F(FrameEvents, EsciEndsTheEventLoop) {
+    QTimer::singleShot(0, frame.get(), [this] { frame->menuAction("Esci")->trigger(); });
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    timeout.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_TRUE(forms::app().quitRequested());
+}
+
+} // namespace
+} // namespace qttest

@@ -1,0 +1,215 @@
+// The views follow the models: windows opened, moved, hidden and closed,
+// control properties, active window, focus and menus.
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "platform/forms/user_actions.h"
+#include "platform/qt/window_view.h"
+#include "platform/qt/workspace.h"
+#include "qt_fixture.h"
+
+namespace qttest {
+namespace {
+
+using forms::ControlKind;
+
+class FrameSync : public QtFrameTest {};
+
+TEST_F(FrameSync, ChildWindowSitsAtItsTwipGeometry) {
+    QWidget* sub = frame->containerOf("frmProva");
+    ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(sub));
+    EXPECT_EQ(sub->geometry(), QRect(40, 60, 520, 380));
+    EXPECT_EQ(sub->windowTitle(), "Finestra di prova");
+    EXPECT_EQ(widget("cmdConferm")->geometry(), QRect(384, 300, 112, 32));
+    EXPECT_EQ(frame->windowTitle(), "   ------- @@ Prova - MIX DESIGN @@ -------");
+
+    inEvent([this] {
+        window().left = 1500;
+        window().caption = "Spostata";
+    });
+    EXPECT_EQ(sub->pos(), QPoint(100, 60));
+    EXPECT_EQ(sub->windowTitle(), "Spostata");
+
+    inEvent([this] { window().hide(); });
+    EXPECT_FALSE(sub->isVisible());
+    inEvent([this] { window().show(); });
+    EXPECT_TRUE(sub->isVisible());
+}
+
+TEST_F(FrameSync, ControlPropertiesFollowTheModel) {
+    inEvent([this] {
+        control("lblTitle").caption = "Riga 1\rRiga 2\r\nRiga 3";
+        control("txtResponse").locked = true;
+        control("txtResponse").foreColor = forms::rgb(255, 0, 0);
+        control("txtResponse").backColor = forms::rgb(0, 0, 255);
+        control("optScelta", 2).visible = false;
+        control("optScelta", 3).enabled = false;
+        control("ckbScelta").setValue(true);
+        control("cboColonna").items = {"X", "Y"};
+        control("cboColonna").setListIndex(1);
+        control("lstAggregati").items.push_back("Filler");
+        control("lstAggregati").setListIndex(3);
+        control("cmdConferm").left = 0;
+        control("optScelta", 1).backColor = forms::rgb(0, 128, 0);
+    });
+    EXPECT_EQ(static_cast<QLabel*>(widget("lblTitle"))->text(), "Riga 1\nRiga 2\nRiga 3");
+    auto* text = static_cast<QLineEdit*>(widget("txtResponse"));
+    EXPECT_TRUE(text->isReadOnly());
+    EXPECT_EQ(text->palette().color(QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(text->palette().color(QPalette::Base), QColor(0, 0, 255));
+    EXPECT_TRUE(widget("optScelta", 2)->isHidden());
+    EXPECT_FALSE(widget("optScelta", 3)->isEnabled());
+    EXPECT_TRUE(static_cast<QCheckBox*>(widget("ckbScelta"))->isChecked());
+    auto* combo = static_cast<QComboBox*>(widget("cboColonna"));
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), "Y");
+    auto* list = static_cast<QListWidget*>(widget("lstAggregati"));
+    EXPECT_EQ(list->count(), 4);
+    EXPECT_EQ(list->currentRow(), 3);
+    EXPECT_EQ(widget("cmdConferm")->x(), 0);
+    EXPECT_EQ(widget("optScelta", 1)->grab().toImage().pixelColor(1, 1), QColor(0, 128, 0));
+    EXPECT_EQ(log, std::vector<std::string>{"ckbScelta.Click"}) << "the model's own event only, nothing echoed back";
+}
+
+// The model may clear every option, which an exclusive group of Qt
+// buttons would refuse.
+TEST_F(FrameSync, OptionsFollowTheModelEvenWithNoneSelected) {
+    inEvent([this] { control("optScelta", 2).setValue(true); });
+    EXPECT_TRUE(static_cast<QRadioButton*>(widget("optScelta", 2))->isChecked());
+    inEvent([this] { control("optScelta", 2).setValue(false); });
+    for (int i = 1; i <= 3; ++i) EXPECT_FALSE(static_cast<QRadioButton*>(widget("optScelta", i))->isChecked()) << i;
+}
+
+TEST_F(FrameSync, FontsFallBackToTheDefaultSans) {
+    struct Case {
+        std::string family;
+        double size;
+        bool italic;
+        QString shownFamily;
+        int pixels;
+    };
+    for (const Case& c : {Case{"MS Sans Serif", 8.25, false, "DejaVu Sans", 11},
+                          Case{"Font che non esiste", 12, true, "DejaVu Sans", 16},
+                          Case{"DejaVu Serif", 9.75, false, "DejaVu Serif", 13}}) {
+        SCOPED_TRACE(c.family);
+        inEvent([&] {
+            forms::Font& font = control("ckbScelta").font;
+            font.name = c.family;
+            font.size = c.size;
+            font.italic = c.italic;
+        });
+        const QFont shown = widget("ckbScelta")->font();
+        EXPECT_EQ(QFontInfo(shown).family(), c.shownFamily);
+        EXPECT_EQ(shown.pixelSize(), c.pixels);
+        EXPECT_EQ(shown.italic(), c.italic);
+    }
+    EXPECT_TRUE(widget("lblTitle")->font().bold());
+}
+
+TEST_F(FrameSync, ControlArrayGrowsWithTheModel) {
+    inEvent([this] {
+        forms::Control& extra = window().add(ControlKind::OptionButton, "optScelta", 4);
+        extra.caption = "Diga";
+        extra.top = 2500;
+        extra.width = 1500;
+        extra.height = 300;
+    });
+    ASSERT_NE(widget("optScelta", 4), nullptr);
+    EXPECT_EQ(static_cast<QRadioButton*>(widget("optScelta", 4))->text(), "Diga");
+    EXPECT_TRUE(widget("optScelta", 4)->isVisible());
+    EXPECT_NE(widget("optScelta", 1), nullptr);
+}
+
+class ListWindow : public forms::Window {
+public:
+    ListWindow() : forms::Window("frmElenco") {
+        mdiChild = false;
+        width = 6000;
+        height = 3000;
+        forms::Control& grid = add(ControlKind::DataGrid, "grdDati");
+        grid.width = 5000;
+        grid.height = 2000;
+        grid.gridColumns = {"codice", "Descrizione"};
+        grid.gridRows = {{"S1", "Sabbia"}, {"G1", "Ghiaia"}};
+    }
+};
+
+TEST_F(FrameSync, OtherWindowsOpenOnTheirOwnWithAReadOnlyGrid) {
+    forms::app().registerForm("frmElenco", [] { return std::make_unique<ListWindow>(); });
+    inEvent([] { forms::form("frmElenco").show(); });
+    QWidget* container = frame->containerOf("frmElenco");
+    ASSERT_NE(container, nullptr);
+    EXPECT_TRUE(container->isWindow());
+    EXPECT_TRUE(container->isVisible());
+    auto* grid = static_cast<QTableWidget*>(frame->viewOf("frmElenco")->widgetFor("grdDati"));
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->horizontalHeaderItem(1)->text(), "Descrizione");
+    EXPECT_EQ(grid->item(1, 1)->text(), "Ghiaia");
+    EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    inEvent([] { forms::form("frmElenco").control("grdDati").gridRows.pop_back(); });
+    EXPECT_EQ(grid->rowCount(), 1);
+    inEvent([] { forms::form("frmElenco").unload(); });
+    EXPECT_EQ(frame->containerOf("frmElenco"), nullptr);
+}
+
+TEST_F(FrameSync, BorderlessWindowHasNoTitleBar) {
+    inEvent([this] { window().borderless = true; });
+    QWidget* sub = frame->containerOf("frmProva");
+    EXPECT_TRUE(sub->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(sub->isVisible());
+}
+
+TEST_F(FrameSync, ActiveWindowAndFocusFollowTheModel) {
+    forms::app().registerForm("frmSecondo", [this] { return std::make_unique<TestWindow>(log, "frmSecondo"); });
+    inEvent([] { forms::form("frmSecondo").show(); });
+    auto& workspace = frame->workspace();
+    EXPECT_EQ(workspace.activeSubWindow(), frame->containerOf("frmSecondo"));
+
+    inEvent([this] {
+        window().show();
+        control("txtResponse").setFocus();
+    });
+    EXPECT_EQ(workspace.activeSubWindow(), frame->containerOf("frmProva"));
+    EXPECT_EQ(QApplication::focusWidget(), widget("txtResponse"));
+
+    // The user brings the other window forward: the model hears of it.
+    workspace.setActiveSubWindow(static_cast<QMdiSubWindow*>(frame->containerOf("frmSecondo")));
+    EXPECT_EQ(forms::app().activeWindow(), forms::app().loaded("frmSecondo"));
+}
+
+TEST_F(FrameSync, MenusFollowTheModel) {
+    inEvent([] {
+        auto& menus = forms::form("frmMDI").menus;
+        forms::findMenu(menus, "Carica")->visible = false;
+        forms::findMenu(menus, "Aggregati")->enabled = false;
+        forms::findMenu(menus, "Nuovo")->caption = "&Nuovo progetto";
+    });
+    EXPECT_FALSE(frame->menuAction("Carica")->isVisible());
+    EXPECT_FALSE(frame->menuAction("Aggregati")->isEnabled());
+    ASSERT_NE(frame->menuAction("Nuovo progetto"), nullptr);
+    frame->menuAction("Aggregati")->trigger();
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(FrameSync, ClosingTheFrameModelClosesTheFrame) {
+    inEvent([] { forms::form("frmMDI").unload(); });
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(frame->containerOf("frmProva"), nullptr);
+}
+
+} // namespace
+} // namespace qttest

@@ -1,0 +1,172 @@
+#include "rules/final_strength.h"
+#include "rules/reference_lookup.h"
+#include "rules/rules_fixture.h"
+
+using namespace rules;
+
+namespace {
+
+using FinalStrength = RulesTest;
+
+TEST_F(FinalStrength, StrengthOfTheCurveAtTheGoverningRatio) {
+    struct Case {
+        const char* name;
+        bool plusFume;
+        basic::Integer addition;
+        bool air;
+        double governing;
+        const char* specimens;
+        double kDelta;
+        double strengthLimit;
+        basic::Integer expected;
+    };
+    const Case cases[] = {
+        // 40 × 1.3 = 52, then 52 + 1.3 rounds to 53.
+        {"silica fume, no air", true, 4, false, 0.70, "Cubici", 3.5, 2, 53},
+        // 40 × 1.3 × 0.8 = 41.6 cut to 41, then 42.
+        {"silica fume, air", true, 4, true, 0.70, "Cubici", 3.5, 2, 42},
+        {"air: 45 × 0.8", false, 0, true, 0.55, "Cubici", 3.5, 2, 36},
+        {"air, silica fume: 58.5 × 0.8 cut", false, 4, true, 0.65, "Cubici", 3.5, 2, 46},
+        {"silica fume: 58.5 rounds to 58", false, 4, false, 0.65, "Cubici", 3.5, 2, 58},
+        {"plain", false, 0, false, 0.55, "Cubici", 3.5, 2, 45},
+        {"first point at or above the ratio", false, 0, false, 0.555, "Cubici", 3.5, 2, 44},
+        // Never below rckSel + kDelta = 33.5, rounded to 34.
+        {"raised to the required strength", false, 0, false, 0.70, "Cubici", 3.5, 2, 34},
+        // The required strength governs: exactly 34, or 33 / 0.8 for cylinders.
+        {"required strength governs", false, 0, false, 0.55, "Cubici", 3.5, 0.55, 34},
+        {"required strength governs, cylinders", false, 0, false, 0.55, "Cilindrici", 2.8, 0.55, 41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        shell::DesignState& s = state();
+        s.CenereOFumo = c.addition;
+        s.additivoAerante = c.air;
+        s.valRiduzioneAerante = c.air ? 20 : 0;
+        s.ACRiferimento = c.governing;
+        s.ACRcksel = c.strengthLimit;
+        s.Cubici = c.specimens;
+        s.kDelta = c.kDelta;
+        s.rckSel = 30;
+        if (c.plusFume) s.rckSel = 20;
+        rckFinaleDallaCurva(c.plusFume);
+        EXPECT_EQ(s.rckFinale, c.expected);
+    }
+}
+
+TEST_F(FinalStrength, NoCurvePointAtTheRatioStopsTheStep) {
+    state().ACRiferimento = 0.85;
+    state().rckFinale = 12;
+    try {
+        rckFinaleDallaCurva(true);
+        FAIL() << "no error";
+    } catch (const DatoMancante& e) {
+        EXPECT_NE(std::string(e.what()).find("tpCemento"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("coAcquaCemento >= 0.85"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(state().rckFinale, 12);
+}
+
+// The design of these cases: class limit 0.55 (rckCE 35), required strength
+// 30 with kDelta 3.5 and its limit 0.66.
+void steamDesign(shell::DesignState& s) {
+    s.Vapore = true;
+    s.kDelta = 3.5;
+    s.rckSel = 30;
+    s.ACRcksel = 0.66;
+    s.valClasseEsposizione = s.accValCE = 0.55;
+    s.rckCE = 35;
+}
+
+TEST_F(FinalStrength, SteamCuredFinalStrength) {
+    shell::DesignState& s = state();
+    steamDesign(s);
+    calcolaRckFinale();
+    // 45 at 0.55 rounds to the class 45 + 4; that class looks for 49: 0.51.
+    EXPECT_EQ(s.rckFinale, 49);
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.51);
+    EXPECT_EQ(caption("lblACMin"), "<==  (a/c)min  = 0.51");
+    EXPECT_EQ(caption("lblRckFinale"), "Rck*: 45 N/mm²");
+
+    fresh();
+    steamDesign(s);
+    s.ACRcksel = 0.5;
+    calcolaRckFinale();
+    EXPECT_EQ(s.rckFinale, 34);
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.5);
+    EXPECT_EQ(caption("lblACMin"), "<==  (a/c)min  = 0.5");
+    EXPECT_EQ(caption("lblRckFinale"), "Rck*: 30 N/mm²");
+}
+
+TEST_F(FinalStrength, FlexuralLimit) {
+    struct Case {
+        const char* answer;
+        double Kf;
+        basic::Integer addition;
+        bool air;
+        basic::Integer rckrif;
+        double limit;
+        double governing;
+    };
+    const Case cases[] = {
+        // 4.5² / 0.7² = 41.33: looks for 41 on the chosen cement.
+        {"4,5", 0.7, 0, false, 41, 0.59, 0.55},
+        // Raised for air: 51.66 gives 52.
+        {"4,5", 0.7, 0, true, 41, 0.48, 0.48},
+        {"4.5", 0.7, 1, false, 41, 0.54, 0.54},
+        // 4.85² / 0.49 = 48: (48 + 4) / 1.3 = 40 on 52.5 R.
+        {"4,85", 0.7, 4, false, 48, 0.70, 0.55},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.answer) + " addition " + std::to_string(c.addition) + (c.air ? " air" : ""));
+        fresh();
+        shell::DesignState& s = state();
+        s.FormResponse = c.answer;
+        s.Kf = c.Kf;
+        s.CenereOFumo = c.addition;
+        s.additivoAerante = c.air;
+        s.valRiduzioneAerante = c.air ? 20 : 0;
+        s.ACRiferimento = 0.55;
+        calcolaFlessionedashell();
+        EXPECT_EQ(retired, std::vector<std::string>{"frmQuery14_1_1"});
+        EXPECT_EQ(s.rckrif, c.rckrif);
+        EXPECT_DOUBLE_EQ(s.ACFlesTraz, c.limit);
+        EXPECT_DOUBLE_EQ(s.ACRiferimentoPrec, 0.55);
+        EXPECT_DOUBLE_EQ(s.ACRiferimento, c.governing);
+        EXPECT_EQ(caption("lblFlesTrazTpo"), "flessione");
+        EXPECT_EQ(caption("lblACFlesTraz"), "==> (a/c)4      = " + basic::numberText(c.limit));
+        EXPECT_TRUE(shown("frmQuery15"));
+        EXPECT_FALSE(shown("frmQuery16"));
+    }
+}
+
+TEST_F(FinalStrength, FlexuralStrengthBeyondTheCurveStopsWithTheStateAsItWas) {
+    shell::DesignState& s = state();
+    s.FormResponse = "8";
+    s.Kf = 0.7;
+    s.ACRiferimento = 0.55;
+    s.ACRiferimentoPrec = 0.6;
+    EXPECT_THROW(calcolaFlessionedashell(), DatoMancante);
+    EXPECT_EQ(s.rckrif, 0);
+    EXPECT_DOUBLE_EQ(s.rckFlessioneSel, 0);
+    EXPECT_DOUBLE_EQ(s.ACRiferimentoPrec, 0.6);
+    EXPECT_DOUBLE_EQ(s.ACFlesTraz, 2);
+}
+
+TEST_F(FinalStrength, FlexuralLimitUnderSteamCuring) {
+    shell::DesignState& s = state();
+    steamDesign(s);
+    s.FormResponse = "4,5";
+    s.Kf = 0.7;
+    s.ACRiferimento = 0.55;
+    calcolaFlessionedashell();
+    EXPECT_DOUBLE_EQ(s.ACFlesTraz, 0.59);
+    EXPECT_TRUE(shown("frmQuery16"));
+    EXPECT_FALSE(shown("frmQuery15"));
+    EXPECT_EQ(s.rckFinale, 49);
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.51);
+    EXPECT_EQ(caption("lblRckFinale"), "Rck*: 45 N/mm²");
+    EXPECT_EQ(caption("lblACMin"), "");
+}
+
+} // namespace

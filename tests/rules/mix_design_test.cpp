@@ -1,0 +1,200 @@
+#include "rules/mix_design.h"
+#include "rules/reference_lookup.h"
+#include "rules/rules_fixture.h"
+#include "rules/summary_panel.h"
+
+using namespace rules;
+
+namespace {
+
+using MixDesign = RulesTest;
+
+TEST_F(MixDesign, FlexuralAndTensileStrength) {
+    struct Case {
+        const char* specimens;
+        basic::Integer rckFinale;
+        bool air;
+        double flexural, tensile, kt;
+    };
+    const Case cases[] = {
+        {"Cubici", 40, false, 4.42, 2.65, 0.6},
+        {"Cubici", 40, true, 3.95, 2.37, 0.6},
+        {"Cubici", 20, false, 3.13, 1.56, 0.5},
+        {"Cubici", 21, false, 3.2, 1.92, 0.6},
+        {"Cilindrici", 16, false, 3.13, 1.56, 0.5},  // R = 20
+        {"Cilindrici", 17, false, 3.22, 1.93, 0.6},  // R = 21.25
+    };
+    for (const Case& c : cases) {
+        shell::DesignState& s = state();
+        s.Aggregato = "Naturale";
+        s.Cubici = c.specimens;
+        s.rckFinale = c.rckFinale;
+        s.additivoAerante = c.air;
+        s.valRiduzioneAerante = c.air ? 20 : 0;
+        resistenzeFlessioneTrazione(s);
+        SCOPED_TRACE(std::string(c.specimens) + " " + std::to_string(c.rckFinale) + (c.air ? " air" : ""));
+        EXPECT_DOUBLE_EQ(s.Kf, 0.7);
+        EXPECT_DOUBLE_EQ(s.rckFlessioneFinale, c.flexural);
+        EXPECT_DOUBLE_EQ(s.rckTrazioneFinale, c.tensile);
+        EXPECT_DOUBLE_EQ(s.kt, c.kt);
+    }
+
+    // Crushed aggregate, and a type that is neither keeps the factor.
+    shell::DesignState& s = state();
+    s.additivoAerante = false;
+    s.Cubici = "Cubici";
+    s.rckFinale = 40;
+    s.Aggregato = "Frantumato";
+    resistenzeFlessioneTrazione(s);
+    EXPECT_DOUBLE_EQ(s.Kf, 0.8);
+    EXPECT_DOUBLE_EQ(s.rckFlessioneFinale, 5.05);
+    s.Aggregato = "";
+    resistenzeFlessioneTrazione(s);
+    EXPECT_DOUBLE_EQ(s.Kf, 0.8);
+}
+
+// Fixture rows r5, r6: AC 0.4: 400, 350; 0.5: 500, 450; 0.6: 600, 550.
+TEST_F(MixDesign, StandardShrinkage) {
+    struct Case {
+        double ratio;
+        basic::Integer aggregate, binder;
+        basic::Integer shrinkage;
+    };
+    const Case cases[] = {
+        {0.42, 1850, 350, 386},  // q = 5.2857 between r5 and r6 of AC 0.4
+        {0.45, 1850, 350, 386},  // 4.5 rounds to the even 4
+        {0.48, 1850, 350, 486},
+        {0.55, 1850, 350, 586},  // 5.5 rounds to 6
+        {0.42, 1015, 350, 7},    // q = 2.9: kept
+        {0.42, 3500, 350, 7},    // q = 10: kept
+        {0.42, 1850, 0, 7},      // no binder: kept
+    };
+    for (const Case& c : cases) {
+        shell::DesignState& s = state();
+        s.ACRiferimento = c.ratio;
+        s.qtAggregato = c.aggregate;
+        s.qtCemento = c.binder;
+        s.ritiroStandard = 7;
+        calcolaRitiro(s);
+        EXPECT_EQ(s.ritiroStandard, c.shrinkage) << c.ratio << " " << c.aggregate << "/" << c.binder;
+    }
+    state().ACRiferimento = 0.3;
+    state().qtAggregato = 1850;
+    state().qtCemento = 350;
+    EXPECT_THROW(calcolaRitiro(state()), DatoMancante);
+    EXPECT_EQ(state().ritiroStandard, 7);
+}
+
+TEST_F(MixDesign, MaximumTemperatureRise) {
+    struct Case {
+        const char* type;
+        basic::Integer addition;
+        basic::Integer rise;
+    };
+    const Case cases[] = {
+        {"CEM I", 0, 40},       // 300 × 350 / (1.1 × 2380) = 40.11
+        {"CEM I", 2, 31},       // cement 271 of the binder
+        {"CEM II/A-L", 0, 37},  // key CEM II/A, 280
+    };
+    for (const Case& c : cases) {
+        shell::DesignState& s = state();
+        s.tpoCemento = c.type;
+        s.codCemento = "42.5 R";
+        s.CenereOFumo = c.addition;
+        s.qtCemento = 350;
+        s.qtAcqua = 180;
+        s.qtAggregato = 1850;
+        calcolaRiscaldamento(s);
+        EXPECT_EQ(s.maxRiscaldamento, c.rise) << c.type << " " << c.addition;
+    }
+    state().tpoCemento = "CEM III/A";
+    try {
+        calcolaRiscaldamento(state());
+        FAIL() << "no error";
+    } catch (const DatoMancante& e) {
+        EXPECT_NE(std::string(e.what()).find("maxRiscaldamento"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("CEM III/A"), std::string::npos) << e.what();
+    }
+}
+
+TEST(CementTypeKey, UpToTheLetterAfterTheSlash) {
+    EXPECT_EQ(chiaveTipoCemento("CEM I"), "CEM I");
+    EXPECT_EQ(chiaveTipoCemento("CEM II/A-L"), "CEM II/A");
+    EXPECT_EQ(chiaveTipoCemento("CEM II/B-S"), "CEM II/B");
+    EXPECT_EQ(chiaveTipoCemento("CEM III/B"), "CEM III/B");
+    EXPECT_EQ(chiaveTipoCemento("CEM V/A"), "CEM V/A");
+}
+
+// A design ready for the density answer: class limit 0.55 (rckCE 35),
+// required strength 30 + 3.5 with its limit 0.66, final strength 45.
+void readyForDensity(shell::DesignState& s) {
+    s.kDelta = 3.5;
+    s.rckSel = 30;
+    s.ACRcksel = 0.66;
+    s.valClasseEsposizione = s.accValCE = 0.55;
+    s.rckCE = 35;
+    s.ACRiferimento = 0.55;
+    s.rckFinale = 45;
+    s.Aggregato = "Naturale";
+    s.dMax = 40;
+    s.slumpCent = 12;
+    s.FormResponse = "2,65";  // as Conferma hands it over in an Italian locale
+}
+
+TEST_F(MixDesign, FinalProportioning) {
+    shell::DesignState& s = state();
+    readyForDensity(s);
+    case_21();
+
+    EXPECT_EQ(retired, std::vector<std::string>{"frmQuery21"});
+    EXPECT_TRUE(shown("frmQuery22"));
+    EXPECT_DOUBLE_EQ(s.mvAggregato, 2.65);
+    // Quantities at 0.55: 180 l of water, 327 kg of binder.
+    EXPECT_EQ(s.qtAcqua, 180);
+    EXPECT_EQ(s.ariaIntIng, 20);
+    EXPECT_EQ(s.qtCemento, 327);
+    EXPECT_EQ(s.qtLitAggregato, 695);
+    EXPECT_EQ(s.qtAggregato, 1842);
+    // 45 on the curve goes to the class 45 + 4, whose ratio 0.51 governs.
+    EXPECT_EQ(s.rckFinale, 49);
+    EXPECT_EQ(s.rck28, 49);
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.51);
+    EXPECT_EQ(s.rck1, 24);  // 24.5 halves to even
+    EXPECT_EQ(s.rck3, 27);
+    EXPECT_EQ(s.rck7, 39);
+    EXPECT_DOUBLE_EQ(s.kt, 0.6);
+    EXPECT_EQ(s.ritiroStandard, 468);   // AC 0.5, q = 5.633
+    EXPECT_EQ(s.maxRiscaldamento, 38);  // 300 × 327 / (1.1 × 2349)
+    EXPECT_EQ(s.modTemp1gg5, 20);
+    EXPECT_EQ(s.modTemp28gg5, 95);
+    EXPECT_EQ(s.modTemp3gg35, 80);
+    EXPECT_EQ(s.modTemp28gg35, 105);
+    EXPECT_EQ(caption("lblMassaVolumica"), "Massa Volumica 2.65 kg/l");
+    EXPECT_EQ(caption("lblQtAggregato"), "1842 kg/mc");
+    EXPECT_EQ(caption("lblVolAggregato"), "695 l/mc");
+    EXPECT_EQ(caption("lblAcqua"), "Acqua : 180 kg/mc");
+    EXPECT_EQ(rules::sfondo().control("lblAcqua").foreColor, rules::coloreTestoEvidenziato);
+}
+
+TEST_F(MixDesign, MissingRowLeavesTheDesignAsItWas) {
+    shell::DesignState& s = state();
+    readyForDensity(s);
+    sql("DELETE FROM tempScassero WHERE Temp = '31-37'");
+    try {
+        case_21();
+        FAIL() << "no error";
+    } catch (const DatoMancante& e) {
+        EXPECT_NE(std::string(e.what()).find("tempScassero"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("31-37"), std::string::npos) << e.what();
+    }
+    EXPECT_DOUBLE_EQ(s.mvAggregato, 0);
+    EXPECT_EQ(s.qtAcqua, 0);
+    EXPECT_EQ(s.qtCemento, 0);
+    EXPECT_EQ(s.rckFinale, 45);
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.55);
+    EXPECT_EQ(s.rck1, 0);
+    EXPECT_EQ(s.maxRiscaldamento, 0);
+    EXPECT_EQ(s.modTemp1gg5, 100);
+}
+
+} // namespace

@@ -1,0 +1,235 @@
+#include <functional>
+#include <string>
+
+#include "panel_fixture.h"
+
+namespace {
+
+using rules::sfondo;
+using shell::designState;
+
+struct Line {
+    const char* what;
+    std::function<void()> call;
+    const char* label;
+    const char* caption;
+    bool visible;
+};
+
+TEST_F(PanelTest, DisplayMethodsWriteTheirLines) {
+    const Line lines[] = {
+        {"norm 1", [] { sfondo().getTipoNorma(1); }, "lblTipoNorma", "UNI 11104", true},
+        {"norm 2", [] { sfondo().getTipoNorma(2); }, "lblTipoNorma", "UNI EN 206", true},
+        {"norm 3", [] { sfondo().getTipoNorma(3); }, "lblTipoNorma", "", true},
+        {"norm 0", [] { sfondo().getTipoNorma(0); }, "lblTipoNorma", "", false},
+        {"structure", [] { sfondo().getArm("c.a. normale più"); }, "lblArmata", "C.A. NORMALE PIÙ", true},
+        {"fly ash", [] { sfondo().getCeneriOpolveri(2); }, "lblCenereFumo", " CV 20-25%", true},
+        {"silica fume", [] { sfondo().getCeneriOpolveri(4); },
+         "lblCenereFumo", " SF 10% (Il contenuto d'acqua d'impasto aumenterà del 5%)", true},
+        {"addition 5 keeps", [] { sfondo().getCeneriOpolveri(1); sfondo().getCeneriOpolveri(5); },
+         "lblCenereFumo", " CV 10-15%", true},
+        {"addition -1", [] { sfondo().getCeneriOpolveri(1); sfondo().getCeneriOpolveri(-1); }, "lblCenereFumo", "", true},
+        {"control", [] { sfondo().getControlloQ("A"); }, "lblControlloQ", "Controllo di qualita' di tipo :A", true},
+        {"k s", [] { sfondo().getControlloQVal(4.5); }, "lblControlloQVal", "K·s: 4.5N/mm²", true},
+        {"specimens", [] { sfondo().getCubici("Cubici"); }, "lblCubici", "Provini : Cubici", true},
+        {"rck cubes", [] { designState().Cubici = "Cubici"; sfondo().getRck(30); }, "lblRck", "Rck : 30N/mm²", true},
+        {"rck cylinders", [] { sfondo().getRck(25); }, "lblRck", "fck : 25N/mm²", true},
+        {"rck 0", [] { sfondo().getRck(30); sfondo().getRck(0); }, "lblRck", "", true},
+        {"a/c1 cubes", [] { designState().Cubici = "Cubici"; designState().rck28 = 38; sfondo().getAcRck28(0.55); },
+         "lblRck28", "Rcm28: 38N/mm²", true},
+        {"a/c1 cylinders, whole sum halves to even",
+         [] { designState().rckSel = 31; designState().kDelta = 2.5; sfondo().getAcRck28(0.55); },
+         "lblRck28", "fcm28: 34N/mm²", true},
+        {"a/c1", [] { sfondo().getAcRck28(0.55); }, "lblACRck28", "==> (a/c)1      = 0.55", true},
+        {"imperm", [] { sfondo().getImperm(true); }, "lblACImperm", "==> (a/c)3      = 0.55", true},
+        {"imperm off", [] { sfondo().getImperm(true); sfondo().getImperm(false); }, "lblImperm",
+         "E' richiesto un CLS impermeabile secondo norma EN 206", false},
+        {"flexural kind", [] { sfondo().getFlesTraz("Flessione", 4.5); }, "lblFlesTrazTpo", "flessione", true},
+        {"flexural value", [] { sfondo().getFlesTraz("Flessione", 4.5); }, "lblFlesTrazVal", "4.5", true},
+        {"flexural note", [] { sfondo().getFlesTraz("Trazione", 3); }, "lblFlesTrazNote2", " a  28gg :  ", true},
+        {"flexural off", [] { sfondo().getFlesTraz("Trazione", 3); sfondo().getFlesTraz("", 3); },
+         "lblFlesTrazVal", "", true},
+        {"flexural off hides", [] { sfondo().getFlesTraz("Trazione", 3); sfondo().getFlesTraz("", 3); },
+         "lblFlesTrazNote3", "N/mm²", false},
+        {"a/c4", [] { sfondo().getACFlesTraz(0.48); }, "lblACFlesTraz", "==> (a/c)4      = 0.48", true},
+        {"steam 1", [] { sfondo().getVap("t: 1 - 2  "); }, "lblVapore1", "t: 1 - 2  ", true},
+        {"steam 4", [] { sfondo().getVap4("x"); sfondo().getVap4(""); }, "lblVapore4", "", true},
+        {"stripping days", [] { sfondo().getDatiScassero(3, "5-9"); }, "lblGiorniScassero", "3gg", true},
+        {"stripping temperature", [] { sfondo().getDatiScassero(3, "5-9"); },
+         "lblTemperaturaScassero", "(T 5-9°C)", true},
+        {"stripping off keeps captions", [] { sfondo().getDatiScassero(3, "5-9"); sfondo().getDatiScassero(0, ""); },
+         "lblTemperaturaScassero", "(T 5-9°C)", false},
+        {"stripping again", [] { sfondo().getDatiScassero(3, "5-9"); sfondo().getDatiScassero(0, "");
+                                 sfondo().getDatiScassero(7, "31-37"); },
+         "lblGiorniScassero", "7gg", true},
+        {"stripping strength", [] { sfondo().getRcmScassero(12.5); }, "lblRcmScassero", ":12.5N/mm²", true},
+        {"a/c5", [] { sfondo().getACVapore(0.52); }, "lblACVapore", "==> (a/c)5      = 0.52", true},
+        {"no accelerator", [] { sfondo().getACVapore(0.52); }, "lblAccelerante", "+ accelerante", false},
+        {"accelerator", [] { designState().additivoScassero = true; sfondo().getACVapore(0.52); },
+         "lblAccelerante", "+ accelerante", true},
+        {"water", [] { sfondo().getQtAcqua("180"); }, "lblAcqua", "Acqua : 180 kg/mc", true},
+        {"water off", [] { sfondo().getQtAcqua("180"); sfondo().getQtAcqua(""); }, "lblAcqua", "", false},
+        {"cement", [] { sfondo().getQtCemento("320"); }, "lblVolCemento", "Cemento : 320 kg/mc", true},
+        {"addition mass", [] { sfondo().getMassaCV(40, "CV"); }, "lblCV", "CV = 40 kg/mc", true},
+        {"addition mass 0", [] { sfondo().getMassaCV(0, "FS"); }, "lblCV", "", false},
+        {"final strength", [] { sfondo().getRckFinale(35); }, "lblRckFinale", "Rck*: 35 N/mm²", true},
+        {"final strength cylinders", [] { designState().Cubici = "Cilindrici"; sfondo().getRckFinale(30); },
+         "lblRckFinale", "fck*: 30 N/mm²", true},
+        {"final strength 0", [] { sfondo().getRckFinale(0); }, "lblRckFinale", "", false},
+        {"final strength -4", [] { sfondo().getRckFinale(35); sfondo().getRckFinale(-4); }, "lblRckFinale", "", false},
+        {"a/c min", [] { sfondo().getACMin(0.45); }, "lblACMin", "<==  (a/c)min  = 0.45", true},
+        {"consistency", [] { sfondo().getClasseConsistenza("4"); }, "lblSlumpSel", "Classe Consistenza : S4", true},
+        {"casting", [] { sfondo().getClasseGetto("18"); }, "lblSlumpCmGetto", "Slump Getto : 18 cm", true},
+        {"mixing", [] { sfondo().getClasseMiscela("22"); }, "lblSlumpCmMiscelazione", "Slump Miscelazione : 22 cm", true},
+        {"retarder R", [] { sfondo().getAddRitardante("R"); }, "lblRitardante", "additivo : R 0.36%", true},
+        {"retarder", [] { sfondo().getAddRitardante("0.2"); }, "lblRitardante", "additivo : 0.2%", true},
+        {"retarder off", [] { sfondo().getAddRitardante(""); }, "lblRitardante", "", false},
+        {"aggregate", [] { sfondo().getTipoAggregato("Naturale"); }, "lblAggregato", "Aggregato Naturale:", true},
+        {"aggregate mass", [] { sfondo().getMassaAggregato(1850); }, "lblQtAggregato", "1850 kg/mc", true},
+        {"aggregate volume", [] { sfondo().getVolAggregato(690); }, "lblVolAggregato", "690 l/mc", true},
+        {"density", [] { sfondo().getMassaVolumica(2.65); }, "lblMassaVolumica", "Massa Volumica 2.65 kg/l", true},
+        {"dmax", [] { sfondo().getDiametroMax(31.5); }, "lblDmaxA", "Dmax 31.5 mm", true},
+        {"dmax off", [] { sfondo().getDiametroMax(0); }, "lblDmaxA", "", false},
+        {"trapped air", [] { sfondo().getAriaInglIntr(20); }, "lblAria", "Aria intrappolata 20 l/mc", true},
+        {"entrained air", [] { sfondo().getAriaInglIntr(21); }, "lblAria", "Aria inglobata 21 l/mc", true},
+        {"air off", [] { sfondo().getAriaInglIntr(0); }, "lblAria", "", false},
+        {"water reducer", [] { sfondo().getAddFluidificante("FL 0.3"); }, "lblAdditiviFlu",
+         "riduttore acqua : FL 0.3%", true},
+    };
+    for (const auto& line : lines) {
+        fresh();
+        line.call();
+        EXPECT_EQ(caption(line.label), line.caption) << line.what;
+        EXPECT_EQ(label(line.label).visible, line.visible) << line.what;
+    }
+}
+
+TEST_F(PanelTest, CementLineAppendsTheClassToWhatItShows) {
+    sfondo().getTpoCemento("CEM I");
+    sfondo().getCodCemento("42.5 R");
+    EXPECT_EQ(caption("lblTpoCemento"), "Cemento selezionato : CEM I  42.5 R");
+    sfondo().getCodCemento("42.5 R");
+    EXPECT_EQ(caption("lblTpoCemento"), "Cemento selezionato : CEM I  42.5 R  42.5 R");
+    sfondo().getCodCemento("");  // rebuilt from the stored type alone
+    EXPECT_EQ(caption("lblTpoCemento"), "Cemento selezionato : CEM I");
+    sfondo().getTpoCemento("");
+    sfondo().getCodCemento("");
+    EXPECT_EQ(caption("lblTpoCemento"), "");
+}
+
+TEST_F(PanelTest, ClosingForgetsTheStoredCementType) {
+    sfondo().getTpoCemento("CEM II/A-L");
+    sfondo().unload();
+    sfondo().getCodCemento("");
+    EXPECT_EQ(caption("lblTpoCemento"), "");
+}
+
+struct ClassLine {
+    const char* cubici;
+    const char* classe;
+    basic::Integer rckCE;
+    double value;
+    const char* classCaption;
+    const char* limitCaption;
+};
+
+TEST_F(PanelTest, ExposureClassLine) {
+    const ClassLine lines[] = {
+        {"Cubici", "XC4", 40, 0.5, "XC4 ( a/c <= 0.5 ; Rck >= 40 MPa )", "==> (a/c)2      = 0.5"},
+        {"Cubici", "XC4", 40, 2, "XC4 ( a/c <= 0.5 ; Rck >= 40 MPa )", ""},
+        {"Cubici", "XC4", 40, 0, "XC4 ( a/c <= 0.5 ; Rck >= 40 MPa )", ""},
+        // 37 x 0.8 + 0.5 = 30.1, rounded down
+        {"Cilindrici", "XC4", 37, 0.45, "XC4 ( a/c <= 0.5 ; fck >= 30 MPa )", "==> (a/c)2      = 0.45"},
+        // A class the tables do not hold shows alone; a limit given shows as 2.
+        {"Cubici", "XY9", 40, 0.45, "XY9", "==> (a/c)2      = 2"},
+        {"Cubici", "XY9", 40, 2, "XY9", ""},
+    };
+    for (const auto& line : lines) {
+        fresh();
+        designState().TipoNorma = 1;
+        designState().Cubici = line.cubici;
+        designState().rckCE = line.rckCE;
+        sfondo().getClasseEsp(line.classe, line.value);
+        EXPECT_TRUE(label("lblClasseEsposizione").visible) << line.classe;
+        EXPECT_EQ(caption("lblClasseEsposizioneVal"), line.classCaption) << line.classe << " " << line.value;
+        EXPECT_EQ(caption("lblACClasEspo"), line.limitCaption) << line.classe << " " << line.value;
+    }
+}
+
+TEST_F(PanelTest, AirLabelsShowWithAirAndHideOnlyWithAnEmptyClass) {
+    designState().TipoNorma = 1;
+    designState().additivoAerante = true;
+    sfondo().getClasseEsp("XF3", 0.5);
+    EXPECT_TRUE(label("lblAddAerante").visible);
+    EXPECT_TRUE(label("lblAddAerante2").visible);
+
+    designState().additivoAerante = false;
+    sfondo().getClasseEsp("XC2", 0.6);
+    EXPECT_TRUE(label("lblAddAerante").visible);
+
+    sfondo().getClasseEsp("", 0);
+    EXPECT_FALSE(label("lblAddAerante").visible);
+    EXPECT_FALSE(label("lblAddAerante2").visible);
+    EXPECT_FALSE(label("lblClasseEsposizione").visible);
+    EXPECT_EQ(caption("lblClasseEsposizioneVal"), "");
+}
+
+TEST_F(PanelTest, NumbersTakeTheLocaleSeparatorButFixedTextsKeepTheirPoint) {
+    basic::setDecimalSeparator(',');
+    sfondo().getACMin(0.45);
+    sfondo().getImperm(true);
+    sfondo().getAddRitardante("R");
+    EXPECT_EQ(caption("lblACMin"), "<==  (a/c)min  = 0,45");
+    EXPECT_EQ(caption("lblACImperm"), "==> (a/c)3      = 0.55");
+    EXPECT_EQ(caption("lblRitardante"), "additivo : R 0.36%");
+}
+
+TEST_F(PanelTest, FinishedMixColoursTheResultLines) {
+    sfondo().getFine(true);
+    for (const char* name : {"lblTpoCemento", "lblAcqua", "lblVolCemento", "lblAggregato", "lblAdditiviFlu", "lblCV",
+                             "lblClasseEsposizioneVal", "lblQtAggregato", "lblDmaxA"}) {
+        EXPECT_EQ(label(name).foreColor, rules::coloreTestoEvidenziato) << name;
+    }
+    EXPECT_EQ(label("lblRckFinale").foreColor, forms::rgb(255, 0, 0));
+    EXPECT_EQ(label("lblSlumpSel").foreColor, rules::coloreTestoPulsante);
+    sfondo().getFine(false);
+    EXPECT_EQ(label("lblDmaxA").foreColor, rules::coloreTestoPulsante);
+}
+
+TEST_F(PanelTest, LayoutAtLoad) {
+    auto& panel = sfondo();
+    EXPECT_EQ(panel.caption, "Sfondo");
+    EXPECT_TRUE(panel.borderless);
+    EXPECT_EQ(panel.controls().size(), 49u);
+    EXPECT_EQ(panel.top, 0);
+    EXPECT_EQ(panel.left, 0);
+    EXPECT_EQ(panel.width, 15045 - 200);
+    EXPECT_EQ(panel.height, 9930 - 800);
+    for (const auto& control : panel.controls()) {
+        EXPECT_EQ(control->height, 375) << control->name();
+        EXPECT_EQ(control->font.size, 13.5) << control->name();
+        EXPECT_FALSE(control->font.bold) << control->name();
+        EXPECT_EQ(control->backColor, forms::rgb(192, 192, 192)) << control->name();
+    }
+    const auto& minimum = label("lblACMin");
+    EXPECT_EQ(minimum.top, 3720);
+    EXPECT_EQ(minimum.left, 10320);
+    EXPECT_EQ(minimum.width, 4215);
+    EXPECT_EQ(minimum.foreColor, forms::rgb(255, 0, 0));
+    EXPECT_FALSE(label("lblAccelerante").visible);
+    EXPECT_EQ(caption("lblAccelerante"), "+ accelerante");
+}
+
+TEST_F(PanelTest, FollowsTheMainWindowSize) {
+    forms::app().registerForm("frmMDI", [] {
+        auto main = std::make_unique<forms::Window>("frmMDI");
+        main->width = 12000;
+        main->height = 9000;
+        return main;
+    });
+    forms::form("frmMDI");
+    EXPECT_EQ(sfondo().width, 11800);
+    EXPECT_EQ(sfondo().height, 8200);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// A small reference database written for the rules (it does not depend on
+// the supplied data), a fresh design state in its new-design values, the
+// summary panel, stand-ins for the question windows that the rules open,
+// and a record of the windows they retire.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/forms/messages.h"
+#include "shell/design_state.h"
+#include "support/scratch_folder.h"
+
+class RulesTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Back to a new design, the panel fresh, no message and no window
+    // retired (also between the cases of one table).
+    void fresh();
+
+    static shell::DesignState& state() { return shell::designState(); }
+    // A statement on the fixture database (fixture rows of one test).
+    void sql(const std::string& statement);
+    static const std::string& caption(const std::string& label);
+    static bool shown(const std::string& window);
+
+    std::vector<std::string> messages() const;
+    std::vector<std::string> retired;
+
+private:
+    testing_support::ScratchFolder folder_;
+    std::shared_ptr<forms::QueueMessagePort> port_;
+    char separator_ = '.';
+};
+
+// Ratio of the linear fixture curves at a strength: every curve holds the
+// points strength = offset − 100 × ratio at ratios 0.20 to 0.80, so the
+// largest ratio whose strength reaches t is (offset − t) / 100.
+inline constexpr double kOffset425R = 100;  // "42.5 R", the chosen cement
+inline constexpr double kOffset425N = 95;
+inline constexpr double kOffset325N = 90;
+inline constexpr double kOffset525R = 110;

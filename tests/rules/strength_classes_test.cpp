@@ -1,0 +1,170 @@
+#include "rules/rules_fixture.h"
+#include "rules/strength_classes.h"
+
+using namespace rules;
+
+namespace {
+
+using StrengthClasses = RulesTest;
+
+struct FinalCase {
+    const char* name;
+    basic::Integer norma;
+    const char* specimens;
+    double kDelta;
+    basic::Integer rckFinale;
+    basic::Integer expected;
+};
+
+// Neither the required strength nor the exposure class governs: only the
+// class rounding shows.
+TEST_F(StrengthClasses, FinalStrengthRoundsUpToAClassPlusTheMargin) {
+    const FinalCase cases[] = {
+        {"33 goes up to 35", 1, "Cubici", 3.5, 37, 39},
+        {"36 goes up to 37", 1, "Cubici", 3.5, 40, 41},
+        {"UNI EN 206: 32 goes up to 37", 2, "Cubici", 3.5, 36, 41},
+        {"below 15: the class 20, not 15", 1, "Cubici", 3.5, 9, 24},
+        {"above the list: 115", 1, "Cubici", 3.5, 200, 119},
+        {"cylinders: cube 37 is cylinder 30, plus 3", 1, "Cilindrici", 2.8, 40, 33},
+        // Cube 65 has no cylinder class: the next one up that has (67, 55).
+        {"cylinders, cube class 65", 1, "Cilindrici", 2.8, 65, 58},
+        {"cylinders, cube class 100", 1, "Cilindrici", 2.8, 100, 93},
+    };
+    for (const FinalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        shell::DesignState& s = state();
+        s.TipoNorma = c.norma;
+        s.Cubici = c.specimens;
+        s.kDelta = c.kDelta;
+        s.rckFinale = c.rckFinale;
+        s.ACRiferimento = 0.95;
+        CorreggiDatiFinali();
+        EXPECT_EQ(s.rckFinale, c.expected);
+    }
+}
+
+TEST_F(StrengthClasses, RatioOfTheClass) {
+    struct Case {
+        const char* name;
+        bool air;
+        basic::Integer addition;
+        double ratio;
+    };
+    const Case cases[] = {
+        {"class 35 and margin 4 look for 39", false, 0, 0.61},
+        {"air: 44 and 5 look for 49", true, 0, 0.51},
+        {"silica fume: (35 + 4) / 1.3 on 52.5 R", false, 4, 0.80},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        shell::DesignState& s = state();
+        s.kDelta = 3.5;
+        s.rckFinale = 37;
+        s.additivoAerante = c.air;
+        s.valRiduzioneAerante = c.air ? 20 : 0;
+        s.CenereOFumo = c.addition;
+        s.ACRiferimento = 0.9;
+        CorreggiDatiFinali();
+        EXPECT_DOUBLE_EQ(s.ACRiferimento, c.ratio);
+        EXPECT_EQ(s.rckFinale, 39);
+    }
+}
+
+TEST_F(StrengthClasses, WhatGovernsKeepsItsStrengthOrRatio) {
+    shell::DesignState& s = state();
+    s.kDelta = 3.5;
+
+    // The required strength governs: rckSel + margin whatever the rounding gave.
+    s.rckSel = 30;
+    s.rckFinale = 48;
+    s.ACRcksel = s.ACRiferimento = 0.5;
+    CorreggiDatiFinali();
+    EXPECT_EQ(s.rckFinale, 34);
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.5);
+
+    // The exposure class governs: 48 rounds to 49, and 49 − 5 <= 40 + 4.
+    s.ACRcksel = 2;
+    s.rckCE = 40;
+    s.rckFinale = 48;
+    s.valClasseEsposizione = s.accValCE = s.ACRiferimento = 0.5;
+    CorreggiDatiFinali();
+    EXPECT_EQ(s.rckFinale, 44);
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.5);
+
+    // The class ratio is above the one its strength was worked out with:
+    // the ratio of the strength class takes over (looks for 49).
+    s.accValCE = 0.45;
+    s.valClasseEsposizione = s.ACRiferimento = 0.52;
+    s.rckFinale = 48;
+    CorreggiDatiFinali();
+    EXPECT_EQ(s.rckFinale, 49);
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.51);
+}
+
+TEST_F(StrengthClasses, NoPointForTheClassTakesOneClassLower) {
+    shell::DesignState& s = state();
+    s.kDelta = 3.5;
+    s.ACRcksel = 1.9;
+    s.ACRiferimento = 2;
+    s.rckFinale = 110;  // 106 goes up to 115; 119 is beyond the curve
+    CorreggiDatiFinali();
+    EXPECT_EQ(s.rckFinale, 109);  // 114 goes down to 105 in the list without 115
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 2);
+}
+
+TEST_F(StrengthClasses, PlainRoundingAfterFormworkRemoval) {
+    struct Case {
+        basic::Integer norma, rckFinale, expected;
+    };
+    const Case cases[] = {{1, 37, 39}, {1, 40, 41}, {2, 36, 41}, {1, 200, 109}, {2, 200, 109}, {1, 3, 3}};
+    for (const Case& c : cases) {
+        state().TipoNorma = c.norma;
+        state().kDelta = 3.5;
+        state().rckFinale = c.rckFinale;
+        arrotondaConcem();
+        EXPECT_EQ(state().rckFinale, c.expected) << c.norma << " " << c.rckFinale;
+    }
+}
+
+TEST(StrengthClassConversion, CubeAndCylinderClasses) {
+    EXPECT_EQ(ConvRFck(37, 1), 30);
+    EXPECT_EQ(ConvRFck(30, 2), 37);
+    EXPECT_EQ(ConvRFck(115, 1), 100);
+    EXPECT_EQ(ConvRFck(38, 1), 0);
+    EXPECT_EQ(ConvRFck(65, 1), 0);
+    EXPECT_EQ(ConvRFck(30, 3), 0);
+}
+
+TEST_F(StrengthClasses, StrengthReachableAtFormworkRemoval) {
+    struct Case {
+        const char* name;
+        const char* specimens;
+        double accelerator;
+        bool air;
+        double expected;
+    };
+    const Case cases[] = {
+        {"40 at 3 days, 60 %", "Cubici", 1, false, 24},
+        {"cylinders", "Cilindrici", 1, false, 19.2},
+        // The accelerator multiplies: 40 / 100 × 60 × 1.2 = 28.8.
+        {"accelerator", "Cubici", 1.2, false, 29},
+        // The look-up lowers 40 to 32 for air; 19.2 × 0.8 = 15.36.
+        {"air", "Cubici", 1, true, 15},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shell::DesignState& s = state();
+        s.Cubici = c.specimens;
+        s.ggScassero = 3;
+        s.varTempScassero = 60;
+        s.valGiornAddiScassero = c.accelerator;
+        s.additivoAerante = c.air;
+        s.valRiduzioneAerante = c.air ? 20 : 0;
+        MaxScassero();
+        EXPECT_DOUBLE_EQ(s.rckMaxScassero, c.expected);
+    }
+}
+
+} // namespace

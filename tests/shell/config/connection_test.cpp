@@ -1,0 +1,110 @@
+#include "shell/connection.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "shell/config.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A configured database "conta.sqlite" in a folder of its own.
+class ConfiguredDatabase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell::config() = shell::Config{folder.withSeparator(), "conta", false};
+        testing_support::createDatabaseFile(shell::databaseFile());
+        db::Connection conn;
+        conn.open(shell::databaseFile());
+        conn.executeScript(
+            "CREATE TABLE vuota (codice TEXT);"
+            "CREATE TABLE una (codice TEXT);"
+            "INSERT INTO una VALUES ('l''impasto');");
+    }
+
+    testing_support::ScratchFolder folder;
+};
+
+TEST_F(ConfiguredDatabase, ContaRecordCountsTheRowsOfTheQuery) {
+    struct Case {
+        const char* sql;
+        db::Params params;
+        long long expected;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM vuota", {}, 0},
+        {"SELECT * FROM una", {}, 1},
+        {"SELECT * FROM una WHERE codice = ?", {"l'impasto"}, 1},
+        {"SELECT * FROM una WHERE codice = ?", {"altro"}, 0},
+        // More rows than a 16-bit Integer holds.
+        {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) SELECT i FROM n", {40000}, 40000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shell::contaRecord(c.sql, c.params), c.expected) << c.sql;
+}
+
+TEST_F(ConfiguredDatabase, ContaRecordFailuresAreDbErrors) {
+    EXPECT_THROW(shell::contaRecord("SELECT * FROM nessuna"), db::DbError);
+    shell::config().DB = "assente";
+    EXPECT_THROW(shell::contaRecord("SELECT 1"), db::DbError);
+    EXPECT_FALSE(fs::exists(shell::databaseFile()));
+}
+
+TEST_F(ConfiguredDatabase, OwnConnectionOpensOnPathAndNameAndCloses) {
+    std::unique_ptr<db::Connection> conn;
+    shell::apriConnessione(conn, shell::config().PATH + shell::config().DB);
+    ASSERT_TRUE(conn && conn->isOpen());
+    EXPECT_EQ(conn->path(), shell::databaseFile());
+    EXPECT_EQ(conn->query("SELECT * FROM una").recordCount(), 1);
+
+    shell::chiudiConnessione(conn);
+    EXPECT_EQ(conn, nullptr);
+    shell::chiudiConnessione(conn);  // closing twice is harmless
+
+    EXPECT_THROW(shell::apriConnessione(conn, folder.withSeparator() + "assente"), db::DbError);
+    EXPECT_FALSE(fs::exists(folder.path() / "assente.sqlite"));
+}
+
+TEST_F(ConfiguredDatabase, DesignConnectionFollowsTheConfiguredFile) {
+    shell::apriConnessioneDesign();
+    ASSERT_TRUE(shell::designConnectionOpen());
+    EXPECT_EQ(shell::cnn1().path(), shell::databaseFile());
+
+    // Opening it again on another configured file replaces the old one.
+    shell::config().DB = "seconda";
+    testing_support::createDatabaseFile(shell::databaseFile());
+    shell::apriConnessioneDesign();
+    EXPECT_EQ(shell::cnn1().path(), shell::databaseFile());
+    EXPECT_THROW(shell::cnn1().query("SELECT * FROM una"), db::DbError);
+}
+
+TEST(EnsureDatabase, CopiesTheTemplateOnlyWhenTheDatabaseIsMissing) {
+    testing_support::ScratchFolder folder;
+    fs::path templateFile = folder.path() / "template.sqlite";
+    testing_support::createDatabaseFile(templateFile);
+    {
+        db::Connection conn;
+        conn.open(templateFile.string());
+        conn.executeScript("CREATE TABLE stampa (riga TEXT);");
+    }
+    shell::config() = shell::Config{(folder.path() / "dati" / "korvane").string() + "/", "bralo", false};
+
+    EXPECT_TRUE(shell::ensureDatabase(templateFile.string()));
+    ASSERT_TRUE(fs::exists(shell::databaseFile()));
+    {
+        db::Connection conn;
+        conn.open(shell::databaseFile());
+        conn.execute("INSERT INTO stampa VALUES (?)", {"mia"});
+    }
+
+    // Present now: left as it is.
+    EXPECT_FALSE(shell::ensureDatabase(templateFile.string()));
+    db::Connection conn;
+    conn.open(shell::databaseFile());
+    EXPECT_EQ(conn.query("SELECT * FROM stampa").recordCount(), 1);
+}
+
+} // namespace

@@ -1,0 +1,51 @@
+#pragma once
+// Throw-away folders and database files for tests that touch the disk.
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <filesystem>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+namespace testing_support {
+
+// A new empty folder under the system's temporary folder, removed with
+// everything in it when the object goes.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        static std::atomic<int> serial{0};
+        std::random_device random;
+        path_ = std::filesystem::temp_directory_path() /
+                ("korvane-test-" + std::to_string(random()) + "-" + std::to_string(serial++));
+        std::filesystem::create_directories(path_);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The folder as the configuration writes it: with a trailing "/".
+    std::string withSeparator() const { return path_.string() + "/"; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Creates an empty SQLite database file (db::Connection only opens files
+// that exist).
+inline void createDatabaseFile(const std::filesystem::path& file) {
+    sqlite3* handle = nullptr;
+    int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // Writing a header makes it a database file rather than an empty one.
+    if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+    sqlite3_close(handle);
+    if (rc != SQLITE_OK) throw std::runtime_error("cannot create " + file.string());
+}
+
+} // namespace testing_support

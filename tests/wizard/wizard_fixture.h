@@ -1,0 +1,100 @@
+#pragma once
+// A headless application with the question windows and the summary panel
+// registered, a fresh design state and an empty form stack; helpers that act
+// as the user does.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "platform/forms/user_actions.h"
+#include "rules/summary_panel.h"
+#include "shell/design_state.h"
+#include "wizard/dispatcher.h"
+#include "wizard/question_windows.h"
+
+class WizardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        separator_ = basic::decimalSeparator();
+        basic::setDecimalSeparator(',');
+        forms::app().reset();
+        port_ = std::make_shared<forms::QueueMessagePort>();
+        forms::app().setMessagePort(port_);
+        rules::registerSummaryPanel();
+        wizard::registerQuestionWindows();
+        // The questions after the first road, as plain windows.
+        for (const char* name : {"frmQuery4", "frmQuery5"}) registerPlain(name);
+        shell::designState() = shell::DesignState{};
+        wizard::rilasciaForm();
+    }
+    void TearDown() override {
+        forms::app().reset();
+        shell::designState() = shell::DesignState{};
+        wizard::rilasciaForm();
+        basic::setDecimalSeparator(separator_);
+    }
+
+    static void registerPlain(const std::string& name) {
+        forms::app().registerForm(name, [name] { return std::make_unique<forms::Window>(name); });
+    }
+
+    static shell::DesignState& state() { return shell::designState(); }
+
+    // Nuovo, as far as the dispatcher sees it.
+    static void nuovo() { dispatch("0"); }
+    static void dispatch(const std::string& code) {
+        forms::app().runEvent([&] {
+            state().TabForm = code;
+            wizard::formShell();
+        });
+    }
+
+    static forms::Window* loaded(const std::string& name) { return forms::app().loaded(name); }
+    static bool shown(const std::string& name) {
+        forms::Window* w = loaded(name);
+        return w && w->visible();
+    }
+    static forms::Control& control(const std::string& form, const std::string& name, int index = -1) {
+        forms::Window* w = loaded(form);
+        if (!w) throw std::runtime_error(form + " is not open");
+        return w->control(name, index);
+    }
+    static void type(const std::string& form, const std::string& text) {
+        forms::userType(control(form, "txtResponse"), text);
+    }
+    // Typed into the answer box, then Enter.
+    static void answer(const std::string& form, const std::string& text) {
+        type(form, text);
+        forms::userKey(control(form, "txtResponse"), forms::keyEnter);
+    }
+    static void confirm(const std::string& form, const std::string& text) {
+        type(form, text);
+        forms::userClick(control(form, "cmdConferm"));
+    }
+    static void click(const std::string& form, const std::string& name, int index = -1) {
+        forms::userClick(control(form, name, index));
+    }
+    static void dblClick(const std::string& form, const std::string& name) {
+        forms::userDblClick(control(form, name));
+    }
+    static void back(const std::string& form) { click(form, "cmdBack"); }
+
+    static const std::string& panel(const std::string& label) { return rules::sfondo().control(label).caption; }
+
+    // The question windows now open.
+    static std::vector<std::string> openQuestions() {
+        std::vector<std::string> names;
+        for (forms::Window* w : forms::app().loadedWindows())
+            if (w->name().starts_with("frmQuery")) names.push_back(w->name());
+        return names;
+    }
+
+    std::shared_ptr<forms::QueueMessagePort> port_;
+
+private:
+    char separator_ = '.';
+};
