@@ -42,8 +42,8 @@ void colloca(Control& c, const Posto& p) {
 }
 
 Control& etichetta(forms::Window& w, const std::string& nome, const std::string& caption, const Posto& posto,
-                   forms::Color colore = azzurro) {
-    Control& c = w.add(ControlKind::Label, nome);
+                   forms::Color colore = azzurro, int indice = -1) {
+    Control& c = w.add(ControlKind::Label, nome, indice);
     c.caption = caption;
     colloca(c, posto);
     c.foreColor = colore;
@@ -87,10 +87,16 @@ void QuestionWindow::componi() {
     for (const auto& c : controls())
         if (c->kind() == ControlKind::OptionButton || c->kind() == ControlKind::CheckBox)
             sotto = std::max(sotto, c->top + c->height + 120);
-    if (!r.nota.empty()) etichetta(*this, "lblNote", r.nota, {margine, sotto, larghezzaRiga, altezzaRiga}, azzurroNote);
+    if (!r.nota.empty())
+        etichetta(*this, "lblNote", r.nota,
+                  r.postoNota.width > 0 ? r.postoNota : Posto{margine, sotto, larghezzaRiga, altezzaRiga},
+                  r.coloreNota.value_or(azzurroNote));
     if (!r.nota2.empty())
         etichetta(*this, "lblNote2", r.nota2, {margine, sotto + passoRiga, larghezzaRiga, altezzaRiga}, azzurroNote);
-    for (const Etichetta& e : r.etichette) etichetta(*this, e.nome, e.caption, e.posto);
+    for (const Etichetta& e : r.etichette) {
+        Control& c = etichetta(*this, e.nome, e.caption, e.posto, e.colore.value_or(azzurro), e.indice);
+        if (e.carattere) c.font = *e.carattere;
+    }
 
     aggiungiBarraInferiore();
 }
@@ -105,7 +111,7 @@ void QuestionWindow::aggiungiOpzioni(int y) {
         c.caption = o.caption;
         colloca(c, o.posto.width > 0 ? o.posto : Posto{margine, y, larghezzaRiga, altezzaRiga});
         y += passoRiga;
-        c.foreColor = azzurro;
+        c.foreColor = o.colore.value_or(azzurro);
         c.backColor = blu;
         c.font = carattere();
         if (caselle) {
@@ -168,23 +174,31 @@ double QuestionWindow::limite(const Limite& l) const {
     return l.etichetta.empty() ? l.valore : basic::valComma(control(l.etichetta).caption);
 }
 
-const Conferma* QuestionWindow::confermaPer(const std::string& risposta) const {
+const Conferma* QuestionWindow::confermaPer(const std::string& risposta, Via via) const {
     for (const Conferma& c : riga_->conferme)
-        if (c.risposta == risposta) return &c;
+        if (c.risposta == risposta && (via == Via::Invio ? c.invio : c.conferma)) return &c;
+    return nullptr;
+}
+
+const Conferma* QuestionWindow::confermaDoppioClick(const std::string& risposta) const {
+    for (const Conferma& c : riga_->conferme)
+        if (c.risposta == risposta && c.doppioClick > 0) return &c;
     return nullptr;
 }
 
 void QuestionWindow::clickOpzione(std::size_t k) { risposta().setText(rispostaOpzione(k)); }
 
 void QuestionWindow::dblClickOpzione(std::size_t k) {
-    auto& stato = shell::designState();
-    stato.FormResponse = rispostaOpzione(k);
-    if (const Conferma* c = confermaPer(stato.FormResponse)) {
-        if (!confermato(*c)) {
-            risposta().setText("");
-            return;
+    // The option's own answer is what goes, whatever the box holds by now.
+    const std::string scelta = rispostaOpzione(k);
+    shell::designState().FormResponse = scelta;
+    if (const Conferma* c = confermaDoppioClick(scelta)) {
+        for (int i = 0; i < c->doppioClick; ++i) {
+            if (!confermato(*c)) {
+                risposta().setText("");
+                return;
+            }
         }
-        stato.FormResponse = risposta().text();
         if (riga_->confermaNasconde) hide();
     }
     formShell();
@@ -207,11 +221,15 @@ void QuestionWindow::consegna(Via via) {
     if (r.verifica == Verifica::CodiceLettere) box.setText(basic::upper(box.text()));
     const auto valida = rispostaValida(r, box.text(), via, limite(r.minimo), limite(r.massimo));
     if (!valida) {
-        if (r.messaggioVuoto.empty()) box.setText("");
-        else forms::msgBox(r.messaggioVuoto);
+        if (!r.messaggioVuoto.empty()) forms::msgBox(r.messaggioVuoto);
+        else if (!r.rifiutoLascia) box.setText("");
         return;
     }
-    if (const Conferma* c = confermaPer(*valida); c && !confermato(*c)) {
+    if (r.esclusa && r.esclusa(*valida)) {
+        box.setText("");
+        return;
+    }
+    if (const Conferma* c = confermaPer(*valida, via); c && !confermato(*c)) {
         box.setText("");
         return;
     }

@@ -29,7 +29,10 @@ private:
     forms::Control& risposta() const { return control("txtResponse"); }
     std::string rispostaOpzione(std::size_t k) const;
     double limite(const Limite& l) const;
-    const Conferma* confermaPer(const std::string& risposta) const;
+    // The confirmation Enter or Conferma asks for the answer, if any.
+    const Conferma* confermaPer(const std::string& risposta, Via via) const;
+    // The confirmation a double click on the answer's option asks, if any.
+    const Conferma* confermaDoppioClick(const std::string& risposta) const;
 
     void clickOpzione(std::size_t k);
     void dblClickOpzione(std::size_t k);

@@ -1,5 +1,6 @@
 #include "wizard/question_windows.h"
 
+#include "questions/cement/cement_windows.h"
 #include "questions/exposure/exposure_windows.h"
 #include "questions/setup/setup_windows.h"
 #include "rules/wizard_windows.h"
@@ -11,6 +12,7 @@ namespace wizard {
 void registerQuestionWindows() {
     registraDomande(questions::finestreEsposizione());
     registraDomande(questions::finestreImpostazione());
+    registraDomande(questions::finestreCemento());
     rules::impostaRitiro(prologo);
 }
 

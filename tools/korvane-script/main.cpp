@@ -1,5 +1,6 @@
 // korvane-script FILE.ks (or - for standard input): runs a scenario script.
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -30,7 +31,7 @@ int main(int argc, char** argv) {
         lines.push_back(line);
     }
     const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
-    std::string templatePath = templateDb && *templateDb ? templateDb : shell::templateBeside(argv[0]);
+    std::string templatePath = std::filesystem::absolute(templateDb && *templateDb ? std::string(templateDb) : shell::templateBeside(argv[0])).string();
     scenario::Result result = scenario::runScript(lines, templatePath, std::cout);
     return result.failed == 0 && !result.commandFailed ? 0 : 1;
 }

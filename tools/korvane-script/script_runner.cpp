@@ -263,6 +263,11 @@ private:
         if (property == "Enabled") return boolText(c.enabled);
         if (property == "Value") return boolText(c.value());
         if (property == "Locked") return boolText(c.locked);
+        if (property == "Items") {
+            std::string items;
+            for (const auto& item : c.items) items += (items.empty() ? "" : "|") + item;
+            return items;
+        }
         throw CommandError("proprietà sconosciuta: " + property);
     }
 

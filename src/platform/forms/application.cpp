@@ -26,7 +26,13 @@ Window& Application::form(const std::string& name) {
     if (it == factories_.end()) throw basic::RuntimeError("Finestra inesistente: " + name);
     open_.push_back(it->second());
     Window& window = *open_.back();
-    window.onLoad();
+    try {
+        window.onLoad();
+    } catch (...) {
+        // A window whose Load failed is not open: the next access loads it again.
+        unloadWithoutEvent(window);
+        throw;
+    }
     return window;
 }
 
@@ -44,10 +50,14 @@ std::vector<Window*> Application::loadedWindows() const {
 
 void Application::unload(Window& window) {
     auto it = std::find_if(open_.begin(), open_.end(), [&](const auto& w) { return w.get() == &window; });
-    if (it == open_.end()) return;
+    if (it == open_.end() || window.unloading_) return;
+    window.unloading_ = true;
     window.onUnload();
-    // Unload may itself have closed the window again.
-    it = std::find_if(open_.begin(), open_.end(), [&](const auto& w) { return w.get() == &window; });
+    unloadWithoutEvent(window);
+}
+
+void Application::unloadWithoutEvent(Window& window) {
+    auto it = std::find_if(open_.begin(), open_.end(), [&](const auto& w) { return w.get() == &window; });
     if (it == open_.end()) return;
     window.visible_ = false;
     deactivate(window);

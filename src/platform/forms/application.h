@@ -62,6 +62,7 @@ public:
 private:
     Application();
     void collectGarbage();
+    void unloadWithoutEvent(Window& window);
 
     std::map<std::string, Factory> factories_;
     std::vector<std::unique_ptr<Window>> open_;

@@ -63,6 +63,7 @@ private:
     friend class Application;
     std::string name_;
     bool visible_ = false;
+    bool unloading_ = false;  // Unload running: a nested unload does nothing
     std::vector<std::unique_ptr<Control>> controls_;
 };
 

@@ -1,0 +1,46 @@
+// Every window a design can show has a help text in the supplied database.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "questions/cement/cement_windows.h"
+#include "questions/exposure/exposure_windows.h"
+#include "questions/setup/setup_windows.h"
+#include "wizard/dispatch_table.h"
+
+namespace {
+
+std::set<std::string> helpCodes() {
+    db::Connection connection;
+    connection.open(std::getenv("KORVANE_TEMPLATE_DB"));
+    std::set<std::string> codes;
+    db::Recordset rows = connection.query("SELECT Finestra FROM Help WHERE length(trim(Help)) > 0");
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) codes.insert(rows["Finestra"].toText());
+    return codes;
+}
+
+TEST(HelpCoverage, EveryDispatcherCodeHasAText) {
+    const auto codes = helpCodes();
+    for (const auto& entry : wizard::tabellaCodici()) {
+        std::string code(entry.codice);
+        if (code == "0" || code == "IND") continue;
+        EXPECT_TRUE(codes.count(code)) << "manca l'aiuto per il codice " << code;
+    }
+}
+
+TEST(HelpCoverage, EveryQuestionWindowHasAText) {
+    const auto codes = helpCodes();
+    for (auto rows : {questions::finestreEsposizione(), questions::finestreImpostazione(), questions::finestreCemento()})
+        for (const auto& row : rows) EXPECT_TRUE(codes.count(row.codice)) << "manca l'aiuto per " << row.codice;
+}
+
+TEST(HelpCoverage, ArchiveAndReportWindowsHaveATextToo) {
+    const auto codes = helpCodes();
+    for (const char* code : {"EAG", "IAG", "STV", "STU", "PRTG1", "PRTG3"}) EXPECT_TRUE(codes.count(code)) << code;
+}
+
+} // namespace
