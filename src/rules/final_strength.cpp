@@ -28,7 +28,7 @@ void resistenzaFinaleVapore() {
 
 } // namespace
 
-void rckFinaleDallaCurva(bool conSovrappiuFumo) {
+void rckFinaleDallaCurva(VarianteFinale variante) {
     shell::DesignState& s = shell::designState();
     Curva curva = scegliCurva(s);
     Chiave chiave = chiaveCurva(curva.deCemento, curva.ccCemento, 28, "coAcquaCemento >= ", s.ACRiferimento);
@@ -39,14 +39,22 @@ void rckFinaleDallaCurva(bool conSovrappiuFumo) {
     double v = numero(rs, "varck", chiave);
     double fattore = s.CenereOFumo == 4 ? 1.3 : 1;
     if (s.additivoAerante) {
-        s.rckFinale = basic::toInteger(tronca(v * fattore * (100 - s.valRiduzioneAerante) / 100));
+        double ridotta = v * fattore * (100 - s.valRiduzioneAerante) / 100;
+        s.rckFinale = variante.ariaArrotondata ? intM(ridotta) : basic::toInteger(tronca(ridotta));
     } else {
         s.rckFinale = intM(v * fattore);
     }
-    if (conSovrappiuFumo && s.CenereOFumo == 4) s.rckFinale = intM(s.rckFinale + 1.3);
+    if (variante.sovrappiuFumo && s.CenereOFumo == 4) s.rckFinale = intM(s.rckFinale + 1.3);
     basic::Integer richiesta = intM(s.rckSel + s.kDelta);
     s.rckFinale = std::max(s.rckFinale, richiesta);
-    if (s.ACRcksel == s.ACRiferimento) s.rckFinale = cubici(s) ? richiesta : intM(richiesta / 0.8);
+    if (s.ACRcksel != s.ACRiferimento) return;
+    if (cubici(s)) {
+        s.rckFinale = richiesta;
+    } else if (variante.cilindroDaClasse) {
+        s.rckFinale = intM(ConvRFck(s.rckSel, 2) + s.kDelta / 0.8);
+    } else {
+        s.rckFinale = intM(richiesta / 0.8);
+    }
 }
 
 void calcolaRckFinale() {

@@ -5,11 +5,21 @@
 
 namespace rules {
 
+// Where the answers that settle the final strength differ from one another.
+struct VarianteFinale {
+    bool sovrappiuFumo = false;     // silica fume with 52.5 R: 1.3 more on top
+    bool ariaArrotondata = false;   // with entrained air the strength is rounded, not cut
+    bool cilindroDaClasse = false;  // cylinders governed by rckSel: its cube class + kDelta / 0.8
+};
+
 // rckFinale = the curve's strength at the governing ratio (lowered for air,
-// times 1.3 for silica fume with 52.5 R, plus 1.3 on top of that when
-// conSovrappiuFumo), never below rckSel + kDelta; exactly that when the
-// required strength governs. Reads the design connection.
-void rckFinaleDallaCurva(bool conSovrappiuFumo);
+// times 1.3 for silica fume with 52.5 R), never below rckSel + kDelta;
+// exactly that when the required strength governs. Reads the design
+// connection.
+void rckFinaleDallaCurva(VarianteFinale variante);
+inline void rckFinaleDallaCurva(bool conSovrappiuFumo) {
+    rckFinaleDallaCurva(VarianteFinale{.sovrappiuFumo = conSovrappiuFumo});
+}
 
 // The final strength under steam curing without flexural or tensile
 // requirement; shows (a/c)min and the final strength.

@@ -10,8 +10,6 @@
 
 namespace rules {
 
-namespace {
-
 const char* colonnaAcqua(basic::Integer slump) {
     if (slump <= 4) return "slump1";
     if (slump <= 9) return "slump2";
@@ -19,8 +17,6 @@ const char* colonnaAcqua(basic::Integer slump) {
     if (slump <= 20) return "slump4";
     return "slump5";
 }
-
-} // namespace
 
 RipartoLegante ripartoLegante(basic::Integer CenereOFumo) {
     switch (CenereOFumo) {

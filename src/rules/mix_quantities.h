@@ -16,6 +16,10 @@ struct RipartoLegante {
 };
 RipartoLegante ripartoLegante(basic::Integer CenereOFumo);
 
+// The water column of acquaSlumpDmax for a slump at mixing in whole cm:
+// slump1 up to 4, slump2 to 9, slump3 to 15, slump4 to 20, slump5 above.
+const char* colonnaAcqua(basic::Integer slump);
+
 // Slump at mixing: the slump at placing plus the transport loss that the
 // retarder leaves, cut to a whole number.
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,

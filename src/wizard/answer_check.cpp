@@ -47,6 +47,7 @@ Forma formaDelTipo(Verifica verifica) {
 
 std::optional<std::string> rispostaValida(const QuestionRow& riga, const std::string& testo, Via via,
                                           double minimo, double massimo) {
+    if (riga.verificaPropria) return riga.verificaPropria(testo, via, minimo, massimo);
     if (!testoValido(riga, testo, minimo, massimo)) return std::nullopt;
     Forma forma = via == Via::Invio ? riga.formaInvio : riga.formaConferma;
     if (forma == Forma::DelTipo) forma = formaDelTipo(riga.verifica);

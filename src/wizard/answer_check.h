@@ -10,8 +10,6 @@
 
 namespace wizard {
 
-enum class Via { Invio, Conferma };
-
 // minimo and massimo are the bounds in force (a NumeroInRange row's labels
 // already read by the window).
 std::optional<std::string> rispostaValida(const QuestionRow& riga, const std::string& testo, Via via,

@@ -36,13 +36,15 @@ struct Posto {
 
 struct Opzione {
     Opzione(std::string caption_, std::string risposta_ = "", Posto posto_ = {},
-            std::optional<forms::Color> colore_ = std::nullopt)
-        : caption(std::move(caption_)), risposta(std::move(risposta_)), posto(posto_), colore(colore_) {}
+            std::optional<forms::Color> colore_ = std::nullopt, std::string nome_ = "")
+        : caption(std::move(caption_)), risposta(std::move(risposta_)), posto(posto_), colore(colore_),
+          nome(std::move(nome_)) {}
 
     std::string caption;
     std::string risposta;  // written into the box by a click; "" = the option's number
     Posto posto;           // width 0: laid out by the template
     std::optional<forms::Color> colore;  // caption colour, when not the template's
+    std::string nome;      // control name where the numbering skips ("optScelta5"); "" = optSceltaN
 };
 
 // A label beyond the template's ones ("*" marks and the like).
@@ -55,12 +57,22 @@ struct Etichetta {
     std::optional<forms::Font> carattere{};  // when not the template's
 };
 
+// How the answer reached the check: Enter in the box or Conferma.
+enum class Via { Invio, Conferma };
+
 // A bound of a number answer: fixed, or the number the code that showed the
-// window wrote into one of its labels.
+// window wrote into one of its labels or into one of its number fields.
 struct Limite {
     double valore = 0;
     std::string etichetta{};  // when set, the bound is read from its caption
+    std::string campo{};      // when set, the window's number field of that name
 };
+
+// A window's own answer check, in place of its kind: the text, the way it
+// came and the bounds in force give the answer handed over, or nothing when
+// the text is refused (it may tell the user why first).
+using VerificaPropria =
+    std::function<std::optional<std::string>(const std::string& testo, Via via, double minimo, double massimo)>;
 
 // An answer that needs a Yes before it is handed over.
 struct Conferma {
@@ -89,6 +101,7 @@ struct QuestionRow {
     Verifica verifica = Verifica::NumeroOpzione;
     std::vector<std::string> codici{};  // CodiceLettere
     Limite minimo{}, massimo{};         // NumeroInRange, both included
+    VerificaPropria verificaPropria{};  // replaces the kind's check when set
     bool virgola = false;               // NumeroInRange: "," counts as the decimal point
     bool nonVuoto = false;              // TestoLibero: a blank answer is refused
     std::string messaggioVuoto{};       // shown (box kept) when a blank free text is refused

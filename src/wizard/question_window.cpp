@@ -107,7 +107,7 @@ void QuestionWindow::aggiungiOpzioni(int y) {
     for (std::size_t k = 1; k <= r.opzioni.size(); ++k) {
         const Opzione& o = r.opzioni[k - 1];
         Control& c = caselle ? add(ControlKind::CheckBox, "ckbScelta", static_cast<int>(k - 1))
-                             : add(ControlKind::OptionButton, "optScelta" + std::to_string(k));
+                             : add(ControlKind::OptionButton, o.nome.empty() ? "optScelta" + std::to_string(k) : o.nome);
         c.caption = o.caption;
         colloca(c, o.posto.width > 0 ? o.posto : Posto{margine, y, larghezzaRiga, altezzaRiga});
         y += passoRiga;
@@ -168,7 +168,13 @@ std::string QuestionWindow::rispostaOpzione(std::size_t k) const {
     return r.empty() ? std::to_string(k) : r;
 }
 
+double QuestionWindow::campo(const std::string& nome) const {
+    auto it = campi_.find(nome);
+    return it == campi_.end() ? 0 : it->second;
+}
+
 double QuestionWindow::limite(const Limite& l) const {
+    if (!l.campo.empty()) return campo(l.campo);
     // The code that showed the window wrote the bound with the user's
     // decimal separator.
     return l.etichetta.empty() ? l.valore : basic::valComma(control(l.etichetta).caption);

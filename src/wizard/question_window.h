@@ -5,7 +5,9 @@
 // answers at once; Enter and Conferma check the box and hand the answer to
 // the dispatcher; Indietro steps back; Esci leaves the design.
 
+#include <map>
 #include <memory>
+#include <string>
 #include <span>
 
 #include "platform/forms/window.h"
@@ -20,6 +22,11 @@ public:
 
     void onLoad() override;
     void onActivate() override;
+
+    // The window's number fields (a bound the code that shows it writes,
+    // such as minimo); a field never written reads 0.
+    void impostaCampo(const std::string& nome, double valore) { campi_[nome] = valore; }
+    double campo(const std::string& nome) const;
 
 private:
     void componi();
@@ -43,6 +50,7 @@ private:
     void esci();
 
     std::shared_ptr<const QuestionRow> riga_;
+    std::map<std::string, double> campi_;
 };
 
 // Registers a window class per row, under the row's window name.

@@ -1,6 +1,8 @@
 #include "questions/cement/cement_windows.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,8 +100,8 @@ QuestionRow classe(const Classe& c) {
     return r;
 }
 
-// CEM I: its captions put two blanks before N as well, and its note names
-// 52.5 R with choice 2, as the window always has.
+// CEM I's captions have two blanks before N too, and its note pairs 52.5 R
+// with choice number 2; both texts are kept as users know them.
 QuestionRow classeCemI() {
     QuestionRow r = classe({"4_1", "CEM I", {1, 2}, {{{"1", "2"}}}});
     const char* captions[] = {"1  = 32.5  N", "2  = 32.5  R", "3  = 42.5  N",
@@ -164,13 +166,16 @@ QuestionRow scelta(const std::string& codice, const char* titolo, std::vector<Op
 
 // The cement type, with the hints on what each type is for.
 QuestionRow tipo() {
-    constexpr int sinistra = 480, destra = 7440, riga1 = 990, riga2 = 1620, riga3 = 2250, sotto = 350;
+    constexpr int sinistra = 480, destra = 7440, riga1 = 990, riga2 = 1620, riga3 = 2250;
+    constexpr int alta = 360, sotto = 365, altaHint = 255;
+    // As wide as their column: the hints run longer than the options.
     auto hint = [](const char* nome, int indice, const char* testo, int left, int top) {
         forms::Font arial;
         arial.name = "Arial";
         arial.size = 12;
         arial.bold = true;
-        return Etichetta{nome, testo, Posto{left, top, 6720, 270}, indice, rules::coloreTestoEvidenziato, arial};
+        const int larga = left == sinistra ? destra - sinistra - 60 : 14532 - destra;
+        return Etichetta{nome, testo, Posto{left, top, larga, altaHint}, indice, rules::coloreTestoEvidenziato, arial};
     };
     constexpr const char* massivi = "Cls massivi esposti a mare, sali disgelanti o solfati";
     QuestionRow r{
@@ -182,11 +187,11 @@ QuestionRow tipo() {
         .nota = "Se non si conosce il tipo di cemento scegliere il  CEM II  (risposta n° 2)",
         .opzioni =
             {
-                Opzione{"1  = CEM  I   Portland", "", Posto{sinistra, riga1, 6720, 375}},
-                Opzione{"2  = CEM  II  Portland di Miscela", "", Posto{sinistra, riga2, 6720, 375}},
-                Opzione{"3  = CEM III  Altoforno", "", Posto{sinistra, riga3, 6720, 375}},
-                Opzione{"4  = CEM IV  Pozzolanico", "", Posto{destra, riga1, 7000, 375}},
-                Opzione{"5  = CEM  V  Composito", "", Posto{destra, riga2, 7000, 375}},
+                Opzione{"1  = CEM  I   Portland", "", Posto{sinistra, riga1, 6720, alta}},
+                Opzione{"2  = CEM  II  Portland di Miscela", "", Posto{sinistra, riga2, 6720, alta}},
+                Opzione{"3  = CEM III  Altoforno", "", Posto{sinistra, riga3, 6720, alta}},
+                Opzione{"4  = CEM IV  Pozzolanico", "", Posto{destra, riga1, 7000, alta}},
+                Opzione{"5  = CEM  V  Composito", "", Posto{destra, riga2, 7000, alta}},
             },
         .etichette =
             {
@@ -198,7 +203,7 @@ QuestionRow tipo() {
         .caricamento = svuotaRigaTipo,
     };
     r.coloreNota = azzurro;
-    r.postoNota = Posto{480, riga3 + sotto + 320, 14052, 375};
+    r.postoNota = Posto{480, riga3 + sotto + altaHint + 30, 14052, 375};
     return r;
 }
 
@@ -252,9 +257,10 @@ std::vector<QuestionRow> finestreScelta() {
                                 {Opzione{"1  = CEM II/A-T       con  6-20 % di SCISTO CALCINATO", "", {}, nero},
                                  Opzione{"2  = CEM II/B-T       con 21-35 % di SCISTO CALCINATO", "", {}, nero}});
 
-    QuestionRow calcare = scelta("4_2_6", titoloSigla,
-                                 {Opzione{"1  = II/A-L       con  6-20 % di CALCARE", "", Posto{480, 1320, 6132, 492}},
-                                  Opzione{"2  = II/B-L       con 21-35 % di CALCARE", "", Posto{480, 2160, 6132, 612}}});
+    QuestionRow calcare = scelta(
+        "4_2_6", titoloSigla,
+        {Opzione{"1  = II/A-L       con  6-20 % di CALCARE", "", Posto{480, 1320, 6132, 492}},
+         Opzione{"2  = II/B-L       con 21-35 % di CALCARE", "", Posto{480, 2160, 6132, 612}}});
 
     QuestionRow composito = scelta(
         "4_2_7", titoloSigla,
