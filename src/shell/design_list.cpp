@@ -3,6 +3,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "shell/connection.h"
+#include "shell/design_loading.h"
 #include "shell/list_filling.h"
 
 namespace shell {
@@ -42,11 +43,12 @@ frmElenco::frmElenco() : forms::Window("frmElenco") {
     question.left = 480, question.top = 1080, question.width = 10692, question.height = 372;
 
     auto& list = add(forms::ControlKind::ListBox, "List1");
+    list.onDblClick = [this] { apriSelezionato(); };
     list.font.size = 13.5;
     list.font.bold = true;
     list.left = 1680, list.top = 2040, list.width = 6375, list.height = 2940;
 
-    addButton(*this, "cmdConferm", "Conferma", 4200, 2412);
+    addButton(*this, "cmdConferm", "Conferma", 4200, 2412).onClick = [this] { apriSelezionato(); };
     addButton(*this, "cdmEsc", "Esci", 6840, 2412).onClick = [this] { unload(); };
     addButton(*this, "cdmCanc", "Cancella", 9480, 1935).onClick = [this] { cancella(); };
 }
@@ -61,9 +63,15 @@ void frmElenco::riempi() {
     riempiLista(control("List1"), rows, "NOMEMIX");
 }
 
+std::string frmElenco::selezionato() const {
+    const forms::Control& list = control("List1");
+    return list.listIndex() >= 0 ? list.text() : "";
+}
+
+void frmElenco::apriSelezionato() { caricaDati(selezionato()); }
+
 void frmElenco::cancella() {
-    forms::Control& list = control("List1");
-    const std::string name = list.listIndex() >= 0 ? list.text() : "";
+    const std::string name = selezionato();
     if (!name.empty()) cnn1().execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {name});
     else forms::msgBox("Selezionare il Mix \r prima di premere ' Cancella ' ");
     riempi();

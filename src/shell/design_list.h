@@ -1,6 +1,8 @@
 #pragma once
 // The list of saved designs shown by Carica.
 
+#include <string>
+
 #include "platform/forms/window.h"
 
 namespace shell {
@@ -13,6 +15,9 @@ public:
     void riempi();
 
 private:
+    // The selected name; "" when no line is selected.
+    std::string selezionato() const;
+    void apriSelezionato();
     void cancella();
 };
 

@@ -1,5 +1,7 @@
 #include "shell/main_window.h"
 
+#include "aggregates/list/archive_list.h"
+#include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "rules/summary_panel.h"
 #include "shell/connection.h"
@@ -69,7 +71,13 @@ void frmMDI::carica() {
 void frmMDI::aggregati() {
     apriConnessioneDesign();
     wizard::azzeraContaForm();
-    // The aggregate archive list opens here once it exists.
+    // The list opens (its Load runs) before it is filled; an open list
+    // starts again from the UNI EN series.
+    aggregates::frmElencoAggregati& lista = aggregates::elencoAggregati();
+    lista.show();
+    lista.selezionaEN();
+    db::Recordset righe = aggregates::aggregatiDellaSerie(cnn1(), grading::serieUNIEN);
+    riempiLista(lista.control("lstAggregati"), righe, "Codice");
 }
 
 void frmMDI::esci() { forms::app().quit(); }

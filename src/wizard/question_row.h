@@ -120,6 +120,11 @@ struct QuestionRow {
 
     // Load beyond the template: the window's own panel lines and state.
     std::function<void()> caricamento{};
+    // Indietro beyond the template: runs after TabForm is "IND", before the
+    // dispatcher steps back.
+    std::function<void()> primaDiIndietro{};
+    // Side windows that Esci closes too, after the summary panel.
+    std::vector<std::string> chiudeConEsci{};
 };
 
 } // namespace wizard

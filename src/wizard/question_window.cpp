@@ -249,12 +249,15 @@ void QuestionWindow::indietro() {
     // window stays as it is.
     if (contaForm() == 0) return;
     shell::designState().TabForm = "IND";
+    if (riga_->primaDiIndietro) riga_->primaDiIndietro();
     formShell();
     unload();
 }
 
 void QuestionWindow::esci() {
     if (forms::Window* pannello = forms::app().loaded("frmSfondo")) pannello->unload();
+    for (const std::string& nome : riga_->chiudeConEsci)
+        if (forms::Window* laterale = forms::app().loaded(nome)) laterale->unload();
     unload();
 }
 

@@ -1,9 +1,9 @@
 #include "wizard/workability_answers.h"
 
-#include <span>
 #include <string>
 
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
@@ -13,6 +13,7 @@
 #include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
+#include "wizard/admixture_doses.h"
 #include "wizard/openers.h"
 
 namespace wizard {
@@ -25,6 +26,13 @@ constexpr int slumpMassimoMiscelazione = 26;
 constexpr int slumpAutocompattante = 60;
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
+
+// The slump at mixing the aggregate questions may follow: at most 26 cm.
+// A self-compacting mix is specified by its slump flow, which no transport
+// loss brings within that reach, so it always goes on.
+bool slumpMiscelazioneAmmessa(int slumpCent, int slumpMiscelazione) {
+    return slumpCent >= slumpAutocompattante || slumpMiscelazione <= slumpMassimoMiscelazione;
+}
 
 struct Consistenza {
     const char* risposta;
@@ -50,8 +58,8 @@ constexpr Banda temperatureTrasporto[] = {
     {"1", "0 - 4"}, {"2", "5 - 9"}, {"3", "10 - 16"}, {"4", "17 - 23"}, {"5", "24 - 30"}, {"6", "31 - 37"},
 };
 
-template <class Riga>
-const Riga* cerca(std::span<const Riga> righe, const std::string& risposta) {
+template <class Riga, std::size_t N>
+const Riga* cerca(const Riga (&righe)[N], const std::string& risposta) {
     for (const Riga& r : righe)
         if (risposta == r.risposta) return &r;
     return nullptr;
@@ -78,12 +86,6 @@ constexpr Rimedio dosiSR[] = {
     {"3", "SP 1.2", "SP 1.2", 50, 20},
 };
 
-// The 1.8 % dose saves 34 % of the water; its option says 37 %.
-constexpr Rimedio dosiSA[] = {
-    {"1", "SA 0.6", "SA 0.6", 50, 15}, {"2", "SA 0.8", "SA 0.8", 60, 20}, {"3", "SA 1.0", "SA 1.0", 75, 25},
-    {"4", "SA 1.2", "SA 1.2", 85, 27}, {"5", "SA 1.5", "SA 1.5", 90, 30}, {"6", "SA 1.8", "SA 1.8", 95, 34},
-};
-
 // The slump at mixing with the loss the admixture leaves: while it is too
 // high the remedy question comes back, else the aggregates follow.
 void verificaRimedio() {
@@ -98,8 +100,7 @@ void verificaRimedio() {
     aperturaFinestra19oSaltoVaglio();
 }
 
-void applicaRimedio(std::span<const Rimedio> rimedi, const std::string& risposta) {
-    const Rimedio* r = cerca(rimedi, risposta);
+void applicaRimedio(const Rimedio* r) {
     if (!r) return;
     auto& s = designState();
     s.ritardante = r->ritardante;
@@ -112,13 +113,9 @@ void applicaRimedio(std::span<const Rimedio> rimedi, const std::string& risposta
 
 } // namespace
 
-bool slumpMiscelazioneAmmessa(int slumpCent, int slumpMiscelazione) {
-    return slumpCent >= slumpAutocompattante || slumpMiscelazione <= slumpMassimoMiscelazione;
-}
-
 void risposta16() {
     auto& s = designState();
-    const Consistenza* c = cerca(std::span(consistenze), s.FormResponse);
+    const Consistenza* c = cerca(consistenze, s.FormResponse);
     if (!c) return;
     s.slumpGet = rules::intM(basic::val(s.FormResponse));
     s.slumpCent = static_cast<basic::Integer>(c->slumpCent);
@@ -130,7 +127,7 @@ void risposta16() {
 
 void risposta17() {
     auto& s = designState();
-    const Banda* b = cerca(std::span(tempiTrasporto), s.FormResponse);
+    const Banda* b = cerca(tempiTrasporto, s.FormResponse);
     if (!b) return;
     s.timeSlump = b->testo;
     mostra("frmQuery18");
@@ -138,7 +135,7 @@ void risposta17() {
 
 void risposta18() {
     auto& s = designState();
-    const Banda* b = cerca(std::span(temperatureTrasporto), s.FormResponse);
+    const Banda* b = cerca(temperatureTrasporto, s.FormResponse);
     if (!b) return;
     rules::StatoIntatto guardia;
     s.tempSlump = rules::intM(basic::val(s.FormResponse));
@@ -160,11 +157,17 @@ void risposta18_ec() {
     if (risposta == "SR") mostra("frmQuery18_SR");
     else if (risposta == "SA") mostra("frmQuery18_SA");
     else if (risposta == "LM") apeturaFinestra16oLumo05();
-    else applicaRimedio(rimediDiretti, risposta);
+    else applicaRimedio(cerca(rimediDiretti, risposta));
 }
 
-void risposta18_SR() { applicaRimedio(dosiSR, designState().FormResponse); }
+void risposta18_SR() { applicaRimedio(cerca(dosiSR, designState().FormResponse)); }
 
-void risposta18_SA() { applicaRimedio(dosiSA, designState().FormResponse); }
+void risposta18_SA() {
+    for (const DoseAcrilica& d : dosiAcriliche) {
+        if (designState().FormResponse != d.risposta) continue;
+        const Rimedio rimedio{d.risposta, d.codice, d.codice, d.valRidPRitardante, d.valAdditivo};
+        applicaRimedio(&rimedio);
+    }
+}
 
 } // namespace wizard

@@ -12,9 +12,4 @@ void risposta18_ec(); // "18_ec": remedy against the loss (R, FR, SR, SA) or LM
 void risposta18_SR(); // "18_SR": dose of the retarding superplasticiser
 void risposta18_SA(); // "18_SA": dose of the acrylic superplasticiser
 
-// The slump at mixing the aggregate questions may follow: at most 26 cm.
-// A self-compacting mix is specified by its slump flow, which the transport
-// loss does not push past the mixer's reach, so it always goes on.
-bool slumpMiscelazioneAmmessa(int slumpCent, int slumpMiscelazione);
-
 } // namespace wizard

@@ -14,7 +14,7 @@ TEST_F(DispatcherTest, CodesOutsideTheTableDoNothing) {
     answer("frmQuery2", "1");
     ASSERT_TRUE(shown("frmQuery3"));
     const auto before = state().ACRiferimento;
-    for (const char* code : {"3_v", "", "EAG", "ind", " 3", "1"}) {
+    for (const char* code : {"3_v", "", "EAG", "ind", " 3", "1b"}) {
         SCOPED_TRACE(code);
         state().FormResponse = "2";
         dispatch(code);

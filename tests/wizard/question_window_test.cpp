@@ -114,15 +114,15 @@ TEST_F(TemplateTest, RefusedOptionTextsEmptyTheBox) {
 }
 
 TEST_F(TemplateTest, EnterHidesTheWindowAndConfermaDoesNot) {
-    // "1" has no handler yet: the window is left as the answer left it.
-    open("frmQuery1");
-    confirm("frmQuery1", "4");
-    EXPECT_EQ(state().FormResponse, "4");
-    EXPECT_TRUE(shown("frmQuery1"));
-    answer("frmQuery1", "6");
-    EXPECT_EQ(state().FormResponse, "6");
-    ASSERT_NE(loaded("frmQuery1"), nullptr);
-    EXPECT_FALSE(loaded("frmQuery1")->visible());
+    // "T_SN" has no handler: the window is left as the answer left it.
+    open("frmQueryT_SN");
+    confirm("frmQueryT_SN", "S");
+    EXPECT_EQ(state().FormResponse, "S");
+    EXPECT_TRUE(shown("frmQueryT_SN"));
+    answer("frmQueryT_SN", "N");
+    EXPECT_EQ(state().FormResponse, "N");
+    ASSERT_NE(loaded("frmQueryT_SN"), nullptr);
+    EXPECT_FALSE(loaded("frmQueryT_SN")->visible());
 }
 
 TEST_F(TemplateTest, YesNoPassesTheUpperCasedLetter) {

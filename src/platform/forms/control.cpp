@@ -36,9 +36,11 @@ void Control::setValue(bool on) {
 }
 
 void Control::setListIndex(int index) {
-    if (index < -1 || index >= static_cast<int>(items.size())) index = -1;
+    const bool grid = kind_ == ControlKind::DataGrid;
+    const std::size_t count = grid ? gridRows.size() : items.size();
+    if (index < -1 || index >= static_cast<int>(count)) index = -1;
     listIndex_ = index;
-    if (index >= 0) {
+    if (index >= 0 && !grid) {
         text_ = items[static_cast<std::size_t>(index)];
     }
 }

@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/reports/document.h"
 
 namespace forms {
 
@@ -27,7 +30,9 @@ struct Font {
     bool underline = false;
 };
 
-enum class ControlKind { Label, TextBox, OptionButton, CheckBox, CommandButton, ComboBox, ListBox, Line, DataGrid, Frame };
+// Report: a report viewer showing the document in `report`, filling its
+// window.
+enum class ControlKind { Label, TextBox, OptionButton, CheckBox, CommandButton, ComboBox, ListBox, Line, DataGrid, Frame, Report };
 enum class Alignment { Left, Right, Center };
 
 // Key codes the windows react to.
@@ -65,6 +70,12 @@ public:
     std::vector<std::string> items;
     std::vector<std::string> gridColumns;
     std::vector<std::vector<std::string>> gridRows;
+    std::vector<int> gridColumnWidths;  // twips, by column; 0 or none: the grid's own
+    // The document a report viewer shows (none: an empty viewer), and the
+    // zoom in percent it goes back to whenever it is resized (0: the zoom
+    // stays the user's).
+    std::shared_ptr<const reports::Document> report;
+    int zoom = 0;
 
     // Properties whose change raises an event, as the windows expect.
     const std::string& text() const { return text_; }
@@ -74,7 +85,9 @@ public:
     // Click; a check box raises Click whenever its value changes.
     void setValue(bool on);
     int listIndex() const { return listIndex_; }
-    void setListIndex(int index);  // also sets the text to the item
+    // A list's or combo's selected item (also sets the text to it); a
+    // grid's current row.
+    void setListIndex(int index);
     void setFocus();
 
     // Event handlers, set by the window that owns the control.

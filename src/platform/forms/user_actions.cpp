@@ -6,6 +6,9 @@
 namespace forms {
 
 namespace {
+// A disabled window ignores the user as each of its disabled controls does.
+bool takesInput(const Control& control) { return control.enabled && control.window().enabled; }
+
 void selectByUser(Control& control) {
     if (control.kind() == ControlKind::OptionButton) {
         // Every click of an option runs its Click, even when it is already
@@ -21,12 +24,12 @@ void selectByUser(Control& control) {
 } // namespace
 
 void userClick(Control& control) {
-    if (!control.enabled || !control.visible) return;
+    if (!takesInput(control) || !control.visible) return;
     app().runEvent([&] { selectByUser(control); });
 }
 
 void userDblClick(Control& control) {
-    if (!control.enabled || !control.visible) return;
+    if (!takesInput(control) || !control.visible) return;
     // The outer event keeps a window closed by the Click alive until both
     // have run; a window closed by its Click gets no DblClick, as on screen.
     Window& window = control.window();
@@ -37,17 +40,17 @@ void userDblClick(Control& control) {
 }
 
 void userType(Control& control, const std::string& text) {
-    if (!control.enabled || control.locked) return;
+    if (!takesInput(control) || control.locked) return;
     app().runEvent([&] { control.setText(text); });
 }
 
 void userKey(Control& control, int keyCode) {
-    if (!control.enabled) return;
+    if (!takesInput(control)) return;
     app().runEvent([&] { control.fireKeyDown(keyCode); });
 }
 
 void userPick(Control& control, int index) {
-    if (!control.enabled) return;
+    if (!takesInput(control)) return;
     // A pick runs Click only; Change belongs to typed text.
     app().runEvent([&] {
         control.setListIndex(index);

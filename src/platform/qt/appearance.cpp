@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 
 #include "platform/qt/conversions.h"
 
@@ -26,6 +27,19 @@ QFont qtFont(const forms::Font& font) {
     qt.setItalic(font.italic);
     qt.setUnderline(font.underline);
     return qt;
+}
+
+QFont fittedFont(QFont font, const QString& caption, int room) {
+    auto fits = [&caption, room](const QFont& f) {
+        return QFontMetrics(f).size(Qt::TextShowMnemonic, caption).width() <= room;
+    };
+    if (fits(font)) return font;
+    // A narrower face keeps the height of the neighbouring captions; only
+    // then the size goes down.
+    font.setStretch(QFont::SemiCondensed);
+    const int smallest = (font.pixelSize() * 3 + 3) / 4;
+    while (font.pixelSize() > smallest && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
+    return font;
 }
 
 void applyColors(QWidget& widget, QPalette::ColorRole textRole, forms::Color fore,

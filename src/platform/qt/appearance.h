@@ -14,6 +14,13 @@ namespace qtui {
 // Serif" above all) becomes the default sans font.
 QFont qtFont(const forms::Font& font);
 
+// The font at which caption fits a room so many pixels wide: the font
+// itself, else its semi-condensed face, made smaller if need be. The
+// system's fonts run wider than the one the layouts were drawn with.
+// Shrinking stops at three quarters of the size: a caption still too wide
+// there is clipped rather than made unreadable.
+QFont fittedFont(QFont font, const QString& caption, int room);
+
 // Sets the text colour on textRole and the fill colour on fillRole; the
 // widget paints its background only when fill is true. Disabled text keeps
 // the style's grey.

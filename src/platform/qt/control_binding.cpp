@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
@@ -99,6 +100,11 @@ void ControlBinding::connectSignals() {
         });
         connect(list, &QListWidget::itemDoubleClicked, this, [this] {
             if (auto* c = control()) dblClickOnly(*c);
+        });
+    } else if (auto* grid = qobject_cast<QTableWidget*>(&widget_)) {
+        // The row the user moves to becomes the grid's current row.
+        connect(grid, &QTableWidget::currentCellChanged, this, [this](int row) {
+            if (auto* c = control(); c && row != c->listIndex()) forms::userPick(*c, row);
         });
     }
 }

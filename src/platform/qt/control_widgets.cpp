@@ -12,11 +12,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 
 #include "platform/qt/appearance.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/line_widget.h"
+#include "platform/qt/report_viewer.h"
 
 namespace qtui {
 
@@ -75,6 +78,7 @@ QWidget* newWidget(const forms::Control& control, QWidget* parent) {
         return grid;
     }
     case ControlKind::Frame: return new QGroupBox(parent);
+    case ControlKind::Report: return new ReportViewer(parent);
     }
     return nullptr;
 }
@@ -183,6 +187,14 @@ void syncGrid(QTableWidget& grid, const forms::Control& c) {
             else if (item->text() != text) item->setText(text);
         }
     }
+    for (std::size_t col = 0; col < c.gridColumnWidths.size() && col < columns.size(); ++col) {
+        const int width = pixels(c.gridColumnWidths[col]);
+        if (width > 0 && grid.columnWidth(static_cast<int>(col)) != width) grid.setColumnWidth(static_cast<int>(col), width);
+    }
+    if (grid.currentRow() != c.listIndex()) {
+        if (c.listIndex() < 0) grid.setCurrentItem(nullptr);
+        else grid.setCurrentCell(c.listIndex(), 0);
+    }
 }
 
 void syncFrame(QGroupBox& frame, const forms::Control& c) {
@@ -205,10 +217,38 @@ void syncKind(QWidget& widget, const forms::Control& c) {
     case ControlKind::ListBox: syncList(static_cast<QListWidget&>(widget), c); break;
     case ControlKind::DataGrid: syncGrid(static_cast<QTableWidget&>(widget), c); break;
     case ControlKind::Frame: syncFrame(static_cast<QGroupBox&>(widget), c); break;
+    case ControlKind::Report: {
+        auto& viewer = static_cast<ReportViewer&>(widget);
+        viewer.setResizeZoom(c.zoom);
+        viewer.setDocument(c.report);
+        break;
+    }
     case ControlKind::Line:
         static_cast<LineWidget&>(widget).setLine(QPoint(pixels(c.x1), pixels(c.y1)), QPoint(pixels(c.x2), pixels(c.y2)),
                                                  c.borderWidth, toQColor(c.foreColor));
         break;
+    }
+}
+
+// The width the style leaves a button's caption once the indicator or the
+// frame has its share.
+int captionRoom(const QWidget& widget, ControlKind kind, const QRect& geometry) {
+    QStyleOptionButton option;
+    option.initFrom(&widget);
+    option.rect = QRect(QPoint(), geometry.size());
+    const QStyle::SubElement contents = kind == ControlKind::OptionButton ? QStyle::SE_RadioButtonContents
+                                        : kind == ControlKind::CheckBox   ? QStyle::SE_CheckBoxContents
+                                                                          : QStyle::SE_PushButtonContents;
+    return widget.style()->subElementRect(contents, &option, &widget).width();
+}
+
+QFont shownFont(const QWidget& widget, const forms::Control& c, const QRect& geometry) {
+    const QFont font = qtFont(c.font);
+    switch (c.kind()) {
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+    case ControlKind::CommandButton: return fittedFont(font, toQt(c.caption), captionRoom(widget, c.kind(), geometry));
+    default: return font;
     }
 }
 
@@ -223,10 +263,11 @@ QWidget* createControlWidget(const forms::Control& control, QWidget* parent) {
 
 void syncControlWidget(QWidget& widget, const forms::Control& c) {
     const QSignalBlocker blocker(&widget);
-    if (c.kind() != ControlKind::Line) {
+    // Lines have end points; a report viewer fills its window by itself.
+    if (c.kind() != ControlKind::Line && c.kind() != ControlKind::Report) {
         const QRect geometry = pixelRect(c.left, c.top, c.width, c.height);
         if (widget.geometry() != geometry) widget.setGeometry(geometry);
-        const QFont font = qtFont(c.font);
+        const QFont font = shownFont(widget, c, geometry);
         if (widget.font() != font) widget.setFont(font);
     }
     syncKind(widget, c);

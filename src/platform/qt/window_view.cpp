@@ -15,6 +15,7 @@ WindowView::WindowView(const forms::Window& model, QWidget* parent) : QWidget(pa
 
 void WindowView::sync(const forms::Window& model) {
     applyColors(*this, forms::rgb(0, 0, 0), model.backColor, true);
+    if (isEnabled() != model.enabled) setEnabled(model.enabled);
     // The model keeps its options exclusive, and may have none selected,
     // which Qt's exclusive buttons would not allow.
     const auto radios = findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);

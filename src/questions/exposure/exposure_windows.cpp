@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "questions/exposure/exposure_rows.h"
 #include "rules/summary_panel.h"
 
 namespace questions {
@@ -46,10 +47,20 @@ std::vector<QuestionRow> righe() {
     };
 }
 
+std::vector<QuestionRow> tutteLeRighe() {
+    std::vector<QuestionRow> tutte = righe();
+    for (auto ramo : {esposizione::finestreInterni, esposizione::finestreEsterneMarine, esposizione::finestreTerreno,
+                      esposizione::finestreIdrauliche, esposizione::finestreSceltaDiretta}) {
+        std::vector<QuestionRow> finestre = ramo();
+        tutte.insert(tutte.end(), finestre.begin(), finestre.end());
+    }
+    return tutte;
+}
+
 } // namespace
 
 std::span<const wizard::QuestionRow> finestreEsposizione() {
-    static const std::vector<QuestionRow> tutte = righe();
+    static const std::vector<QuestionRow> tutte = tutteLeRighe();
     return tutte;
 }
 

@@ -12,11 +12,15 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QTest>
 
 #include "platform/forms/user_actions.h"
+#include "platform/qt/appearance.h"
 #include "platform/qt/window_view.h"
 #include "platform/qt/workspace.h"
 #include "qt_fixture.h"
@@ -117,6 +121,62 @@ TEST_F(FrameSync, FontsFallBackToTheDefaultSans) {
         EXPECT_EQ(shown.italic(), c.italic);
     }
     EXPECT_TRUE(widget("lblTitle")->font().bold());
+}
+
+// Whether the area the style gives a button's caption holds the caption.
+bool captionFits(const QAbstractButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    const QStyle::SubElement area = qobject_cast<const QRadioButton*>(&button) ? QStyle::SE_RadioButtonContents
+                                    : qobject_cast<const QCheckBox*>(&button)  ? QStyle::SE_CheckBoxContents
+                                                                                : QStyle::SE_PushButtonContents;
+    const int room = button.style()->subElementRect(area, &option, &button).width();
+    return button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() <= room;
+}
+
+// The layouts were drawn for a narrower font than the system's: a caption
+// too wide for its button gets a narrower or smaller font, down to three
+// quarters of its size; one that fits keeps the model's font.
+TEST_F(FrameSync, ButtonCaptionsTooWideForTheSystemFontAreFitted) {
+    enum class Expect { Kept, Fitted, AtSmallest };
+    struct Case {
+        std::string name;
+        int index;
+        std::string caption;
+        int width;
+        Expect expect;
+    };
+    const std::string buried = "4)  Strutture interrate o parzialmente a contatto con terra/roccia";
+    for (const Case& c : {Case{"optScelta", 1, buried, 7455, Expect::Fitted},
+                          Case{"ckbScelta", -1, buried, 7455, Expect::Fitted},
+                          Case{"cmdConferm", -1, "&Conferma dati", 1680, Expect::Fitted},
+                          Case{"optScelta", 2, "2)  Ponte", 7455, Expect::Kept},
+                          Case{"optScelta", 3, buried, 3000, Expect::AtSmallest}}) {
+        SCOPED_TRACE(c.name + " " + c.caption);
+        inEvent([&] {
+            forms::Control& button = control(c.name, c.index);
+            button.caption = c.caption;
+            button.width = c.width;
+            button.font.size = 13.5;
+        });
+        const auto& button = static_cast<const QAbstractButton&>(*widget(c.name, c.index));
+        const QFont designed = qtui::qtFont(control(c.name, c.index).font);
+        switch (c.expect) {
+        case Expect::Kept:
+            EXPECT_EQ(button.font(), designed);
+            EXPECT_TRUE(captionFits(button));
+            break;
+        case Expect::Fitted:
+            EXPECT_NE(button.font(), designed);
+            EXPECT_TRUE(captionFits(button));
+            EXPECT_GE(button.font().pixelSize(), 14);
+            break;
+        case Expect::AtSmallest:
+            EXPECT_FALSE(captionFits(button));
+            EXPECT_EQ(button.font().pixelSize(), 14);
+            break;
+        }
+    }
 }
 
 TEST_F(FrameSync, ControlArrayGrowsWithTheModel) {

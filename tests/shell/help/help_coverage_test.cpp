@@ -27,7 +27,8 @@ TEST(HelpCoverage, EveryDispatcherCodeHasAText) {
     const auto codes = helpCodes();
     for (const auto& entry : wizard::tabellaCodici()) {
         std::string code(entry.codice);
-        if (code == "0" || code == "IND") continue;
+        // Starting a design and Back are no windows; no window sends "0_3".
+        if (code == "0" || code == "IND" || code == "0_3") continue;
         EXPECT_TRUE(codes.count(code)) << "manca l'aiuto per il codice " << code;
     }
 }

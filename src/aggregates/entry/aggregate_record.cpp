@@ -1,0 +1,92 @@
+#include "aggregates/entry/aggregate_record.h"
+
+#include "aggregates/entry/analysis_math.h"
+#include "aggregates/entry/sieve_sheet.h"
+#include "platform/basic/text.h"
+
+namespace aggregates {
+
+namespace {
+
+class Lettore {
+public:
+    explicit Lettore(RecordAggregato& record) : record_(record) {}
+
+    void testo(const char* colonna, const std::string& valore) { aggiungi(colonna, valore); }
+    void intero(const char* colonna, long long valore) { aggiungi(colonna, valore); }
+    void numero(const std::string& colonna, const std::string& testo, const std::string& campo) {
+        std::optional<double> valore = numeroEsatto(testo);
+        if (!valore && errore.empty()) errore = "Valore non numerico per " + campo + " : '" + testo + "'";
+        aggiungi(colonna, valore.value_or(0));
+    }
+    void zero(const std::string& colonna) { aggiungi(colonna, 0.0); }
+
+    std::string errore;
+
+private:
+    void aggiungi(const std::string& colonna, db::Value valore) {
+        record_.colonne.push_back(colonna);
+        record_.valori.push_back(std::move(valore));
+    }
+    RecordAggregato& record_;
+};
+
+} // namespace
+
+LetturaScheda leggiRecord(const SchedaAnalisi& scheda) {
+    const std::string& codice = scheda.control("txtCodice").text();
+    if (basic::trim(codice).empty()) return {std::nullopt, "Inserire il codice dell'aggregato"};
+
+    RecordAggregato record;
+    Lettore l(record);
+    // The grams column is not part of an analysis typed as percentages.
+    const bool soloPercentuali = scheda.tipoColonna == modoCumulativo || scheda.tipoColonna == modoPassante;
+    auto testoDi = [&](const char* nome) { return scheda.control(nome).text(); };
+    auto didascaliaDi = [&](const char* nome) { return scheda.control(nome).caption; };
+
+    l.testo("codice", codice);
+    l.testo("NomeAggregato", testoDi("txtAggregato"));
+    if (soloPercentuali) l.zero("Totale");
+    else l.numero("Totale", testoDi("txtTotGrammi"), "Totale (in grammi)");
+    l.testo("serie", "UNI");
+    l.numero("dMax", didascaliaDi("lblDmaxVal"), "Diametro massimo");
+    l.numero("assorbimento", testoDi("txtAssorbimentoVal"), "Assorbimento");
+    l.numero("ModFinezza", didascaliaDi("lblModuloFinezzaVal"), "Modulo di finezza");
+    l.numero("massaVolumica", testoDi("txtMassaVolumicaVal"), "Massa volumica");
+
+    const auto serie = scheda.serie();
+    auto vaglio = [&](int r) { return "vaglio " + std::string(serie[static_cast<std::size_t>(r - 1)].etichetta); };
+    auto colonna = [&](char famiglia, int r) { return grading::colonna(famiglia, serie[static_cast<std::size_t>(r - 1)]); };
+    for (int r = 1; r <= scheda.righe(); ++r) {
+        if (soloPercentuali) l.zero(colonna('g', r));
+        else l.numero(colonna('g', r), scheda.txtGrammi(r).text(), "grammi " + vaglio(r));
+    }
+    for (int r = 1; r <= scheda.righe(); ++r) {
+        if (soloPercentuali) l.zero(colonna('p', r));
+        else l.numero(colonna('p', r), scheda.lblParziale(r).caption, "%parz " + vaglio(r));
+    }
+    for (int r = 1; r <= scheda.righe(); ++r)
+        l.numero(colonna('c', r), scheda.txtCumulativo(r).text(), "%cumul " + vaglio(r));
+    for (int r = 1; r <= scheda.righe(); ++r)
+        l.numero(colonna('i', r), scheda.txtParziale(r).text(), "passante " + vaglio(r));
+    l.intero("TipoColonna", scheda.tipoColonna);
+    l.intero("TipoVaglio", scheda.tipoVaglio());
+
+    if (!l.errore.empty()) return {std::nullopt, l.errore};
+    return {std::move(record), ""};
+}
+
+std::string istruzioneInsert(const RecordAggregato& record) {
+    std::string colonne, segnaposto;
+    for (const std::string& c : record.colonne) {
+        if (!colonne.empty()) {
+            colonne += ", ";
+            segnaposto += ", ";
+        }
+        colonne += c;
+        segnaposto += "?";
+    }
+    return "INSERT INTO aggregati (" + colonne + ") VALUES (" + segnaposto + ")";
+}
+
+} // namespace aggregates

@@ -1,0 +1,34 @@
+#pragma once
+// The row of table aggregati that a sieve-analysis sheet stands for: its
+// columns in the order the archive lists them, and their values read off
+// the sheet.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+
+namespace aggregates {
+
+class SchedaAnalisi;
+
+struct RecordAggregato {
+    std::vector<std::string> colonne;
+    db::Params valori;
+};
+
+// Either the row, or the message that names the value that is no number.
+struct LetturaScheda {
+    std::optional<RecordAggregato> record;
+    std::string errore;
+};
+
+// Reads the sheet. In the percentage modes the sample mass, the grams and
+// the partial percentages are taken as 0, as the save writes them.
+LetturaScheda leggiRecord(const SchedaAnalisi& scheda);
+
+// "INSERT INTO aggregati (...) VALUES (?, ...)" for the record's columns.
+std::string istruzioneInsert(const RecordAggregato& record);
+
+} // namespace aggregates

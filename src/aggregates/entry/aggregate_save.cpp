@@ -1,0 +1,43 @@
+// SALVA: the sheet becomes one row of aggregati, replacing a stored row of
+// the same code once the user agrees.
+
+#include "aggregates/entry/aggregate_record.h"
+#include "aggregates/entry/sieve_sheet.h"
+#include "platform/forms/messages.h"
+#include "shell/connection.h"
+
+namespace aggregates {
+
+void SchedaAnalisi::salva() {
+    LetturaScheda lettura = leggiRecord(*this);
+    if (!lettura.record) {
+        forms::msgBox(lettura.errore);
+        return;
+    }
+    const std::string codice = control("txtCodice").text();
+    db::Connection& cnn = shell::cnn1();
+    // Codes are one set for both series: the look-up ignores TipoVaglio.
+    const bool esistente = !cnn.query("SELECT codice FROM aggregati WHERE codice = ?", {codice}).empty();
+    if (esistente &&
+        forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
+                      forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes)
+        return;
+
+    if (tipoColonna == modoCumulativo || tipoColonna == modoPassante) {
+        control("txtTotGrammi").setText("0");
+        for (int r = 1; r <= righe(); ++r) {
+            txtGrammi(r).setText("0");
+            lblParziale(r).caption = std::string(1, '0');
+        }
+    }
+
+    // Delete and insert stand or fall together: a refused insert keeps the
+    // stored row.
+    db::Transaction transazione(cnn);
+    if (esistente) cnn.execute("DELETE FROM aggregati WHERE codice = ?", {codice});
+    cnn.execute(istruzioneInsert(*lettura.record), lettura.record->valori);
+    transazione.commit();
+    unload();
+}
+
+} // namespace aggregates

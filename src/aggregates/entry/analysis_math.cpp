@@ -1,0 +1,51 @@
+#include "aggregates/entry/analysis_math.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+
+namespace aggregates {
+
+namespace {
+// Values on the sheet carry at most a few decimals; a product such as
+// 0.3 * 1000 may land a hair below the whole number it stands for, and a
+// plain floor would then lose a tenth.
+constexpr double tolleranza = 1e-9;
+} // namespace
+
+double leggiNumero(std::string_view testo) { return basic::valComma(testo); }
+
+bool valoreAccettato(std::string_view testo) { return testo == "0" || leggiNumero(testo) > 0; }
+
+std::optional<double> numeroEsatto(std::string_view testo) {
+    std::string pulito = basic::replaceAll(basic::trim(testo), ",", ".");
+    if (pulito.empty()) return std::nullopt;
+    double valore = 0;
+    const char* fine = pulito.data() + pulito.size();
+    auto [dove, errore] = std::from_chars(pulito.data(), fine, valore);
+    if (errore != std::errc{} || dove != fine) return std::nullopt;
+    return valore;
+}
+
+double troncaAlDecimo(double valore) { return std::floor(valore * 10 + tolleranza) / 10; }
+
+double percentualeTroncata(double parte, double totale) { return troncaAlDecimo(parte / totale * 100); }
+
+double diametroMassimo(std::span<const double> cumulativi, std::span<const grading::Setaccio> serie) {
+    const int ultima = static_cast<int>(cumulativi.size());
+    int k = 1;
+    while (k < ultima && cumulativi[static_cast<std::size_t>(k - 1)] < 5) ++k;
+    return grading::dimensioneRiga(serie, k - 2);
+}
+
+double moduloFinezza(std::span<const double> cumulativi, std::span<const grading::Setaccio> serie) {
+    double somma = 0;
+    for (std::size_t i = 0; i < serie.size() && i < cumulativi.size(); ++i)
+        if (serie[i].moduloFinezza) somma += cumulativi[i];
+    return troncaAlDecimo(somma / 100);
+}
+
+} // namespace aggregates

@@ -1,0 +1,131 @@
+#pragma once
+// What the two sieve-analysis sheets share: the header chain, the grid of
+// sieve rows, the entry engine gestioneDatiV, the completion and the save.
+// frmInserAggregati (UNI EN) and frmInserAggregati2 (ASTM) differ only in
+// layout, in the series and in how a mode choice resets the grid.
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "grading/sieve_series.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/window.h"
+
+namespace aggregates {
+
+using basic::Integer;
+
+// The typed column of the entry mode is drawn in the window background,
+// the computed columns in the button face (the two system colours).
+inline constexpr forms::Color coloreSfondoFinestra = forms::rgb(255, 255, 255);
+inline constexpr forms::Color coloreFacciaPulsante = forms::rgb(212, 208, 200);
+
+// Entry modes, as tipoColonna and TipoColonna hold them.
+inline constexpr Integer modoGrammi = 1;
+inline constexpr Integer modoCumulativo = 2;
+inline constexpr Integer modoPassante = 3;
+
+// Where a sheet places its controls (twips).
+struct LayoutScheda {
+    int larghezzaInterna;  // client width
+    int righeBloccoSinistro;
+    int topPrimaRiga;
+    int topIntestazioni;   // first line of the column headings
+    int colonneSinistra[5];  // sieve label, grams, partial, cumulative, passing
+    int colonneDestra[5];
+    bool etichettaRossaBase;  // red sieve labels: base rows (UNI EN) or fineness-modulus rows
+};
+
+class SchedaAnalisi : public forms::Window {
+public:
+    // Entry mode: 1 grams, 2 cumulative %, 3 passing %; 0 until chosen.
+    Integer tipoColonna = 0;
+
+    // The entry engine: enters valV in the current row.
+    void gestioneDatiV(const std::string& valV);
+
+    std::span<const grading::Setaccio> serie() const { return serie_; }
+    int righe() const { return static_cast<int>(serie_.size()); }
+    Integer tipoVaglio() const { return tipoVaglio_; }
+    int rigaCorrente() const { return rigaCorrente_; }
+
+    // Row controls, 1-based as on the sheet.
+    forms::Control& txtGrammi(int riga) const { return *txtGrammi_.at(indice(riga)); }
+    forms::Control& lblParziale(int riga) const { return *lblParziale_.at(indice(riga)); }
+    forms::Control& txtCumulativo(int riga) const { return *txtCumulativo_.at(indice(riga)); }
+    forms::Control& txtParziale(int riga) const { return *txtParziale_.at(indice(riga)); }
+
+    void onLoad() override;
+    void onUnload() override;
+
+protected:
+    SchedaAnalisi(const std::string& nome, std::span<const grading::Setaccio> serie, Integer tipoVaglio);
+
+    // Builds the grid and its headings; the header is each sheet's own.
+    void creaGriglia(const LayoutScheda& layout);
+    // Adds one control with its caption and geometry.
+    forms::Control& aggiungi(forms::ControlKind tipo, const std::string& nome, const std::string& testo,
+                             int left, int top, int width, int height, int elemento = -1);
+    // Wires the handlers the two sheets share.
+    void collegaEventi();
+
+    // The mode named by the text of cboColonna, or 0.
+    Integer modoDelTesto() const;
+    // The first row of the current mode's entry (row 5 in the UNI EN base series).
+    virtual int primaRiga() const { return 1; }
+    // The UNI EN base series is in force.
+    virtual bool serieBase() const { return false; }
+    // An item picked in cboColonna / its text typed.
+    virtual void sceltaModo() = 0;
+    virtual void modoDigitato() = 0;
+    // The name's text changed.
+    virtual void nomeCambiato();
+
+    // The box the user types in, in the given mode.
+    forms::Control& casellaDigitata(Integer modo, int riga) const;
+    void nascondiRisultati();
+
+    // Looks of a box: typed (shown, unlocked) and computed (shown, locked,
+    // button face).
+    static void aspettoDigitato(forms::Control& casella);
+    static void aspettoCalcolato(forms::Control& casella);
+
+    int rigaCorrente_ = 0;
+    double sommaGrammi_ = 0;
+
+private:
+    std::size_t indice(int riga) const;
+    void enterInRiga(forms::Control& casella, const char* seVuota);
+    void salva();
+
+    // Entry engine, one branch per mode, and the end of the grid.
+    void grammiPrimaRiga(double v);
+    void grammiRigheSuccessive(double v);
+    void riempiRigaGrammi(int riga, double v, double somma, double totale);
+    void completamentoPerTotale(int riga, double v, double totale);
+    void cumulativoPrimaRiga(double v);
+    void cumulativoRigheSuccessive(double v);
+    void passantePrimaRiga(double v);
+    void passanteRigheSuccessive(double v);
+    void completamento();
+
+    // Rows of the base series around row r (the whole series when it is not in force).
+    int rigaDiConfronto(int riga) const;
+    int rigaSeguente(int riga) const;
+    // Writes cumulative and passing into a row without showing it.
+    void scriviRiga(int riga, double cumulativo, double passante);
+    // The rows above the first base row, once that row is taken.
+    void riempiRigheSopraBase(int riga);
+    // Rows riga+1 .. seguente-1 skipped by the base series take the values of riga.
+    void riempiRigheSaltate(int riga, int seguente, double cumulativo, double passante);
+    // The rest of the grid once the curve has reached its end.
+    void riempimentoFinale(int riga, bool cumulativoDigitato);
+    double numeroCasella(const forms::Control& casella) const;
+
+    std::span<const grading::Setaccio> serie_;
+    Integer tipoVaglio_;
+    std::vector<forms::Control*> txtGrammi_, lblParziale_, txtCumulativo_, txtParziale_;
+};
+
+} // namespace aggregates

@@ -1,0 +1,118 @@
+#include "aggregates/list/aggregate_picker.h"
+
+#include "platform/basic/text.h"
+#include "platform/forms/messages.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "wizard/dispatcher.h"
+
+namespace aggregates {
+
+using forms::Control;
+using forms::ControlKind;
+
+namespace {
+
+constexpr forms::Color blu = forms::rgb(0, 0, 255);
+constexpr forms::Color celeste = forms::rgb(192, 192, 255);
+
+struct LarghezzaColonna {
+    const char* nome;
+    int twips;
+};
+constexpr LarghezzaColonna larghezze[] = {{"Codice", 1800},     {"NomeAggregato", 4200}, {"Dmax", 600},
+                                          {"Assorbimento", 1200}, {"ModFinezza", 1200},   {"MassaVolumica", 1200}};
+
+// The column of the grid by name, without regard to case; -1 when missing.
+int colonnaGriglia(const Control& griglia, const std::string& nome) {
+    for (std::size_t i = 0; i < griglia.gridColumns.size(); ++i)
+        if (basic::upper(griglia.gridColumns[i]) == basic::upper(nome)) return static_cast<int>(i);
+    return -1;
+}
+
+Control& aggiungi(forms::Window& w, ControlKind tipo, const char* nome, const char* testo, int left, int top,
+                  int width, int height, double punti, bool grassetto) {
+    Control& c = w.add(tipo, nome);
+    c.caption = testo;
+    c.left = left, c.top = top, c.width = width, c.height = height;
+    c.font.size = punti;
+    c.font.bold = grassetto;
+    return c;
+}
+
+} // namespace
+
+frmElencoAggregatiSel::frmElencoAggregatiSel() : forms::Window("frmElencoAggregatiSel") {
+    caption = "Finestra elenco aggregati";
+    borderless = true;
+    width = 11595;
+    height = 7485;
+    backColor = blu;
+
+    Control& titolo = aggiungi(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
+    titolo.alignment = forms::Alignment::Center;
+    Control& testo = aggiungi(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato ", 480, 1080, 10692, 372,
+                              13.5, false);
+    for (Control* etichetta : {&titolo, &testo}) {
+        etichetta->backColor = blu;
+        etichetta->foreColor = celeste;
+    }
+    // A double click on a row picks it, as Conferma does.
+    aggiungi(*this, ControlKind::DataGrid, "dataGrid", "", 480, 1560, 10575, 4335, 8.25, false).onDblClick =
+        [this] { conferma(); };
+    aggiungi(*this, ControlKind::CommandButton, "cmdConferm", "Conferma", 4200, 6120, 2412, 732, 13.5, true).onClick =
+        [this] { conferma(); };
+    aggiungi(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 6840, 6120, 2412, 732, 13.5, true).onClick =
+        [this] { esci(); };
+}
+
+void frmElencoAggregatiSel::onLoad() {
+    top = 1000;
+    left = 1000;
+    // Read afresh at every opening, in the order the database gives.
+    db::Recordset righe = shell::cnn1().query(
+        " Select Codice,NomeAggregato,Dmax,Assorbimento,ModFinezza,MassaVolumica From Aggregati where TipoVaglio = ?",
+        {shell::designState().TipoVagli});
+    Control& griglia = control("dataGrid");
+    griglia.gridColumns = righe.columns();
+    for (const auto& riga : righe.rows()) {
+        std::vector<std::string> celle;
+        for (const db::Value& valore : riga) celle.push_back(valore.toText());
+        griglia.gridRows.push_back(std::move(celle));
+    }
+    griglia.gridColumnWidths.assign(griglia.gridColumns.size(), 0);
+    for (const LarghezzaColonna& l : larghezze)
+        if (int i = colonnaGriglia(griglia, l.nome); i >= 0) griglia.gridColumnWidths[static_cast<std::size_t>(i)] = l.twips;
+    // The first row is current until the user moves.
+    griglia.setListIndex(griglia.gridRows.empty() ? -1 : 0);
+}
+
+std::string frmElencoAggregatiSel::codiceCorrente() const {
+    const Control& griglia = control("dataGrid");
+    const int riga = griglia.listIndex();
+    const int colonna = colonnaGriglia(griglia, "codice");
+    if (riga < 0 || colonna < 0) return "";
+    return griglia.gridRows[static_cast<std::size_t>(riga)][static_cast<std::size_t>(colonna)];
+}
+
+void frmElencoAggregatiSel::conferma() {
+    const std::string codice = codiceCorrente();
+    // "L" asks the codes question for this very list: as a picked code it
+    // would leave no question on screen.
+    if (basic::upper(codice) == "L") {
+        forms::msgBox("Il codice " + codice + " non si può scegliere dall'elenco");
+        return;
+    }
+    rispondi(codice);
+}
+
+void frmElencoAggregatiSel::esci() { rispondi(""); }
+
+void frmElencoAggregatiSel::rispondi(const std::string& risposta) {
+    // The answer is handled in full while the picker is still open.
+    shell::designState().FormResponse = risposta;
+    wizard::formShell();
+    unload();
+}
+
+} // namespace aggregates

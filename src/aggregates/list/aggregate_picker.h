@@ -1,0 +1,28 @@
+#pragma once
+// frmElencoAggregatiSel: the aggregates of the design's sieve series in a
+// grid, from which the aggregate-codes question takes a code instead of
+// having it typed. The wizard opens it by name; it answers as the codes
+// window does (FormResponse, then formShell) and closes itself. It sets no
+// window code, so the answer is handled under the codes window's.
+
+#include <string>
+
+#include "platform/forms/window.h"
+
+namespace aggregates {
+
+class frmElencoAggregatiSel : public forms::Window {
+public:
+    frmElencoAggregatiSel();
+    void onLoad() override;
+
+    // The code in the grid's current row; "" when the grid has no row.
+    std::string codiceCorrente() const;
+
+private:
+    void conferma();
+    void esci();
+    void rispondi(const std::string& risposta);
+};
+
+} // namespace aggregates

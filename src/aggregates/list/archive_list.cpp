@@ -1,0 +1,133 @@
+#include "aggregates/list/archive_list.h"
+
+#include "grading/sieve_series.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "shell/config.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "shell/list_filling.h"
+
+namespace aggregates {
+
+using forms::Control;
+using forms::ControlKind;
+
+namespace {
+
+constexpr forms::Color blu = forms::rgb(0, 0, 255);
+constexpr forms::Color celeste = forms::rgb(192, 192, 255);
+
+Control& aggiungi(forms::Window& w, ControlKind tipo, const char* nome, const char* testo, int left, int top,
+                  int width, int height, double punti, bool grassetto, int elemento = -1) {
+    Control& c = w.add(tipo, nome, elemento);
+    c.caption = testo;
+    c.left = left, c.top = top, c.width = width, c.height = height;
+    c.font.size = punti;
+    c.font.bold = grassetto;
+    return c;
+}
+
+void suSfondoBlu(Control& c) {
+    c.backColor = blu;
+    c.foreColor = celeste;
+}
+
+} // namespace
+
+db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio) {
+    return cnn.query("SELECT * FROM aggregati WHERE codice <> '' and TipoVaglio = ? order by codice ", {tipoVaglio});
+}
+
+frmElencoAggregati::frmElencoAggregati() : forms::Window("frmElencoAggregati") {
+    caption = "Finestra elenco aggregati";
+    borderless = true;
+    width = 11595;
+    height = 7485;
+    backColor = blu;
+
+    Control& titolo = aggiungi(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
+    titolo.alignment = forms::Alignment::Center;
+    suSfondoBlu(titolo);
+    suSfondoBlu(aggiungi(*this, ControlKind::Label, "lblTesto1",
+                         "Selezionare l'aggregato che si vuole vedere o modificare", 480, 960, 10695, 375, 13.5, false));
+    Control& en = aggiungi(*this, ControlKind::OptionButton, "optTipoEn", "EN", 960, 1560, 1815, 255, 12, true, 0);
+    Control& astm = aggiungi(*this, ControlKind::OptionButton, "optTipoEn", "ASTM", 3240, 1560, 1815, 255, 12, true, 1);
+    for (Control* opzione : {&en, &astm}) {
+        opzione->font.name = "Arial";
+        suSfondoBlu(*opzione);
+    }
+    // Selected from the start, before the switch is wired: opening the
+    // window runs no switch.
+    en.setValue(true);
+    en.onClick = astm.onClick = [this] { cambioSerie(); };
+
+    aggiungi(*this, ControlKind::ListBox, "lstAggregati", "", 960, 2040, 9495, 3660, 13.5, true);
+    aggiungi(*this, ControlKind::CommandButton, "cmdInsert", "Inserisci", 960, 6120, 2175, 732, 13.5, true).onClick =
+        [this] { inserisci(); };
+    aggiungi(*this, ControlKind::CommandButton, "cmdConferm", "Modifica Consulta", 3600, 6120, 2175, 732, 13.5, true)
+        .onClick = [this] { modificaConsulta(); };
+    aggiungi(*this, ControlKind::CommandButton, "cdmCanc", "Cancella", 6240, 6120, 1935, 732, 13.5, true).onClick =
+        [this] { cancella(); };
+    aggiungi(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 8520, 6120, 2175, 732, 13.5, true).onClick =
+        [this] { unload(); };
+}
+
+void frmElencoAggregati::onLoad() {
+    left = 1000;
+    top = 1000;
+    // Opened again by a closing sheet, the list keeps the code it saved first.
+    shell::DesignState& stato = shell::designState();
+    if (stato.TabForm != "IAG") stato.comStr3 = stato.TabForm;
+    stato.TabForm = "EAG";
+}
+
+void frmElencoAggregati::onUnload() { shell::designState().TabForm = shell::designState().comStr3; }
+
+basic::Integer frmElencoAggregati::serieInVigore() const {
+    return control("optTipoEn", 1).value() ? grading::serieASTM : grading::serieUNIEN;
+}
+
+void frmElencoAggregati::selezionaEN() {
+    Control& en = control("optTipoEn", 0);
+    if (!en.value()) en.setValue(true);
+}
+
+void frmElencoAggregati::riempi(db::Connection& cnn) {
+    db::Recordset righe = aggregatiDellaSerie(cnn, serieInVigore());
+    shell::riempiLista(control("lstAggregati"), righe, "Codice");
+}
+
+std::string frmElencoAggregati::selezionato() const {
+    const Control& lista = control("lstAggregati");
+    return lista.listIndex() >= 0 ? lista.text() : "";
+}
+
+std::string frmElencoAggregati::nomeScheda() const {
+    return serieInVigore() == grading::serieASTM ? "frmInserAggregati2" : "frmInserAggregati";
+}
+
+void frmElencoAggregati::cambioSerie() {
+    // A connection of the switch's own, closed when it ends; the design
+    // connection keeps its result.
+    std::unique_ptr<db::Connection> cnn;
+    shell::apriConnessione(cnn, shell::config().PATH + shell::config().DB);
+    riempi(*cnn);
+}
+
+void frmElencoAggregati::inserisci() {
+    forms::form(nomeScheda()).show();
+    // The sheet enables the list again when it closes.
+    enabled = false;
+}
+
+void frmElencoAggregati::cancella() {
+    const std::string codice = selezionato();
+    if (codice.empty()) forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
+    else shell::cnn1().execute("DELETE FROM aggregati WHERE codice = ?", {codice});
+    riempi(shell::cnn1());
+}
+
+frmElencoAggregati& elencoAggregati() { return forms::form<frmElencoAggregati>("frmElencoAggregati"); }
+
+} // namespace aggregates

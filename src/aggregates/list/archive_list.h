@@ -1,0 +1,48 @@
+#pragma once
+// frmElencoAggregati: the way into the aggregate archive. It lists the
+// codes of one sieve series, opens the series' sheet empty (Inserisci) or
+// with the selected aggregate loaded (Modifica Consulta), and deletes the
+// selected aggregate (Cancella).
+
+#include <string>
+
+#include "platform/basic/numbers.h"
+#include "platform/db/connection.h"
+#include "platform/forms/window.h"
+
+namespace aggregates {
+
+// The stored aggregates of one series (TipoVaglio 1 ASTM, 2 UNI EN), in
+// code order.
+db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio);
+
+class frmElencoAggregati : public forms::Window {
+public:
+    frmElencoAggregati();
+    void onLoad() override;
+    void onUnload() override;
+
+    // TipoVaglio of the series in force: 1 with "ASTM" selected, else 2.
+    basic::Integer serieInVigore() const;
+    // Selects "EN" (its click refills the list) unless it is selected.
+    void selezionaEN();
+    // Empties the list and fills it with the codes of the series in force.
+    void riempi(db::Connection& cnn);
+
+private:
+    // The selected code; "" when no line is selected.
+    std::string selezionato() const;
+    // The sheet of the series in force: frmInserAggregati or frmInserAggregati2.
+    std::string nomeScheda() const;
+
+    void cambioSerie();
+    void inserisci();
+    void cancella();
+
+    // Modifica Consulta: the selected aggregate loaded into its sheet.
+    void modificaConsulta();
+};
+
+frmElencoAggregati& elencoAggregati();
+
+} // namespace aggregates

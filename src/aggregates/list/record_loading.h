@@ -1,0 +1,18 @@
+#pragma once
+// A stored aggregate copied back into its sieve-analysis sheet, as it was
+// entered: the columns of its entry mode shown and locked, the typed column
+// in the window background, the computed ones in the button face. Only the
+// absorption and the density stay open for change.
+
+#include "platform/db/recordset.h"
+
+namespace aggregates {
+
+class SchedaAnalisi;
+
+// Writes the current row of `record` (a row of aggregati) into the open
+// sheet, reaching its controls by name. A stored entry mode other than 1, 2
+// or 3 leaves the rows as the sheet opened.
+void caricaScheda(SchedaAnalisi& scheda, const db::Recordset& record);
+
+} // namespace aggregates

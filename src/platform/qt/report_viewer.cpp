@@ -1,0 +1,178 @@
+#include "platform/qt/report_viewer.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "platform/qt/conversions.h"
+
+namespace qtui {
+
+namespace {
+
+constexpr int kZoomMin = 10;
+constexpr int kZoomMax = 400;
+constexpr int kZoomSteps[] = {25, 50, 75, 80, 100, 125, 150, 200, 300, 400};
+
+// One sheet at the viewer's zoom.
+class SheetWidget : public QWidget {
+public:
+    SheetWidget(const Sheet& sheet, QWidget* parent) : QWidget(parent), sheet_(sheet) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void setScale(double scale) {
+        scale_ = scale;
+        setFixedSize(static_cast<int>(reports::kPageWidthMm * kUnitsPerMm * scale),
+                     static_cast<int>(reports::kPageHeightMm * kUnitsPerMm * scale));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        painter.scale(scale_, scale_);
+        paintSheet(painter, sheet_);
+    }
+
+private:
+    const Sheet& sheet_;
+    double scale_ = 1;
+};
+
+} // namespace
+
+ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("ReportViewer"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* bar = new QWidget(this);
+    auto* tools = new QHBoxLayout(bar);
+    tools->setContentsMargins(6, 4, 6, 4);
+    auto* smaller = new QToolButton(bar);
+    smaller->setText(QStringLiteral("−"));
+    smaller->setToolTip(QStringLiteral("Riduci"));
+    auto* larger = new QToolButton(bar);
+    larger->setText(QStringLiteral("+"));
+    larger->setToolTip(QStringLiteral("Ingrandisci"));
+    zoomBox_ = new QComboBox(bar);
+    zoomBox_->setEditable(true);
+    for (int step : kZoomSteps) zoomBox_->addItem(QStringLiteral("%1%").arg(step), step);
+    auto* printButton = new QPushButton(QStringLiteral("Stampa..."), bar);
+    auto* pdfButton = new QPushButton(QStringLiteral("Salva PDF..."), bar);
+    tools->addWidget(new QLabel(QStringLiteral("Zoom"), bar));
+    tools->addWidget(smaller);
+    tools->addWidget(zoomBox_);
+    tools->addWidget(larger);
+    tools->addStretch();
+    tools->addWidget(printButton);
+    tools->addWidget(pdfButton);
+    layout->addWidget(bar);
+
+    scroll_ = new QScrollArea(this);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->setAlignment(Qt::AlignHCenter);
+    pages_ = new QWidget;
+    pagesLayout_ = new QVBoxLayout(pages_);
+    pagesLayout_->setSpacing(12);
+    pagesLayout_->setContentsMargins(12, 12, 12, 12);
+    pagesLayout_->setAlignment(Qt::AlignHCenter);
+    scroll_->setWidget(pages_);
+    scroll_->setWidgetResizable(false);
+    layout->addWidget(scroll_, 1);
+
+    connect(smaller, &QToolButton::clicked, this, [this] { setZoom(zoom_ - (zoom_ > 100 ? 25 : 10)); });
+    connect(larger, &QToolButton::clicked, this, [this] { setZoom(zoom_ + (zoom_ >= 100 ? 25 : 10)); });
+    connect(zoomBox_, &QComboBox::activated, this, [this](int index) { setZoom(zoomBox_->itemData(index).toInt()); });
+    connect(zoomBox_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        bool ok = false;
+        const int typed = zoomBox_->currentText().remove(QLatin1Char('%')).trimmed().toInt(&ok);
+        if (ok) setZoom(typed);
+        else showZoom();
+    });
+    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
+    connect(pdfButton, &QPushButton::clicked, this, [this] { saveAsPdf(); });
+
+    if (parent) {
+        parent->installEventFilter(this);
+        setGeometry(parent->rect());
+    }
+    showZoom();
+}
+
+void ReportViewer::setDocument(std::shared_ptr<const reports::Document> document) {
+    if (document == document_) return;
+    document_ = std::move(document);
+    sheets_ = document_ ? layoutSheets(*document_) : std::vector<Sheet>();
+    rebuildPages();
+}
+
+void ReportViewer::rebuildPages() {
+    while (QLayoutItem* item = pagesLayout_->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const Sheet& sheet : sheets_) pagesLayout_->addWidget(new SheetWidget(sheet, pages_));
+    setZoom(zoom_);
+}
+
+void ReportViewer::setZoom(int percent) {
+    zoom_ = std::clamp(percent, kZoomMin, kZoomMax);
+    const double scale = zoom_ / 100.0 * logicalDpiX() / 25.4 / kUnitsPerMm;
+    for (int i = 0; i < pagesLayout_->count(); ++i)
+        if (auto* sheet = dynamic_cast<SheetWidget*>(pagesLayout_->itemAt(i)->widget())) sheet->setScale(scale);
+    pages_->adjustSize();
+    showZoom();
+}
+
+void ReportViewer::showZoom() { zoomBox_->setEditText(QStringLiteral("%1%").arg(zoom_)); }
+
+void ReportViewer::print() {
+    if (!document_) return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setFullPage(true);
+    printer.setDocName(toQt(document_->title));
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Stampa"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (!paintDocument(*document_, printer))
+        QMessageBox::warning(this, QStringLiteral("Stampa"), QStringLiteral("Impossibile stampare il documento."));
+}
+
+void ReportViewer::saveAsPdf() {
+    if (!document_) return;
+    QString name = toQt(document_->title).trimmed();
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salva come PDF"), name + ".pdf",
+                                                      QStringLiteral("Documenti PDF (*.pdf)"));
+    if (path.isEmpty()) return;
+    if (!writePdf(*document_, path))
+        QMessageBox::warning(this, QStringLiteral("Salva PDF"),
+                             QStringLiteral("Impossibile scrivere il file:\n%1").arg(path));
+}
+
+bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        if (resizeZoom_ > 0) setZoom(resizeZoom_);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace qtui

@@ -1,0 +1,30 @@
+#include "questions/exposure/exposure_rows.h"
+
+#include "rules/summary_panel.h"
+#include "shell/design_state.h"
+
+namespace questions::esposizione {
+
+void svuotaRigaClasse() { rules::sfondo().getClasseEsp("", 0); }
+
+void svuotaRigaClasseSenzaAria() {
+    svuotaRigaClasse();
+    shell::designState().additivoAerante = false;
+}
+
+wizard::QuestionRow domandaSiNo(std::string codice, std::string titolo, std::string testo, std::string nota,
+                                std::function<void()> caricamento) {
+    wizard::QuestionRow r{
+        .codice = codice,
+        .nome = "frmQuery" + codice,
+        .caption = "Domanda 4",
+        .titolo = std::move(titolo),
+        .testo = std::move(testo),
+        .nota = std::move(nota),
+        .verifica = wizard::Verifica::SiNo,
+        .caricamento = std::move(caricamento),
+    };
+    return r;
+}
+
+} // namespace questions::esposizione

@@ -1,0 +1,73 @@
+#include "shell/design_saving.h"
+
+#include <string>
+
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "shell/connection.h"
+#include "shell/design_record.h"
+#include "shell/design_state.h"
+#include "shell/report_windows.h"
+
+namespace shell {
+
+namespace {
+
+std::size_t caratteri(const std::string& text) {
+    std::size_t count = 0;
+    for (unsigned char c : text)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
+void mostra(const char* name) { forms::form(name).show(); }
+
+} // namespace
+
+void caso_22() {
+    DesignState& s = designState();
+    const std::string nome = s.FormResponse;
+    if (nome == "N") {
+        mostra("frmQuery23");
+        s.nomeFile = "momentaneo";
+        return;
+    }
+    if (caratteri(nome) > kLunghezzaNomeMix) {
+        forms::msgBox("Il nome del Mix non può superare i " + std::to_string(kLunghezzaNomeMix) + " caratteri",
+                      forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        mostra("frmQuery22");
+        return;
+    }
+    s.nomeFile = nome;
+    db::Connection& connection = cnn1();
+    const bool esiste = !connection.query("Select * from MIXFILE where NOMEMIX = ?", {nome}).empty();
+    if (esiste && forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
+                                forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes) {
+        mostra("frmQuery22");
+        return;
+    }
+    db::Transaction transaction(connection);
+    if (esiste) connection.execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {nome});
+    scriviRigaMix(connection, s, "MIXFILE", nome);
+    transaction.commit();
+    mostra("frmQuery23");
+}
+
+void caso_23() {
+    DesignState& s = designState();
+    s.dettagliAggregati = basic::upper(s.FormResponse) == "S";
+    if (!s.dettagliAggregati)
+        if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
+
+    db::Connection& connection = cnn1();
+    db::Transaction transaction(connection);
+    svuotaTabella(connection, "stampa");
+    scriviRigaMix(connection, s, "stampa", s.nomeFile);
+    transaction.commit();
+    // Committed, so the sheet's own connection reads the row at once.
+    mostraRiepilogo();
+    apriConnessioneDesign();
+}
+
+} // namespace shell

@@ -1,0 +1,21 @@
+#pragma once
+// The last two questions before the aggregates: saving the design under a
+// name (question 22) and printing its summary sheet (question 23). The
+// dispatcher has already retired the answering window.
+
+namespace shell {
+
+// Question 22: "N" leaves the design unsaved as "momentaneo"; any other
+// answer is the name the design is saved under in MIXFILE (replacing a
+// design of that name only once the user confirms). Then question 23, or
+// question 22 again after a refusal.
+void caso_22();
+// Question 23: "S" asks for the aggregate details after the sheet, "N"
+// closes the summary panel; either way the design is written into stampa
+// and the summary sheet opens.
+void caso_23();
+
+// The longest design name that NOMEMIX holds, in characters.
+inline constexpr int kLunghezzaNomeMix = 50;
+
+} // namespace shell

@@ -1,0 +1,158 @@
+#include "shell/report_windows.h"
+
+#include <exception>
+
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "platform/reports/batch_sheet.h"
+#include "platform/reports/summary_sheet.h"
+#include "shell/config.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "shell/saved_curves.h"
+
+namespace shell {
+
+namespace {
+
+const char* const kViewer = "CRViewer1";
+const char* const kCaptionGrafico = "Stampa Provvigione";
+
+// The rows of a table, read through a connection of its own.
+db::Recordset leggiTabella(const char* sql) {
+    std::unique_ptr<db::Connection> connection;
+    apriConnessione(connection, config().PATH + config().DB);
+    db::Recordset rows = connection->query(sql);
+    chiudiConnessione(connection);
+    return rows;
+}
+
+void chiudiPannello() {
+    if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
+}
+
+void mostraFinestra(const char* name) {
+    if (forms::Window* open = forms::app().loaded(name))
+        if (auto* report = dynamic_cast<ReportWindow*>(open)) report->aggiorna();
+    forms::form(name).show();
+}
+
+// A name no open window has: the base name, then base2, base3, ...
+std::string nomeLibero(const std::string& base) {
+    std::string name = base;
+    for (int n = 2; forms::app().loaded(name); ++n) name = base + std::to_string(n);
+    return name;
+}
+
+template <class W>
+std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series) {
+    const std::string name = nomeLibero(base);
+    forms::app().registerForm(name, [name, rows, series] { return std::make_unique<W>(name, rows, series); });
+    forms::form(name).show();
+    return name;
+}
+
+} // namespace
+
+ReportWindow::ReportWindow(const std::string& name, const std::string& caption, std::string helpKey, int zoom)
+    : forms::Window(name), helpKey_(std::move(helpKey)) {
+    this->caption = caption;
+    forms::Control& viewer = add(forms::ControlKind::Report, kViewer);
+    viewer.zoom = zoom;
+}
+
+void ReportWindow::onLoad() {
+    designState().TabForm = helpKey_;
+    aggiorna();
+}
+
+void ReportWindow::aggiorna() {
+    forms::Control& viewer = control(kViewer);
+    viewer.report = std::make_shared<const reports::Document>(prepara());
+}
+
+std::shared_ptr<const reports::Document> ReportWindow::documento() const { return control(kViewer).report; }
+
+void ReportWindow::colloca(int topTwips, int leftTwips, int lessWidth, int lessHeight) {
+    top = topTwips;
+    left = leftTwips;
+    if (const forms::Window* main = forms::app().loaded("frmMDI")) {
+        width = main->width - lessWidth;
+        height = main->height - lessHeight;
+    }
+    forms::Control& viewer = control(kViewer);
+    viewer.left = 0, viewer.top = 0, viewer.width = width, viewer.height = height;
+}
+
+frmStampaVapore::frmStampaVapore() : ReportWindow("frmStampaVapore", "Informazioni Riepilogative", "STV", 75) {
+    colloca(100, 100, 500, 900);
+}
+
+reports::Document frmStampaVapore::prepara() { return reports::summarySheet(leggiTabella(reports::kQueryStampa)); }
+
+void frmStampaVapore::onUnload() {
+    if (designState().dettagliAggregati) richiamaMiscela();
+    else chiudiPannello();
+}
+
+frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Form1", "STU", 80) {
+    colloca(0, 0, 300, 800);
+}
+
+reports::Document frmStampaUmidita::prepara() { return reports::batchSheet(leggiTabella(reports::kQueryDosaggi)); }
+
+void frmStampaUmidita::onUnload() { forms::form("frmQuery28").show(); }
+
+ChartWindow::ChartWindow(const std::string& name, std::string helpKey, db::Recordset rows,
+                         reports::SieveSeries series)
+    : ReportWindow(name, kCaptionGrafico, std::move(helpKey), 0), rows_(std::move(rows)), series_(series) {
+    colloca(0, 0, 300, 800);
+}
+
+void ChartWindow::onLoad() {
+    // The window stays open, empty, when its chart cannot be built; closing
+    // it goes on as usual.
+    try {
+        ReportWindow::onLoad();
+    } catch (const std::exception& error) {
+        forms::msgBox(error.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical);
+    }
+}
+
+reports::Document ChartWindow::prepara() { return reports::gradingChart(rows_, series_); }
+
+frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series)
+    : ChartWindow(name, "PRTG3", std::move(rows), series) {}
+
+void frmStampaGrafico::onUnload() { SalvaCurve(); }
+
+frmStampaFat::frmStampaFat(const std::string& name, db::Recordset rows, reports::SieveSeries series)
+    : ChartWindow(name, "PRTG1", std::move(rows), series) {}
+
+void frmStampaFat::onUnload() {
+    if (designState().dettagliAggregati) forms::form("frmQuery24").show();
+    else chiudiPannello();
+}
+
+void registerReportWindows() {
+    forms::app().registerForm("frmStampaVapore", [] { return std::make_unique<frmStampaVapore>(); });
+    forms::app().registerForm("frmStampaUmidita", [] { return std::make_unique<frmStampaUmidita>(); });
+}
+
+void mostraRiepilogo() { mostraFinestra("frmStampaVapore"); }
+
+void mostraDosaggi() { mostraFinestra("frmStampaUmidita"); }
+
+std::string apriGrafico(db::Recordset rows, reports::SieveSeries series) {
+    return apri<frmStampaGrafico>("frmStampaGrafico", std::move(rows), series);
+}
+
+std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series) {
+    return apri<frmStampaFat>("frmStampaFat", std::move(rows), series);
+}
+
+reports::SieveSeries serieVagli(int tipoVagli) {
+    return tipoVagli == 1 ? reports::SieveSeries::Astm : reports::SieveSeries::UniEn;
+}
+
+} // namespace shell

@@ -1,0 +1,95 @@
+#include "shell/saved_curves.h"
+
+#include <memory>
+
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "shell/config.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "shell/report_windows.h"
+
+namespace shell {
+
+namespace {
+
+// A connection of its own, closed when it goes.
+class ConnessionePropria {
+public:
+    ConnessionePropria() { apriConnessione(connection_, config().PATH + config().DB); }
+    ~ConnessionePropria() { chiudiConnessione(connection_); }
+    ConnessionePropria(const ConnessionePropria&) = delete;
+    ConnessionePropria& operator=(const ConnessionePropria&) = delete;
+    db::Connection& operator*() const { return *connection_; }
+    db::Connection* operator->() const { return connection_.get(); }
+
+private:
+    std::unique_ptr<db::Connection> connection_;
+};
+
+void domandaCurva() { forms::form("frmQuery24").show(); }
+
+} // namespace
+
+void richiamaGrafico() {
+    const DesignState& state = designState();
+    ConnessionePropria connection;
+    db::Recordset rows = connection->query("Select * from Grafico where nome = ? order by Ordine,ID",
+                                           {basic::trim(state.nomeFile)});
+    if (rows.empty()) return;
+    apriGrafico(std::move(rows), serieVagli(state.TipoVagli));
+}
+
+void richiamaMiscela() {
+    const DesignState& state = designState();
+    const std::string nome = basic::trim(state.nomeFile);
+    if (nome == "momentaneo") {
+        domandaCurva();
+        return;
+    }
+    db::Recordset rows;
+    {
+        ConnessionePropria connection;
+        rows = connection->query("Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
+    }
+    if (rows.empty()) domandaCurva();
+    else apriGraficoSalvato(std::move(rows), serieVagli(state.TipoVagli));
+}
+
+void SalvaCurve() {
+    const std::string nome = designState().nomeFile;
+    const bool salvata = contaRecord("Select * from MisceleSalvate where nome = ?", {nome}) > 0;
+    if (!salvata || forms::msgBox("E' già presente un mix in memoria, lo si vuole sostituire ?",
+                                  forms::MsgButtons::YesNo) == forms::MsgResult::Yes)
+        CreaCurvaDB(nome);
+    forms::form("frmQuery28").show();
+}
+
+void CreaCurvaDB(const std::string& nome) {
+    ConnessionePropria connection;
+    db::Transaction transaction(*connection);
+    connection->execute("delete from MisceleSalvate where nome = ?", {nome});
+    const db::Recordset rows = connection->query("Select * from Grafico where nome = ? order by ID", {nome});
+    // Field by field by name, leaving out the counter (the first field and
+    // any field called ID): the stored rows get counters of their own.
+    std::vector<std::size_t> copied;
+    std::string columns;
+    std::string marks;
+    for (std::size_t i = 1; i < rows.columns().size(); ++i) {
+        const std::string& column = rows.columns()[i];
+        if (basic::upper(column) == "ID") continue;
+        copied.push_back(i);
+        columns += (columns.empty() ? "\"" : ",\"") + basic::replaceAll(column, "\"", "\"\"") + "\"";
+        marks += marks.empty() ? "?" : ",?";
+    }
+    const std::string insert = "INSERT INTO MisceleSalvate (" + columns + ") VALUES (" + marks + ")";
+    for (const auto& row : rows.rows()) {
+        db::Params values;
+        for (std::size_t i : copied) values.push_back(row[i]);
+        connection->execute(insert, values);
+    }
+    transaction.commit();
+}
+
+} // namespace shell

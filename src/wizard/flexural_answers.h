@@ -1,0 +1,13 @@
+#pragma once
+// Answers of the flexural and tensile questions. Each runs after the
+// dispatcher's prologue and reads FormResponse; the flexural value ("14_1_1")
+// is the rules' calcolaFlessionedashell.
+
+namespace wizard {
+
+void risposta14();     // "14": flexural, tensile or neither
+void risposta14_1();   // "14_1": aggregate type for the flexural value
+void risposta14_2();   // "14_2": aggregate type for the tensile value
+void risposta14_2_1(); // "14_2_1": the tensile value
+
+} // namespace wizard

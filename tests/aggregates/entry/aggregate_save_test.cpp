@@ -1,0 +1,222 @@
+// SALVA: the row written to aggregati, the overwrite question and a
+// replacement that fails without losing the stored row.
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "aggregates/entry/analysis_math.h"
+#include "sheet_fixture.h"
+#include "shell/config.h"
+#include "shell/connection.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using aggregates::SchedaAnalisi;
+
+const char* const overwriteQuestion = "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?";
+
+class SaveTest : public SheetTest {
+protected:
+    void SetUp() override {
+        SheetTest::SetUp();
+        shell::config() = shell::Config{folder.withSeparator(), "archivio", false};
+        testing_support::createDatabaseFile(shell::databaseFile());
+        std::ifstream schema(KORVANE_SCHEMA_SQL);
+        std::stringstream script;
+        script << schema.rdbuf();
+        shell::apriConnessioneDesign();
+        shell::cnn1().executeScript(script.str());
+    }
+
+    static db::Recordset stored(const std::string& code) {
+        return shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {code});
+    }
+    static long long rows() { return shell::cnn1().query("SELECT COUNT(*) AS n FROM aggregati").field("n").toInt64(); }
+
+    // Grams 0, 0, 0, 0, 100, 200, 300, 400 of 1000 on the UNI EN sheet.
+    static SchedaAnalisi& completeGramsEN(const std::string& code, const std::string& name) {
+        SchedaAnalisi& s = en();
+        header(s, "Trattenuto Grammi", "1000");
+        type(s.control("txtCodice"), code);
+        type(s.control("txtAggregato"), name);
+        enterAll({"0", "0", "0", "0", "100", "200", "300", "400"});
+        type(s.control("txtAssorbimentoVal"), "1,5");
+        type(s.control("txtMassaVolumicaVal"), "2.65");
+        return s;
+    }
+    // Cumulative 0, 10, 20 ... 100 from row 1 on the ASTM sheet.
+    static SchedaAnalisi& completeCumulativeASTM(const std::string& code) {
+        SchedaAnalisi& s = astm();
+        header(s, "Trattenuto Cumulativo");
+        type(s.control("txtCodice"), code);
+        type(s.control("txtAggregato"), "Pietrisco");
+        for (int v = 0; v <= 100; v += 10) typeEnter(*focused(), std::to_string(v));
+        type(s.control("txtAssorbimentoVal"), "0,8");
+        type(s.control("txtMassaVolumicaVal"), "2,7");
+        return s;
+    }
+
+    // What each column must hold, read off the sheet as it stands.
+    static std::map<std::string, double> numbersOnSheet(SchedaAnalisi& s) {
+        std::map<std::string, double> expected;
+        auto number = [](const std::string& text) { return aggregates::numeroEsatto(text).value(); };
+        const bool percentages = s.tipoColonna != 1;
+        expected["Totale"] = percentages ? 0 : number(s.control("txtTotGrammi").text());
+        expected["dMax"] = number(s.control("lblDmaxVal").caption);
+        expected["assorbimento"] = number(s.control("txtAssorbimentoVal").text());
+        expected["ModFinezza"] = number(s.control("lblModuloFinezzaVal").caption);
+        expected["massaVolumica"] = number(s.control("txtMassaVolumicaVal").text());
+        for (int r = 1; r <= s.righe(); ++r) {
+            const auto& sieve = s.serie()[static_cast<std::size_t>(r - 1)];
+            expected[grading::colonna('g', sieve)] = percentages ? 0 : number(s.txtGrammi(r).text());
+            expected[grading::colonna('p', sieve)] = percentages ? 0 : number(s.lblParziale(r).caption);
+            expected[grading::colonna('c', sieve)] = number(s.txtCumulativo(r).text());
+            expected[grading::colonna('i', sieve)] = number(s.txtParziale(r).text());
+        }
+        expected["TipoColonna"] = s.tipoColonna;
+        expected["TipoVaglio"] = s.tipoVaglio();
+        return expected;
+    }
+
+    testing_support::ScratchFolder folder;
+};
+
+TEST_F(SaveTest, AUniEnGramsAnalysisIsStoredColumnByColumn) {
+    SchedaAnalisi& s = completeGramsEN("l'inerte", "Sabbia d'Adda");
+    EXPECT_EQ(s.control("lblDmaxVal").caption, "80");
+    EXPECT_EQ(s.control("lblModuloFinezzaVal").caption, "9,1");
+    const auto expected = numbersOnSheet(s);
+    forms::userClick(s.control("cmdSalva"));
+
+    EXPECT_TRUE(messages().empty());  // a new code: no question
+    EXPECT_EQ(forms::app().loaded("frmInserAggregati"), nullptr);
+    EXPECT_EQ(shell::designState().TabForm, "EAG");
+
+    db::Recordset row = stored("l'inerte");
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row.columns().size(), 102u);
+    EXPECT_EQ(row["NomeAggregato"].toText(), "Sabbia d'Adda");
+    EXPECT_EQ(row["serie"].toText(), "UNI");
+    EXPECT_EQ(expected.size(), 99u);  // every other column
+    for (const auto& [column, value] : expected) {
+        ASSERT_FALSE(row[column].isNull()) << column;
+        EXPECT_DOUBLE_EQ(row[column].toDouble(), value) << column;
+    }
+    EXPECT_DOUBLE_EQ(row["Totale"].toDouble(), 1000);
+    EXPECT_DOUBLE_EQ(row["assorbimento"].toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(row["massaVolumica"].toDouble(), 2.65);
+    EXPECT_DOUBLE_EQ(row["ModFinezza"].toDouble(), 9.1);
+    EXPECT_DOUBLE_EQ(row["g63"].toDouble(), 100);
+    EXPECT_DOUBLE_EQ(row["p50"].toDouble(), 20);
+    EXPECT_DOUBLE_EQ(row["c40"].toDouble(), 60);
+    EXPECT_DOUBLE_EQ(row["i120"].toDouble(), 100);  // the 125 mm passing column
+    EXPECT_DOUBLE_EQ(row["c0075"].toDouble(), 100);
+    EXPECT_EQ(row["TipoColonna"].toInt64(), 1);
+    EXPECT_EQ(row["TipoVaglio"].toInt64(), 2);
+}
+
+TEST_F(SaveTest, AnAstmPercentageAnalysisStoresZeroGramsByPosition) {
+    SchedaAnalisi& s = completeCumulativeASTM("P1");
+    const auto expected = numbersOnSheet(s);
+    forms::userClick(s.control("cmdSalva"));
+    EXPECT_EQ(forms::app().loaded("frmInserAggregati2"), nullptr);
+
+    db::Recordset row = stored("P1");
+    ASSERT_EQ(row.recordCount(), 1);
+    for (const auto& [column, value] : expected) EXPECT_DOUBLE_EQ(row[column].toDouble(), value) << column;
+    EXPECT_DOUBLE_EQ(row["Totale"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(row["g160"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(row["p0075"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(row["c160"].toDouble(), 0);     // 100 mm, row 1
+    EXPECT_DOUBLE_EQ(row["c125"].toDouble(), 10);    // 76 mm, row 2
+    EXPECT_DOUBLE_EQ(row["i120"].toDouble(), 90);
+    EXPECT_DOUBLE_EQ(row["c0075"].toDouble(), 100);  // 0.075 mm, row 20
+    EXPECT_DOUBLE_EQ(row["assorbimento"].toDouble(), 0.8);
+    EXPECT_EQ(row["TipoColonna"].toInt64(), 2);
+    EXPECT_EQ(row["TipoVaglio"].toInt64(), 1);
+    for (const char* suffix : {"14", "10", "6p3"})
+        for (char family : {'g', 'p', 'c', 'i'}) EXPECT_TRUE(row[family + std::string(suffix)].isNull()) << family << suffix;
+}
+
+TEST_F(SaveTest, AStoredCodeIsReplacedOnlyAfterYes) {
+    forms::userClick(completeCumulativeASTM("A1").control("cmdSalva"));
+    ASSERT_EQ(rows(), 1);
+
+    // No: nothing written, nothing zeroed, the sheet stays open.
+    SchedaAnalisi& s = en();
+    header(s, "Passante Percentuale");
+    type(s.control("txtCodice"), "a1");  // codes compare without regard to case
+    for (const char* v : {"100", "100", "100", "100", "0"}) typeEnter(*focused(), v);
+    type(s.control("txtAssorbimentoVal"), "2");
+    type(s.control("txtMassaVolumicaVal"), "2,6");
+    port().queue(forms::MsgResult::No);
+    forms::userClick(s.control("cmdSalva"));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, overwriteQuestion);
+    EXPECT_EQ(messages()[0].buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(messages()[0].icon, forms::MsgIcon::Information);
+    ASSERT_EQ(forms::app().loaded("frmInserAggregati"), &s);
+    EXPECT_EQ(s.txtGrammi(1).text(), "");
+    EXPECT_EQ(s.control("txtTotGrammi").text(), "");
+    EXPECT_EQ(stored("A1")["TipoVaglio"].toInt64(), 1);
+
+    // Yes: the ASTM row gives way to the UNI EN one.
+    port().queue(forms::MsgResult::Yes);
+    forms::userClick(s.control("cmdSalva"));
+    EXPECT_EQ(forms::app().loaded("frmInserAggregati"), nullptr);
+    EXPECT_EQ(rows(), 1);
+    db::Recordset row = stored("A1");
+    EXPECT_EQ(row["codice"].toText(), "a1");
+    EXPECT_EQ(row["TipoVaglio"].toInt64(), 2);
+    EXPECT_EQ(row["TipoColonna"].toInt64(), 3);
+    EXPECT_DOUBLE_EQ(row["i0075"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(row["c63"].toDouble(), 100);
+    EXPECT_DOUBLE_EQ(row["g14"].toDouble(), 0);
+}
+
+TEST_F(SaveTest, ARefusedReplacementKeepsTheStoredRow) {
+    forms::userClick(completeGramsEN("G1", "Ghiaia").control("cmdSalva"));
+    shell::cnn1().executeScript(
+        "CREATE TRIGGER rifiuta BEFORE INSERT ON aggregati WHEN NEW.NomeAggregato = 'rifiutato' "
+        "BEGIN SELECT RAISE(ABORT, 'inserimento rifiutato'); END;");
+
+    SchedaAnalisi& s = completeGramsEN("G1", "rifiutato");
+    port().queue(forms::MsgResult::Yes);
+    forms::userClick(s.control("cmdSalva"));
+    EXPECT_NE(lastMessage().find("inserimento rifiutato"), std::string::npos) << lastMessage();
+    EXPECT_EQ(forms::app().loaded("frmInserAggregati"), &s);
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(stored("G1")["NomeAggregato"].toText(), "Ghiaia");
+}
+
+TEST_F(SaveTest, ValuesThatAreNoNumbersAreRefusedBeforeAnythingIsWritten) {
+    struct Case {
+        const char* control;
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"txtMassaVolumicaVal", "2,65 kg", "Valore non numerico per Massa volumica : '2,65 kg'"},
+        {"txtAssorbimentoVal", "circa 1", "Valore non numerico per Assorbimento : 'circa 1'"},
+        {"txtCodice", "  ", "Inserire il codice dell'aggregato"},
+    };
+    for (const Case& c : cases) {
+        SchedaAnalisi& s = completeGramsEN("N1", "Sabbia");
+        type(s.control(c.control), c.text);
+        forms::userClick(s.control("cmdSalva"));
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_EQ(forms::app().loaded("frmInserAggregati"), &s);
+        EXPECT_EQ(rows(), 0);
+        s.unload();
+    }
+    // A grams box edited after its row was entered.
+    SchedaAnalisi& s = completeGramsEN("N1", "Sabbia");
+    type(s.txtGrammi(3), "tre");
+    forms::userClick(s.control("cmdSalva"));
+    EXPECT_EQ(lastMessage(), "Valore non numerico per grammi vaglio 100 : 'tre'");
+    EXPECT_EQ(rows(), 0);
+}
+
+} // namespace

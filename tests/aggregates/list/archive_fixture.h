@@ -1,0 +1,83 @@
+#pragma once
+// The current edition's windows on a headless application, an empty archive
+// built from the schema, the Italian decimal comma, and helpers that act on
+// the archive list as the user does.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "aggregates/entry/sieve_sheet.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "platform/forms/user_actions.h"
+#include "shell/config.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "shell/editions.h"
+#include "shell/main_window.h"
+#include "support/scratch_folder.h"
+
+class ArchiveTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        separator_ = basic::decimalSeparator();
+        basic::setDecimalSeparator(',');
+        forms::app().reset();
+        port_ = std::make_shared<forms::QueueMessagePort>();
+        forms::app().setMessagePort(port_);
+        shell::designState() = shell::DesignState{};
+        shell::config() = shell::Config{folder_.withSeparator(), "archivio", false};
+        testing_support::createDatabaseFile(shell::databaseFile());
+        std::ifstream schema(KORVANE_SCHEMA_SQL);
+        std::stringstream script;
+        script << schema.rdbuf();
+        db_.open(shell::databaseFile());
+        db_.executeScript(script.str());
+        shell::registerEdition(shell::Edition::Current);
+        shell::mdi().show();
+    }
+    void TearDown() override {
+        forms::app().reset();
+        shell::designState() = shell::DesignState{};
+        basic::setDecimalSeparator(separator_);
+    }
+
+    // A row of aggregati with only the listed columns.
+    void store(const std::string& code, int series, int mode = 1) {
+        db_.execute("INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna) VALUES (?, ?, ?, ?)",
+                           {code, "Aggregato " + code, series, mode});
+    }
+    db::Connection& database() { return db_; }
+    long long count(const std::string& code) {
+        return db_.query("SELECT codice FROM aggregati WHERE codice = ?", {code}).recordCount();
+    }
+
+    static void menuAggregati() { forms::userMenu(*forms::findMenu(shell::mdi().menus, "Aggregati")); }
+    static forms::Window& list() { return *forms::app().loaded("frmElencoAggregati"); }
+    static forms::Control& listControl(const std::string& name, int index = -1) { return list().control(name, index); }
+    static std::vector<std::string> codes() { return listControl("lstAggregati").items; }
+    static void click(const std::string& name, int index = -1) { forms::userClick(listControl(name, index)); }
+    static void select(const std::string& code) {
+        forms::Control& lst = listControl("lstAggregati");
+        for (std::size_t i = 0; i < lst.items.size(); ++i)
+            if (lst.items[i] == code) return forms::userPick(lst, static_cast<int>(i));
+        FAIL() << "no code " << code;
+    }
+    static aggregates::SchedaAnalisi* sheet(const std::string& name) {
+        return dynamic_cast<aggregates::SchedaAnalisi*>(forms::app().loaded(name));
+    }
+
+    const std::vector<forms::Message>& messages() const { return port_->shown(); }
+    forms::QueueMessagePort& port() { return *port_; }
+
+private:
+    testing_support::ScratchFolder folder_;
+    db::Connection db_;
+    std::shared_ptr<forms::QueueMessagePort> port_;
+    char separator_ = '.';
+};

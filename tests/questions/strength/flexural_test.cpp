@@ -1,0 +1,204 @@
+// Flexural and tensile strength: the maxima the windows show, their value
+// check, the limit (a/c)4 and, under steam curing, the final strength.
+
+#include <gmock/gmock.h>
+
+#include "questions/strength/strength_fixture.h"
+#include "rules/final_strength.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class FlexuralTest : public StrengthTest {};
+
+TEST_F(FlexuralTest, RequirementWritesTheMaximaCutToHundredths) {
+    struct Case {
+        int rckMax;
+        bool air;
+        const char* answer;
+        const char* window;
+        const char* natural;
+        const char* crushed;
+    };
+    // √49 × 0.7 × 100 lies just below 490: 4,89, not 4,9.
+    for (const Case& c : {Case{45, false, "1", "frmQuery14_1", "Max = 4,69 N/mm²", "Max = 5,36 N/mm²"},
+                          Case{45, false, "2", "frmQuery14_2", "Max = 2,81 N/mm²", "Max = 3,21 N/mm²"},
+                          Case{49, false, "1", "frmQuery14_1", "Max = 4,89 N/mm²", "Max = 5,6 N/mm²"},
+                          Case{49, false, "2", "frmQuery14_2", "Max = 2,93 N/mm²", "Max = 3,36 N/mm²"},
+                          Case{49, true, "1", "frmQuery14_1", "Max = 4,38 N/mm²", "Max = 5 N/mm²"},
+                          Case{49, true, "2", "frmQuery14_2", "Max = 2,62 N/mm²", "Max = 3 N/mm²"}}) {
+        SCOPED_TRACE(std::to_string(c.rckMax) + c.answer + (c.air ? " air" : ""));
+        baseDesign();
+        state().rckMax = static_cast<basic::Integer>(c.rckMax);
+        state().additivoAerante = c.air;
+        state().valRiduzioneAerante = c.air ? 20 : 0;
+        open("frmQuery14");
+        answer("frmQuery14", c.answer);
+        EXPECT_EQ(state().rFlesTraz, std::string(c.answer) == "1" ? "Flexural" : "Tensile");
+        EXPECT_EQ(openQuestions(), Names{c.window});
+        EXPECT_EQ(control(c.window, "lblValoreMaxNaturale").caption, c.natural);
+        EXPECT_EQ(control(c.window, "lblValoreMaxFrantumato").caption, c.crushed);
+        forms::app().runEvent([&] { forms::form(c.window).unload(); });
+    }
+}
+
+TEST_F(FlexuralTest, RequirementCheckAndNoRequirement) {
+    open("frmQuery14");
+    for (const char* refused : {" 1", "1 ", "N ", "3"}) {
+        answer("frmQuery14", refused);
+        EXPECT_EQ(control("frmQuery14", "txtResponse").text(), "") << refused;
+    }
+    state().rFlesTraz = "Flexural";
+    state().ACFlesTraz = 0.5;
+    answer("frmQuery14", "n");
+    EXPECT_EQ(state().rFlesTraz, "");
+    EXPECT_EQ(state().FormResponse, "N");
+    EXPECT_EQ(openQuestions(), Names{"frmQuery15"});
+}
+
+TEST_F(FlexuralTest, NoRequirementUnderSteamSettlesTheFinalStrength) {
+    state().Vapore = true;
+    state().rckSel = 30;
+    state().kDelta = 3.5;
+    state().ACRcksel = 0.66;
+    state().ACRiferimento = 0.66;
+    open("frmQuery14");
+    answer("frmQuery14", "N");
+    EXPECT_EQ(state().rckFinale, 34);
+    EXPECT_EQ(panel("lblRckFinale").empty(), false);
+    EXPECT_EQ(openQuestions(), Names{"frmQuery16"});
+}
+
+TEST_F(FlexuralTest, AggregateSetsFactorAndTheValueBound) {
+    struct Case {
+        const char* code;
+        const char* answer;
+        bool air;
+        int rckSel;
+        const char* aggregato;
+        double kf;
+        double kt;
+        const char* bound;
+    };
+    for (const Case& c : {Case{"14_1", "1", false, 30, "Naturale", 0.7, 0, "4,89"},
+                          Case{"14_1", "2", false, 30, "Frantumato", 0.8, 0, "5,6"},
+                          Case{"14_1", "1", true, 30, "Naturale", 0.7, 0, "4,38"},
+                          Case{"14_2", "1", false, 21, "Naturale", 0.7, 0.6, "2,93"},
+                          Case{"14_2", "1", false, 20, "Naturale", 0.7, 0.5, "2,44"}}) {
+        SCOPED_TRACE(std::string(c.code) + c.answer + std::to_string(c.rckSel));
+        baseDesign();
+        state().rckMax = 49;
+        state().rckSel = static_cast<basic::Integer>(c.rckSel);
+        state().additivoAerante = c.air;
+        state().valRiduzioneAerante = c.air ? 20 : 0;
+        const std::string window = "frmQuery" + std::string(c.code);
+        open(window);
+        answer(window, c.answer);
+        EXPECT_EQ(state().Aggregato, c.aggregato);
+        EXPECT_DOUBLE_EQ(state().Kf, c.kf);
+        EXPECT_EQ(panel("lblAggregato"), std::string("Aggregato ") + c.aggregato + ":");
+        EXPECT_EQ(openQuestions(), Names{window + "_1"});
+        EXPECT_EQ(control(window + "_1", "lblNoteVal").caption, c.bound);
+        if (std::string(c.code) == "14_1") {
+            // Without the air reduction until the answer replaces it.
+            EXPECT_DOUBLE_EQ(state().rckFlessioneSel, c.kf == 0.7 ? 4.89 : 5.6);
+        } else {
+            EXPECT_DOUBLE_EQ(state().kt, c.kt);
+        }
+        forms::app().runEvent([&] { forms::form(window + "_1").unload(); });
+    }
+}
+
+TEST_F(FlexuralTest, ValueCheckReadsTheBoundWithTheDecimalComma) {
+    struct Case {
+        const char* text;
+        const char* sent;  // nullptr: refused
+    };
+    for (const Case& c : {Case{"4.94", "4,94"}, Case{"4,94", "4,94"}, Case{"4.95", nullptr}, Case{"1", "1"},
+                          Case{"0.99", nullptr}, Case{"", nullptr}, Case{"abc", nullptr}, Case{"2abc", "2"},
+                          Case{"3.50", "3,5"}}) {
+        SCOPED_TRACE(c.text);
+        for (const char* window : {"frmQuery14_1_1", "frmQuery14_2_1"}) {
+            forms::Window& w = open(window);
+            w.control("lblNoteVal").caption = "4,94";
+            state().TabForm = "none";
+            state().FormResponse = "unchanged";
+            confirm(window, c.text);
+            EXPECT_EQ(state().FormResponse, c.sent ? c.sent : "unchanged") << window;
+            forms::app().runEvent([&] { forms::form(window).unload(); });
+        }
+    }
+}
+
+TEST_F(FlexuralTest, TensileValueGivesItsLimit) {
+    state().rckSel = 30;
+    state().Kf = 0.7;
+    state().kt = 0.6;
+    state().ACRiferimento = 0.7;
+    open("frmQuery14_2_1").control("lblNoteVal").caption = "2,81";
+    answer("frmQuery14_2_1", "2,5");
+    // (2.5 / 0.6 / 0.7)² = 35.43: 35 on the chosen cement's curve.
+    EXPECT_DOUBLE_EQ(state().rckTrazioneSel, 2.5);
+    EXPECT_EQ(state().rckrif, 35);
+    EXPECT_DOUBLE_EQ(state().ACFlesTraz, 0.65);
+    EXPECT_DOUBLE_EQ(state().ACRiferimento, 0.65);
+    EXPECT_DOUBLE_EQ(state().ACRiferimentoPrec, 0.7);
+    EXPECT_EQ(panel("lblFlesTrazVal"), "2,5");
+    EXPECT_EQ(panel("lblFlesTrazTpo"), "tensile");
+    EXPECT_EQ(panel("lblACFlesTraz"), "==> (a/c)4      = 0,65");
+    EXPECT_EQ(openQuestions(), Names{"frmQuery15"});
+}
+
+TEST_F(FlexuralTest, TensileValueUnderSteamSettlesTheFinalStrength) {
+    state().Vapore = true;
+    state().rckSel = 30;
+    state().kDelta = 3.5;
+    state().ACRcksel = 0.66;
+    state().ACRiferimento = 0.66;
+    state().Kf = 0.7;
+    state().kt = 0.6;
+    give("14_2_1", "2.5");
+    // The tensile limit 0.65 governs: curve 35, class 35 + 4 = 39, whose
+    // ratio 0.61 becomes the governing one.
+    EXPECT_EQ(state().rckFinale, 39);
+    EXPECT_DOUBLE_EQ(state().ACRiferimento, 0.61);
+    EXPECT_EQ(panel("lblACMin"), "<==  (a/c)min  = 0,61");
+    EXPECT_EQ(openQuestions(), Names{"frmQuery16"});
+}
+
+TEST_F(FlexuralTest, FinalStrengthVariantsOfTheCurve) {
+    struct Case {
+        const char* name;
+        rules::VarianteFinale variante;
+        const char* shape;
+        bool air;
+        int rckSel;
+        double kDelta;
+        double governing;
+        double acRcksel;
+        int expected;
+    };
+    for (const Case& c : {
+             // 37 at 0.63 with 20 % air: 29.6, cut or rounded.
+             Case{"air cut", {}, "Cubici", true, 10, 3.5, 0.63, 2, 29},
+             Case{"air rounded", {.ariaArrotondata = true}, "Cubici", true, 10, 3.5, 0.63, 2, 30},
+             // fck 25 governing: (25 + 2.8 → 28) / 0.8 = 35, or its cube class 30 + 3.5.
+             Case{"cylinder", {}, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 35},
+             Case{"cylinder class", {.cilindroDaClasse = true}, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 34},
+         }) {
+        SCOPED_TRACE(c.name);
+        baseDesign();
+        state().Cubici = c.shape;
+        state().additivoAerante = c.air;
+        state().valRiduzioneAerante = c.air ? 20 : 0;
+        state().rckSel = static_cast<basic::Integer>(c.rckSel);
+        state().kDelta = c.kDelta;
+        state().ACRiferimento = c.governing;
+        state().ACRcksel = c.acRcksel;
+        forms::app().runEvent([&] { rules::rckFinaleDallaCurva(c.variante); });
+        EXPECT_EQ(state().rckFinale, c.expected);
+    }
+}
+
+} // namespace

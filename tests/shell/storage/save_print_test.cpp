@@ -1,0 +1,112 @@
+// Questions 22 and 23: saving the design under a name and printing its
+// summary sheet.
+
+#include <gtest/gtest.h>
+
+#include "platform/forms/user_actions.h"
+#include "rules/summary_panel.h"
+#include "shell/connection.h"
+#include "shell/design_record.h"
+#include "shell/design_saving.h"
+#include "storage_fixture.h"
+
+namespace storagetest {
+namespace {
+
+class SavePrint : public StorageTest {
+protected:
+    void SetUp() override {
+        StorageTest::SetUp();
+        shell::designState() = completeDesign();
+    }
+    void rispondi22(const std::string& answer) {
+        shell::designState().FormResponse = answer;
+        forms::app().runEvent(shell::caso_22);
+    }
+    void rispondi23(const std::string& answer) {
+        shell::designState().FormResponse = answer;
+        forms::app().runEvent(shell::caso_23);
+    }
+};
+
+TEST_F(SavePrint, AnswerNLeavesTheDesignUnsaved) {
+    rispondi22("N");
+    EXPECT_EQ(count("SELECT * FROM MIXFILE"), 0);
+    EXPECT_EQ(shell::designState().nomeFile, "momentaneo");
+    EXPECT_TRUE(open("frmQuery23"));
+    rispondi23("S");
+    EXPECT_EQ(sql("SELECT NOMEMIX FROM stampa"), "momentaneo");
+}
+
+TEST_F(SavePrint, NewNameIsSavedAsTyped) {
+    rispondi22("L'IMPASTO  1 ");  // a quote and blanks are part of the name
+    EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {"L'IMPASTO  1 "}), 1);
+    EXPECT_EQ(shell::designState().nomeFile, "L'IMPASTO  1 ");
+    EXPECT_TRUE(messages().shown().empty());
+    EXPECT_TRUE(open("frmQuery23"));
+}
+
+TEST_F(SavePrint, ExistingNameIsReplacedOnlyWhenConfirmed) {
+    shell::scriviRigaMix(shell::cnn1(), completeDesign(), "MIXFILE", "PONTE");
+    shell::designState().rckSel = 45;
+
+    messages().queue(forms::MsgResult::No);
+    rispondi22("PONTE");
+    ASSERT_EQ(messages().shown().size(), 1u);
+    EXPECT_EQ(messages().shown()[0].text, "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?");
+    EXPECT_EQ(messages().shown()[0].buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(sql("SELECT rckRichiesta FROM MIXFILE"), "37");
+    EXPECT_TRUE(open("frmQuery22"));
+    EXPECT_FALSE(open("frmQuery23"));
+    forms::form("frmQuery22").unload();
+
+    messages().queue(forms::MsgResult::Yes);
+    rispondi22("ponte");  // the same design for the database
+    EXPECT_EQ(count("SELECT * FROM MIXFILE"), 1);
+    EXPECT_EQ(sql("SELECT rckRichiesta FROM MIXFILE"), "45");
+    EXPECT_TRUE(open("frmQuery23"));
+}
+
+TEST_F(SavePrint, NameLongerThanTheColumnIsRefused) {
+    rispondi22(std::string(51, 'A'));
+    EXPECT_EQ(count("SELECT * FROM MIXFILE"), 0);
+    ASSERT_EQ(messages().shown().size(), 1u);
+    EXPECT_TRUE(open("frmQuery22"));
+    rispondi22(std::string(50, 'A'));
+    EXPECT_EQ(count("SELECT * FROM MIXFILE"), 1);
+}
+
+TEST_F(SavePrint, DetailsAskedKeepThePanelAndLeadToTheCurveQuestion) {
+    rules::sfondo().show();
+    shell::designState().nomeFile = "PONTE";
+    rispondi23("s");
+    EXPECT_TRUE(shell::designState().dettagliAggregati);
+    EXPECT_TRUE(open("frmSfondo"));
+    EXPECT_EQ(count("SELECT * FROM stampa"), 1);
+    EXPECT_TRUE(open("frmStampaVapore"));
+    EXPECT_NE(reportText("frmStampaVapore").find("Mix Design: PONTE"), std::string::npos);
+    EXPECT_TRUE(shell::designConnectionOpen());
+
+    forms::userClose(*forms::app().loaded("frmStampaVapore"));
+    EXPECT_TRUE(open("frmQuery24"));
+    EXPECT_TRUE(open("frmSfondo"));
+}
+
+TEST_F(SavePrint, NoDetailsCloseThePanelAndClosingTheSheetEndsTheDesign) {
+    rules::sfondo().show();
+    // Printing again replaces the one print row.
+    rispondi23("S");
+    rispondi23("N");
+    EXPECT_FALSE(shell::designState().dettagliAggregati);
+    EXPECT_FALSE(open("frmSfondo"));
+    EXPECT_EQ(count("SELECT * FROM stampa"), 1);
+    ASSERT_TRUE(open("frmStampaVapore"));
+
+    forms::userClose(*forms::app().loaded("frmStampaVapore"));
+    EXPECT_FALSE(open("frmStampaVapore"));
+    EXPECT_FALSE(open("frmQuery24"));
+    EXPECT_FALSE(open("frmSfondo"));
+}
+
+} // namespace
+} // namespace storagetest
