@@ -20,29 +20,31 @@ bool cubici(const shell::DesignState& s) { return s.Cubici == "Cubici"; }
 
 // Final strength steps 1 to 7 of the steam-cured case: the governing ratio,
 // the curve, the class.
-void resistenzaFinaleVapore() {
+void resistenzaFinaleVapore(Correzione correggiDatiFinali) {
     calcolaAc();
     rckFinaleDallaCurva(true);
-    CorreggiDatiFinali();
+    correggiDatiFinali();
 }
 
 } // namespace
 
 void rckFinaleDallaCurva(VarianteFinale variante) {
     shell::DesignState& s = shell::designState();
-    Curva curva = scegliCurva(s);
-    Chiave chiave = chiaveCurva(curva.deCemento, curva.ccCemento, 28, "coAcquaCemento >= ", s.ACRiferimento);
-    db::Recordset rs = primaRiga(shell::cnn1(),
-                                 "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
-                                 "And ggStagionatura = 28 And coAcquaCemento >= ? ORDER BY coAcquaCemento",
-                                 {curva.deCemento, curva.ccCemento, s.ACRiferimento}, chiave);
-    double v = numero(rs, "varck", chiave);
-    double fattore = s.CenereOFumo == 4 ? 1.3 : 1;
-    if (s.additivoAerante) {
-        double ridotta = v * fattore * (100 - s.valRiduzioneAerante) / 100;
-        s.rckFinale = variante.ariaArrotondata ? intM(ridotta) : basic::toInteger(tronca(ridotta));
-    } else {
-        s.rckFinale = intM(v * fattore);
+    if (!variante.curvaSoloConAriaOFumo || s.additivoAerante || s.CenereOFumo == 4) {
+        Curva curva = scegliCurva(s);
+        Chiave chiave = chiaveCurva(curva.deCemento, curva.ccCemento, 28, "coAcquaCemento >= ", s.ACRiferimento);
+        db::Recordset rs = primaRiga(shell::cnn1(),
+                                     "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
+                                     "And ggStagionatura = 28 And coAcquaCemento >= ? ORDER BY coAcquaCemento",
+                                     {curva.deCemento, curva.ccCemento, s.ACRiferimento}, chiave);
+        double v = numero(rs, "varck", chiave);
+        double fattore = s.CenereOFumo == 4 ? 1.3 : 1;
+        if (s.additivoAerante) {
+            double ridotta = v * fattore * (100 - s.valRiduzioneAerante) / 100;
+            s.rckFinale = variante.ariaArrotondata ? intM(ridotta) : basic::toInteger(tronca(ridotta));
+        } else {
+            s.rckFinale = intM(v * fattore);
+        }
     }
     if (variante.sovrappiuFumo && s.CenereOFumo == 4) s.rckFinale = intM(s.rckFinale + 1.3);
     basic::Integer richiesta = intM(s.rckSel + s.kDelta);
@@ -57,15 +59,19 @@ void rckFinaleDallaCurva(VarianteFinale variante) {
     }
 }
 
-void calcolaRckFinale() {
+void calcolaRckFinale() { calcolaRckFinaleCon(CorreggiDatiFinali); }
+
+void calcolaRckFinaleCon(Correzione correggiDatiFinali) {
     StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
-    resistenzaFinaleVapore();
+    resistenzaFinaleVapore(correggiDatiFinali);
     sfondo().getACMin(s.ACRiferimento);
     sfondo().getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : intM(s.rckFinale - intM(s.kDelta)));
 }
 
-void calcolaFlessionedashell() {
+void calcolaFlessionedashell() { calcolaFlessionedashellCon(CorreggiDatiFinali); }
+
+void calcolaFlessionedashellCon(Correzione correggiDatiFinali) {
     ritiraFinestra("frmQuery14_1_1");
     StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
@@ -98,7 +104,7 @@ void calcolaFlessionedashell() {
         return;
     }
     mostraFinestra("frmQuery16");
-    resistenzaFinaleVapore();
+    resistenzaFinaleVapore(correggiDatiFinali);
     if (s.ACRiferimento == s.ACRcksel) {
         sfondo().getRckFinale(s.rckSel);
     } else if (s.accValCE == s.valClasseEsposizione) {

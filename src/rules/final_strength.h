@@ -10,6 +10,8 @@ struct VarianteFinale {
     bool sovrappiuFumo = false;     // silica fume with 52.5 R: 1.3 more on top
     bool ariaArrotondata = false;   // with entrained air the strength is rounded, not cut
     bool cilindroDaClasse = false;  // cylinders governed by rckSel: its cube class + kDelta / 0.8
+    bool curvaSoloConAriaOFumo = false;  // the curve counts only with entrained air or silica fume
+                                          // with 52.5 R; otherwise rckFinale keeps its value
 };
 
 // rckFinale = the curve's strength at the governing ratio (lowered for air,
@@ -24,8 +26,13 @@ inline void rckFinaleDallaCurva(bool conSovrappiuFumo) {
 // The final strength under steam curing without flexural or tensile
 // requirement; shows (a/c)min and the final strength.
 void calcolaRckFinale();
+// The edition's rounding of the final strength to a class
+// (CorreggiDatiFinali in this edition).
+using Correzione = void (*)();
+void calcolaRckFinaleCon(Correzione correggiDatiFinali);
 // The flexural answer (FormResponse): the limit (a/c)4 and, under steam
 // curing, the final strength; opens the next question.
 void calcolaFlessionedashell();
+void calcolaFlessionedashellCon(Correzione correggiDatiFinali);
 
 } // namespace rules

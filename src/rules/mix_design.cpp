@@ -19,6 +19,15 @@ namespace {
 
 using shell::DesignState;
 
+void sviluppoAllaTemperatura(const std::string& banda, basic::Integer* percentuali[4]) {
+    Chiave chiave{"tempScassero", "Temp " + banda};
+    db::Recordset rs = primaRiga(shell::cnn1(), "SELECT * From tempScassero WHERE Temp = ?", {banda}, chiave);
+    const char* campi[] = {"gg1", "gg3", "gg7", "gg28"};
+    for (int i = 0; i < 4; ++i) *percentuali[i] = intM(numero(rs, campi[i], chiave));
+}
+
+} // namespace
+
 void resistenzeIniziali(DesignState& s) {
     Curva curva = scegliCurva(s);
     basic::Integer* resistenze[] = {&s.rck1, &s.rck3, &s.rck7};
@@ -29,14 +38,12 @@ void resistenzeIniziali(DesignState& s) {
     }
 }
 
-void sviluppoAllaTemperatura(const std::string& banda, basic::Integer* percentuali[4]) {
-    Chiave chiave{"tempScassero", "Temp " + banda};
-    db::Recordset rs = primaRiga(shell::cnn1(), "SELECT * From tempScassero WHERE Temp = ?", {banda}, chiave);
-    const char* campi[] = {"gg1", "gg3", "gg7", "gg28"};
-    for (int i = 0; i < 4; ++i) *percentuali[i] = intM(numero(rs, campi[i], chiave));
+void sviluppoTemperature(DesignState& s) {
+    basic::Integer* a5[] = {&s.modTemp1gg5, &s.modTemp3gg5, &s.modTemp7gg5, &s.modTemp28gg5};
+    sviluppoAllaTemperatura("5-9", a5);
+    basic::Integer* a35[] = {&s.modTemp1gg35, &s.modTemp3gg35, &s.modTemp7gg35, &s.modTemp28gg35};
+    sviluppoAllaTemperatura("31-37", a35);
 }
-
-} // namespace
 
 void resistenzeFlessioneTrazione(shell::DesignState& s) {
     if (s.Aggregato == "Naturale") s.Kf = 0.7;
@@ -104,10 +111,7 @@ void case_21() {
     resistenzeFlessioneTrazione(s);
     calcolaRitiro(s);
     calcolaRiscaldamento(s);
-    basic::Integer* a5[] = {&s.modTemp1gg5, &s.modTemp3gg5, &s.modTemp7gg5, &s.modTemp28gg5};
-    sviluppoAllaTemperatura("5-9", a5);
-    basic::Integer* a35[] = {&s.modTemp1gg35, &s.modTemp3gg35, &s.modTemp7gg35, &s.modTemp28gg35};
-    sviluppoAllaTemperatura("31-37", a35);
+    sviluppoTemperature(s);
 
     frmSfondo& panel = sfondo();
     panel.getMassaVolumica(s.mvAggregato);

@@ -22,6 +22,10 @@ void resistenzeFlessioneTrazione(shell::DesignState& s);
 void calcolaRitiro(shell::DesignState& s);
 // maxRiscaldamento from the cement's heat of hydration at 7 days.
 void calcolaRiscaldamento(shell::DesignState& s);
+// rck1, rck3, rck7: the curve of the design at the governing ratio.
+void resistenzeIniziali(shell::DesignState& s);
+// modTemp..5 and modTemp..35: strength development at 5-9 and 31-37 °C.
+void sviluppoTemperature(shell::DesignState& s);
 
 // The answer of the aggregate-density question (FormResponse): retires it,
 // opens the save question and works out the whole mix.

@@ -40,8 +40,11 @@ void ricalcolaSfondoACA() {
     db::Recordset rs =
         primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {s.dMax}, chiave);
     chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));
+    quantitaDaRigaAcqua(rs, chiave, slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
+}
 
-    basic::Integer slump = slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
+void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::Integer slump) {
+    shell::DesignState& s = shell::designState();
     double acqua = arrotonda(numero(rs, colonnaAcqua(slump), chiave) + s.varANatFrant);
     basic::Integer aria = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     double fattoreFumo = s.CenereOFumo >= 3 ? 1.05 : 1;

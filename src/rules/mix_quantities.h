@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/basic/numbers.h"
+#include "platform/db/recordset.h"
+#include "rules/reference_lookup.h"
 
 namespace rules {
 
@@ -29,5 +31,8 @@ basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLa
 // table acquaSlumpDmax on the design connection; shows water, air, cement
 // (and addition) and the aggregate volume.
 void ricalcolaSfondoACA();
+// The same quantities and lines from a water row already chosen (chiave
+// names it in messages) and the slump at mixing in whole cm.
+void quantitaDaRigaAcqua(const db::Recordset& riga, const Chiave& chiave, basic::Integer slump);
 
 } // namespace rules

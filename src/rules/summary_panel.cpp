@@ -111,7 +111,15 @@ std::string numero(Integer value) { return std::to_string(value); }
 
 bool cubici() { return designState().Cubici == "Cubici"; }
 
+TestiPannello& testiInUso() {
+    static TestiPannello testi;
+    return testi;
+}
+
 } // namespace
+
+void impostaTestiPannello(const TestiPannello& testi) { testiInUso() = testi; }
+const TestiPannello& testiPannello() { return testiInUso(); }
 
 frmSfondo::frmSfondo() : forms::Window("frmSfondo") {
     caption = "Sfondo";
@@ -165,7 +173,7 @@ void frmSfondo::getTpoCemento(const std::string& cem) {
 
 void frmSfondo::getCodCemento(const std::string& cod) {
     if (cod.empty()) return getTpoCemento(tipoCemento_);
-    label("lblTpoCemento").caption += "  " + cod;
+    label("lblTpoCemento").caption += testiPannello().separatoreCemento + cod;
 }
 
 void frmSfondo::getCeneriOpolveri(Integer Num) {
@@ -200,7 +208,7 @@ void frmSfondo::getAcRck28(double sel) {
         state.ACRcksel = 2;
         return;
     }
-    label("lblACRck28").caption = "==> (a/c)1      = " + numero(sel);
+    label("lblACRck28").caption = testiPannello().ac1 + numero(sel);
     label("lblRck28").caption = cubici() ? "Rcm28: " + numero(state.rck28) + "N/mm²"
                                          : "fcm28: " + numero(basic::toInteger(state.rckSel + state.kDelta)) + "N/mm²";
 }
@@ -219,15 +227,17 @@ void frmSfondo::getClasseEsp(const std::string& cEsposizione, double valCEsposiz
     const bool limiteDato = valCEsposizione < 2 && valCEsposizione != 0;
     const double rapporto = acDaClasse(cEsposizione, state.TipoNorma);
     if (rapporto > 0) {
-        // The class's minimum is a cube strength; cylinders show it converted.
-        std::string resistenza = cubici() ? " ; Rck >= " + numero(state.rckCE)
+        // The class's minimum is a cube strength; cylinders show it converted
+        // where the edition does so.
+        const bool rck = cubici() || !testiPannello().fckPerCilindri;
+        std::string resistenza = rck ? " ; Rck >= " + numero(state.rckCE)
                                           : " ; fck >= " + numero(std::floor(state.rckCE * 0.8 + 0.5));
         label("lblClasseEsposizioneVal").caption =
             cEsposizione + " ( a/c <= " + numero(rapporto) + resistenza + " MPa )";
-        label("lblACClasEspo").caption = limiteDato ? "==> (a/c)2      = " + numero(valCEsposizione) : "";
+        label("lblACClasEspo").caption = limiteDato ? testiPannello().ac2 + numero(valCEsposizione) : "";
     } else {
         label("lblClasseEsposizioneVal").caption = cEsposizione;
-        label("lblACClasEspo").caption = limiteDato ? "==> (a/c)2      = 2" : "";
+        label("lblACClasEspo").caption = limiteDato ? testiPannello().ac2 + "2" : "";
     }
     if (state.additivoAerante) {
         label("lblAddAerante").visible = true;
@@ -237,7 +247,7 @@ void frmSfondo::getClasseEsp(const std::string& cEsposizione, double valCEsposiz
 
 void frmSfondo::getImperm(bool imper) {
     label("lblImperm").visible = imper;
-    label("lblACImperm").caption = imper ? "==> (a/c)3      = 0.55" : "";
+    label("lblACImperm").caption = imper ? testiPannello().ac3 : "";
     if (!imper) designState().ACImpermeabile = 2;
 }
 
@@ -254,7 +264,7 @@ void frmSfondo::getACFlesTraz(double aft) {
         designState().ACFlesTraz = 2;
         return;
     }
-    label("lblACFlesTraz").caption = "==> (a/c)4      = " + numero(aft);
+    label("lblACFlesTraz").caption = testiPannello().ac4 + numero(aft);
 }
 
 void frmSfondo::getVap(const std::string& vap) { label("lblVapore1").caption = vap; }
@@ -289,7 +299,7 @@ void frmSfondo::getACVapore(double sel) {
         state.rapACScassero = 2;
         return;
     }
-    label("lblACVapore").caption = "==> (a/c)5      = " + numero(sel);
+    label("lblACVapore").caption = testiPannello().ac5 + numero(sel);
     label("lblAccelerante").visible = state.additivoScassero;
 }
 
@@ -315,12 +325,13 @@ void frmSfondo::getRckFinale(Integer rfin) {
 }
 
 void frmSfondo::getACMin(double acm) {
-    label("lblACMin").caption = acm == 0 ? "" : "<==  (a/c)min  = " + numero(acm);
+    label("lblACMin").caption = acm == 0 ? "" : testiPannello().acMin + numero(acm);
 }
 
 void frmSfondo::getClasseConsistenza(const std::string& qcs) {
     if (qcs.empty()) return svuotaRiga("lblSlumpSel");
-    mostraRiga("lblSlumpSel", "Classe Consistenza : S" + qcs);
+    const bool autocompattante = testiPannello().consistenzaNumerica && basic::val(qcs) >= 6;
+    mostraRiga("lblSlumpSel", autocompattante ? "Classe Consistenza : SCC" : "Classe Consistenza : S" + qcs);
 }
 
 void frmSfondo::getClasseGetto(const std::string& qcg) {

@@ -18,6 +18,26 @@ using basic::Integer;
 inline constexpr forms::Color coloreTestoPulsante = forms::rgb(0, 0, 0);
 inline constexpr forms::Color coloreTestoEvidenziato = forms::rgb(255, 255, 255);
 
+// The fixed texts of the lines that the program editions write otherwise
+// (blanks included); the defaults are this edition's.
+struct TestiPannello {
+    std::string separatoreCemento = "  ";  // between the cement type and its class
+    std::string ac1 = "==> (a/c)1      = ";
+    std::string ac2 = "==> (a/c)2      = ";
+    std::string ac3 = "==> (a/c)3      = 0.55";
+    std::string ac4 = "==> (a/c)4      = ";
+    std::string ac5 = "==> (a/c)5      = ";
+    std::string acMin = "<==  (a/c)min  = ";
+    // The class line gives the class strength as fck for cylinders; false:
+    // always the cube strength under "Rck".
+    bool fckPerCilindri = true;
+    // The consistency class comes as its number: 6 and above read "SCC".
+    bool consistenzaNumerica = false;
+};
+// The panel reads the texts in force at each call.
+void impostaTestiPannello(const TestiPannello& testi);
+const TestiPannello& testiPannello();
+
 class frmSfondo : public forms::Window {
 public:
     frmSfondo();

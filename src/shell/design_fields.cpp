@@ -140,6 +140,7 @@ const FieldRef fields[] = {
     {"classeFuoriTerra", &DesignState::classeFuoriTerra},
     {"valClasseFuoriTerra", &DesignState::valClasseFuoriTerra},
     {"classeAgente", &DesignState::classeAgente},
+    {"CloruroVal", &DesignState::CloruroVal},
 };
 
 } // namespace

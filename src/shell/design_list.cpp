@@ -19,7 +19,8 @@ forms::Control& addButton(forms::Window& w, const char* name, const char* captio
 }
 } // namespace
 
-frmElenco::frmElenco() : forms::Window("frmElenco") {
+frmElenco::frmElenco(Caricatore carica)
+    : forms::Window("frmElenco"), carica_(carica ? std::move(carica) : Caricatore(caricaDati)) {
     borderless = true;
     width = 11595;
     height = 7485;
@@ -68,7 +69,7 @@ std::string frmElenco::selezionato() const {
     return list.listIndex() >= 0 ? list.text() : "";
 }
 
-void frmElenco::apriSelezionato() { caricaDati(selezionato()); }
+void frmElenco::apriSelezionato() { carica_(selezionato()); }
 
 void frmElenco::cancella() {
     const std::string name = selezionato();

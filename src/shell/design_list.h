@@ -1,6 +1,7 @@
 #pragma once
 // The list of saved designs shown by Carica.
 
+#include <functional>
 #include <string>
 
 #include "platform/forms/window.h"
@@ -9,7 +10,9 @@ namespace shell {
 
 class frmElenco : public forms::Window {
 public:
-    frmElenco();
+    // What opening a name does: the edition's reloading of a saved design.
+    using Caricatore = std::function<void(const std::string& name)>;
+    explicit frmElenco(Caricatore carica = nullptr);
     void onLoad() override;
     // Empties the list and fills it with the saved designs' names.
     void riempi();
@@ -19,6 +22,8 @@ private:
     std::string selezionato() const;
     void apriSelezionato();
     void cancella();
+
+    Caricatore carica_;
 };
 
 frmElenco& elenco();

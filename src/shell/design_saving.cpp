@@ -25,7 +25,9 @@ void mostra(const char* name) { forms::form(name).show(); }
 
 } // namespace
 
-void caso_22() {
+void caso_22() { caso_22Con(scriviRigaMix); }
+
+void caso_22Con(ScrittoreRiga scrivi) {
     DesignState& s = designState();
     const std::string nome = s.FormResponse;
     if (nome == "N") {
@@ -49,12 +51,14 @@ void caso_22() {
     }
     db::Transaction transaction(connection);
     if (esiste) connection.execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {nome});
-    scriviRigaMix(connection, s, "MIXFILE", nome);
+    scrivi(connection, s, "MIXFILE", nome);
     transaction.commit();
     mostra("frmQuery23");
 }
 
-void caso_23() {
+void caso_23() { caso_23Con(scriviRigaMix); }
+
+void caso_23Con(ScrittoreRiga scrivi) {
     DesignState& s = designState();
     s.dettagliAggregati = basic::upper(s.FormResponse) == "S";
     if (!s.dettagliAggregati)
@@ -63,7 +67,7 @@ void caso_23() {
     db::Connection& connection = cnn1();
     db::Transaction transaction(connection);
     svuotaTabella(connection, "stampa");
-    scriviRigaMix(connection, s, "stampa", s.nomeFile);
+    scrivi(connection, s, "stampa", s.nomeFile);
     transaction.commit();
     // Committed, so the sheet's own connection reads the row at once.
     mostraRiepilogo();

@@ -151,6 +151,9 @@ struct DesignState {
     double valClasseFuoriTerra = 0;
     std::string classeAgente;
 
+    // The earlier edition only: chloride-content class of its question 15b.
+    std::string CloruroVal;
+
     // First half of the new-design step: every field takes its new-design
     // value, except TipoNorma, comStr3 and contaAggregati (left to
     // riordinaValoriIniziali) and the fields a design carries over to the

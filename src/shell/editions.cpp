@@ -2,6 +2,10 @@
 
 #include "aggregates/entry/register_sheets.h"
 #include "aggregates/list/register_list.h"
+#include "edition2014/archive/register_archive_2014.h"
+#include "edition2014/flow/flow_2014.h"
+#include "edition2014/mix/design_reload.h"
+#include "edition2014/mix/main_window_2014.h"
 #include "platform/forms/application.h"
 #include "rules/summary_panel.h"
 #include "shell/design_list.h"
@@ -12,7 +16,25 @@
 
 namespace shell {
 
-void registerEdition(Edition) {
+namespace {
+
+// The earlier edition: the current windows, then its own over them.
+void registraEdizionePrecedente() {
+    auto& app = forms::app();
+    app.registerForm("frmMDI", [] {
+        auto principale = std::make_unique<frmMDI>();
+        edition2014::adattaFinestraPrincipale(*principale);
+        return principale;
+    });
+    app.registerForm("frmElenco", [] { return std::make_unique<frmElenco>(edition2014::caricaDati); });
+    edition2014::registraMix2014();
+    edition2014::registraArchivio2014();
+    edition2014::registraFlusso2014();
+}
+
+} // namespace
+
+void registerEdition(Edition edition) {
     auto& app = forms::app();
     app.registerForm("frmMDI", [] { return std::make_unique<frmMDI>(); });
     app.registerForm("frmHelp", [] { return std::make_unique<frmHelp>(); });
@@ -22,6 +44,7 @@ void registerEdition(Edition) {
     wizard::registerQuestionWindows();
     aggregates::registerAggregateSheets();
     aggregates::registerAggregateList();
+    if (edition == Edition::Earlier) registraEdizionePrecedente();
 }
 
 void openMainWindow(Edition) {

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "grading/custom_combination.h"
 #include "rules/direct_selection.h"
 #include "rules/final_strength.h"
 #include "rules/mix_design.h"
 #include "shell/design_saving.h"
 #include "wizard/aggregate_answers.h"
 #include "wizard/cement_answers.h"
+#include "wizard/completion_answers.h"
 #include "wizard/flexural_answers.h"
 #include "wizard/formwork_answers.h"
 #include "wizard/exposure_answers.h"
@@ -151,10 +153,37 @@ constexpr std::array codici{
     // Saving the design and printing its summary sheet
     Codice{"22", "frmQuery22", shell::caso_22},
     Codice{"23", "frmQuery23", shell::caso_23},
+
+    // The aggregates of the mix and the after-mix loop; the menu and the two
+    // sheets are never stacked.
+    Codice{"24", "frmQuery24", risposta24},
+    Codice{"26", "frmQuery26", risposta26},
+    Codice{"27", "frmQuery27", caso_27},
+    Codice{"28", "", caso_28},
+    Codice{"29", "", risposta29},
+    Codice{"30", "", grading::graficoPersonalizzato},
 };
 
 } // namespace
 
 std::span<const Codice> tabellaCodici() { return codici; }
+
+namespace {
+std::span<const Codice>& sovrapposizione() {
+    static std::span<const Codice> codici;
+    return codici;
+}
+} // namespace
+
+void sovrapponiCodici(std::span<const Codice> codici) { sovrapposizione() = codici; }
+void rimuoviSovrapposizione() { sovrapposizione() = {}; }
+
+const Codice* cercaCodice(std::string_view codice) {
+    for (const Codice& voce : sovrapposizione())
+        if (voce.codice == codice) return &voce;
+    for (const Codice& voce : tabellaCodici())
+        if (voce.codice == codice) return &voce;
+    return nullptr;
+}
 
 } // namespace wizard

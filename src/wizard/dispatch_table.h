@@ -18,4 +18,12 @@ struct Codice {
 
 std::span<const Codice> tabellaCodici();
 
+// Another edition's entries, looked up before the table above: an entry
+// replaces the table's entry of the same code or adds a code; an entry
+// without handler makes its code unknown.
+void sovrapponiCodici(std::span<const Codice> codici);
+void rimuoviSovrapposizione();
+// The entry the dispatcher uses for a code, or nullptr.
+const Codice* cercaCodice(std::string_view codice);
+
 } // namespace wizard

@@ -7,13 +7,10 @@
 namespace wizard {
 
 void formShell() {
-    const std::string codice = shell::designState().TabForm;
-    for (const Codice& voce : tabellaCodici()) {
-        if (voce.codice != codice) continue;
-        if (!voce.finestra.empty()) prologo(std::string(voce.finestra));
-        voce.gestore();
-        return;
-    }
+    const Codice* voce = cercaCodice(shell::designState().TabForm);
+    if (!voce || !voce->gestore) return;
+    if (!voce->finestra.empty()) prologo(std::string(voce->finestra));
+    voce->gestore();
 }
 
 void prologo(const std::string& finestra) {

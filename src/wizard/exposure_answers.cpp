@@ -8,6 +8,7 @@
 #include "rules/exposure_limits.h"
 #include "rules/exposure_requirements.h"
 #include "rules/summary_panel.h"
+#include "shell/air_entrainment.h"
 #include "shell/design_state.h"
 #include "wizard/openers.h"
 
@@ -34,7 +35,7 @@ void fissa(const std::string& classe, double valore) {
 void fineClasse() {
     shell::DesignState& s = designState();
     s.additivoAerante = s.classeEsposizione.find("XF") != std::string::npos;
-    s.valRiduzioneAerante = s.additivoAerante ? 20 : 0;
+    s.valRiduzioneAerante = s.additivoAerante ? shell::riduzioneAeranteEdizione() : 0;
     rules::sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
     aperturaFinestra13oLumo3();
     rules::calcolaDatiClasseEsp();
@@ -196,7 +197,7 @@ void risposta1_4_2_n() {
     } else {
         mostra("frmQuery1_4_2_n_s");
         s.additivoAerante = true;
-        s.valRiduzioneAerante = 20;
+        s.valRiduzioneAerante = shell::riduzioneAeranteEdizione();
     }
 }
 

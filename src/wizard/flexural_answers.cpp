@@ -102,28 +102,33 @@ void risposta14_2() {
     w.control("lblNoteVal").caption = basic::numberText(s.rckTrazioneSelMax);
 }
 
+void limiteTrazione() {
+    DesignState& s = designState();
+    s.rckTrazioneSel = basic::valComma(s.FormResponse);
+    const double base = s.rckTrazioneSel / s.kt / s.Kf;
+    const double compressione = base * base;
+    s.rckrif = rules::intM(compressione);
+    const basic::Integer conAria = rules::intM(rules::perAria(compressione, s.valRiduzioneAerante));
+    const rules::Curva curva = rules::scegliCurva(s);
+    double limite;
+    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
+        limite = rules::calcolaACDaRck(conAria, 2, "GEN", curva.ccCemento, 0, 28);
+    } else if (s.CenereOFumo == 4) {
+        const basic::Integer piu4 = basic::toInteger(static_cast<long long>(conAria) + 4);
+        limite = rules::calcolaACDaRck(piu4 / 1.3, 2, "GEN", "52.5 R", 0, 28);
+    } else {
+        limite = acCementoScelto(s.additivoAerante ? conAria : s.rckrif);
+    }
+    s.ACRiferimentoPrec = s.ACRiferimento;
+    s.ACFlesTraz = limite;
+    s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
+}
+
 void risposta14_2_1() {
     DesignState& s = designState();
     {
         rules::StatoIntatto guardia;
-        s.rckTrazioneSel = basic::valComma(s.FormResponse);
-        const double base = s.rckTrazioneSel / s.kt / s.Kf;
-        const double compressione = base * base;
-        s.rckrif = rules::intM(compressione);
-        const basic::Integer conAria = rules::intM(rules::perAria(compressione, s.valRiduzioneAerante));
-        const rules::Curva curva = rules::scegliCurva(s);
-        double limite;
-        if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-            limite = rules::calcolaACDaRck(conAria, 2, "GEN", curva.ccCemento, 0, 28);
-        } else if (s.CenereOFumo == 4) {
-            const basic::Integer piu4 = basic::toInteger(static_cast<long long>(conAria) + 4);
-            limite = rules::calcolaACDaRck(piu4 / 1.3, 2, "GEN", "52.5 R", 0, 28);
-        } else {
-            limite = acCementoScelto(s.additivoAerante ? conAria : s.rckrif);
-        }
-        s.ACRiferimentoPrec = s.ACRiferimento;
-        s.ACFlesTraz = limite;
-        s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
+        limiteTrazione();
 
         if (s.Vapore) {
             // The final strength at the governing ratio of every limit.

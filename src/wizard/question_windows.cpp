@@ -1,6 +1,8 @@
 #include "wizard/question_windows.h"
 
+#include "grading/grading_windows.h"
 #include "questions/cement/cement_windows.h"
+#include "questions/completion/completion_windows.h"
 #include "questions/exposure/exposure_windows.h"
 #include "questions/setup/setup_windows.h"
 #include "questions/setup/steam_strength_panel.h"
@@ -20,6 +22,8 @@ void registerQuestionWindows() {
     registraDomande(questions::finestreCemento());
     registraDomande(questions::finestreLavorabilita());
     registraDomande(questions::finestreAggregati());
+    registraDomande(questions::finestreCompletamento());
+    grading::registerGradingWindows();
     rules::impostaRitiro(prologo);
 }
 

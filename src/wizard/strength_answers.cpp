@@ -23,9 +23,10 @@ using shell::designState;
 
 bool cubici(const DesignState& s) { return s.Cubici == "Cubici"; }
 
-// The limit (a/c)1 of the target strength rck28, and the governing ratio
-// lowered to it. Under control B the characteristic strength enters the
-// curves with its margin whatever the specimens.
+} // namespace
+
+// Under control B the characteristic strength enters the curves with its
+// margin whatever the specimens.
 void limiteResistenzaRichiesta(bool controlloB) {
     DesignState& s = designState();
     const rules::Curva curva = rules::scegliCurva(s);
@@ -45,8 +46,6 @@ void limiteResistenzaRichiesta(bool controlloB) {
     s.ACRiferimento = std::min(s.ACRiferimento, s.ACRcksel);
     rules::sfondo().getAcRck28(s.ACRcksel);
 }
-
-} // namespace
 
 void risposta11() {
     DesignState& s = designState();

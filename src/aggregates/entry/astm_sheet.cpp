@@ -10,11 +10,17 @@ constexpr LayoutScheda layoutASTM{10725, 10, 2640, 1800, {240, 1320, 2160, 2880,
 } // namespace
 
 frmInserAggregati2::frmInserAggregati2()
-    : SchedaAnalisi("frmInserAggregati2", grading::serieSetacciASTM(), grading::serieASTM) {
-    Control& titolo = aggiungi(ControlKind::Label, "Label39", "SERIE SETACCI ASTM", 360, 0, 9855, 375);
-    titolo.alignment = forms::Alignment::Center;
-    titolo.font.size = 12;
-    titolo.font.bold = true;
+    : frmInserAggregati2("frmInserAggregati2", grading::serieSetacciASTM(), grading::serieASTM, "SERIE SETACCI ASTM") {}
+
+frmInserAggregati2::frmInserAggregati2(const std::string& nome, std::span<const grading::Setaccio> serie,
+                                       Integer tipoVaglio, const std::string& intestazione)
+    : SchedaAnalisi(nome, serie, tipoVaglio) {
+    if (!intestazione.empty()) {
+        Control& titolo = aggiungi(ControlKind::Label, "Label39", intestazione, 360, 0, 9855, 375);
+        titolo.alignment = forms::Alignment::Center;
+        titolo.font.size = 12;
+        titolo.font.bold = true;
+    }
     aggiungi(ControlKind::Label, "lblCodice", "Codice", 240, 720, 1575, 255);
     aggiungi(ControlKind::TextBox, "txtCodice", "", 2040, 600, 1572, 420);
     struct Nascosto {

@@ -11,6 +11,11 @@ public:
     frmInserAggregati2();
 
 protected:
+    // Another 20-sieve series on the same layout and entry rules; no
+    // heading when intestazione is empty.
+    frmInserAggregati2(const std::string& nome, std::span<const grading::Setaccio> serie, Integer tipoVaglio,
+                       const std::string& intestazione);
+
     void sceltaModo() override;
     void modoDigitato() override;
 };

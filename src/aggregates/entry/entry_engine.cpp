@@ -20,7 +20,6 @@ namespace {
 const char* const msgOltreTotalePrimaRiga = "Il valore che inserito non può essere superiore\r al peso totale dell'aggregato";
 const char* const msgOltreTotale = "Il valore che si inserisce non può far superare\r il peso totale dell'aggregato";
 const char* const msgCumulativoOltre100 = "Il valore del cumulativo non puo' superare 100";
-const char* const msgCumulativoDecrescente = "Il valore del cumulativo non puo' essere inferiore a quello della riga superiore";
 const char* const msgPassanteFuoriIntervallo = "Il valore del passante deve essere compreso tra 0 e 100 con gli estremi inclusi";
 const char* const msgPassanteCrescente = "Il valore del passante è un valore decrescente ";
 
@@ -37,6 +36,12 @@ void rifiuta(Control& casella, const char* messaggio) {
 } // namespace
 
 double SchedaAnalisi::numeroCasella(const Control& casella) const { return leggiNumero(casella.text()); }
+
+const char* SchedaAnalisi::msgCumulativoDecrescente() const {
+    return "Il valore del cumulativo non puo' essere inferiore a quello della riga superiore";
+}
+
+const char* SchedaAnalisi::msgPassantePrimaRiga() const { return msgPassanteFuoriIntervallo; }
 
 void SchedaAnalisi::gestioneDatiV(const std::string& valV) {
     if (tipoColonna != modoGrammi && tipoColonna != modoCumulativo && tipoColonna != modoPassante) return;
@@ -192,7 +197,7 @@ void SchedaAnalisi::cumulativoRigheSuccessive(double v) {
     Control& casella = txtCumulativo(r);
     if (v > 100) return rifiuta(casella, msgCumulativoOltre100);
     const int confronto = rigaDiConfronto(r);
-    if (confronto > 0 && v < numeroCasella(txtCumulativo(confronto))) return rifiuta(casella, msgCumulativoDecrescente);
+    if (confronto > 0 && v < numeroCasella(txtCumulativo(confronto))) return rifiuta(casella, msgCumulativoDecrescente());
     casella.setText(numberText(v));
     txtParziale(r).setText(numberText(100 - v));
     aspettoCalcolato(txtParziale(r));
@@ -209,7 +214,7 @@ void SchedaAnalisi::cumulativoRigheSuccessive(double v) {
 // ---- % passing ----
 
 void SchedaAnalisi::passantePrimaRiga(double v) {
-    if (v > 100) return rifiuta(txtParziale(1), msgPassanteFuoriIntervallo);
+    if (v > 100) return rifiuta(txtParziale(1), msgPassantePrimaRiga());
     txtCumulativo(1).setText(numberText(100 - v));
     aspettoCalcolato(txtCumulativo(1));
     txtParziale(1).setText(numberText(v));

@@ -81,6 +81,10 @@ protected:
     virtual void modoDigitato() = 0;
     // The name's text changed.
     virtual void nomeCambiato();
+    // Refusals whose wording is the sheet's own: a cumulative % below the
+    // row above, a passing % above 100 in the first row.
+    virtual const char* msgCumulativoDecrescente() const;
+    virtual const char* msgPassantePrimaRiga() const;
 
     // The box the user types in, in the given mode.
     forms::Control& casellaDigitata(Integer modo, int riga) const;

@@ -187,9 +187,9 @@ void syncGrid(QTableWidget& grid, const forms::Control& c) {
             else if (item->text() != text) item->setText(text);
         }
     }
-    for (std::size_t col = 0; col < c.gridColumnWidths.size() && col < columns.size(); ++col) {
-        const int width = pixels(c.gridColumnWidths[col]);
-        if (width > 0 && grid.columnWidth(static_cast<int>(col)) != width) grid.setColumnWidth(static_cast<int>(col), width);
+    for (int col = 0; col < grid.columnCount() && col < static_cast<int>(c.gridColumnWidths.size()); ++col) {
+        const int width = pixels(c.gridColumnWidths[static_cast<std::size_t>(col)]);
+        if (width > 0 && grid.columnWidth(col) != width) grid.setColumnWidth(col, width);
     }
     if (grid.currentRow() != c.listIndex()) {
         if (c.listIndex() < 0) grid.setCurrentItem(nullptr);

@@ -129,10 +129,10 @@ void caricaClasse() {
     w.control("lblDesc").caption = classi;
 }
 
+} // namespace
+
 // ---- frmQuery12_B ---------------------------------------------------------
 
-// Whether the chosen cement reaches the class plus the margin of this
-// deviation; tells the user when not.
 bool controllaDatiScarto(double scarto) {
     const auto& s = designState();
     const double margine = basic::roundHalfEven(cubici() ? 1.4 * scarto : 1.4 * 0.8 * scarto);
@@ -153,6 +153,8 @@ bool controllaDatiScarto(double scarto) {
                   " un cemento più prestazionale.");
     return false;
 }
+
+namespace {
 
 std::optional<std::string> scartoQuadratico(const std::string& testo, Via, double, double) {
     const double v = basic::valComma(testo);

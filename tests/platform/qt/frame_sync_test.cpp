@@ -226,6 +226,31 @@ TEST_F(FrameSync, OtherWindowsOpenOnTheirOwnWithAReadOnlyGrid) {
     EXPECT_EQ(frame->containerOf("frmElenco"), nullptr);
 }
 
+TEST_F(FrameSync, GridRowAndColumnWidthsFollowTheModelBothWays) {
+    forms::app().registerForm("frmElenco", [] { return std::make_unique<ListWindow>(); });
+    inEvent([] {
+        forms::Control& grid = forms::form("frmElenco").control("grdDati");
+        grid.gridColumnWidths = {1500, 0};
+        grid.setListIndex(1);
+        forms::form("frmElenco").show();
+    });
+    auto* grid = static_cast<QTableWidget*>(frame->viewOf("frmElenco")->widgetFor("grdDati"));
+    EXPECT_EQ(grid->columnWidth(0), 100);
+    EXPECT_EQ(grid->currentRow(), 1);
+
+    // The row the user clicks becomes the model's current row.
+    click(grid->viewport(), grid->visualItemRect(grid->item(0, 1)).center());
+    EXPECT_EQ(forms::form("frmElenco").control("grdDati").listIndex(), 0);
+
+    // A disabled window takes no input on screen either.
+    inEvent([] { forms::form("frmElenco").enabled = false; });
+    EXPECT_FALSE(frame->viewOf("frmElenco")->isEnabled());
+    click(grid->viewport(), grid->visualItemRect(grid->item(1, 1)).center());
+    EXPECT_EQ(forms::form("frmElenco").control("grdDati").listIndex(), 0);
+    inEvent([] { forms::form("frmElenco").enabled = true; });
+    EXPECT_TRUE(frame->viewOf("frmElenco")->isEnabled());
+}
+
 TEST_F(FrameSync, BorderlessWindowHasNoTitleBar) {
     inEvent([this] { window().borderless = true; });
     QWidget* sub = frame->containerOf("frmProva");

@@ -11,8 +11,9 @@ using shell::DesignState;
 using shell::FieldKind;
 
 TEST(DesignFields, NameEveryFieldOnce) {
-    // The public fields of the design plus the three exposure working texts.
-    constexpr std::size_t fieldCount = 129 + 3;
+    // The public fields of the design, the three exposure working texts and
+    // the earlier edition's chloride class.
+    constexpr std::size_t fieldCount = 129 + 3 + 1;
     auto fields = shell::designFields();
     EXPECT_EQ(fields.size(), fieldCount);
 

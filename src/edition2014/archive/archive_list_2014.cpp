@@ -1,0 +1,132 @@
+#include "edition2014/archive/archive_list_2014.h"
+
+#include "aggregates/entry/sieve_sheet.h"
+#include "aggregates/list/record_loading.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "shell/list_filling.h"
+#include "wizard/form_stack.h"
+
+namespace edition2014 {
+
+using forms::Control;
+using forms::ControlKind;
+
+namespace {
+
+constexpr const char* nomeLista = "frmElencoAggregati";
+constexpr const char* nomeScheda = "frmInserAggregati";
+constexpr forms::Color blu = forms::rgb(0, 0, 255);
+constexpr forms::Color celeste = forms::rgb(192, 192, 255);
+
+Control& aggiungi(forms::Window& w, ControlKind tipo, const char* nome, const char* testo, int left, int top,
+                  int width, int height, double punti, bool grassetto) {
+    Control& c = w.add(tipo, nome);
+    c.caption = testo;
+    c.left = left, c.top = top, c.width = width, c.height = height;
+    c.font.size = punti;
+    c.font.bold = grassetto;
+    c.backColor = blu;
+    return c;
+}
+
+} // namespace
+
+db::Recordset aggregatiInArchivio(db::Connection& cnn) {
+    return cnn.query("SELECT * FROM aggregati WHERE codice <> '' order by codice ");
+}
+
+frmElencoAggregati2014::frmElencoAggregati2014() : forms::Window(nomeLista) {
+    caption = "Finestra elenco aggregati";
+    borderless = true;
+    width = 11595;
+    height = 7485;
+    backColor = blu;
+
+    Control& titolo = aggiungi(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
+    titolo.alignment = forms::Alignment::Center;
+    titolo.foreColor = celeste;
+    aggiungi(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato che si vuole vedere o modificare", 480,
+             1080, 10692, 372, 13.5, false)
+        .foreColor = celeste;
+    aggiungi(*this, ControlKind::ListBox, "lstAggregati", "", 960, 2040, 9495, 3660, 13.5, true).backColor =
+        forms::rgb(255, 255, 255);
+    aggiungi(*this, ControlKind::CommandButton, "cmdInsert", "Inserisci", 960, 6120, 2175, 732, 13.5, true).onClick =
+        [this] { inserisci(); };
+    aggiungi(*this, ControlKind::CommandButton, "cmdConferm", "Modifica Consulta", 3600, 6120, 2175, 732, 13.5, true)
+        .onClick = [this] { modificaConsulta(); };
+    aggiungi(*this, ControlKind::CommandButton, "cdmCanc", "Cancella", 6240, 6120, 1935, 732, 13.5, true).onClick =
+        [this] { cancella(); };
+    aggiungi(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 8520, 6120, 2175, 732, 13.5, true).onClick =
+        [this] { unload(); };
+}
+
+void frmElencoAggregati2014::onLoad() {
+    top = 1000;
+    left = 1000;
+    // Opened again by a closing sheet, the list keeps the code it saved first.
+    shell::DesignState& stato = shell::designState();
+    if (stato.TabForm != "IAG") stato.comStr3 = stato.TabForm;
+    stato.TabForm = "EAG";
+}
+
+void frmElencoAggregati2014::onUnload() { shell::designState().TabForm = shell::designState().comStr3; }
+
+void frmElencoAggregati2014::riempi(db::Connection& cnn) {
+    db::Recordset righe = aggregatiInArchivio(cnn);
+    shell::riempiLista(control("lstAggregati"), righe, "Codice");
+}
+
+std::string frmElencoAggregati2014::selezionato() const {
+    const Control& lista = control("lstAggregati");
+    return lista.listIndex() >= 0 ? lista.text() : "";
+}
+
+void frmElencoAggregati2014::inserisci() {
+    // The sheet enables the list again when it closes.
+    enabled = false;
+    forms::form(nomeScheda).show();
+}
+
+void frmElencoAggregati2014::modificaConsulta() {
+    const std::string codice = selezionato();
+    if (codice.empty()) {
+        forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere 'Consulta Modifaca' ");
+        return;
+    }
+    enabled = false;
+    auto& scheda = forms::form<aggregates::SchedaAnalisi>(nomeScheda);
+    scheda.show();
+    try {
+        db::Recordset record = shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
+        if (record.empty()) {
+            scheda.unload();
+            forms::msgBox("L'aggregato " + codice + " non è più in archivio");
+            return;
+        }
+        aggregates::caricaScheda(scheda, record);
+    } catch (...) {
+        // Neither a half-filled sheet nor a list left disabled behind it.
+        scheda.unload();
+        throw;
+    }
+}
+
+void frmElencoAggregati2014::cancella() {
+    const std::string codice = selezionato();
+    if (codice.empty()) forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
+    else shell::cnn1().execute("DELETE FROM aggregati WHERE codice = ?", {codice});
+    riempi(shell::cnn1());
+}
+
+void mnuAggregati() {
+    shell::apriConnessioneDesign();
+    wizard::azzeraContaForm();
+    auto& lista = forms::form<frmElencoAggregati2014>(nomeLista);
+    lista.show();
+    lista.riempi(shell::cnn1());
+}
+
+} // namespace edition2014

@@ -1,0 +1,15 @@
+#include "edition2014/flow/current_rows.h"
+
+#include <string>
+
+#include "platform/basic/numbers.h"
+
+namespace edition2014 {
+
+wizard::QuestionRow rigaCorrente(std::span<const wizard::QuestionRow> righe, std::string_view nome) {
+    for (const wizard::QuestionRow& r : righe)
+        if (r.nome == nome) return r;
+    throw basic::RuntimeError("finestra sconosciuta: " + std::string(nome));
+}
+
+} // namespace edition2014

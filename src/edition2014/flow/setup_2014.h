@@ -1,0 +1,12 @@
+#pragma once
+// The earlier edition's set-up answers: the structure, the steam cycle and
+// the specimens store and show the texts of that edition.
+
+namespace edition2014 {
+
+void risposta2();    // "2": reinforced or prestressed
+void risposta3V();   // "3_V": pre-curing time
+void risposta3VX();  // "3_V_X": heating rate
+void risposta5();    // "5": cubes or cylinders ("Cylinder")
+
+} // namespace edition2014

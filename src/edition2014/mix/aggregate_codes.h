@@ -1,0 +1,14 @@
+#pragma once
+// The codes of the aggregates of a mix in the earlier edition, one per
+// answer of question 27: the archive has one sieve series, so a code is
+// looked up by itself.
+
+namespace edition2014 {
+
+// "27", after the prologue: "L" (any case) opens the picker, "" shows the
+// question again; a stored code no larger than the mix takes the next slot.
+// Once every code is given, a list with an aggregate of the mix's own size
+// is combined and its chart shown; any other list starts again.
+void caso_27();
+
+} // namespace edition2014

@@ -1,0 +1,22 @@
+#pragma once
+// The stored chart of the earlier edition, shown when its summary sheet
+// closes with the aggregate details wanted. Its one sieve series is drawn
+// by the UNI EN chart ("curva"); the chart of the design at work is the
+// current edition's launcher (shell::richiamaGrafico), which draws the
+// same chart for a design without sieve series.
+
+#include "shell/report_windows.h"
+
+namespace edition2014 {
+
+// The chart stored under the design's name (nomeFile, trimmed), whatever
+// the name ("momentaneo" too); the curve question when there is none.
+void richiamaMiscela();
+
+// The summary sheet, whose closing goes on to the stored chart.
+class frmStampaVapore : public shell::frmStampaVapore {
+public:
+    void onUnload() override;
+};
+
+} // namespace edition2014

@@ -1,0 +1,19 @@
+#pragma once
+// The concrete cover of the earlier edition: the first two classes of the
+// exposure class are looked up, and class X0 asks for no cover.
+
+#include <string>
+
+#include "platform/basic/numbers.h"
+
+namespace edition2014 {
+
+// Raises dimeCopriferro to the cover of one class (Tpo 1 reinforced,
+// 2 prestressed). X0 looks nothing up; a class without a row or another
+// Tpo shows its message and leaves the cover alone.
+void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo);
+// CopriferroDaClasse for the first and the second class of the exposure
+// class (the whole class when it has no "+"); a third one is not looked up.
+void calcolaCopriferro(basic::Integer tipStr);
+
+} // namespace edition2014

@@ -1,0 +1,172 @@
+#include "edition2014/mix/strength_classes.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+#include "platform/basic/text.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_curves.h"
+#include "rules/summary_panel.h"
+#include "shell/design_state.h"
+
+namespace edition2014 {
+
+namespace {
+
+using basic::Integer;
+using rules::arrotonda;
+using rules::intM;
+
+// Cube class → cylinder class; read backwards for cylinder → cube, where
+// the first pair wins (cylinder 55 gives cube 67).
+constexpr std::array<std::pair<double, double>, 20> kCuboCilindro{{
+    {10, 8},  {15, 12}, {20, 16}, {25, 20}, {30, 25}, {35, 28}, {37, 30}, {40, 32},  {45, 35},  {50, 40},
+    {55, 45}, {60, 50}, {67, 55}, {70, 55}, {75, 60}, {85, 70}, {90, 75}, {95, 80}, {105, 90}, {115, 100},
+}};
+
+bool cubici(const shell::DesignState& s) { return s.Cubici == "Cubici"; }
+
+// The share of strength that entrained air leaves: (100 − reduction) / 100.
+double quotaAria(const shell::DesignState& s) {
+    if (s.valRiduzioneAerante >= 100)
+        throw basic::RuntimeError("riduzione per aria inglobata non valida: " +
+                                  std::to_string(s.valRiduzioneAerante) + "%");
+    return (100.0 - s.valRiduzioneAerante) / 100.0;
+}
+
+// The classes of a list, in its order.
+std::vector<Integer> classi(const char* lista) {
+    std::vector<Integer> valori;
+    std::string resto = lista;
+    for (;;) {
+        std::string voce = basic::estraiElemento(resto, ",");
+        if (voce.empty()) break;
+        valori.push_back(basic::toInteger(basic::val(voce)));
+    }
+    valori.push_back(basic::toInteger(basic::val(resto)));
+    return valori;
+}
+
+// A cube class the conversion table lacks (65, 80, 100) would leave a
+// cylinder design with its margin alone as final strength: such a class
+// moves to the nearest class of the same list that has a cylinder value,
+// upwards when rounding up, downwards when rounding down.
+Integer classeConvertibile(Integer cubo, const char* lista, bool suPerSu) {
+    if (cubo <= 0 || ConvRFck(cubo, 1) != 0) return cubo;
+    const std::vector<Integer> valori = classi(lista);
+    if (suPerSu) {
+        for (Integer c : valori)
+            if (c > cubo && ConvRFck(c, 1) != 0) return c;
+    } else {
+        for (auto it = valori.rbegin(); it != valori.rend(); ++it)
+            if (*it < cubo && ConvRFck(*it, 1) != 0) return *it;
+    }
+    return cubo;
+}
+
+// rckFinale of a cube class: class + margin, or for cylinders the
+// cylinder class + the cylinder margin.
+Integer resistenzaDiClasse(const shell::DesignState& s, Integer classe, Integer margine) {
+    if (cubici(s)) return basic::toInteger(static_cast<long long>(classe) + margine);
+    return intM(ConvRFck(classe, 1) + intM(s.kDelta));
+}
+
+} // namespace
+
+const char* listaClassi(Integer norma, bool con115) {
+    if (norma == 2)
+        return con115 ? "15,20,25,30,37,45,50,55,60,67,75,85,95,105,115" : "15,20,25,30,37,45,50,55,60,67,75,85,95,105";
+    return con115 ? "15,20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100,105,115"
+                  : "15,20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100,105";
+}
+
+double ConvRFck(double valore, Integer tipo) {
+    for (const auto& [cubo, cilindro] : kCuboCilindro) {
+        if (tipo == 1 && cubo == valore) return cilindro;
+        if (tipo == 2 && cilindro == valore) return cubo;
+    }
+    return 0;
+}
+
+void RipristinaAcRckSel() {
+    rules::StatoIntatto guardia;
+    shell::DesignState& s = shell::designState();
+    const double f = cubici(s) ? 1 : 0.8;
+    const double aria = quotaAria(s);
+    const double S = arrotonda(s.rckSel / aria);
+    const double M = cubici(s) ? arrotonda(intM(s.kDelta) / aria) : arrotonda(s.kDelta / 0.8 / aria);
+    const rules::Curva curva = rules::scegliCurva(s);
+    s.ACRcksel = s.CenereOFumo == 4 ? rules::calcolaACDaRck((S + M) / 1.3, 2, "GEN", "52.5 R", 0, 28)
+                                    : rules::calcolaACDaRck(S / f, 2, curva.deCemento, curva.ccCemento, M, 28);
+
+    // Only a steam-cured design has a limit of its own to restore: the value
+    // kept from an earlier design is no limit of this one.
+    const double origine = s.Vapore ? s.acVapOri : 0;
+    s.ACRiferimentoVap = origine;
+    if (s.valRiduzioneAerante > 0 && origine > 0 && origine < 2) {
+        const double V = s.CenereOFumo == 4
+                             ? rules::tronca(rules::calcolaRckDaAC(origine, "GEN", "52.5 R", 0, 28) * 1.3)
+                             : arrotonda(rules::calcolaRckDaAC(origine, "GEN", curva.ccCemento, 0, 28));
+        const double r = arrotonda(V / aria);
+        switch (s.CenereOFumo) {
+        case 3: s.ACRiferimentoVap = rules::calcolaACDaRck(r / f, 2, "GEN", "52.5 R", s.kDelta, 28); break;
+        case 4:
+            s.ACRiferimentoVap = rules::calcolaACDaRck((r + intM(s.kDelta) / f) / 1.3, 2, "GEN", "52.5 R", 0, 28);
+            break;
+        default:
+            s.ACRiferimentoVap = rules::calcolaACDaRck(r / f, 2, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
+            break;
+        }
+    }
+    if (s.ACRiferimentoVap < 2) rules::sfondo().getACVapore(s.ACRiferimentoVap);
+}
+
+void CorreggiDatiFinali() {
+    rules::StatoIntatto guardia;
+    shell::DesignState& s = shell::designState();
+    const Integer su = 1, giu = 0;
+    const Integer m = cubici(s) ? intM(s.kDelta) : intM(s.kDelta / 0.8);
+    const char* listaSu = listaClassi(s.TipoNorma, true);
+    Integer c = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3, listaSu, su);
+    if (!cubici(s)) c = classeConvertibile(c, listaSu, true);
+    s.rckFinale = resistenzaDiClasse(s, c, m);
+
+    double cercata = c, margine = m;
+    if (s.additivoAerante) {
+        cercata = arrotonda(c / quotaAria(s));
+        margine = arrotonda(m / quotaAria(s));
+    }
+    const rules::Curva curva = rules::scegliCurva(s);
+    const double w =
+        s.CenereOFumo == 4
+            ? rules::calcolaACDaRck((cercata + intM(s.kDelta)) / 1.3, s.ACRiferimento, "GEN", "52.5 R", -0.5, 28)
+            : rules::calcolaACDaRck(cercata, s.ACRiferimento, "GEN", curva.ccCemento, margine, 28);
+    if (w != 2) {
+        if (s.ACRiferimento == s.ACRcksel) {
+            s.rckFinale = basic::toInteger(static_cast<long long>(s.rckSel) + m);
+        } else if (s.ACRiferimento == s.valClasseEsposizione && s.rckFinale - 5 <= s.rckCE + m && m <= 5 &&
+                   s.accValCE >= s.valClasseEsposizione) {
+            s.rckFinale = basic::toInteger(static_cast<long long>(s.rckCE) + m);
+        } else {
+            s.ACRiferimento = w;
+        }
+        return;
+    }
+    const char* listaGiu = listaClassi(s.TipoNorma, false);
+    Integer sotto =
+        basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m - 1), 3, listaGiu, giu);
+    if (!cubici(s)) sotto = classeConvertibile(sotto, listaGiu, false);
+    s.rckFinale = resistenzaDiClasse(s, sotto, m);
+}
+
+void arrotondaConcem() {
+    shell::DesignState& s = shell::designState();
+    const Integer m = intM(s.kDelta);
+    const Integer classe = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3,
+                                                  listaClassi(s.TipoNorma, false), 1);
+    s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
+}
+
+} // namespace edition2014

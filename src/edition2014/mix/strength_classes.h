@@ -1,0 +1,29 @@
+#pragma once
+// Strength classes of the earlier edition: its class lists (UNI 11104
+// without class 37), its cube/cylinder table (with cube 70 and 90), the
+// air scaling by the design's own reduction, and the limit of the required
+// strength with a margin scaled for air in cube units.
+
+#include "platform/basic/numbers.h"
+
+namespace edition2014 {
+
+// The class list of the standard (TipoNorma 2 UNI EN 206, else UNI 11104),
+// with class 115 for rounding up, without it for rounding down.
+const char* listaClassi(basic::Integer norma, bool con115);
+
+// tipo 1: cube class to cylinder class; tipo 2: cylinder to cube; 0 for a
+// value that is no class of the table or another tipo.
+double ConvRFck(double valore, basic::Integer tipo);
+
+// ACRcksel for the required strength, and ACRiferimentoVap restored from
+// the steam limit of the design; shows the (a/c)5 line.
+void RipristinaAcRckSel();
+// rckFinale snapped to a class plus the margin; ACRiferimento becomes the
+// ratio of that class unless the required strength or the exposure class
+// governs; without a curve point the class below is taken.
+void CorreggiDatiFinali();
+// rckFinale snapped up again to a class of the list without 115.
+void arrotondaConcem();
+
+} // namespace edition2014

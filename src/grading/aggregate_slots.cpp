@@ -1,0 +1,71 @@
+#include "grading/aggregate_slots.h"
+
+#include "grading/combination_sieves.h"
+#include "shell/design_state.h"
+
+namespace grading {
+
+SlotAggregati& slotAggregati() {
+    static SlotAggregati slot;
+    return slot;
+}
+
+db::Recordset leggiAggregato(db::Connection& connection, const std::string& codice) {
+    db::Recordset rec = connection.query("SELECT * FROM aggregati WHERE codice=?", {codice});
+    if (rec.eof()) throw basic::RuntimeError("l'aggregato " + codice + " non è più in archivio");
+    return rec;
+}
+
+void caricaSlot(db::Connection& connection) {
+    SlotAggregati& slot = slotAggregati();
+    const int n = shell::designState().numeroDiAggregati;
+    for (int s = 0; s < n; ++s) {
+        const std::string& codice = slot.codiciAggregati.at(static_cast<std::size_t>(s));
+        const db::Recordset rec = leggiAggregato(connection, codice);
+        const double dMax = rec["dMax"].toDouble();
+        if (!(dMax > 0)) throw basic::RuntimeError("l'aggregato " + codice + " non ha il diametro massimo");
+        auto colonna = [&](int riga) -> double& {
+            return slot.vetAggregati[static_cast<std::size_t>(riga)][static_cast<std::size_t>(s)];
+        };
+        for (int i = 0; i < numeroVagli; ++i) colonna(i) = rec[colonnaVaglio(i)].toDouble();
+        colonna(rigaDMax) = dMax;
+        colonna(rigaModuloFinezza) = rec["ModFinezza"].toDouble();
+        colonna(rigaMassaVolumica) = rec["massaVolumica"].toDouble();
+        colonna(rigaAssorbimento) = rec["assorbimento"].toDouble();
+    }
+}
+
+void ordinaVettori() {
+    SlotAggregati& slot = slotAggregati();
+    auto& ordine = slot.ordineAggregati;
+    const auto& v = slot.vetAggregati;
+    for (int j = 0; j <= 6; ++j) ordine[static_cast<std::size_t>(j)] = slotCombinato;
+
+    const int n = shell::designState().numeroDiAggregati;
+    for (int i = 0; i < n; ++i) {
+        // Slot i goes before the first entry that is empty or has a larger
+        // Dmax or a larger fineness modulus.
+        std::array<basic::Integer, 7> nuovo{};
+        std::size_t posto = 0;
+        bool collocato = false;
+        const auto si = static_cast<std::size_t>(i);
+        for (std::size_t j = 0; j < 6; ++j) {
+            const basic::Integer b = ordine[j];
+            const auto sb = static_cast<std::size_t>(b);
+            const bool precede = b != slotCombinato && v[rigaDMax][si] >= v[rigaDMax][sb] &&
+                                 v[rigaModuloFinezza][si] >= v[rigaModuloFinezza][sb];
+            if (!collocato && !precede) {
+                nuovo[posto++] = static_cast<basic::Integer>(i);
+                collocato = true;
+            }
+            nuovo[posto++] = b;
+        }
+        for (std::size_t j = 0; j < 6; ++j) ordine[j] = nuovo[j];
+    }
+}
+
+basic::Integer massaSSA(basic::Integer qtAggregato, basic::Integer percPeso) {
+    return basic::toInteger(basic::intFloor(qtAggregato / 100.0 * percPeso + 0.5));
+}
+
+} // namespace grading

@@ -1,0 +1,20 @@
+#pragma once
+// The rows of table Grafico behind the grading chart: header, aggregate
+// detail, the column titles and one row per sieve with the ideal and the
+// combined passing percentage, plus extra chart points between the UNI EN
+// sieves. The table holds one chart at a time.
+
+#include "platform/db/connection.h"
+
+namespace grading {
+
+enum class Combinazione {
+    Automatica,  // column 6, "DETTAGLIO DEGLI AGGREGATI", note rows when aggregates were left out
+    Personale,   // column 7, "COMBINAZIONE DEGLI AGGREGATI", never the note rows
+};
+
+// Replaces every row of Grafico by the chart of the design's current
+// combination, in one transaction.
+void scriviGrafico(db::Connection& connection, Combinazione combinazione);
+
+} // namespace grading

@@ -1,0 +1,28 @@
+#include "grading/moisture_sheet.h"
+
+#include "grading/sheet_rows.h"
+#include "platform/forms/application.h"
+
+namespace grading {
+
+namespace {
+constexpr FamiglieScheda famiglieUmidita{"lblUmAggregato", "txtUmiditaMod"};
+}
+
+void creaFrmUmidita() {
+    riempiScheda(nomeFormUmidita, famiglieUmidita,
+                 [](const db::Recordset& rec, std::size_t) { return rec["assorbimento"].toText(); });
+}
+
+std::string testoUmidita(int riga) {
+    forms::Window* scheda = forms::app().loaded(nomeFormUmidita);
+    if (!scheda || riga < 0 || riga >= righeScheda) return "";
+    return rigaScheda(*scheda, famiglieUmidita, riga).casella->text();
+}
+
+basic::Integer massaTalQuale(basic::Integer m, double umidita, double assorbimento) {
+    if (!(assorbimento > -100)) throw basic::RuntimeError("assorbimento non valido: " + basic::numberText(assorbimento));
+    return basic::toInteger(m * ((umidita + 100) / (assorbimento + 100)));
+}
+
+} // namespace grading

@@ -1,0 +1,57 @@
+#include "grading/sheet_rows.h"
+
+#include <vector>
+
+#include "grading/aggregate_slots.h"
+#include "platform/forms/application.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+
+namespace grading {
+
+namespace {
+constexpr std::size_t u(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+RigaScheda rigaScheda(forms::Window& scheda, const FamiglieScheda& famiglie, int riga) {
+    const std::string n = std::to_string(riga + 1);
+    return {&scheda.control("lblCodAggregato" + n), &scheda.control("lblDeAggregato" + n),
+            &scheda.control("lblqtAggregato" + n),  &scheda.control(famiglie.colonna + n),
+            &scheda.control("lblUmiditaMod" + n),   &scheda.control(famiglie.casella + n)};
+}
+
+void riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna) {
+    shell::DesignState& state = shell::designState();
+    const SlotAggregati& slot = slotAggregati();
+    const int n = state.numeroDiAggregati;
+    std::vector<db::Recordset> record;
+    for (int r = 0; r < n; ++r)
+        record.push_back(leggiAggregato(shell::cnn1(), slot.codiciAggregati.at(u(slot.ordineAggregati.at(u(r))))));
+
+    forms::Window& scheda = forms::form(nomeScheda);
+    scheda.show();
+    state.qtAggregatoUmiditaTot = 0;
+    scheda.control("lblQtAcqua").caption = std::to_string(state.qtAcqua);
+    scheda.control("lblQtCemento").caption = std::to_string(state.qtCemento);
+    for (const char* nome : {"lblQtAcqua", "lblQtCemento"}) scheda.control(nome).visible = true;
+
+    for (int r = 0; r < n; ++r) {
+        const auto s = u(slot.ordineAggregati[u(r)]);
+        const db::Recordset& rec = record[u(r)];
+        const RigaScheda riga = rigaScheda(scheda, famiglie, r);
+        const basic::Integer massa = massaSSA(state.qtAggregato, slot.percPeso[s]);
+        riga.codice->caption = slot.codiciAggregati[s];
+        riga.nome->caption = rec["NomeAggregato"].toText();
+        riga.massa->caption = std::to_string(massa);
+        riga.colonna->caption = colonna(rec, s);
+        state.qtAggregatoUmiditaTot = basic::toInteger(static_cast<long long>(state.qtAggregatoUmiditaTot) + massa);
+        for (forms::Control* c : {riga.codice, riga.nome, riga.massa, riga.colonna, riga.unita, riga.casella})
+            c->visible = true;
+    }
+    forms::Control& totale = scheda.control("lblqtAggregatoTot");
+    totale.caption = std::to_string(state.qtAggregatoUmiditaTot);
+    totale.visible = true;
+    scheda.control("lbldeQtAgg").visible = true;
+}
+
+} // namespace grading

@@ -1,0 +1,43 @@
+#pragma once
+// What the two after-mix sheets share: one row per aggregate, in the order
+// of ordineAggregati, with code, name, saturated surface-dry mass, a fourth
+// column of their own, the unit and a box; rows beyond the number of
+// aggregates stay hidden.
+
+#include <functional>
+#include <string>
+
+#include "platform/db/recordset.h"
+
+#include "platform/forms/window.h"
+
+namespace grading {
+
+// The controls of row r (0-based) of a sheet, found by the name of each
+// family followed by r + 1.
+struct RigaScheda {
+    forms::Control* codice;
+    forms::Control* nome;
+    forms::Control* massa;
+    forms::Control* colonna;  // absorption (moisture sheet) or ideal % (custom sheet)
+    forms::Control* unita;
+    forms::Control* casella;
+};
+
+struct FamiglieScheda {
+    const char* colonna;  // "lblUmAggregato" or "lblDoAggregato"
+    const char* casella;  // "txtUmiditaMod" or "txtPercMod"
+};
+
+inline constexpr int righeScheda = 6;
+
+RigaScheda rigaScheda(forms::Window& scheda, const FamiglieScheda& famiglie, int riga);
+
+// Shows the sheet and fills it for the design's aggregates; the fourth
+// column of row r shows colonna(record, slot). Every record is read before
+// anything is shown, so a code gone from the archive leaves no half-filled
+// sheet. Sets qtAggregatoUmiditaTot to the sum of the shown masses.
+using ColonnaScheda = std::function<std::string(const db::Recordset& record, std::size_t slot)>;
+void riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna);
+
+} // namespace grading

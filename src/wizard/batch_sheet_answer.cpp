@@ -1,0 +1,108 @@
+// Code "29": the moisture sheet's batch, corrected for the water that the
+// aggregates hold beyond (or lack below) the saturated surface-dry state,
+// written as the rows of the batch sheet.
+#include <string>
+#include <vector>
+
+#include "grading/aggregate_slots.h"
+#include "grading/moisture_sheet.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "shell/report_windows.h"
+#include "wizard/completion_answers.h"
+
+namespace wizard {
+
+namespace {
+
+using basic::Integer;
+
+struct RigaAggregato {
+    std::string codice;
+    std::string nome;
+    Integer massa = 0;         // as it goes into the batch
+    std::string assorbimento;  // as the record holds it, in the user's notation
+    std::string umidita;       // as typed
+};
+
+Integer somma(Integer a, long long b) { return basic::toInteger(static_cast<long long>(a) + b); }
+
+bool scelto(const std::string& testo) { return !testo.empty() && testo != " "; }
+
+// The dose of a water reducer "PL 0.36": the number after its two letters.
+double doseRiduttore(const std::string& tpoAdditivo) {
+    return tpoAdditivo.size() > 2 ? basic::val(tpoAdditivo.substr(2)) : 0;
+}
+
+void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, bool talQuali) {
+    const shell::DesignState& s = shell::designState();
+    db::Transaction transazione(c);
+    // The table holds one sheet: every row of the last one goes.
+    c.execute("DELETE FROM dosaggi");
+    c.execute("INSERT INTO dosaggi (Titolo) VALUES (?)",
+              {std::string(talQuali ? "Composizione con aggregati tal-quali  del Mix "
+                                    : "Composizione con aggregati in S.S.A. del Mix ") +
+               s.nomeFile});
+    const bool riduttore = scelto(s.tpoAdditivo);
+    c.execute("INSERT INTO dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,"
+              "tpoCemento) VALUES (?,?,?,?,?,?,?,?)",
+              {basic::toInteger(static_cast<long long>(s.qtAcqua) - s.difAcqua), s.qtCemento,
+               s.additivoAerante ? "aerante" : " ", scelto(s.ritardante) ? "ritardante" : " ",
+               riduttore ? s.tpoAdditivo : std::string(" "), riduttore ? doseRiduttore(s.tpoAdditivo) : 0.0,
+               s.additivoScassero ? "accelerante" : " ", s.tpoCemento + s.codCemento});
+    c.execute("INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita,titoloAgg) "
+              "VALUES ('Codice','Nome','Dosaggio','Assorbimento %','Umidità %',?)",
+              {talQuali ? "Aggregati tal-quali" : "Aggregati in s.s.a"});
+    for (const RigaAggregato& r : righe)
+        c.execute("INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) "
+                  "VALUES (?,?,?,?,?)",
+                  {r.codice, r.nome, std::to_string(r.massa), r.assorbimento, r.umidita});
+    c.execute("INSERT INTO dosaggi (qtAggreatoTot) VALUES (?)", {s.qtAggregatoUmiditaTot});
+    transazione.commit();
+}
+
+} // namespace
+
+void risposta29() {
+    shell::DesignState& s = shell::designState();
+    const grading::SlotAggregati& slot = grading::slotAggregati();
+    db::Connection& c = shell::cnn1();
+
+    std::vector<RigaAggregato> righe;
+    Integer difAcqua = 0;
+    Integer totale = 0;
+    bool talQuali = false;
+    for (int i = 0; i < s.numeroDiAggregati && i < 6; ++i) {
+        const auto k = static_cast<std::size_t>(slot.ordineAggregati[static_cast<std::size_t>(i)]);
+        const db::Recordset record = grading::leggiAggregato(c, slot.codiciAggregati[k]);
+        RigaAggregato riga{slot.codiciAggregati[k], record["NomeAggregato"].toText(), 0,
+                           record["assorbimento"].toText(), grading::testoUmidita(i)};
+        const Integer ssa = grading::massaSSA(s.qtAggregato, slot.percPeso[k]);
+        riga.massa = ssa;
+        if (!riga.umidita.empty()) {
+            if (record["assorbimento"].isNull()) {
+                forms::msgBox("L'aggregato " + riga.codice +
+                              " non ha l'assorbimento in archivio:\rlasciare vuota la sua umidità");
+                return;
+            }
+            // Typed as the sheet shows numbers, with a decimal comma.
+            riga.massa = grading::massaTalQuale(ssa, basic::valComma(riga.umidita),
+                                                record["assorbimento"].toDouble());
+            difAcqua = somma(difAcqua, static_cast<long long>(riga.massa) - ssa);
+            talQuali = true;
+        }
+        totale = somma(totale, riga.massa);
+        righe.push_back(std::move(riga));
+    }
+
+    s.difAcqua = difAcqua;
+    s.qtAggregatoUmiditaTot = totale;
+    if (forms::Window* foglio = forms::app().loaded(grading::nomeFormUmidita)) foglio->unload();
+    scriviDosaggi(c, righe, talQuali);
+    shell::mostraDosaggi();
+}
+
+} // namespace wizard

@@ -1,0 +1,65 @@
+// The summary panel under the earlier edition's texts.
+
+#include "edition2014/flow/flow_fixture.h"
+
+namespace {
+
+using PanelTexts2014Test = Flow2014Test;
+
+TEST_F(PanelTexts2014Test, LimitLinesCarryTheEarlierSpacing) {
+    auto& p = rules::sfondo();
+    p.getAcRck28(0.5);
+    p.getImperm(true);
+    p.getACFlesTraz(0.48);
+    p.getACVapore(0.42);
+    p.getACMin(0.4);
+    p.getTpoCemento("CEM I");
+    p.getCodCemento("42.5 R");
+    EXPECT_EQ(panel("lblACRck28"), "==> (a/c)1   = 0,5");
+    EXPECT_EQ(panel("lblACImperm"), "==> (a/c)3   = 0.55");
+    EXPECT_EQ(panel("lblACFlesTraz"), "==> (a/c)4   = 0,48");
+    EXPECT_EQ(panel("lblACVapore"), "==> (a/c)5   = 0,42");
+    EXPECT_EQ(panel("lblACMin"), "<== (a/c)min = 0,4");
+    EXPECT_EQ(panel("lblTpoCemento"), "Cemento selezionato : CEM I 42.5 R");
+}
+
+TEST_F(PanelTexts2014Test, ClassLines) {
+    struct Case {
+        const char* specimens;
+        const char* cls;
+        double value;
+        const char* line;
+        const char* limit;
+    };
+    const Case cases[] = {
+        // The class strength stays the cube strength under "Rck" for cylinders.
+        {"Cylinder", "XC4", 0.45, "XC4 ( a/c <= 0,5 ; Rck >= 37 MPa )", "==> (a/c)2   = 0,45"},
+        {"Cubici", "XC4", 1.99, "XC4 ( a/c <= 0,5 ; Rck >= 37 MPa )", "==> (a/c)2   = 1,99"},
+        {"Cubici", "XC4", 2, "XC4 ( a/c <= 0,5 ; Rck >= 37 MPa )", ""},
+        {"Cubici", "X0", 0.45, "X0", "==> (a/c)2   = 2"},
+        {"Cubici", "X0", 0, "X0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.specimens);
+        state().Cubici = c.specimens;
+        state().TipoNorma = 1;
+        state().rckCE = 37;
+        rules::sfondo().getClasseEsp(c.cls, c.value);
+        EXPECT_EQ(panel("lblClasseEsposizioneVal"), c.line);
+        EXPECT_EQ(panel("lblACClasEspo"), c.limit);
+    }
+}
+
+TEST_F(PanelTexts2014Test, ConsistencyClassByNumber) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1", "Classe Consistenza : S1"}, {"5", "Classe Consistenza : S5"},
+        {"6", "Classe Consistenza : SCC"}, {"7", "Classe Consistenza : SCC"}};
+    for (const auto& [number, line] : cases) {
+        rules::sfondo().getClasseConsistenza(number);
+        EXPECT_EQ(panel("lblSlumpSel"), line);
+    }
+    rules::sfondo().getClasseConsistenza("");
+    EXPECT_FALSE(rules::sfondo().control("lblSlumpSel").visible);
+}
+
+} // namespace

@@ -1,0 +1,106 @@
+#include "edition2014/mix/design_row.h"
+
+#include "edition2014/mix/design_reload.h"
+#include "mix_2014_fixture.h"
+#include "shell/connection.h"
+
+namespace {
+
+class DesignRow2014 : public Mix2014Test {
+protected:
+    // A finished design of cubes without steam curing or formwork removal.
+    static shell::DesignState design() {
+        shell::DesignState s = state();
+        s.rckSel = 30;
+        s.kDelta = 3.5;
+        s.rckFinale = 34;
+        s.rck28 = 34;
+        s.TipoNorma = 1;
+        s.Impermeabile = true;
+        s.slumpGet = 6;
+        s.slumpCent = 12;
+        s.perdLavSlump = 5;
+        s.valRidPRitardante = 60;
+        s.dMax = 32;
+        s.mvAggregato = 2.65;
+        s.Aggregato = "";
+        s.additivoAerante = true;
+        s.valRiduzioneAerante = 15;
+        s.ariaIntIng = 15;
+        s.qtAcqua = 180;
+        s.qtCemento = 350;
+        return s;
+    }
+    static std::string stored(const std::string& column) {
+        return value("SELECT " + column + " FROM MIXFILE WHERE NOMEMIX = 'Ponte'");
+    }
+};
+
+TEST_F(DesignRow2014, WritesSixtyEightColumnsAsThisEditionHasThem) {
+    basic::setDecimalSeparator(',');
+    edition2014::scriviRigaMix(shell::cnn1(), design(), "MIXFILE", "Ponte");
+    EXPECT_EQ(stored("tipovaglio IS NULL"), "1");
+    EXPECT_EQ(stored("impermeabilita"), "impermeabile secondo norma UNI EN 12390-8");
+    EXPECT_EQ(stored("classeConsistenza"), "SCC");
+    EXPECT_EQ(stored("tipoAggregati"), "");
+    EXPECT_EQ(stored("rckFinale"), "30");          // 34 − intM(3.5)
+    EXPECT_EQ(stored("ModuloElasticoSec"), "31200");
+    EXPECT_EQ(stored("ModuloEuro28g"), "30100");
+    EXPECT_EQ(stored("fck"), "25");                // the cylinder class of 30
+    EXPECT_EQ(stored("classeConsistenzaMiscela"), "14");
+    EXPECT_EQ(stored("kDelta"), "3,5");
+    EXPECT_EQ(stored("tipoNorma"), "UNI 11104");
+    EXPECT_EQ(stored("prestagionatura"), " ");
+    EXPECT_EQ(stored("rcmv18 + rcmv28sel + giorniScassero + rckScassero"), "0");
+}
+
+TEST_F(DesignRow2014, ColumnsWithoutAPairOrAStandard) {
+    shell::DesignState s = design();
+    s.rckFinale = 37;  // 33 has no cylinder class
+    s.TipoNorma = 0;   // before any design
+    s.slumpGet = 0;
+    edition2014::scriviRigaMix(shell::cnn1(), s, "MIXFILE", "Ponte");
+    EXPECT_EQ(stored("fck"), "0");
+    EXPECT_EQ(stored("tipoNorma"), "0");
+    EXPECT_EQ(stored("classeConsistenza"), "S0");
+    EXPECT_THROW(edition2014::scriviRigaMix(shell::cnn1(), s, "Grafico", "Ponte"), basic::RuntimeError);
+}
+
+// What the row keeps comes back whole, under either decimal separator, and
+// what it does not keep stays as it was.
+TEST_F(DesignRow2014, ReadsBackWhatItWrote) {
+    for (char separator : {',', '.'}) {
+        basic::setDecimalSeparator(separator);
+        sql("DELETE FROM MIXFILE");
+        shell::DesignState s = design();
+        s.Cubici = "Cilindrici";
+        s.rckFinale = 35;
+        s.Vapore = true;
+        s.deVaporePres = "3 ore";
+        s.modRck18h = 60;
+        s.modRck28gg = 100;
+        s.tpoAdditivo = "PL 0.36";
+        edition2014::scriviRigaMix(shell::cnn1(), s, "MIXFILE", "Ponte");
+
+        shell::DesignState back;
+        back.TipoVagli = 7;
+        back.CloruroVal = "CL 0,20";
+        edition2014::leggiRigaMix(shell::cnn1().query("SELECT * FROM MIXFILE"), back);
+        EXPECT_EQ(back.rckFinale, 35) << separator;
+        EXPECT_EQ(back.kDelta, 3.5) << separator;
+        EXPECT_EQ(back.mvAggregato, 2.65) << separator;
+        EXPECT_EQ(back.dMax, 32) << separator;
+        EXPECT_EQ(back.slumpGet, 6) << separator;
+        EXPECT_TRUE(back.Impermeabile) << separator;
+        EXPECT_TRUE(back.additivoAerante) << separator;
+        EXPECT_EQ(back.valRiduzioneAerante, 15) << separator;
+        EXPECT_TRUE(back.Vapore) << separator;
+        EXPECT_EQ(back.modRck18h, 60) << separator;
+        EXPECT_EQ(back.modRck28gg, 100) << separator;
+        EXPECT_EQ(back.Cubici, "Cilindrici") << separator;
+        EXPECT_EQ(back.TipoVagli, 7) << separator;
+        EXPECT_EQ(back.CloruroVal, "CL 0,20") << separator;
+    }
+}
+
+} // namespace

@@ -1,0 +1,92 @@
+#include "edition2014/mix/final_mix.h"
+
+#include "edition2014/mix/mix_water.h"
+#include "mix_2014_fixture.h"
+#include "rules/reference_lookup.h"
+
+namespace {
+
+class FinalMix2014 : public Mix2014Test {
+protected:
+    void SetUp() override {
+        Mix2014Test::SetUp();
+        shell::DesignState& s = state();
+        s.dMax = 20;
+        s.slumpCent = 10;
+        s.Aggregato = "Naturale";
+        s.rckSel = 30;
+        s.kDelta = 3.5;
+        s.rckFinale = 40;
+        s.ACRiferimento = 0.6;
+        s.ACRcksel = 0.9;
+        s.valClasseEsposizione = 0.9;
+    }
+};
+
+TEST_F(FinalMix2014, WaterComesFromTheRowOfTheExactMaximumSize) {
+    state().dMax = 25;  // between the rows of 20 and 32
+    EXPECT_THROW(edition2014::ricalcolaSfondoACA(), rules::DatoMancante);
+    EXPECT_EQ(state().qtAcqua, 0);
+
+    state().dMax = 32;
+    edition2014::ricalcolaSfondoACA();
+    EXPECT_EQ(state().qtAcqua, 190);  // slump 10: column slump3 of the 32 mm row
+}
+
+// The recalculation rounds the slump loss to the nearest cm, the final
+// proportioning takes its whole part: 12 + 3.5 is 16 (slump4) or 15 (slump3).
+TEST_F(FinalMix2014, SlumpLossRoundedWhileAnsweringAndCutAtTheEnd) {
+    shell::DesignState& s = state();
+    s.slumpCent = 12;
+    s.perdLavSlump = 7;
+    s.valRidPRitardante = 50;
+    edition2014::ricalcolaSfondoACA();
+    EXPECT_EQ(s.qtAcqua, 220);
+    EXPECT_EQ(caption("lblAcqua"), "Acqua : 220 kg/mc");
+    EXPECT_EQ(s.qtAggregato, 0);  // no density yet
+
+    s.FormResponse = "2.65";
+    edition2014::case_21();
+    EXPECT_EQ(s.qtAcqua, 210);
+    EXPECT_EQ(edition2014::slumpMiscelazioneArrotondato(0, 5, 50), 2);
+}
+
+TEST_F(FinalMix2014, WorksOutTheWholeMix) {
+    shell::DesignState& s = state();
+    s.FormResponse = "2,65";
+    edition2014::case_21();
+    EXPECT_EQ(retired, std::vector<std::string>{"frmQuery21"});
+    EXPECT_TRUE(shown("frmQuery22"));
+    EXPECT_EQ(s.mvAggregato, 2.65);
+    // Water 210 at the ratio 0.6 that rckFinale 40 needs.
+    EXPECT_EQ(s.qtAcqua, 210);
+    EXPECT_EQ(s.ariaIntIng, 25);
+    EXPECT_EQ(s.qtCemento, 350);
+    EXPECT_EQ(s.qtLitAggregato, 652);
+    EXPECT_EQ(s.qtAggregato, 1728);
+    // Without air and silica fume the curve leaves rckFinale at 40, which
+    // the class rounding brings to 40 + 4 with the ratio of 44.
+    EXPECT_EQ(s.rckFinale, 44);
+    EXPECT_EQ(s.rck28, 44);
+    EXPECT_NEAR(s.ACRiferimento, 0.56, 1e-9);
+    EXPECT_EQ(s.rck7, 35);  // 80 − 80 × 0.56
+    EXPECT_EQ(s.rckFlessioneFinale, 4.64);
+    EXPECT_EQ(s.rckTrazioneFinale, 2.78);
+    EXPECT_EQ(s.ritiroStandard, 603);  // 650 + 0.937 × (600 − 650)
+    EXPECT_EQ(s.maxRiscaldamento, 42);
+    EXPECT_EQ(s.modTemp1gg5, 20);
+    EXPECT_EQ(s.modTemp28gg35, 105);
+    EXPECT_EQ(caption("lblVolCemento"), "Cemento : 350 kg/mc");
+}
+
+TEST_F(FinalMix2014, BinderSplitOnThePanel) {
+    shell::DesignState& s = state();
+    s.CenereOFumo = 2;
+    s.ACRiferimento = 0.525;  // 210 / 0.525 = 400
+    edition2014::ricalcolaSfondoACA();
+    EXPECT_EQ(s.qtCemento, 400);
+    EXPECT_EQ(caption("lblVolCemento"), "Cemento : 310 kg/mc");
+    EXPECT_EQ(caption("lblCV"), "CV = 90 kg/mc");
+}
+
+} // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// The earlier edition's mix on a headless application: a database built
+// from the schema with a few reference rows of its own, the design
+// connection open, the summary panel and stand-ins for the question
+// windows, a record of the windows retired, and "." as decimal separator
+// unless a test pins another.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/messages.h"
+#include "shell/design_state.h"
+#include "support/scratch_folder.h"
+
+class Mix2014Test : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    static shell::DesignState& state() { return shell::designState(); }
+    static void sql(const std::string& statement);
+    // First column of the first row, as text ("" without rows).
+    static std::string value(const std::string& query);
+    static bool shown(const std::string& window);
+    static const std::string& caption(const std::string& label);
+    // Messages shown so far, then forgotten.
+    std::vector<std::string> messages();
+
+    std::vector<std::string> retired;
+
+private:
+    testing_support::ScratchFolder folder_;
+    std::shared_ptr<forms::QueueMessagePort> port_;
+    char separator_ = '.';
+};
+
+// The linear fixture curves: strength = offset − slope × ratio at the
+// ratios 0.20 to 0.80, so the largest ratio reaching t on a 28-day curve is
+// (offset − t) / 100.
+inline constexpr double kOffset425R = 100;
+inline constexpr double kOffset425N = 95;

@@ -1,0 +1,143 @@
+#include "edition2014/mix/design_reload.h"
+
+#include "edition2014/mix/aggregate_codes.h"
+#include "edition2014/mix/chart_launchers.h"
+#include "edition2014/mix/design_row.h"
+#include "mix_2014_fixture.h"
+#include "platform/forms/application.h"
+#include "shell/connection.h"
+
+namespace {
+
+class Reload2014 : public Mix2014Test {
+protected:
+    static void save(basic::Integer cenereOFumo) {
+        shell::DesignState s = state();
+        s.kDelta = 3.5;
+        s.rckFinale = 39;
+        s.qtCemento = 350;
+        s.qtAcqua = 180;
+        s.ariaIntIng = 15;
+        s.CenereOFumo = cenereOFumo;
+        s.tpoAdditivo = "";
+        s.TipoNorma = 1;
+        sql("DELETE FROM MIXFILE");
+        edition2014::scriviRigaMix(shell::cnn1(), s, "MIXFILE", "Ponte");
+    }
+};
+
+TEST_F(Reload2014, ShowsTheDesignAndPrintsItAgain) {
+    struct Case {
+        basic::Integer cenereOFumo;
+        const char* cemento;
+        const char* aggiunta;
+    } cases[] = {{1, "Cemento : 306 kg/mc", "CV = 43 kg/mc"},
+                 {2, "Cemento : 271 kg/mc", "CV = 78 kg/mc"},
+                 {4, "Cemento : 315 kg/mc", "FS = 35 kg/mc"},
+                 {0, "Cemento : 350 kg/mc", "FS = 35 kg/mc"}};  // the addition line is left as it was
+    for (const Case& c : cases) {
+        save(c.cenereOFumo);
+        forms::form("frmElenco").show();
+        edition2014::caricaDati("Ponte");
+        EXPECT_FALSE(shown("frmElenco"));
+        EXPECT_EQ(state().rckFinale, 39);
+        EXPECT_TRUE(state().dettagliAggregati);
+        EXPECT_EQ(caption("lblVolCemento"), c.cemento) << c.cenereOFumo;
+        EXPECT_EQ(caption("lblCV"), c.aggiunta) << c.cenereOFumo;
+        EXPECT_EQ(value("SELECT count(*) FROM stampa"), "1");
+        EXPECT_EQ(value("SELECT rckFinale FROM stampa"), "35");
+        EXPECT_TRUE(shown("frmStampaVapore"));
+        forms::app().loaded("frmStampaVapore")->unload();
+    }
+}
+
+TEST_F(Reload2014, AnUnknownNameChangesNothing) {
+    save(0);
+    state().rckFinale = 12;
+    edition2014::caricaDati("");
+    edition2014::caricaDati("Altro");
+    EXPECT_EQ(messages(), (std::vector<std::string>{"Selezionare il Mix da aprire", "Selezionare il Mix da aprire"}));
+    EXPECT_EQ(state().rckFinale, 12);
+    EXPECT_EQ(value("SELECT count(*) FROM stampa"), "0");
+}
+
+// Closing the summary sheet with the details wanted shows the chart stored
+// under the design's name, "momentaneo" too, or else the curve question.
+TEST_F(Reload2014, SummarySheetGoesOnToTheStoredChart) {
+    state().dettagliAggregati = true;
+    state().nomeFile = " momentaneo ";
+    forms::form("frmStampaVapore").show();
+    forms::app().loaded("frmStampaVapore")->unload();
+    EXPECT_TRUE(shown("frmQuery24"));
+    EXPECT_EQ(forms::app().loaded("frmStampaFat"), nullptr);
+
+    forms::app().loaded("frmQuery24")->unload();
+    sql("INSERT INTO MisceleSalvate (Nome, Ordine) VALUES ('momentaneo', 1)");
+    edition2014::richiamaMiscela();
+    EXPECT_NE(forms::app().loaded("frmStampaFat"), nullptr);
+    EXPECT_FALSE(shown("frmQuery24"));
+}
+
+class Codes2014 : public Mix2014Test {
+protected:
+    void SetUp() override {
+        Mix2014Test::SetUp();
+        sql("INSERT INTO aggregati (codice, dMax) VALUES ('A8', 8), ('D16', 16), ('B20', 20), ('C25', 25), ('E', NULL)");
+        state().dMax = 20;
+        state().numeroDiAggregati = 2;
+    }
+    static void answer(const std::string& text) {
+        state().FormResponse = text;
+        edition2014::caso_27();
+    }
+};
+
+TEST_F(Codes2014, RefusesUnknownAndCoarserCodes) {
+    answer("l");
+    EXPECT_TRUE(shown("frmElencoAggregatiSel"));
+    answer("");
+    EXPECT_TRUE(shown("frmQuery27"));
+    answer("ZZ");
+    answer("C25");
+    answer("E");
+    const std::string troppoGrande =
+        "Il valore della dimensione massima dell'aggregato selezionato\r non può superare 20mm\rRinserire un il codice "
+        "corretto";
+    EXPECT_EQ(messages(),
+              (std::vector<std::string>{"Non esiste alcun aggregato con questo codice", troppoGrande, troppoGrande}));
+    EXPECT_EQ(state().contaAggregati, 1);
+}
+
+TEST_F(Codes2014, AListWithoutTheMixSizeStartsAgain) {
+    answer("A8");
+    EXPECT_EQ(state().contaAggregati, 2);
+    answer("d16");  // codes compare without regard to case
+    EXPECT_EQ(messages(), std::vector<std::string>{"Nell'elenco di aggregati inseriti non è presente nessun aggregato "
+                                                   "\r che abbia il diametro massimo uguale a 20mm\rRiprovare con un "
+                                                   "nuovo elenco"});
+    EXPECT_EQ(state().contaAggregati, 1);
+    EXPECT_TRUE(shown("frmQuery27"));
+}
+
+} // namespace
+
+#include "edition2014/mix/main_window_2014.h"
+#include "shell/main_window.h"
+
+namespace {
+
+TEST(MainWindow2014, CaptionPictureAndCommandsOfTheEarlierEdition) {
+    shell::frmMDI principale;
+    edition2014::adattaFinestraPrincipale(principale);
+    EXPECT_EQ(principale.caption, "  ------- @@ Tessa 2014 - MIX DESIGN@@ -------- Windows 7 Ready ");
+    EXPECT_EQ(principale.picture, ".\\ImmTessa.bmp");
+    std::vector<std::string> comandi;
+    for (const forms::Menu& menu : principale.menus) {
+        comandi.push_back(menu.caption);
+        for (const forms::Menu& voce : menu.items) comandi.push_back(voce.caption);
+        EXPECT_TRUE(menu.visible);
+    }
+    EXPECT_EQ(comandi, (std::vector<std::string>{"&File", "&Nuovo", "&Carica", "-", "&Esci", "&Aggregati", "&?"}));
+}
+
+} // namespace

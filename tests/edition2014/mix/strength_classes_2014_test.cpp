@@ -1,0 +1,130 @@
+#include "edition2014/mix/strength_classes.h"
+
+#include "mix_2014_fixture.h"
+
+namespace {
+
+using edition2014::ConvRFck;
+
+TEST(ConvRFck2014, KnowsTheEarlierPairsAndNothingElse) {
+    struct Case {
+        double valore;
+        basic::Integer tipo;
+        double atteso;
+    } cases[] = {{70, 1, 55}, {90, 1, 75}, {67, 1, 55}, {75, 2, 90}, {55, 2, 67}, {30, 2, 37},
+                 {65, 1, 0},  {80, 1, 0},  {37, 3, 0},  {33, 1, 0}};
+    for (const Case& c : cases) EXPECT_EQ(ConvRFck(c.valore, c.tipo), c.atteso) << c.valore << " tipo " << c.tipo;
+}
+
+TEST(ListaClassi2014, UniElevenHundredFourHasNoClass37) {
+    EXPECT_EQ(std::string(edition2014::listaClassi(1, true)),
+              "15,20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100,105,115");
+    EXPECT_EQ(std::string(edition2014::listaClassi(2, false)), "15,20,25,30,37,45,50,55,60,67,75,85,95,105");
+}
+
+class CorreggiDatiFinali2014 : public Mix2014Test {};
+
+// Each case starts from a ratio that neither the required strength nor the
+// exposure class governs, so a class with a curve point takes its ratio.
+TEST_F(CorreggiDatiFinali2014, RoundsToAClassAndTakesItsRatio) {
+    struct Case {
+        const char* nome;
+        const char* cubici;
+        basic::Integer norma;
+        double kDelta;
+        bool aria;
+        const char* cemento;
+        double ceiling;
+        basic::Integer rckFinale;
+        basic::Integer attesoRck;
+        double attesoAC;
+    } cases[] = {
+        // 38 − 4 = 34 rounds up to 35; the curve is asked 35 + 4.
+        {"cubi UNI 11104", "Cubici", 1, 3.5, false, "42.5 R", 2, 38, 39, 0.61},
+        {"cubi UNI EN 206", "Cubici", 2, 3.5, false, "42.5 R", 2, 38, 41, 0.59},
+        // Above the largest class: 115 + m; no curve point under the ceiling.
+        {"oltre 115", "Cubici", 1, 3.5, false, "42.5 R", 0.5, 130, 119, 0.5},
+        // Air with a 15 % loss: 35 and 4 look up 41 with margin 5.
+        {"aria", "Cubici", 1, 3.5, true, "42.5 R", 2, 38, 39, 0.54},
+        // Cylinders: m = rounded(3.5) = 4; class 50 gives 40 + rounded(2.8).
+        {"cilindri", "Cilindrici", 1, 2.8, false, "42.5 R", 2, 52, 43, 0.46},
+        // No curve point: the class below. Cubes: 44 − 4 − 1 snaps down to 35.
+        {"giu cubi", "Cubici", 1, 3.5, false, "32.5 R", 2, 44, 39, 2},
+        // Cylinders: 43 − 4 − 1 = 38 snaps down to 35, whose cylinder is 28.
+        {"giu cilindri", "Cilindrici", 1, 2.8, false, "32.5 R", 2, 52, 31, 2},
+        // Class 65 has no cylinder value: the next class up that has one (70).
+        {"65 cilindri", "Cilindrici", 1, 2.8, false, "42.5 R", 0.3, 68, 58, 0.26},
+    };
+    for (const Case& c : cases) {
+        shell::DesignState& s = state();
+        s.Cubici = c.cubici;
+        s.TipoNorma = c.norma;
+        s.kDelta = c.kDelta;
+        s.additivoAerante = c.aria;
+        s.valRiduzioneAerante = c.aria ? 15 : 0;
+        s.codCemento = c.cemento;
+        s.ACRiferimento = c.ceiling;
+        s.ACRcksel = 0.9;
+        s.valClasseEsposizione = 0.9;
+        s.rckFinale = c.rckFinale;
+        edition2014::CorreggiDatiFinali();
+        EXPECT_EQ(s.rckFinale, c.attesoRck) << c.nome;
+        EXPECT_NEAR(s.ACRiferimento, c.attesoAC, 1e-9) << c.nome;
+    }
+}
+
+TEST_F(CorreggiDatiFinali2014, RequiredStrengthOrExposureClassKeepTheirRatio) {
+    shell::DesignState& s = state();
+    s.kDelta = 3.5;
+    s.rckSel = 30;
+    s.rckFinale = 38;
+    s.ACRiferimento = s.ACRcksel = 0.7;
+    edition2014::CorreggiDatiFinali();
+    EXPECT_EQ(s.rckFinale, 34);
+    EXPECT_EQ(s.ACRiferimento, 0.7);
+
+    s.rckFinale = 38;
+    s.ACRcksel = 0.9;
+    s.ACRiferimento = s.valClasseEsposizione = s.accValCE = 0.7;
+    s.rckCE = 30;
+    edition2014::CorreggiDatiFinali();
+    EXPECT_EQ(s.rckFinale, 34);
+    EXPECT_EQ(s.ACRiferimento, 0.7);
+}
+
+TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
+    shell::DesignState& s = state();
+    s.kDelta = 3.5;
+    s.TipoNorma = 1;
+    s.rckFinale = 43;
+    edition2014::arrotondaConcem();
+    EXPECT_EQ(s.rckFinale, 44);
+    s.TipoNorma = 2;
+    s.rckFinale = 43;
+    edition2014::arrotondaConcem();
+    EXPECT_EQ(s.rckFinale, 49);
+}
+
+TEST_F(CorreggiDatiFinali2014, RipristinaAcRckSelScalesTheMarginForAirInCubeUnits) {
+    shell::DesignState& s = state();
+    // Cubes without air: strength 30 and margin 4 reach 34 on 42.5 R.
+    s.rckSel = 30;
+    s.kDelta = 3.5;
+    edition2014::RipristinaAcRckSel();
+    EXPECT_NEAR(s.ACRcksel, (kOffset425R - 34) / 100, 1e-9);
+    // No steam limit of this design: none is restored.
+    EXPECT_EQ(s.ACRiferimentoVap, 2);
+
+    // Cylinders, 15 % air, fly ash 1: 29 / 0.8 = 36.25 with margin 4 on 42.5 N.
+    s.Cubici = "Cilindrici";
+    s.rckSel = 25;
+    s.kDelta = 2.8;
+    s.valRiduzioneAerante = 15;
+    s.CenereOFumo = 1;
+    s.acVapOri = 0.5;  // kept from another design: no limit of this one
+    edition2014::RipristinaAcRckSel();
+    EXPECT_NEAR(s.ACRcksel, (kOffset425N - 40) / 100, 1e-9);
+    EXPECT_EQ(s.ACRiferimentoVap, 2);
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+// The two sheets of the after-mix menu: the moisture-correction sheet and
+// its arithmetic, and the custom combination with its chart.
+
+#include "grading/custom_combination.h"
+#include "grading/moisture_sheet.h"
+#include "grading_fixture.h"
+#include "platform/forms/user_actions.h"
+
+using namespace grading;
+
+namespace {
+
+// Two aggregates after a combination: the sand (slot 1) first in the
+// order, 35 % and 65 % by weight.
+void dueAggregati() {
+    SlotAggregati& slot = slotAggregati();
+    shell::designState().numeroDiAggregati = 2;
+    slot.codiciAggregati[0] = "G1";
+    slot.codiciAggregati[1] = "S1";
+    slot.ordineAggregati = {1, 0, 6, 6, 6, 6, 6, 6};
+    slot.percVolume[0] = 64;
+    slot.percVolume[1] = 36;
+    slot.percPeso[0] = 65;
+    slot.percPeso[1] = 35;
+    for (std::size_t s = 0; s < numeroVagli; ++s) {
+        slot.vetAggregati[s][0] = ghiaia[s];
+        slot.vetAggregati[s][1] = sabbia[s];
+    }
+}
+
+forms::Window& finestra(const char* nome) { return *forms::app().loaded(nome); }
+forms::Control& controllo(const char* finestraNome, const std::string& nome) {
+    return finestra(finestraNome).control(nome);
+}
+bool aperta(const char* nome) { return forms::app().loaded(nome) != nullptr; }
+
+} // namespace
+
+TEST(MoistureArithmetic, AsIsMassRoundsHalvesToEven) {
+    struct Caso {
+        basic::Integer m;
+        double umidita, assorbimento;
+        basic::Integer atteso;
+    };
+    for (const Caso& c : {Caso{666, 3.5, 1.2, 681}, Caso{35, 10, 0, 38}, Caso{25, 2, 0, 26}, Caso{500, 1.5, 1.5, 500},
+                          Caso{500, 0, 2, 490}}) {
+        EXPECT_EQ(massaTalQuale(c.m, c.umidita, c.assorbimento), c.atteso) << c.m << " " << c.umidita;
+    }
+    EXPECT_EQ(massaSSA(1800, 37), 666);
+    EXPECT_THROW(massaTalQuale(500, 1, -100), basic::RuntimeError);
+}
+
+using AfterMixSheets = GradingTest;
+
+TEST_F(AfterMixSheets, MoistureSheetShowsTheRowsInOrder) {
+    archivia({"G1", 32, 6.8, 2.65, 0.8});
+    archivia({"S1", 4, 2.9, 2.65, 1.5, sabbia});
+    dueAggregati();
+    creaFrmUmidita();
+    const char* f = nomeFormUmidita;
+    EXPECT_TRUE(finestra(f).visible());
+    EXPECT_EQ(shell::designState().TabForm, "29");
+    EXPECT_EQ(controllo(f, "lblCodAggregato1").caption, "S1");
+    EXPECT_EQ(controllo(f, "lblDeAggregato1").caption, "Aggregato S1");
+    EXPECT_EQ(controllo(f, "lblqtAggregato1").caption, "648");   // 647.5
+    EXPECT_EQ(controllo(f, "lblqtAggregato2").caption, "1203");  // 1202.5
+    EXPECT_EQ(controllo(f, "lblUmAggregato1").caption, "1,5");
+    EXPECT_EQ(controllo(f, "lblqtAggregatoTot").caption, "1851");
+    EXPECT_EQ(shell::designState().qtAggregatoUmiditaTot, 1851);
+    EXPECT_EQ(controllo(f, "lblQtAcqua").caption, "185");
+    EXPECT_TRUE(controllo(f, "txtUmiditaMod2").visible);
+    for (const char* nascosto : {"txtUmiditaMod3", "lblCodAggregato3", "txtUmiditaMod6"})
+        EXPECT_FALSE(controllo(f, nascosto).visible) << nascosto;
+
+    forms::userType(controllo(f, "txtUmiditaMod2"), "3,5");
+    EXPECT_EQ(testoUmidita(1), "3,5");
+    EXPECT_EQ(testoUmidita(0), "");
+
+    forms::userClick(controllo(f, "cdmEsc"));
+    EXPECT_FALSE(aperta(f));
+    EXPECT_EQ(testoUmidita(1), "");
+}
+
+TEST_F(AfterMixSheets, MissingRecordIsNamedAndNoSheetOpens) {
+    archivia({"G1", 32, 6.8});
+    dueAggregati();
+    forms::app().runEvent([] { creaFrmUmidita(); });
+    ASSERT_EQ(messaggi().size(), 1u);
+    EXPECT_NE(messaggi()[0].text.find("S1"), std::string::npos) << messaggi()[0].text;
+    EXPECT_FALSE(aperta(nomeFormUmidita));
+}
+
+TEST_F(AfterMixSheets, CustomSheetTakesOnlyASumOf100) {
+    archivia({"G1", 32, 6.8});
+    archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
+    dueAggregati();
+    const char* f = nomeFormPersonalizza;
+    struct Caso {
+        const char* sabbia;
+        const char* ghiaia;
+        basic::Integer pesoSabbia;  // 0: refused
+    };
+    for (const Caso& c : {Caso{"40", "59.5", 0}, Caso{"40", "59,5", 0}, Caso{"30%", "70", 30},
+                          Caso{"33,3", "66,7", 33}, Caso{"1,5", "98,5", 2}}) {
+        creaFrmPersonalizza();
+        EXPECT_EQ(shell::designState().TabForm, "30");
+        const std::size_t prima = messaggi().size();
+        forms::userType(controllo(f, "txtPercMod1"), c.sabbia);
+        forms::userType(controllo(f, "txtPercMod2"), c.ghiaia);
+        forms::userClick(controllo(f, "cmdConferm"));
+        if (c.pesoSabbia == 0) {
+            ASSERT_EQ(messaggi().size(), prima + 1) << c.sabbia << " + " << c.ghiaia;
+            EXPECT_EQ(messaggi().back().text, "la somma del valore percentuale deve essere uguale a 100%");
+            EXPECT_EQ(controllo(f, "txtPercMod2").text(), c.ghiaia);
+        } else {
+            // The dispatcher's code "30" grades the mixture and shows its chart.
+            EXPECT_EQ(messaggi().size(), prima) << c.sabbia << " + " << c.ghiaia;
+            EXPECT_FALSE(aperta(f));
+            EXPECT_EQ(slotAggregati().percPeso[1], c.pesoSabbia);
+            EXPECT_TRUE(aperta("frmStampaGrafico"));
+        }
+    }
+}
+
+TEST_F(AfterMixSheets, CustomCombinationGradesAndChartsTheTypedPercentages) {
+    archivia({"G1", 32, 6.8});
+    archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
+    dueAggregati();
+    slotAggregati().vetIdeale[19] = 4.841;
+    creaFrmPersonalizza();
+    const char* f = nomeFormPersonalizza;
+    forms::userType(controllo(f, "txtPercMod1"), "32.5");  // the sand
+    forms::userType(controllo(f, "txtPercMod2"), "67.5");
+    shell::designState().FormResponse = "3";
+    graficoPersonalizzato();
+
+    const SlotAggregati& slot = slotAggregati();
+    EXPECT_EQ(slot.percPeso[1], 32);
+    EXPECT_EQ(slot.percPeso[0], 68);
+    EXPECT_DOUBLE_EQ(slot.vetAggregati[14][slotPersonale], ghiaia[14] * 0.675 + sabbia[14] * 0.325);
+    EXPECT_EQ(slot.vetAggregati[4][slotPersonale], 0);  // above Dmax
+    EXPECT_FALSE(aperta(f));
+    EXPECT_TRUE(aperta("frmStampaGrafico"));
+
+    db::Recordset fine = riga("SELECT Reale, Ideale FROM Grafico WHERE diametro=0.075");
+    EXPECT_DOUBLE_EQ(fine["Reale"].toDouble(), 100 - (100 * 0.675 + 98 * 0.325));
+    EXPECT_EQ(fine["Ideale"].toDouble(), 4.841);
+    EXPECT_EQ(riga("SELECT Reale FROM Grafico WHERE diametro=40")["Reale"].toDouble(), 100);
+    db::Recordset sabbiaRiga = riga("SELECT * FROM Grafico WHERE CodiceAggregato='S1'");
+    EXPECT_EQ(sabbiaRiga["QtAggregato"].toText(), "36");   // volume of the last automatic run
+    EXPECT_EQ(sabbiaRiga["QtAggregatoPeso"].toText(), "32");
+    EXPECT_EQ(sabbiaRiga["Peso"].toText(), "592");
+
+    // Opened again, the sheet shows the custom percentages.
+    creaFrmPersonalizza();
+    EXPECT_EQ(controllo(f, "lblDoAggregato1").caption, "32");
+    EXPECT_EQ(controllo(f, "lblqtAggregato1").caption, "592");
+}
+
+TEST_F(AfterMixSheets, CustomCombinationDoesNothingAfterANewDesignAnswer) {
+    archivia({"G1", 32, 6.8});
+    archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
+    dueAggregati();
+    creaFrmPersonalizza();
+    forms::userType(controllo(nomeFormPersonalizza, "txtPercMod1"), "50");
+    shell::designState().FormResponse = "0";
+    graficoPersonalizzato();
+    EXPECT_EQ(slotAggregati().percPeso[1], 35);
+    EXPECT_TRUE(aperta(nomeFormPersonalizza));
+    EXPECT_EQ(conta("SELECT * FROM Grafico"), 0);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// An archive built from the schema with the design connection open on it,
+// a finished design in the state (UNI EN, Dmax 32, Fuller), the Italian
+// decimal comma and the grading's sheets and report windows registered.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "grading/aggregate_slots.h"
+#include "grading/combination_sieves.h"
+#include "grading/grading_windows.h"
+#include "grading/sieve_series.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "shell/config.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "shell/report_windows.h"
+#include "support/scratch_folder.h"
+
+// Cumulative % retained on the twenty combination positions, coarsest first.
+using Granulometria = std::array<double, grading::numeroVagli>;
+
+inline constexpr Granulometria ghiaia{0, 0, 0, 0, 0, 0, 0, 5, 30, 50, 70, 85, 95, 100, 100, 100, 100, 100, 100, 100};
+inline constexpr Granulometria sabbia{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 25, 45, 60, 75, 90, 98};
+
+struct Aggregato {
+    std::string codice;
+    double dMax;
+    double moduloFinezza;
+    double massaVolumica = 2.65;
+    double assorbimento = 1;
+    Granulometria trattenuto = ghiaia;
+};
+
+class GradingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        basic::setDecimalSeparator(',');
+        forms::app().reset();
+        port_ = std::make_shared<forms::QueueMessagePort>();
+        forms::app().setMessagePort(port_);
+        shell::config() = shell::Config{folder_.withSeparator(), "grading", false};
+        testing_support::createDatabaseFile(shell::databaseFile());
+        std::ifstream schema(KORVANE_SCHEMA_SQL);
+        std::stringstream script;
+        script << schema.rdbuf();
+        shell::apriConnessioneDesign();
+        shell::cnn1().executeScript(script.str());
+        shell::registerReportWindows();
+        grading::registerGradingWindows();
+
+        grading::slotAggregati() = grading::SlotAggregati{};
+        shell::DesignState& s = shell::designState();
+        s = shell::DesignState{};
+        s.nomeFile = "prova";
+        s.TipoVagli = grading::serieUNIEN;
+        s.dMax = 32;
+        s.grafico = "Fuller";
+        s.qtAcqua = 185;
+        s.qtCemento = 350;
+        s.qtAggregato = 1850;
+        s.ACRiferimento = 0.5;
+    }
+    void TearDown() override {
+        forms::app().reset();
+        shell::designState() = shell::DesignState{};
+        basic::setDecimalSeparator('.');
+    }
+
+    static void archivia(const Aggregato& a) {
+        std::string colonne = "codice,NomeAggregato,dMax,ModFinezza,massaVolumica,assorbimento,TipoVaglio";
+        std::string segni = "?,?,?,?,?,?,?";
+        db::Params valori{a.codice, "Aggregato " + a.codice, a.dMax, a.moduloFinezza, a.massaVolumica,
+                          a.assorbimento, 2};
+        for (int i = 0; i < grading::numeroVagli; ++i) {
+            colonne += "," + grading::colonnaVaglio(i);
+            segni += ",?";
+            valori.emplace_back(a.trattenuto[static_cast<std::size_t>(i)]);
+        }
+        shell::cnn1().execute("INSERT INTO aggregati (" + colonne + ") VALUES (" + segni + ")", valori);
+    }
+
+    // Archives the aggregates and gives their codes to the design, in order.
+    static void scegli(std::initializer_list<Aggregato> aggregati) {
+        int slot = 0;
+        for (const Aggregato& a : aggregati) {
+            archivia(a);
+            grading::slotAggregati().codiciAggregati[static_cast<std::size_t>(slot++)] = a.codice;
+        }
+        shell::designState().numeroDiAggregati = static_cast<basic::Integer>(slot);
+    }
+
+    static long long conta(const std::string& sql, const db::Params& params = {}) {
+        return shell::cnn1().query(sql, params).recordCount();
+    }
+    static db::Recordset riga(const std::string& sql, const db::Params& params = {}) {
+        db::Recordset r = shell::cnn1().query(sql, params);
+        EXPECT_FALSE(r.eof()) << sql;
+        return r;
+    }
+
+    const std::vector<forms::Message>& messaggi() const { return port_->shown(); }
+
+private:
+    testing_support::ScratchFolder folder_;
+    std::shared_ptr<forms::QueueMessagePort> port_;
+};

@@ -1,0 +1,169 @@
+// The after-mix menu (28) and the batch of the moisture sheet (29).
+
+#include "completion_fixture.h"
+#include "platform/forms/user_actions.h"
+#include "wizard/form_stack.h"
+
+namespace completiontest {
+namespace {
+
+class AfterMixTest : public CompletionTest {
+protected:
+    void SetUp() override {
+        CompletionTest::SetUp();
+        store({.codice = "S4", .dMax = 4, .assorbimento = 1.2, .trattenuti = sabbia()});
+        store({.codice = "G20", .dMax = 20, .assorbimento = 0, .trattenuti = ghiaia20()});
+        store({.codice = "SECCO", .dMax = 8, .assorbimento = std::nullopt, .trattenuti = ghiaietto()});
+        // The sand first, though typed second.
+        combination({"G20", "S4"}, {63, 37}, {1, 0});
+        state().nomeFile = "PONTE";
+        state().grafico = "Fuller";
+        show("frmQuery28");
+    }
+    static void moisture(int row, const std::string& text) {
+        forms::userType(control("frmQuery29", "txtUmiditaMod" + std::to_string(row)), text);
+    }
+    static void confirmSheet() { click("frmQuery29", "cmdConferm"); }
+    // Every row of dosaggi, its fields joined by "|".
+    std::vector<std::string> batch(const std::string& fields) {
+        std::vector<std::string> rows;
+        const db::Recordset rs = database().query("SELECT " + fields + " FROM dosaggi ORDER BY ID");
+        for (const auto& row : rs.rows()) {
+            std::string text;
+            for (std::size_t i = 0; i < row.size(); ++i) text += (i ? "|" : "") + row[i].toText();
+            rows.push_back(text);
+        }
+        return rows;
+    }
+};
+
+TEST_F(AfterMixTest, TheMenuSitsHigherAndTakesOnlyTheFourDigits) {
+    EXPECT_EQ(loaded("frmQuery28")->top, 5530);
+    EXPECT_EQ(state().TabForm, "28");
+    EXPECT_EQ(loaded("frmQuery28")->find("cmdBack"), nullptr);
+    for (const char* refused : {"5", " 4", "4 ", "a", ""}) {
+        answer("frmQuery28", refused);
+        EXPECT_TRUE(shown("frmQuery28")) << refused;
+        EXPECT_EQ(control("frmQuery28", "txtResponse").text(), "") << refused;
+    }
+}
+
+TEST_F(AfterMixTest, OneStartsANewDesign) {
+    state().TipoVagli = 2;
+    answer("frmQuery28", "1");
+    EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery2"});
+    EXPECT_EQ(state().TabForm, "2");
+    EXPECT_EQ(state().nomeFile, "");
+    EXPECT_EQ(state().TipoVagli, 0);
+    EXPECT_EQ(state().numeroDiAggregati, 0);
+    EXPECT_EQ(state().contaAggregati, 1);
+    EXPECT_TRUE(shown("frmSfondo"));
+}
+
+TEST_F(AfterMixTest, TwoAsksTheCurveAgainForANewList) {
+    dblClick("frmQuery28", "optScelta2");
+    EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery24"});
+    EXPECT_EQ(state().numeroDiAggregati, 0);
+    EXPECT_EQ(state().contaAggregati, 1);
+    // The rest of the design stays until the next combination.
+    EXPECT_EQ(state().nomeFile, "PONTE");
+    EXPECT_EQ(state().grafico, "Fuller");
+    EXPECT_EQ(wizard::contaForm(), 0);  // the menu is never stacked
+    answer("frmQuery24", "2");
+    answer("frmQuery26", "2");
+    EXPECT_EQ(control("frmQuery27", "lblCodAggregati").caption, "");
+}
+
+TEST_F(AfterMixTest, ThreeAndFourOpenTheirSheets) {
+    confirm("frmQuery28", "3");
+    EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery30"});
+    EXPECT_EQ(state().contaAggregati, 3);
+    forms::app().runEvent([] { forms::app().loaded("frmQuery30")->unload(); });
+
+    show("frmQuery28");
+    answer("frmQuery28", "4");
+    EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery29"});
+    EXPECT_EQ(control("frmQuery29", "lblCodAggregato1").caption, "S4");
+    EXPECT_EQ(control("frmQuery29", "lblqtAggregato1").caption, "666");
+}
+
+TEST_F(AfterMixTest, EsciLeavesNeitherMenuNorPanel) {
+    click("frmQuery28", "cdmEsc");
+    EXPECT_TRUE(openQuestions().empty());
+    EXPECT_EQ(loaded("frmSfondo"), nullptr);
+    EXPECT_EQ(state().nomeFile, "PONTE");
+}
+
+TEST_F(AfterMixTest, WithoutMoistureTheBatchIsSaturatedSurfaceDry) {
+    state().tpoAdditivo = "PL 0.36";
+    state().ritardante = "R";
+    answer("frmQuery28", "4");
+    confirmSheet();
+    EXPECT_EQ(loaded("frmQuery29"), nullptr);
+    EXPECT_TRUE(shown("frmStampaUmidita"));
+    EXPECT_EQ(state().difAcqua, 0);
+    EXPECT_EQ(state().qtAggregatoUmiditaTot, 666 + 1134);
+    EXPECT_EQ(batch("Titolo,Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento,"
+                    "codAggregato,deAggregato,DosaggioA,Assorbimento,Umidita,titoloAgg,qtAggreatoTot"),
+              (std::vector<std::string>{
+                  "Composizione con aggregati in S.S.A. del Mix PONTE|||||||||||||||",
+                  "|190|350| |ritardante|PL 0.36|0,36| |CEM I42.5 R|||||||",
+                  "|||||||||Codice|Nome|Dosaggio|Assorbimento %|Umidità %|Aggregati in s.s.a|",
+                  "|||||||||S4|Aggregato S4|666|1,2|||",
+                  "|||||||||G20|Aggregato G20|1134|0|||",
+                  "|||||||||||||||1800",
+              }));
+    // Closing the batch sheet brings the menu back.
+    forms::userClose(*loaded("frmStampaUmidita"));
+    EXPECT_TRUE(shown("frmQuery28"));
+}
+
+TEST_F(AfterMixTest, TypedMoistureCorrectsMassesAndWater) {
+    struct Case {
+        const char* sabbia;
+        const char* ghiaia;
+        int massaSabbia;
+        int massaGhiaia;
+        int difAcqua;
+    };
+    // 666 x 103,5 / 101,2 = 681,1; a moisture equal to the absorption keeps
+    // the mass; 1134 x 102 / 100 = 1156,68; a dry sand weighs less.
+    for (const Case& c : {Case{"3.5", "", 681, 1134, 15}, Case{"3,5", "", 681, 1134, 15},
+                          Case{"1.2", "2", 666, 1157, 23}, Case{"0", "", 658, 1134, -8},
+                          Case{"umido", "", 658, 1134, -8}}) {
+        SCOPED_TRACE(std::string(c.sabbia) + " / " + c.ghiaia);
+        show("frmQuery28");
+        answer("frmQuery28", "4");
+        moisture(1, c.sabbia);
+        moisture(2, c.ghiaia);
+        confirmSheet();
+        EXPECT_EQ(state().difAcqua, c.difAcqua);
+        EXPECT_EQ(state().qtAggregatoUmiditaTot, c.massaSabbia + c.massaGhiaia);
+        EXPECT_EQ(batch("Titolo").front(), "Composizione con aggregati tal-quali  del Mix PONTE");
+        EXPECT_EQ(batch("Acqua").at(1), std::to_string(190 - c.difAcqua));
+        EXPECT_EQ(batch("titoloAgg").at(2), "Aggregati tal-quali");
+        EXPECT_EQ(batch("DosaggioA || '|' || Umidita").at(3), std::to_string(c.massaSabbia) + "|" + c.sabbia);
+        EXPECT_EQ(batch("DosaggioA").at(4), std::to_string(c.massaGhiaia));
+        EXPECT_EQ(batch("qtAggreatoTot").back(), std::to_string(c.massaSabbia + c.massaGhiaia));
+        EXPECT_EQ(batch("ID").size(), 6u);  // the last sheet's rows are gone
+        forms::app().runEvent([] { forms::app().loaded("frmStampaUmidita")->unload(); });
+    }
+}
+
+TEST_F(AfterMixTest, AMoistureForAnAggregateWithoutAbsorptionIsRefused) {
+    combination({"G20", "SECCO"}, {60, 40}, {1, 0});
+    database().execute("INSERT INTO dosaggi (Titolo) VALUES ('foglio precedente')");
+    answer("frmQuery28", "4");
+    moisture(1, "2");
+    confirmSheet();
+    EXPECT_EQ(lastMessage(), "L'aggregato SECCO non ha l'assorbimento in archivio:\rlasciare vuota la sua umidità");
+    EXPECT_TRUE(shown("frmQuery29"));
+    EXPECT_EQ(batch("Titolo"), std::vector<std::string>{"foglio precedente"});
+
+    moisture(1, "");
+    confirmSheet();
+    EXPECT_EQ(batch("DosaggioA || '|' || Assorbimento").at(3), "720|");
+}
+
+} // namespace
+} // namespace completiontest

@@ -1,0 +1,215 @@
+// The curve (24), the number of aggregates (26) and the codes (27): which
+// answers pass, what they record, and how a list of codes is checked.
+
+#include "completion_fixture.h"
+#include "grading/aggregate_slots.h"
+#include "platform/forms/user_actions.h"
+#include "wizard/form_stack.h"
+
+namespace completiontest {
+namespace {
+
+using Slot = std::array<std::string, 7>;
+
+TEST_F(CompletionTest, TheCurveAnswersSetTheCurveAndAlwaysTheCement) {
+    struct Case {
+        const char* typed;
+        const char* grafico;
+    };
+    for (const Case& c : {Case{"1", "Fuller"}, Case{"2", "Bolomey"}, Case{"3", "Cubica"}}) {
+        state().grafico = "prima";
+        state().dosaggioCemento = false;
+        show("frmQuery24");
+        EXPECT_EQ(state().TabForm, "24");
+        answer("frmQuery24", c.typed);
+        EXPECT_EQ(state().grafico, c.grafico);
+        EXPECT_TRUE(state().dosaggioCemento);
+        EXPECT_TRUE(shown("frmQuery26"));
+        EXPECT_EQ(loaded("frmQuery24"), nullptr);
+        forms::app().runEvent([] { forms::app().loaded("frmQuery26")->unload(); });
+    }
+}
+
+TEST_F(CompletionTest, AClickOnlyFillsTheBoxADoubleClickAnswers) {
+    show("frmQuery24");
+    click("frmQuery24", "optScelta2");
+    EXPECT_EQ(control("frmQuery24", "txtResponse").text(), "2");
+    EXPECT_EQ(state().grafico, "");
+    dblClick("frmQuery24", "optScelta2");
+    EXPECT_EQ(state().grafico, "Bolomey");
+    EXPECT_TRUE(shown("frmQuery26"));
+}
+
+TEST_F(CompletionTest, RefusedCurveAndNumberAnswersEmptyTheBox) {
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"frmQuery24", {"4", " 1", "1 ", "0", ""}},
+        {"frmQuery26", {"1", "7", " 2", "2 ", "02", "2,0", ""}},
+    };
+    for (const auto& [form, refused] : cases) {
+        show(form);
+        for (const char* text : refused) {
+            confirm(form, text);
+            EXPECT_TRUE(shown(form)) << form << " '" << text << "'";
+            EXPECT_EQ(control(form, "txtResponse").text(), "") << form << " '" << text << "'";
+        }
+    }
+    EXPECT_EQ(state().grafico, "");
+    EXPECT_EQ(state().numeroDiAggregati, 0);
+    EXPECT_TRUE(port().shown().empty());
+}
+
+TEST_F(CompletionTest, BackFromTheNumberShowsTheCurveAndTheNumberLeadsToTheCodes) {
+    state().contaAggregati = 3;
+    show("frmQuery24");
+    answer("frmQuery24", "1");
+    click("frmQuery26", "cmdBack");
+    EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery24"});
+    EXPECT_EQ(control("frmQuery24", "txtResponse").text(), "");
+    EXPECT_EQ(state().TabForm, "24");
+
+    answer("frmQuery24", "3");
+    answer("frmQuery26", "6");
+    EXPECT_EQ(state().numeroDiAggregati, 6);
+    EXPECT_EQ(state().contaAggregati, 3);  // the count is the codes' business
+    EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery27"});
+    EXPECT_EQ(state().TabForm, "27");
+}
+
+class CodesTest : public CompletionTest {
+protected:
+    void SetUp() override {
+        CompletionTest::SetUp();
+        store({.codice = "S4", .dMax = 4, .moduloFinezza = 3.1, .trattenuti = sabbia()});
+        store({.codice = "G8", .dMax = 8, .moduloFinezza = 5.4, .trattenuti = ghiaietto()});
+        store({.codice = "G16", .dMax = 16, .moduloFinezza = 6.2, .trattenuti = ghiaia16()});
+        store({.codice = "G20", .dMax = 20, .moduloFinezza = 6.8, .trattenuti = ghiaia20()});
+        store({.codice = "G25", .dMax = 25, .moduloFinezza = 7.0});
+        store({.codice = "VUOTO", .dMax = std::nullopt});
+        store({.codice = "A20", .serie = 1, .dMax = 20});
+    }
+    static const Slot& codes() { return grading::slotAggregati().codiciAggregati; }
+    static std::string label() { return control("frmQuery27", "lblCodAggregati").caption; }
+    // The row of the code made current in the picker, then Conferma.
+    static void pick(const std::string& code) {
+        forms::Control& grid = control("frmElencoAggregatiSel", "dataGrid");
+        for (std::size_t i = 0; i < grid.gridRows.size(); ++i)
+            if (grid.gridRows[i][0] == code) grid.setListIndex(static_cast<int>(i));
+        click("frmElencoAggregatiSel", "cmdConferm");
+    }
+};
+
+TEST_F(CodesTest, RefusedCodesLeaveTheListAsItWas) {
+    const std::string tooLarge = "Il valore della dimensione massima dell'aggregato selezionato\r non può superare 20mm\r"
+                                 "Rinserire un il codice corretto";
+    const std::pair<const char*, std::string> cases[] = {
+        {"XX", "Non esiste alcun aggregato con questo codice"},
+        {"A20", "Non esiste alcun aggregato con questo codice"},  // the other series
+        {" S4", "Non esiste alcun aggregato con questo codice"},  // codes are not trimmed
+        {"S'4", "Non esiste alcun aggregato con questo codice"},
+        {"G25", tooLarge},
+        {"VUOTO", tooLarge},
+    };
+    codesQuestion(3);
+    answer("frmQuery27", "S4");
+    for (const auto& [typed, message] : cases) {
+        port().clear();
+        answer("frmQuery27", typed);
+        EXPECT_EQ(lastMessage(), message) << typed;
+        EXPECT_TRUE(shown("frmQuery27")) << typed;
+        EXPECT_EQ(state().contaAggregati, 2) << typed;
+        EXPECT_EQ(label(), "S4;") << typed;
+    }
+    // An empty answer only asks again.
+    port().clear();
+    answer("frmQuery27", "");
+    EXPECT_TRUE(port().shown().empty());
+    EXPECT_EQ(state().contaAggregati, 2);
+}
+
+TEST_F(CodesTest, TheMixSizeInTheMessageUsesTheDecimalComma) {
+    state().dMax = 12.5;
+    codesQuestion(2);
+    answer("frmQuery27", "G16");
+    EXPECT_EQ(lastMessage(), "Il valore della dimensione massima dell'aggregato selezionato\r non può superare "
+                             "12,5mm\rRinserire un il codice corretto");
+}
+
+TEST_F(CodesTest, EnterKeepsTheCodeAsTypedConfermaUpperCasesIt) {
+    codesQuestion(3);
+    answer("frmQuery27", "s4");
+    confirm("frmQuery27", "g8");
+    EXPECT_EQ(codes()[0], "s4");
+    EXPECT_EQ(codes()[1], "G8");
+    EXPECT_EQ(state().contaAggregati, 3);
+    EXPECT_EQ(label(), "s4;G8;");
+    EXPECT_EQ(control("frmQuery27", "txtResponse").text(), "");
+}
+
+TEST_F(CodesTest, AListWithoutTheMixSizeStartsAgain) {
+    codesQuestion(3);
+    for (const char* code : {"G16", "G8", "S4"}) answer("frmQuery27", code);
+    EXPECT_EQ(lastMessage(), "Nell'elenco di aggregati inseriti non è presente nessun aggregato \r che abbia il "
+                             "diametro massimo uguale a 20mm\rRiprovare con un nuovo elenco");
+    EXPECT_EQ(state().contaAggregati, 1);
+    EXPECT_EQ(label(), "");
+    EXPECT_TRUE(shown("frmQuery27"));
+    answer("frmQuery27", "G20");
+    EXPECT_EQ(codes()[0], "G20");
+    EXPECT_EQ(label(), "G20;");
+}
+
+TEST_F(CodesTest, TheLastCodeStartsTheCombinationAndItsChart) {
+    state().grafico = "Fuller";
+    state().dosaggioCemento = true;
+    state().nomeFile = "momentaneo";
+    codesQuestion(2);
+    answer("frmQuery27", "S4");
+    answer("frmQuery27", "G20");  // a size equal to the mix's is taken
+    EXPECT_TRUE(port().shown().empty()) << lastMessage();
+    EXPECT_EQ(codes()[1], "G20");
+    EXPECT_EQ(state().contaAggregati, 3);
+    EXPECT_TRUE(openQuestions().empty());
+    EXPECT_GT(count("SELECT 1 FROM Grafico WHERE Nome = 'momentaneo'"), 0);
+    EXPECT_TRUE(shown("frmStampaGrafico"));
+    const auto& percPeso = grading::slotAggregati().percPeso;
+    EXPECT_EQ(percPeso[0] + percPeso[1], 100);
+}
+
+TEST_F(CodesTest, LOpensThePickerWhoseChoiceCountsAsATypedCode) {
+    codesQuestion(2);
+    answer("frmQuery27", "l");
+    EXPECT_TRUE(shown("frmElencoAggregatiSel"));
+    EXPECT_EQ(loaded("frmQuery27"), nullptr);
+    EXPECT_EQ(state().TabForm, "27");
+    // G25 is listed (the series matches) and refused for its size.
+    pick("G25");
+    EXPECT_EQ(loaded("frmElencoAggregatiSel"), nullptr);
+    EXPECT_TRUE(shown("frmQuery27"));
+    EXPECT_EQ(state().contaAggregati, 1);
+    EXPECT_NE(lastMessage().find("non può superare 20mm"), std::string::npos);
+
+    confirm("frmQuery27", "L");
+    pick("S4");
+    EXPECT_EQ(codes()[0], "S4");
+    EXPECT_EQ(label(), "S4;");
+
+    // Esci in the picker is an empty answer.
+    answer("frmQuery27", "L");
+    click("frmElencoAggregatiSel", "cdmEsc");
+    EXPECT_TRUE(shown("frmQuery27"));
+    EXPECT_EQ(state().contaAggregati, 2);
+}
+
+TEST_F(CodesTest, BackFromTheCodesAsksTheNumberAgainWithTheListRestarted) {
+    codesQuestion(3);
+    answer("frmQuery27", "S4");
+    answer("frmQuery27", "XX");
+    click("frmQuery27", "cmdBack");
+    EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery26"});
+    EXPECT_EQ(state().contaAggregati, 1);
+    answer("frmQuery26", "2");
+    EXPECT_EQ(label(), "");
+}
+
+} // namespace
+} // namespace completiontest

@@ -1,0 +1,164 @@
+#include "completion_fixture.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "grading/aggregate_slots.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/user_actions.h"
+#include "rules/summary_panel.h"
+#include "shell/config.h"
+#include "shell/connection.h"
+#include "shell/editions.h"
+#include "shell/main_window.h"
+#include "wizard/form_stack.h"
+
+namespace completiontest {
+
+namespace {
+
+const char* const colonne[] = {"c160", "c125", "c100", "c80", "c63",  "c50",   "c40",   "c32",   "c25",   "c20",
+                               "c16",  "c12",  "c8",   "c4",  "c2",   "c1",    "c0500", "c0250", "c0125", "c0075"};
+
+// Zero down to the first sieve given, then the values, finest last.
+Trattenuti dalVaglio(int primo, std::vector<double> valori) {
+    Trattenuti t(static_cast<std::size_t>(primo), 0.0);
+    t.insert(t.end(), valori.begin(), valori.end());
+    return t;
+}
+
+} // namespace
+
+Trattenuti sabbia() { return dalVaglio(13, {5, 25, 45, 65, 82, 93, 97}); }
+Trattenuti ghiaietto() { return dalVaglio(12, {8, 70, 95, 98, 99, 99, 99, 99}); }
+Trattenuti ghiaia16() { return dalVaglio(10, {5, 40, 80, 97, 99, 99, 99, 99, 99, 99}); }
+Trattenuti ghiaia20() { return dalVaglio(9, {5, 30, 60, 88, 98, 99, 99, 99, 99, 99, 99}); }
+
+void CompletionTest::SetUp() {
+    separator_ = basic::decimalSeparator();
+    basic::setDecimalSeparator(',');
+    forms::app().reset();
+    port_ = std::make_shared<forms::QueueMessagePort>();
+    forms::app().setMessagePort(port_);
+    shell::designState() = shell::DesignState{};
+    grading::slotAggregati() = grading::SlotAggregati{};
+    wizard::rilasciaForm();
+
+    shell::config() = shell::Config{folder_.withSeparator(), "completamento", false};
+    testing_support::createDatabaseFile(shell::databaseFile());
+    std::ifstream schema(KORVANE_SCHEMA_SQL);
+    std::stringstream script;
+    script << schema.rdbuf();
+    db_.open(shell::databaseFile());
+    db_.executeScript(script.str());
+
+    shell::registerEdition(shell::Edition::Current);
+    shell::mdi().show();
+    shell::apriConnessioneDesign();
+    rules::sfondo().show();
+
+    // A finished UNI EN design of Dmax 20.
+    shell::DesignState& s = state();
+    s.TipoVagli = 2;
+    s.dMax = 20;
+    s.slumpGet = 4;
+    s.Aggregato = "Naturale";
+    s.qtAcqua = 190;
+    s.qtCemento = 350;
+    s.qtAggregato = 1800;
+    s.tpoCemento = "CEM I";
+    s.codCemento = "42.5 R";
+}
+
+void CompletionTest::TearDown() {
+    forms::app().reset();
+    shell::designState() = shell::DesignState{};
+    grading::slotAggregati() = grading::SlotAggregati{};
+    wizard::rilasciaForm();
+    basic::setDecimalSeparator(separator_);
+}
+
+void CompletionTest::store(const Aggregato& a) {
+    std::string campi = "codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, massaVolumica";
+    std::string segni = "?, ?, ?, 2, ?, ?, ?, 2.65";
+    db::Params valori{a.codice, "Aggregato " + a.codice, a.serie,
+                      a.dMax ? db::Value(*a.dMax) : db::Value(), a.assorbimento ? db::Value(*a.assorbimento) : db::Value(),
+                      a.moduloFinezza};
+    for (std::size_t i = 0; i < 20; ++i) {
+        campi += std::string(", ") + colonne[i];
+        segni += ", ?";
+        valori.emplace_back(i < a.trattenuti.size() ? a.trattenuti[i] : 0.0);
+    }
+    db_.execute("INSERT INTO aggregati (" + campi + ") VALUES (" + segni + ")", valori);
+}
+
+std::string CompletionTest::sql(const std::string& query, const db::Params& params) {
+    db::Recordset rows = db_.query(query, params);
+    return rows.empty() ? "" : rows.rows().front().front().toText();
+}
+
+long long CompletionTest::count(const std::string& query, const db::Params& params) {
+    return db_.query(query, params).recordCount();
+}
+
+bool CompletionTest::shown(const std::string& name) {
+    forms::Window* w = loaded(name);
+    return w && w->visible();
+}
+
+forms::Control& CompletionTest::control(const std::string& form, const std::string& name, int index) {
+    forms::Window* w = loaded(form);
+    if (!w) throw std::runtime_error(form + " is not open");
+    return w->control(name, index);
+}
+
+std::vector<std::string> CompletionTest::openQuestions() {
+    std::vector<std::string> names;
+    for (forms::Window* w : forms::app().loadedWindows())
+        if (w->name().starts_with("frmQuery")) names.push_back(w->name());
+    return names;
+}
+
+void CompletionTest::answer(const std::string& form, const std::string& text) {
+    forms::userType(control(form, "txtResponse"), text);
+    forms::userKey(control(form, "txtResponse"), forms::keyEnter);
+}
+
+void CompletionTest::confirm(const std::string& form, const std::string& text) {
+    forms::userType(control(form, "txtResponse"), text);
+    forms::userClick(control(form, "cmdConferm"));
+}
+
+void CompletionTest::click(const std::string& form, const std::string& name, int index) {
+    forms::userClick(control(form, name, index));
+}
+
+void CompletionTest::dblClick(const std::string& form, const std::string& name) {
+    forms::userDblClick(control(form, name));
+}
+
+void CompletionTest::show(const std::string& form) {
+    forms::app().runEvent([&] { forms::form(form).show(); });
+}
+
+void CompletionTest::codesQuestion(int n) {
+    state().numeroDiAggregati = static_cast<basic::Integer>(n);
+    state().contaAggregati = 1;
+    wizard::caricaForm("frmQuery26");
+    show("frmQuery27");
+}
+
+void CompletionTest::combination(const std::vector<std::string>& codes, const std::vector<int>& percPeso,
+                                 const std::vector<int>& order) {
+    grading::SlotAggregati& slot = grading::slotAggregati();
+    state().numeroDiAggregati = static_cast<basic::Integer>(codes.size());
+    state().contaAggregati = static_cast<basic::Integer>(codes.size() + 1);
+    slot.ordineAggregati.fill(grading::slotCombinato);
+    for (std::size_t s = 0; s < codes.size(); ++s) {
+        slot.codiciAggregati[s] = codes[s];
+        slot.percPeso[s] = static_cast<basic::Integer>(percPeso[s]);
+        slot.ordineAggregati[s] = static_cast<basic::Integer>(order[s]);
+    }
+}
+
+} // namespace completiontest
