@@ -3,6 +3,12 @@
 
 function(korvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  # GCC 12 reports std::string concatenation and std::variant copies inside
+  # libstdc++ as overlapping or uninitialised at -O2 (known false positives,
+  # fixed in GCC 13); they bury real warnings of our code.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict -Wno-maybe-uninitialized)
+  endif()
 endfunction()
 
 # korvane_library(NAME SOURCES... DEPS ...)

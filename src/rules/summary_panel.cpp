@@ -320,7 +320,7 @@ void frmSfondo::getMassaCV(Integer qta, const std::string& tipo) {
 
 void frmSfondo::getRckFinale(Integer rfin) {
     if (rfin <= 0) return svuotaRiga("lblRckFinale");
-    const char* prefisso = designState().Cubici == "Cilindrici" ? "fck*: " : "Rck*: ";
+    const char* prefisso = shell::proviniCilindrici(designState()) ? "fck*: " : "Rck*: ";
     mostraRiga("lblRckFinale", prefisso + numero(rfin) + " N/mm²");
 }
 

@@ -65,7 +65,6 @@ std::string norma(basic::Integer tipo) {
 
 const std::array<std::string_view, kColonneRigaMix>& colonneRigaMix() { return kColonne; }
 
-bool proviniCilindrici(const DesignState& state) { return basic::upper(state.Cubici) == "CILINDRICI"; }
 
 db::Params valoriRigaMix(const DesignState& s, std::string_view table, const std::string& name) {
     const bool cilindrici = proviniCilindrici(s);

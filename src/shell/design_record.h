@@ -29,7 +29,4 @@ void scriviRigaMix(db::Connection& connection, const DesignState& state, const s
 // Any other table is refused.
 void svuotaTabella(db::Connection& connection, const std::string& table);
 
-// Whether the design uses cylinder specimens ("Cilindrici" in any case).
-bool proviniCilindrici(const DesignState& state);
-
 } // namespace shell

@@ -1,5 +1,7 @@
 #include "shell/design_state.h"
 
+#include "platform/basic/text.h"
+
 namespace shell {
 
 void DesignState::azzeraDatiMix() {
@@ -68,6 +70,11 @@ void DesignState::riordinaValoriIniziali() {
 DesignState& designState() {
     static DesignState state;
     return state;
+}
+
+bool proviniCilindrici(const DesignState& state) {
+    const std::string shape = basic::upper(state.Cubici);
+    return shape == "CILINDRICI" || shape == "CYLINDER";
 }
 
 } // namespace shell

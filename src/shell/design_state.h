@@ -169,4 +169,8 @@ struct DesignState {
 // The design of this run.
 DesignState& designState();
 
+// Whether the design uses cylinder specimens: "Cilindrici", or the earlier
+// edition's "Cylinder", in any letter case.
+bool proviniCilindrici(const DesignState& state);
+
 } // namespace shell

@@ -8,10 +8,12 @@
 #include "edition2014/mix/main_window_2014.h"
 #include "platform/forms/application.h"
 #include "rules/summary_panel.h"
+#include "shell/air_entrainment.h"
 #include "shell/design_list.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/report_windows.h"
+#include "wizard/dispatch_table.h"
 #include "wizard/question_windows.h"
 
 namespace shell {
@@ -32,9 +34,17 @@ void registraEdizionePrecedente() {
     edition2014::registraFlusso2014();
 }
 
+// The current edition's own settings, in case another edition ran before.
+void impostazioniEdizioneCorrente() {
+    wizard::rimuoviSovrapposizione();
+    rules::impostaTestiPannello({});
+    riduzioneAeranteEdizione() = 20;
+}
+
 } // namespace
 
 void registerEdition(Edition edition) {
+    impostazioniEdizioneCorrente();
     auto& app = forms::app();
     app.registerForm("frmMDI", [] { return std::make_unique<frmMDI>(); });
     app.registerForm("frmHelp", [] { return std::make_unique<frmHelp>(); });

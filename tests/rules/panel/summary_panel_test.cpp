@@ -75,6 +75,8 @@ TEST_F(PanelTest, DisplayMethodsWriteTheirLines) {
         {"final strength", [] { sfondo().getRckFinale(35); }, "lblRckFinale", "Rck*: 35 N/mm²", true},
         {"final strength cylinders", [] { designState().Cubici = "Cilindrici"; sfondo().getRckFinale(30); },
          "lblRckFinale", "fck*: 30 N/mm²", true},
+        {"final strength, earlier edition's cylinders", [] { designState().Cubici = "Cylinder"; sfondo().getRckFinale(30); },
+         "lblRckFinale", "fck*: 30 N/mm²", true},
         {"final strength 0", [] { sfondo().getRckFinale(0); }, "lblRckFinale", "", false},
         {"final strength -4", [] { sfondo().getRckFinale(35); sfondo().getRckFinale(-4); }, "lblRckFinale", "", false},
         {"a/c min", [] { sfondo().getACMin(0.45); }, "lblACMin", "<==  (a/c)min  = 0.45", true},
