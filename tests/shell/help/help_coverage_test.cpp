@@ -8,8 +8,11 @@
 
 #include "platform/db/connection.h"
 #include "questions/cement/cement_windows.h"
+#include "questions/completion/completion_windows.h"
 #include "questions/exposure/exposure_windows.h"
 #include "questions/setup/setup_windows.h"
+#include "questions/setup/strength_windows.h"
+#include "questions/workability/workability_windows.h"
 #include "wizard/dispatch_table.h"
 
 namespace {
@@ -35,7 +38,10 @@ TEST(HelpCoverage, EveryDispatcherCodeHasAText) {
 
 TEST(HelpCoverage, EveryQuestionWindowHasAText) {
     const auto codes = helpCodes();
-    for (auto rows : {questions::finestreEsposizione(), questions::finestreImpostazione(), questions::finestreCemento()})
+    for (auto rows : {questions::finestreEsposizione(), questions::finestreImpostazione(),
+                      questions::finestreResistenza(), questions::finestreCemento(),
+                      questions::finestreLavorabilita(), questions::finestreAggregati(),
+                      questions::finestreCompletamento()})
         for (const auto& row : rows) EXPECT_TRUE(codes.count(row.codice)) << "manca l'aiuto per " << row.codice;
 }
 
