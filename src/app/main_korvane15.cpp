@@ -1,36 +1,5 @@
 // Korvane15: the current edition of the concrete mix assistant.
 
-#include <QApplication>
-#include <QDir>
+#include "app/run_program.h"
 
-#include <memory>
-
-#include "platform/basic/numbers.h"
-#include "platform/forms/application.h"
-#include "platform/qt/main_frame.h"
-#include "platform/qt/message_port.h"
-#include "shell/startup.h"
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Korvane15");
-    basic::useSystemDecimalSeparator();
-
-    // Messages of the start-up (such as the database just created) need a
-    // real box before the main frame exists.
-    forms::app().setMessagePort(std::make_shared<qtui::QtMessagePort>());
-
-    shell::StartOptions options;
-    options.edition = shell::Edition::Current;
-    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
-    options.iniFolders = {QDir::currentPath().toStdString(), programFolder};
-    options.templateDatabase = shell::templateBeside(QCoreApplication::applicationFilePath().toStdString());
-    forms::app().runEvent([&] { shell::startProgram(options); });
-
-    forms::Window* frameModel = forms::app().loaded("frmMDI");
-    if (!frameModel) return 1;
-    qtui::MainFrame frame(*frameModel);
-    frame.show();
-    frame.sync();
-    return application.exec();
-}
+int main(int argc, char** argv) { return app::runProgram(argc, argv, "Korvane15", shell::Edition::Current); }

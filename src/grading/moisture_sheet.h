@@ -17,7 +17,7 @@ inline constexpr const char* nomeFormUmidita = "frmQuery29";
 // rounded row masses.
 void creaFrmUmidita();
 
-// The text of the moisture box of row r (0-based, vetTxtUmidita(r)), as
+// The text of the moisture box (txtUmiditaMod) of row r, 0-based, as
 // typed; "" when the sheet is not open.
 std::string testoUmidita(int riga);
 

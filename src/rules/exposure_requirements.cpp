@@ -1,7 +1,5 @@
 #include "rules/exposure_requirements.h"
 
-#include <cmath>
-
 #include "rules/exposure_limits.h"
 #include "rules/rounding.h"
 #include "rules/state_guard.h"

@@ -1,7 +1,6 @@
 #include "rules/final_strength.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"

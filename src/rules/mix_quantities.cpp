@@ -1,7 +1,5 @@
 #include "rules/mix_quantities.h"
 
-#include <cmath>
-
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/strength_curves.h"

@@ -1,7 +1,6 @@
 #include "rules/strength_classes.h"
 
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "platform/basic/text.h"

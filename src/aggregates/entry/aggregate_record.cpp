@@ -6,39 +6,29 @@
 
 namespace aggregates {
 
-namespace {
+void LettoreRecord::testo(const std::string& colonna, const std::string& valore) { aggiungi(colonna, valore); }
 
-class Lettore {
-public:
-    explicit Lettore(RecordAggregato& record) : record_(record) {}
+void LettoreRecord::intero(const std::string& colonna, long long valore) { aggiungi(colonna, valore); }
 
-    void testo(const char* colonna, const std::string& valore) { aggiungi(colonna, valore); }
-    void intero(const char* colonna, long long valore) { aggiungi(colonna, valore); }
-    void numero(const std::string& colonna, const std::string& testo, const std::string& campo) {
-        std::optional<double> valore = numeroEsatto(testo);
-        if (!valore && errore.empty()) errore = "Valore non numerico per " + campo + " : '" + testo + "'";
-        aggiungi(colonna, valore.value_or(0));
-    }
-    void zero(const std::string& colonna) { aggiungi(colonna, 0.0); }
+void LettoreRecord::numero(const std::string& colonna, const std::string& testo, const std::string& campo) {
+    const std::optional<double> valore = numeroEsatto(testo);
+    if (!valore && errore.empty()) errore = "Valore non numerico per " + campo + " : '" + testo + "'";
+    aggiungi(colonna, valore.value_or(0));
+}
 
-    std::string errore;
+void LettoreRecord::zero(const std::string& colonna) { aggiungi(colonna, 0.0); }
 
-private:
-    void aggiungi(const std::string& colonna, db::Value valore) {
-        record_.colonne.push_back(colonna);
-        record_.valori.push_back(std::move(valore));
-    }
-    RecordAggregato& record_;
-};
-
-} // namespace
+void LettoreRecord::aggiungi(const std::string& colonna, db::Value valore) {
+    record_.colonne.push_back(colonna);
+    record_.valori.push_back(std::move(valore));
+}
 
 LetturaScheda leggiRecord(const SchedaAnalisi& scheda) {
     const std::string& codice = scheda.control("txtCodice").text();
     if (basic::trim(codice).empty()) return {std::nullopt, "Inserire il codice dell'aggregato"};
 
     RecordAggregato record;
-    Lettore l(record);
+    LettoreRecord l(record);
     // The grams column is not part of an analysis typed as percentages.
     const bool soloPercentuali = scheda.tipoColonna == modoCumulativo || scheda.tipoColonna == modoPassante;
     auto testoDi = [&](const char* nome) { return scheda.control(nome).text(); };

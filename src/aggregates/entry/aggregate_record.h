@@ -18,6 +18,25 @@ struct RecordAggregato {
     db::Params valori;
 };
 
+// Collects a record's columns and values; the first value that is no
+// number is kept as the message for the user.
+class LettoreRecord {
+public:
+    explicit LettoreRecord(RecordAggregato& record) : record_(record) {}
+
+    void testo(const std::string& colonna, const std::string& valore);
+    void intero(const std::string& colonna, long long valore);
+    // The typed number; `campo` names it in the message when it is none.
+    void numero(const std::string& colonna, const std::string& testo, const std::string& campo);
+    void zero(const std::string& colonna);
+
+    std::string errore;
+
+private:
+    void aggiungi(const std::string& colonna, db::Value valore);
+    RecordAggregato& record_;
+};
+
 // Either the row, or the message that names the value that is no number.
 struct LetturaScheda {
     std::optional<RecordAggregato> record;

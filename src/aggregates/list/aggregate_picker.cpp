@@ -1,5 +1,6 @@
 #include "aggregates/list/aggregate_picker.h"
 
+#include "aggregates/list/list_controls.h"
 #include "platform/basic/text.h"
 #include "platform/forms/messages.h"
 #include "shell/connection.h"
@@ -12,9 +13,6 @@ using forms::Control;
 using forms::ControlKind;
 
 namespace {
-
-constexpr forms::Color blu = forms::rgb(0, 0, 255);
-constexpr forms::Color celeste = forms::rgb(192, 192, 255);
 
 struct LarghezzaColonna {
     const char* nome;
@@ -30,16 +28,6 @@ int colonnaGriglia(const Control& griglia, const std::string& nome) {
     return -1;
 }
 
-Control& aggiungi(forms::Window& w, ControlKind tipo, const char* nome, const char* testo, int left, int top,
-                  int width, int height, double punti, bool grassetto) {
-    Control& c = w.add(tipo, nome);
-    c.caption = testo;
-    c.left = left, c.top = top, c.width = width, c.height = height;
-    c.font.size = punti;
-    c.font.bold = grassetto;
-    return c;
-}
-
 } // namespace
 
 frmElencoAggregatiSel::frmElencoAggregatiSel() : forms::Window("frmElencoAggregatiSel") {
@@ -47,22 +35,23 @@ frmElencoAggregatiSel::frmElencoAggregatiSel() : forms::Window("frmElencoAggrega
     borderless = true;
     width = 11595;
     height = 7485;
-    backColor = blu;
+    backColor = bluElenco;
 
-    Control& titolo = aggiungi(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
+    Control& titolo =
+        aggiungiControllo(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
     titolo.alignment = forms::Alignment::Center;
-    Control& testo = aggiungi(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato ", 480, 1080, 10692, 372,
-                              13.5, false);
+    Control& testo = aggiungiControllo(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato ", 480, 1080,
+                                       10692, 372, 13.5, false);
     for (Control* etichetta : {&titolo, &testo}) {
-        etichetta->backColor = blu;
-        etichetta->foreColor = celeste;
+        etichetta->backColor = bluElenco;
+        etichetta->foreColor = celesteElenco;
     }
     // A double click on a row picks it, as Conferma does.
-    aggiungi(*this, ControlKind::DataGrid, "dataGrid", "", 480, 1560, 10575, 4335, 8.25, false).onDblClick =
+    aggiungiControllo(*this, ControlKind::DataGrid, "dataGrid", "", 480, 1560, 10575, 4335, 8.25, false).onDblClick =
         [this] { conferma(); };
-    aggiungi(*this, ControlKind::CommandButton, "cmdConferm", "Conferma", 4200, 6120, 2412, 732, 13.5, true).onClick =
-        [this] { conferma(); };
-    aggiungi(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 6840, 6120, 2412, 732, 13.5, true).onClick =
+    aggiungiControllo(*this, ControlKind::CommandButton, "cmdConferm", "Conferma", 4200, 6120, 2412, 732, 13.5, true)
+        .onClick = [this] { conferma(); };
+    aggiungiControllo(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 6840, 6120, 2412, 732, 13.5, true).onClick =
         [this] { esci(); };
 }
 

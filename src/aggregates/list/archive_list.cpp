@@ -1,5 +1,6 @@
 #include "aggregates/list/archive_list.h"
 
+#include "aggregates/list/list_controls.h"
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -15,22 +16,9 @@ using forms::ControlKind;
 
 namespace {
 
-constexpr forms::Color blu = forms::rgb(0, 0, 255);
-constexpr forms::Color celeste = forms::rgb(192, 192, 255);
-
-Control& aggiungi(forms::Window& w, ControlKind tipo, const char* nome, const char* testo, int left, int top,
-                  int width, int height, double punti, bool grassetto, int elemento = -1) {
-    Control& c = w.add(tipo, nome, elemento);
-    c.caption = testo;
-    c.left = left, c.top = top, c.width = width, c.height = height;
-    c.font.size = punti;
-    c.font.bold = grassetto;
-    return c;
-}
-
 void suSfondoBlu(Control& c) {
-    c.backColor = blu;
-    c.foreColor = celeste;
+    c.backColor = bluElenco;
+    c.foreColor = celesteElenco;
 }
 
 } // namespace
@@ -44,15 +32,19 @@ frmElencoAggregati::frmElencoAggregati() : forms::Window("frmElencoAggregati") {
     borderless = true;
     width = 11595;
     height = 7485;
-    backColor = blu;
+    backColor = bluElenco;
 
-    Control& titolo = aggiungi(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
+    Control& titolo =
+        aggiungiControllo(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
     titolo.alignment = forms::Alignment::Center;
     suSfondoBlu(titolo);
-    suSfondoBlu(aggiungi(*this, ControlKind::Label, "lblTesto1",
-                         "Selezionare l'aggregato che si vuole vedere o modificare", 480, 960, 10695, 375, 13.5, false));
-    Control& en = aggiungi(*this, ControlKind::OptionButton, "optTipoEn", "EN", 960, 1560, 1815, 255, 12, true, 0);
-    Control& astm = aggiungi(*this, ControlKind::OptionButton, "optTipoEn", "ASTM", 3240, 1560, 1815, 255, 12, true, 1);
+    suSfondoBlu(aggiungiControllo(*this, ControlKind::Label, "lblTesto1",
+                                  "Selezionare l'aggregato che si vuole vedere o modificare", 480, 960, 10695, 375,
+                                  13.5, false));
+    Control& en =
+        aggiungiControllo(*this, ControlKind::OptionButton, "optTipoEn", "EN", 960, 1560, 1815, 255, 12, true, 0);
+    Control& astm =
+        aggiungiControllo(*this, ControlKind::OptionButton, "optTipoEn", "ASTM", 3240, 1560, 1815, 255, 12, true, 1);
     for (Control* opzione : {&en, &astm}) {
         opzione->font.name = "Arial";
         suSfondoBlu(*opzione);
@@ -62,14 +54,15 @@ frmElencoAggregati::frmElencoAggregati() : forms::Window("frmElencoAggregati") {
     en.setValue(true);
     en.onClick = astm.onClick = [this] { cambioSerie(); };
 
-    aggiungi(*this, ControlKind::ListBox, "lstAggregati", "", 960, 2040, 9495, 3660, 13.5, true);
-    aggiungi(*this, ControlKind::CommandButton, "cmdInsert", "Inserisci", 960, 6120, 2175, 732, 13.5, true).onClick =
-        [this] { inserisci(); };
-    aggiungi(*this, ControlKind::CommandButton, "cmdConferm", "Modifica Consulta", 3600, 6120, 2175, 732, 13.5, true)
+    aggiungiControllo(*this, ControlKind::ListBox, "lstAggregati", "", 960, 2040, 9495, 3660, 13.5, true);
+    aggiungiControllo(*this, ControlKind::CommandButton, "cmdInsert", "Inserisci", 960, 6120, 2175, 732, 13.5, true)
+        .onClick = [this] { inserisci(); };
+    aggiungiControllo(*this, ControlKind::CommandButton, "cmdConferm", "Modifica Consulta", 3600, 6120, 2175, 732, 13.5,
+                      true)
         .onClick = [this] { modificaConsulta(); };
-    aggiungi(*this, ControlKind::CommandButton, "cdmCanc", "Cancella", 6240, 6120, 1935, 732, 13.5, true).onClick =
-        [this] { cancella(); };
-    aggiungi(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 8520, 6120, 2175, 732, 13.5, true).onClick =
+    aggiungiControllo(*this, ControlKind::CommandButton, "cdmCanc", "Cancella", 6240, 6120, 1935, 732, 13.5, true)
+        .onClick = [this] { cancella(); };
+    aggiungiControllo(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 8520, 6120, 2175, 732, 13.5, true).onClick =
         [this] { unload(); };
 }
 

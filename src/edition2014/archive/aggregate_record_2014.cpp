@@ -1,43 +1,14 @@
 #include "edition2014/archive/aggregate_record_2014.h"
 
-#include "aggregates/entry/analysis_math.h"
 #include "aggregates/entry/sieve_sheet.h"
 #include "platform/basic/text.h"
 
 namespace edition2014 {
 
 using aggregates::LetturaScheda;
+using aggregates::LettoreRecord;
 using aggregates::RecordAggregato;
 using aggregates::SchedaAnalisi;
-
-namespace {
-
-// Collects columns and values; the first value that is no number is kept
-// as the message for the user.
-class Lettore {
-public:
-    explicit Lettore(RecordAggregato& record) : record_(record) {}
-
-    void testo(const std::string& colonna, const std::string& valore) { aggiungi(colonna, valore); }
-    void intero(const std::string& colonna, long long valore) { aggiungi(colonna, valore); }
-    void numero(const std::string& colonna, const std::string& testo, const std::string& campo) {
-        const std::optional<double> valore = aggregates::numeroEsatto(testo);
-        if (!valore && errore.empty()) errore = "Valore non numerico per " + campo + " : '" + testo + "'";
-        aggiungi(colonna, valore.value_or(0));
-    }
-    void zero(const std::string& colonna) { aggiungi(colonna, 0.0); }
-
-    std::string errore;
-
-private:
-    void aggiungi(const std::string& colonna, db::Value valore) {
-        record_.colonne.push_back(colonna);
-        record_.valori.push_back(std::move(valore));
-    }
-    RecordAggregato& record_;
-};
-
-} // namespace
 
 LetturaScheda leggiRecord2014(const SchedaAnalisi& scheda, bool grammiInUso) {
     const std::string& codice = scheda.control("txtCodice").text();
@@ -45,7 +16,7 @@ LetturaScheda leggiRecord2014(const SchedaAnalisi& scheda, bool grammiInUso) {
     if (basic::trim(codice).empty()) return {std::nullopt, "Inserire il codice dell'aggregato"};
 
     RecordAggregato record;
-    Lettore l(record);
+    LettoreRecord l(record);
     auto testoDi = [&](const char* nome) { return scheda.control(nome).text(); };
     auto didascaliaDi = [&](const char* nome) { return scheda.control(nome).caption; };
 

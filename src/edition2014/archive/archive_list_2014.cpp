@@ -1,6 +1,7 @@
 #include "edition2014/archive/archive_list_2014.h"
 
 #include "aggregates/entry/sieve_sheet.h"
+#include "aggregates/list/list_controls.h"
 #include "aggregates/list/record_loading.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -18,17 +19,12 @@ namespace {
 
 constexpr const char* nomeLista = "frmElencoAggregati";
 constexpr const char* nomeScheda = "frmInserAggregati";
-constexpr forms::Color blu = forms::rgb(0, 0, 255);
-constexpr forms::Color celeste = forms::rgb(192, 192, 255);
 
+// Every control of the list stands on its blue ground.
 Control& aggiungi(forms::Window& w, ControlKind tipo, const char* nome, const char* testo, int left, int top,
                   int width, int height, double punti, bool grassetto) {
-    Control& c = w.add(tipo, nome);
-    c.caption = testo;
-    c.left = left, c.top = top, c.width = width, c.height = height;
-    c.font.size = punti;
-    c.font.bold = grassetto;
-    c.backColor = blu;
+    Control& c = aggregates::aggiungiControllo(w, tipo, nome, testo, left, top, width, height, punti, grassetto);
+    c.backColor = aggregates::bluElenco;
     return c;
 }
 
@@ -43,14 +39,14 @@ frmElencoAggregati2014::frmElencoAggregati2014() : forms::Window(nomeLista) {
     borderless = true;
     width = 11595;
     height = 7485;
-    backColor = blu;
+    backColor = aggregates::bluElenco;
 
     Control& titolo = aggiungi(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
     titolo.alignment = forms::Alignment::Center;
-    titolo.foreColor = celeste;
+    titolo.foreColor = aggregates::celesteElenco;
     aggiungi(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato che si vuole vedere o modificare", 480,
              1080, 10692, 372, 13.5, false)
-        .foreColor = celeste;
+        .foreColor = aggregates::celesteElenco;
     aggiungi(*this, ControlKind::ListBox, "lstAggregati", "", 960, 2040, 9495, 3660, 13.5, true).backColor =
         forms::rgb(255, 255, 255);
     aggiungi(*this, ControlKind::CommandButton, "cmdInsert", "Inserisci", 960, 6120, 2175, 732, 13.5, true).onClick =

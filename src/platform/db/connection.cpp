@@ -120,8 +120,6 @@ void Connection::executeScript(const std::string& sql) {
     }
 }
 
-long long Connection::lastInsertId() const { return handle_ ? sqlite3_last_insert_rowid(handle_) : 0; }
-
 void Connection::begin() { execute("BEGIN"); }
 void Connection::commit() { execute("COMMIT"); }
 void Connection::rollback() { execute("ROLLBACK"); }

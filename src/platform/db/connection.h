@@ -3,7 +3,6 @@
 // open file, statements with bound parameters, transactions, and fully
 // materialised results.
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,7 +41,6 @@ public:
     long long execute(const std::string& sql, const Params& params = {});
     // Runs several statements without parameters (schema scripts).
     void executeScript(const std::string& sql);
-    long long lastInsertId() const;
 
     void begin();
     void commit();

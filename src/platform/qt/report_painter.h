@@ -6,7 +6,6 @@
 // Drawing works in tenths of a millimetre of an A4 sheet: the caller sets
 // the painter's transform so that one unit is 0.1 mm on its device.
 
-#include <memory>
 #include <variant>
 #include <vector>
 

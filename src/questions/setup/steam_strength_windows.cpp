@@ -1,6 +1,5 @@
 // The specimen question and the five steam-cured strength questions.
 
-#include <cmath>
 #include <optional>
 #include <string>
 

@@ -3,7 +3,6 @@
 // database of its own: linear strength curves, one steam cycle and three
 // temperature bands. The windows after these questions are plain stand-ins.
 
-#include <memory>
 #include <string>
 #include <vector>
 
