@@ -1,5 +1,6 @@
 #include "platform/qt/control_widgets.h"
 
+#include <QFontMetrics>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -248,6 +249,13 @@ QFont shownFont(const QWidget& widget, const forms::Control& c, const QRect& geo
     case ControlKind::OptionButton:
     case ControlKind::CheckBox:
     case ControlKind::CommandButton: return fittedFont(font, toQt(c.caption), captionRoom(widget, c.kind(), geometry));
+    case ControlKind::Label:
+        // A label one line high cannot wrap: its caption is fitted like a
+        // button's. Taller labels wrap as they are.
+        if (geometry.height() < 2 * QFontMetrics(font).height() && !c.caption.empty() &&
+            c.caption.find('\r') == std::string::npos)
+            return fittedFont(font, toQt(c.caption), geometry.width());
+        return font;
     default: return font;
     }
 }

@@ -179,6 +179,24 @@ TEST_F(FrameSync, ButtonCaptionsTooWideForTheSystemFontAreFitted) {
     }
 }
 
+TEST_F(FrameSync, OneLineLabelsAreFittedAndTallerOnesWrap) {
+    const std::string caption = "Selezionare l'aggregato che si vuole vedere o modificare";
+    for (int height : {300, 1500}) {
+        SCOPED_TRACE(height);
+        inEvent([&] {
+            forms::Control& label = control("lblTitle");
+            label.caption = caption;
+            label.width = 3000;
+            label.height = height;
+            label.font.size = 13.5;
+        });
+        const auto& label = static_cast<const QLabel&>(*widget("lblTitle"));
+        const QFont designed = qtui::qtFont(control("lblTitle").font);
+        if (height == 300) EXPECT_NE(label.font(), designed);
+        else EXPECT_EQ(label.font(), designed);
+    }
+}
+
 TEST_F(FrameSync, ControlArrayGrowsWithTheModel) {
     inEvent([this] {
         forms::Control& extra = window().add(ControlKind::OptionButton, "optScelta", 4);
