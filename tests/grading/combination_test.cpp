@@ -245,6 +245,21 @@ TEST_F(AutomaticCombination, ThreeAggregatesEveryStepCombines) {
     EXPECT_EQ(slot().percVolume[1], 100 - coarse - middle);
 }
 
+TEST_F(AutomaticCombination, ALastStepThatCannotCombineLeavesTheCoarsestOut) {
+    // Step 1 (16 mm against the sand) combines; at 32 mm the ideal modulus
+    // 5.74 lies above the coarsest aggregate's 5.0.
+    scegli({{"C", 32, 5.0}, {"A", 4, 2.5, 2.65, 1, sabbia}, {"B", 16, 4.9}});
+    ricavaDatiFinali();
+    ASSERT_EQ(slot().primoPasso, 1);
+    EXPECT_EQ(slot().percVolume[0], 0);
+    const int middle = static_cast<int>(std::floor(100 * slot().quotaAggregati[2]));
+    EXPECT_GT(middle, 0);
+    EXPECT_EQ(slot().percVolume[2], middle);
+    EXPECT_EQ(slot().percVolume[1], 100 - middle);
+    EXPECT_EQ(slot().percPeso[0], 0);
+    EXPECT_EQ(conta("SELECT * FROM Grafico WHERE descrizione LIKE 'Degli%'"), 0);
+}
+
 TEST_F(AutomaticCombination, NoStepCombines) {
     scegli({{"G1", 32, 5.0}, {"S1", 4, 2.9, 2.65, 1, sabbia}});
     ricavaDatiFinali();

@@ -145,6 +145,17 @@ TEST_F(CodesTest, EnterKeepsTheCodeAsTypedConfermaUpperCasesIt) {
     EXPECT_EQ(control("frmQuery27", "txtResponse").text(), "");
 }
 
+TEST_F(CodesTest, TheSameCodeTwiceTakesTwoSlots) {
+    codesQuestion(3);
+    answer("frmQuery27", "S4");
+    answer("frmQuery27", "S4");
+    EXPECT_TRUE(port().shown().empty()) << lastMessage();
+    EXPECT_EQ(codes()[0], "S4");
+    EXPECT_EQ(codes()[1], "S4");
+    EXPECT_EQ(state().contaAggregati, 3);
+    EXPECT_EQ(label(), "S4;S4;");
+}
+
 TEST_F(CodesTest, AListWithoutTheMixSizeStartsAgain) {
     codesQuestion(3);
     for (const char* code : {"G16", "G8", "S4"}) answer("frmQuery27", code);

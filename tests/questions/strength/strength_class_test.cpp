@@ -219,15 +219,18 @@ TEST_F(StrengthClassTest, DeviationWindowChecksRangeAndReach) {
         const char* text;
         const char* sent;  // nullptr: refused
         bool message;
+        basic::Integer rckMax = 57;
     };
+    // With 80 in reach every margin passes: only the range 2..10 refuses.
     for (const Case& c : {Case{"5", "5", false}, Case{"5.5", nullptr, true}, Case{"2", "2", false},
                           Case{"1.9", nullptr, false}, Case{"abc", nullptr, false}, Case{"20", nullptr, true},
-                          Case{"4,5", "4,5", false}, Case{"5 N/mm2", "5", false}}) {
+                          Case{"4,5", "4,5", false}, Case{"5 N/mm2", "5", false}, Case{"10", "10", false, 80},
+                          Case{"10.1", nullptr, false, 80}, Case{"20", nullptr, false, 80}}) {
         SCOPED_TRACE(c.text);
         baseDesign();
         clearMessages();
         state().rckSel = 50;
-        state().rckMax = 57;
+        state().rckMax = c.rckMax;
         open("frmQuery12_B");
         state().TabForm = "none";
         state().FormResponse = "unchanged";

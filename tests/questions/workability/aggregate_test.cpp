@@ -140,6 +140,11 @@ TEST_F(AggregateTest, TypeAnswerWithoutFlexuralShowsNoSizeAndEndsOnTheLimits) {
     answer("frmQuery19_1", "32");
     EXPECT_EQ(panel("lblDmaxA"), "");
     EXPECT_EQ(state().qtAcquaIde, 0);
+    for (const char* refused : {"N", "F", " 1", "3"}) {
+        answer("frmQuery19_x", refused);
+        EXPECT_EQ(openQuestions(), Names{"frmQuery19_x"}) << refused;
+        EXPECT_EQ(boxText("frmQuery19_x"), "") << refused;
+    }
     answer("frmQuery19_x", "1");
     EXPECT_DOUBLE_EQ(state().ACRiferimento, 0.5);
     back("frmQuery20");

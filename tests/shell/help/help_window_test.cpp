@@ -1,0 +1,101 @@
+// The "?" menu: which text the help window shows, when it may be edited and
+// what "Salva" stores.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "platform/forms/user_actions.h"
+#include "shell/config.h"
+#include "shell/design_state.h"
+#include "shell/help_window.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
+        ASSERT_NE(templateDb, nullptr);
+        shell::config() = shell::Config{folder.withSeparator(), "prova", false};
+        std::filesystem::copy_file(templateDb, shell::databaseFile());
+        shell::designState() = shell::DesignState{};
+        forms::app().reset();
+        forms::app().registerForm("frmHelp", [] { return std::make_unique<shell::frmHelp>(); });
+        database.open(shell::databaseFile());
+        database.execute("DELETE FROM Help WHERE Finestra IN ('2', 'X9')");
+        database.execute("INSERT INTO Help (Finestra, Help) VALUES ('2', 'Tipo di struttura')");
+    }
+    void TearDown() override {
+        database.close();
+        forms::app().reset();
+    }
+
+    static void askHelp(const std::string& code) {
+        shell::designState().TabForm = code;
+        forms::app().runEvent([] { shell::mostraHelp(); });
+    }
+    static forms::Control& control(const char* name) { return forms::app().loaded("frmHelp")->control(name); }
+    static std::vector<std::string> messages() {
+        std::vector<std::string> texts;
+        for (const auto& m : dynamic_cast<forms::QueueMessagePort&>(forms::app().messages()).shown())
+            texts.push_back(m.text);
+        return texts;
+    }
+    std::string sql(const std::string& query) {
+        db::Recordset rows = database.query(query);
+        return rows.eof() ? "" : rows.field(rows.columns().at(0)).toText();
+    }
+
+    testing_support::ScratchFolder folder;
+    db::Connection database;
+};
+
+TEST_F(HelpWindowTest, WithoutDebugTheTextIsReadOnlyAndAMissingOneKeepsThePrevious) {
+    askHelp("2");
+    EXPECT_EQ(control("txtHelp").text(), "Tipo di struttura");
+    EXPECT_EQ(control("txtForm").text(), "2");
+    EXPECT_FALSE(control("cmdSalva").visible);
+    EXPECT_TRUE(control("txtHelp").locked);
+
+    askHelp("X9");
+    EXPECT_EQ(messages(), std::vector<std::string>{"Help Mancante : X9"});
+    EXPECT_EQ(control("txtHelp").text(), "Tipo di struttura");
+    EXPECT_EQ(control("txtForm").text(), "X9");
+    EXPECT_TRUE(forms::app().loaded("frmHelp")->visible());
+}
+
+TEST_F(HelpWindowTest, OverviewOnANewWindowCannotBeSaved) {
+    askHelp("  ");
+    EXPECT_EQ(control("txtHelp").text().substr(0, 10), "- File :\r\n");
+    EXPECT_TRUE(control("cmdSalva").visible);
+    forms::userClick(control("cmdSalva"));
+    EXPECT_EQ(messages(), std::vector<std::string>{"Non è possibile salvare i dati di questa finestra"});
+    EXPECT_EQ(sql("SELECT count(*) FROM Help WHERE trim(Finestra) = ''"), "0");
+}
+
+TEST_F(HelpWindowTest, SavingANewCodeAddsATrimmedRowAndAnOldOneChangesOnlyItsText) {
+    shell::config().DEBUG = true;
+    askHelp(" X9 ");
+    EXPECT_FALSE(control("txtHelp").locked);
+    control("txtHelp").setText("  Nuovo aiuto  ");
+    forms::userClick(control("cmdSalva"));
+    EXPECT_EQ(sql("SELECT Help FROM Help WHERE Finestra = 'X9'"), "Nuovo aiuto");
+
+    const std::string rows = sql("SELECT count(*) FROM Help");
+    askHelp("2");
+    control("txtHelp").setText("Struttura armata o precompressa");
+    forms::userClick(control("cmdSalva"));
+    EXPECT_EQ(sql("SELECT Help FROM Help WHERE Finestra = '2'"), "Struttura armata o precompressa");
+    EXPECT_EQ(sql("SELECT count(*) FROM Help"), rows);
+    EXPECT_EQ(messages().back(), "I dati sono stati salvati inmaniera corretta");
+}
+
+} // namespace
