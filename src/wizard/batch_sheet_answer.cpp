@@ -2,6 +2,7 @@
 // aggregates hold beyond (or lack below) the saturated surface-dry state,
 // written as the rows of the batch sheet.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grading/aggregate_slots.h"
@@ -37,14 +38,14 @@ double doseRiduttore(const std::string& tpoAdditivo) {
     return tpoAdditivo.size() > 2 ? basic::val(tpoAdditivo.substr(2)) : 0;
 }
 
-void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, bool talQuali) {
+void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, bool talQuali,
+                   std::string_view titoloTalQuali) {
     const shell::DesignState& s = shell::designState();
     db::Transaction transazione(c);
     // The table holds one sheet: every row of the last one goes.
     c.execute("DELETE FROM dosaggi");
     c.execute("INSERT INTO dosaggi (Titolo) VALUES (?)",
-              {std::string(talQuali ? "Composizione con aggregati tal-quali  del Mix "
-                                    : "Composizione con aggregati in S.S.A. del Mix ") +
+              {std::string(talQuali ? titoloTalQuali : "Composizione con aggregati in S.S.A. del Mix ") +
                s.nomeFile});
     const bool riduttore = scelto(s.tpoAdditivo);
     c.execute("INSERT INTO dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,"
@@ -66,7 +67,9 @@ void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, b
 
 } // namespace
 
-void risposta29() {
+void risposta29() { compilaDosaggi("Composizione con aggregati tal-quali  del Mix "); }
+
+void compilaDosaggi(std::string_view titoloTalQuali) {
     shell::DesignState& s = shell::designState();
     const grading::SlotAggregati& slot = grading::slotAggregati();
     db::Connection& c = shell::cnn1();
@@ -101,7 +104,7 @@ void risposta29() {
     s.difAcqua = difAcqua;
     s.qtAggregatoUmiditaTot = totale;
     if (forms::Window* foglio = forms::app().loaded(grading::nomeFormUmidita)) foglio->unload();
-    scriviDosaggi(c, righe, talQuali);
+    scriviDosaggi(c, righe, talQuali, titoloTalQuali);
     shell::mostraDosaggi();
 }
 

@@ -4,6 +4,7 @@
 // sheet. Saving and printing (codes "22", "23") live with the designs.
 
 #include <string>
+#include <string_view>
 
 namespace wizard {
 
@@ -23,6 +24,9 @@ void caso_28();
 // "29": the batch of the moisture sheet, corrected for the water the
 // aggregates hold, written into dosaggi and shown as the batch sheet.
 void risposta29();
+// The same batch under the given title for aggregates as they are (with
+// moisture typed); the editions space that title differently.
+void compilaDosaggi(std::string_view titoloTalQuali);
 
 // The codes accepted so far in the current list, each followed by ";".
 std::string codiciAccettati();

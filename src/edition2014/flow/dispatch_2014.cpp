@@ -14,6 +14,7 @@
 #include "edition2014/mix/final_mix.h"
 #include "rules/summary_panel.h"
 #include "shell/air_entrainment.h"
+#include "wizard/completion_answers.h"
 #include "wizard/question_window.h"
 
 namespace edition2014 {
@@ -24,6 +25,9 @@ using wizard::Codice;
 
 // The density answer: the proportioning takes its density from the answer.
 void risposta21() { case_21(0); }
+
+// The batch sheet, its title for moist aggregates with one blank before "del".
+void risposta29() { wizard::compilaDosaggi("Composizione con aggregati tal-quali del Mix "); }
 
 constexpr std::array codici{
     // Codes of the current edition only: unknown here.
@@ -62,6 +66,7 @@ constexpr std::array codici{
     Codice{"23", "frmQuery23", caso_23},
     // A code is looked up in the one series of the archive.
     Codice{"27", "frmQuery27", caso_27},
+    Codice{"29", "", risposta29},
 };
 
 rules::TestiPannello testiPannello2014() {

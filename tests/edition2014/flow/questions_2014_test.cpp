@@ -3,9 +3,12 @@
 
 #include "edition2014/flow/flow_fixture.h"
 
+#include <utility>
+
 #include "edition2014/flow/flow_2014.h"
 #include "platform/forms/messages.h"
 #include "rules/rounding.h"
+#include "shell/connection.h"
 #include "wizard/dispatch_table.h"
 
 namespace {
@@ -40,6 +43,18 @@ TEST_F(Questions2014Test, SetUpTexts) {
     EXPECT_EQ(panel("lblVapore3"), "v: 16 - 25 ");
     give("3_V_X", "1");
     EXPECT_EQ(state().deVaporeVelo, "v:  6 - 15 ");
+}
+
+TEST_F(Questions2014Test, StructureTakesAClassLimitAboveThreeTenths) {
+    for (const auto& [limit, governing] : {std::pair{0.3, 2.0}, std::pair{0.31, 0.31}}) {
+        state().ACRiferimento = 2;
+        state().valClasseEsposizione = limit;
+        state().dimeCopriferro = 30;
+        give("2", "1");
+        EXPECT_EQ(state().ACRiferimento, governing) << limit;
+        EXPECT_EQ(state().dimeCopriferro, 0);
+        EXPECT_TRUE(state().Armatura);
+    }
 }
 
 TEST_F(Questions2014Test, CylindersAreStoredAsCylinder) {
@@ -125,6 +140,36 @@ TEST_F(Questions2014Test, StrengthClassBelowTheBandPassesWithoutAsking) {
     answer("frmQuery11", "40");
     EXPECT_TRUE(port_->shown().empty());
     EXPECT_EQ(state().rckSel, 40);
+}
+
+// Both ways out of the formwork questions lead to the chloride class; the
+// strength at removal counts as typed for cylinders too, under the (Rcm)
+// question of the window's design.
+TEST_F(Questions2014Test, FormworkEndsAtTheChlorideClass) {
+    state().rckSel = 30;
+    state().kDelta = 3.5;
+    state().ACRcksel = 0.6;
+    give("15", "N");
+    EXPECT_EQ(openQuestions(), Names{"frmQuery15b"});
+
+    // At 3 days the curve gives 50 − a/c × 50: 10 N/mm² at half the
+    // development asks 20, reached up to a/c 0.6 (12,5 for 10 / 0.8: 0.5).
+    db::Transaction curve(shell::cnn1());
+    for (int k = 20; k <= 80; ++k)
+        shell::cnn1().execute("INSERT INTO tpCemento VALUES ('GEN', '42.5 R', 3, ?, ?)", {k / 100.0, 50.0 - k / 2.0});
+    curve.commit();
+    state().Cubici = "Cylinder";
+    state().ggScassero = 3;
+    state().tempScassero = "17-23";
+    state().varTempScassero = 50;
+    state().valGiornAddiScassero = 1;
+    open("frmQuery15_x_x_n");
+    EXPECT_EQ(control("frmQuery15_x_x_n", "lblTesto1").caption,
+              "Quale resistenza meccanica a compressione (Rcm) è richiesta ai fini dello scassero ?");
+    give("15_x_x_n", "10");
+    EXPECT_EQ(state().rckScassero, 10);
+    EXPECT_DOUBLE_EQ(state().rapACScassero, 0.6);
+    EXPECT_EQ(openQuestions(), Names{"frmQuery15b"});
 }
 
 TEST_F(Questions2014Test, ChlorideClassByStructure) {

@@ -66,6 +66,31 @@ TEST_F(DesignRow2014, ColumnsWithoutAPairOrAStandard) {
     EXPECT_THROW(edition2014::scriviRigaMix(shell::cnn1(), s, "Grafico", "Ponte"), basic::RuntimeError);
 }
 
+// Only the print row of cylinders scales the strength at formwork removal
+// to its cylinder value; the saved design keeps it as typed.
+TEST_F(DesignRow2014, FormworkStrengthScaledOnlyInThePrintRowOfCylinders) {
+    struct Case {
+        const char* specimens;
+        const char* table;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"Cilindrici", "stampa", "20"}, {"cilindrici", "STAMPA", "20"}, {"Cilindrici", "MIXFILE", "25"},
+        {"Cylinder", "stampa", "20"},   {"Cubici", "stampa", "25"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.specimens) + " " + c.table);
+        sql("DELETE FROM MIXFILE");
+        sql("DELETE FROM stampa");
+        shell::DesignState s = design();
+        s.Cubici = c.specimens;
+        s.ggScassero = 3;
+        s.rckScassero = 25.6;
+        edition2014::scriviRigaMix(shell::cnn1(), s, c.table, "Ponte");
+        EXPECT_EQ(value(std::string("SELECT rckScassero FROM ") + c.table), c.stored);
+    }
+}
+
 // What the row keeps comes back whole, under either decimal separator, and
 // what it does not keep stays as it was.
 TEST_F(DesignRow2014, ReadsBackWhatItWrote) {
