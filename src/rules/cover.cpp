@@ -37,7 +37,10 @@ std::vector<std::string> classiDellaClasse(const std::string& classe) {
 } // namespace
 
 void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo) {
-    if (ClasseEsp.empty()) return;
+    if (!ClasseEsp.empty()) copriferroTabellato(ClasseEsp, Tpo);
+}
+
+void copriferroTabellato(const std::string& ClasseEsp, basic::Integer Tpo) {
     db::Recordset rs = shell::cnn1().query("SELECT * FROM ClasEspCopriferro WHERE ClassEsp = ?", {ClasseEsp});
     if (rs.eof()) {
         forms::msgBox("Si è verificato un errore sull'estrazione del copriferro relativo alla classe di esposizione "

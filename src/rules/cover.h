@@ -12,6 +12,8 @@ namespace rules {
 // 2 prestressed); a class without a row or another Tpo shows its message
 // and leaves the cover alone.
 void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo);
+// The same, for any class text: the editions skip different classes first.
+void copriferroTabellato(const std::string& ClasseEsp, basic::Integer Tpo);
 // Runs CopriferroDaClasse for each class of classeEsposizione.
 void calcolaCopriferro(basic::Integer tipStr);
 

@@ -19,15 +19,6 @@ constexpr std::array<std::string_view, 6> kClassiConGelo{"XC2", "XC4", "XS1", "X
 
 char letteraFamiglia(const std::string& risposta) { return risposta.size() > 1 ? risposta[1] : '\0'; }
 
-std::string finestraFamiglia(char lettera) {
-    switch (lettera) {
-    case 'A': return "frmQuery1B_A";
-    case 'C': return "frmQuery1B_C";
-    case 'D': return "frmQuery1B_D";
-    case 'S': return "frmQuery1B_S";
-    default: return "";
-    }
-}
 
 // The class of the class window, without a freeze-thaw class joined to it
 // (or being it) on an earlier pass that Indietro took back.
@@ -106,5 +97,15 @@ void metodo1b_x_f() {
 }
 
 void metodo0_3() {}
+
+std::string finestraFamiglia(char lettera) {
+    switch (lettera) {
+    case 'A': return "frmQuery1B_A";
+    case 'C': return "frmQuery1B_C";
+    case 'D': return "frmQuery1B_D";
+    case 'S': return "frmQuery1B_S";
+    default: return "";
+    }
+}
 
 } // namespace rules

@@ -4,7 +4,13 @@
 // FormResponse, retires its window and opens the next one or closes the
 // exposure questions.
 
+#include <string>
+
 namespace rules {
+
+// The window with the classes of a family (A, C, D, S: the second letter
+// of the answer); "" for any other letter.
+std::string finestraFamiglia(char lettera);
 
 void metodo0_5();    // "S": the families; otherwise the guided questions
 void metodo1b();     // the family: X0 closes at once, XF goes to freeze-thaw

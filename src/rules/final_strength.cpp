@@ -62,10 +62,8 @@ void calcolaRckFinale() { calcolaRckFinaleCon(CorreggiDatiFinali); }
 
 void calcolaRckFinaleCon(Correzione correggiDatiFinali) {
     StatoIntatto guardia;
-    shell::DesignState& s = shell::designState();
     resistenzaFinaleVapore(correggiDatiFinali);
-    sfondo().getACMin(s.ACRiferimento);
-    sfondo().getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : intM(s.rckFinale - intM(s.kDelta)));
+    mostraResistenzaFinale();
 }
 
 void calcolaFlessionedashell() { calcolaFlessionedashellCon(CorreggiDatiFinali); }
@@ -111,6 +109,21 @@ void calcolaFlessionedashellCon(Correzione correggiDatiFinali) {
     } else if (s.ACRiferimento == s.valClasseEsposizione) {
         s.rckFinale = s.rckCE;
     }
+}
+
+void mostraResistenzaFinale() {
+    const shell::DesignState& s = shell::designState();
+    sfondo().getACMin(s.ACRiferimento);
+    sfondo().getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : intM(s.rckFinale - intM(s.kDelta)));
+}
+
+void mostraDatiScassero() {
+    const shell::DesignState& s = shell::designState();
+    frmSfondo& pannello = sfondo();
+    pannello.getACVapore(s.rapACScassero);
+    pannello.getDatiScassero(s.ggScassero, s.tempScassero);
+    pannello.getRcmScassero(s.rckScassero);
+    mostraResistenzaFinale();
 }
 
 } // namespace rules

@@ -35,4 +35,11 @@ void calcolaRckFinaleCon(Correzione correggiDatiFinali);
 void calcolaFlessionedashell();
 void calcolaFlessionedashellCon(Correzione correggiDatiFinali);
 
+// Shows (a/c)min and the final strength: the class asked for when it
+// governs, else the final strength less its margin.
+void mostraResistenzaFinale();
+// Shows the removal data (ratio, age and band, strength), then as
+// mostraResistenzaFinale.
+void mostraDatiScassero();
+
 } // namespace rules

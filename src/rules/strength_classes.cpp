@@ -1,5 +1,6 @@
 #include "rules/strength_classes.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -116,6 +117,15 @@ void MaxScassero() {
     massimo = intM(massimo / 100 * (100 - s.valRiduzioneAerante));
     if (cilindrici(s)) massimo *= 0.8;
     s.rckMaxScassero = massimo;
+}
+
+void calcolaRapACScassero(double richiesta) {
+    shell::DesignState& s = shell::designState();
+    s.Inte2 = s.ggScassero;
+    s.rapACScassero = s.CenereOFumo == 4 ? calcolaACDaRck(richiesta / 1.3, 2, "GEN", "52.5 R", 0, s.Inte2)
+                                         : calcolaACDaRck(richiesta, 2, "GEN", scegliCurva(s).ccCemento, 0, s.Inte2);
+    s.ACRiferimento = std::min(s.ACRiferimento, s.rapACScassero);
+    s.ACRiferimentoPrec = s.ACRiferimento;
 }
 
 } // namespace rules

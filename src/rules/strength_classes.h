@@ -20,5 +20,9 @@ void arrotondaConcem();
 double ConvRFck(double valore, basic::Integer tipo);
 // rckMaxScassero: the strength reachable at the removal age.
 void MaxScassero();
+// rapACScassero: the ratio whose curve at the removal age shows the
+// strength required of the standard curve (with silica fume and 52.5 R,
+// that strength less its 1.3 factor); ACRiferimento falls to it when lower.
+void calcolaRapACScassero(double richiesta);
 
 } // namespace rules

@@ -46,12 +46,18 @@ std::optional<double> dMaxAggregato(const db::Recordset& record) {
     return d.toDouble();
 }
 
-// One code of the list: looked up in the design's series and taken into
-// the next slot when it is no larger than the mix.
-void accettaCodice(const std::string& codice) {
+db::Recordset aggregatoDelCodice(const std::string& codice) {
+    return shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
+}
+
+// One code of the list: looked up (in the design's series, when asked) and
+// taken into the next slot when it is no larger than the mix.
+void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
     shell::DesignState& s = shell::designState();
-    const db::Recordset record = shell::cnn1().query(
-        "SELECT * FROM aggregati WHERE codice = ? and TipoVaglio = ?", {codice, s.TipoVagli});
+    const db::Recordset record =
+        soloSerieDelProgetto
+            ? shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ? and TipoVaglio = ?", {codice, s.TipoVagli})
+            : aggregatoDelCodice(codice);
     if (record.empty()) {
         forms::msgBox("Non esiste alcun aggregato con questo codice");
         return;
@@ -74,8 +80,7 @@ bool elencoValido() {
     const auto& codici = grading::slotAggregati().codiciAggregati;
     bool uguale = false;
     for (int k = 0; k < std::min<int>(s.numeroDiAggregati, 6); ++k) {
-        const db::Recordset record =
-            shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codici[static_cast<std::size_t>(k)]});
+        const db::Recordset record = aggregatoDelCodice(codici[static_cast<std::size_t>(k)]);
         if (!record.empty() && dMaxAggregato(record) == s.dMax) uguale = true;
     }
     if (!uguale) {
@@ -104,7 +109,9 @@ void risposta26() {
     mostra(finestraCodici);
 }
 
-void caso_27() {
+void caso_27() { caso_27Con({.soloSerieDelProgetto = true, .ricavaDatiFinali = grading::ricavaDatiFinali}); }
+
+void caso_27Con(VarianteCodici variante) {
     shell::DesignState& s = shell::designState();
     const std::string risposta = s.FormResponse;
     if (basic::upper(risposta) == "L") {
@@ -113,9 +120,9 @@ void caso_27() {
         return;
     }
     if (!risposta.empty()) {
-        accettaCodice(risposta);
+        accettaCodice(risposta, variante.soloSerieDelProgetto);
         if (s.contaAggregati > s.numeroDiAggregati && elencoValido()) {
-            grading::ricavaDatiFinali();
+            variante.ricavaDatiFinali();
             shell::richiamaGrafico();
             return;
         }

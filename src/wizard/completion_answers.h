@@ -18,6 +18,13 @@ void risposta26();
 // series and it is no larger than the mix; the last one starts the
 // combination and its chart when some aggregate has the mix's size.
 void caso_27();
+// The codes answer of an edition: whether a code must be of the design's
+// series, and the computation that combines a complete list.
+struct VarianteCodici {
+    bool soloSerieDelProgetto;
+    void (*ricavaDatiFinali)();
+};
+void caso_27Con(VarianteCodici variante);
 // "28": the after-mix menu; 1 new design, 2 new combination, 3 the custom
 // combination sheet, 4 the moisture sheet. The menu is never stacked.
 void caso_28();

@@ -143,9 +143,7 @@ void risposta14_2_1() {
         forms::form("frmQuery15").show();
         return;
     }
-    rules::sfondo().getACMin(s.ACRiferimento);
-    rules::sfondo().getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel
-                                                               : rules::intM(s.rckFinale - rules::intM(s.kDelta)));
+    rules::mostraResistenzaFinale();
     apeturaFinestra16oLumo05();
 }
 

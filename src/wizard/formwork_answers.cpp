@@ -1,6 +1,5 @@
 #include "wizard/formwork_answers.h"
 
-#include <algorithm>
 #include <string>
 
 #include "platform/basic/numbers.h"
@@ -10,7 +9,6 @@
 #include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "wizard/openers.h"
 #include "wizard/strength_lookups.h"
@@ -23,12 +21,6 @@ using shell::DesignState;
 using shell::designState;
 
 constexpr const char* finestraResistenza = "frmQuery15_x_x_n";
-
-// The final strength the panel shows: the class asked for when it governs,
-// else the final strength less its margin.
-basic::Integer resistenzaMostrata(const DesignState& s) {
-    return s.ACRiferimento == s.ACRcksel ? s.rckSel : rules::intM(s.rckFinale - rules::intM(s.kDelta));
-}
 
 // The percentage of the band at the removal age; another age leaves the
 // one held.
@@ -77,8 +69,7 @@ void risposta15() {
         rules::rckFinaleDallaCurva(rules::VarianteFinale{.cilindroDaClasse = true});
         rules::CorreggiDatiFinali();
     }
-    rules::sfondo().getACMin(s.ACRiferimento);
-    rules::sfondo().getRckFinale(resistenzaMostrata(s));
+    rules::mostraResistenzaFinale();
     apeturaFinestra16oLumo05();
 }
 
@@ -130,23 +121,13 @@ void risposta15_x_x_n() {
         const double richiesta = rules::tronca(100.0 / s.varTempScassero *
                                                rules::perAria(s.rckScassero, s.valRiduzioneAerante) /
                                                s.valGiornAddiScassero);
-        s.Inte2 = s.ggScassero;
-        s.rapACScassero = s.CenereOFumo == 4
-                              ? rules::calcolaACDaRck(richiesta / 1.3, 2, "GEN", "52.5 R", 0, s.Inte2)
-                              : rules::calcolaACDaRck(richiesta, 2, "GEN", rules::scegliCurva(s).ccCemento, 0, s.Inte2);
-        s.ACRiferimento = std::min(s.ACRiferimento, s.rapACScassero);
-        s.ACRiferimentoPrec = s.ACRiferimento;
+        rules::calcolaRapACScassero(richiesta);
         rules::calcolaAc();
         rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
         rules::CorreggiDatiFinali();
         rules::arrotondaConcem();
     }
-    auto& pannello = rules::sfondo();
-    pannello.getACVapore(s.rapACScassero);
-    pannello.getDatiScassero(s.ggScassero, s.tempScassero);
-    pannello.getRcmScassero(s.rckScassero);
-    pannello.getACMin(s.ACRiferimento);
-    pannello.getRckFinale(resistenzaMostrata(s));
+    rules::mostraDatiScassero();
     apeturaFinestra16oLumo05();
 }
 

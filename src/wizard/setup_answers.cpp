@@ -16,16 +16,6 @@ using shell::designState;
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 
-// One answer of a steam-cycle question: the look-up key of the steam table,
-// the text stored with the design and the text the panel shows (they differ
-// by one blank for one heating rate).
-struct PassoVapore {
-    const char* risposta;
-    const char* chiave;
-    const char* testo;
-    const char* mostrato;
-};
-
 using RigaPannello = void (rules::frmSfondo::*)(const std::string&);
 
 void registraPasso(std::span<const PassoVapore> passi, std::string& chiave, std::string& testo, RigaPannello riga) {
@@ -43,6 +33,7 @@ constexpr PassoVapore prestagionatura[] = {
     {"3", "3", "t: più di 2 ", "t: più di 2 "},
 };
 
+// The stored and the shown text of 16 - 25 differ by one blank.
 constexpr PassoVapore riscaldamento[] = {
     {"1", "10", "v:   6 - 15 ", "v:   6 - 15 "},
     {"2", "20", "v:   16 - 25 ", "v:  16 - 25 "},
@@ -57,15 +48,17 @@ constexpr PassoVapore regime[] = {
 
 } // namespace
 
-void risposta2() {
+void risposta2() { risposta2Con("Struttura  Armata", "Struttura  Precompressa"); }
+
+void risposta2Con(const char* armata, const char* precompressa) {
     auto& s = designState();
     if (s.valClasseEsposizione > 0.3) s.ACRiferimento = s.valClasseEsposizione;
     if (s.FormResponse == "1") {
         s.Armatura = true;
-        rules::sfondo().getArm("Struttura  Armata");
+        rules::sfondo().getArm(armata);
     } else if (s.FormResponse == "2") {
         s.Armatura = false;
-        rules::sfondo().getArm("Struttura  Precompressa");
+        rules::sfondo().getArm(precompressa);
     }
     s.dimeCopriferro = 0;
     mostra("frmQuery3");
@@ -83,15 +76,19 @@ void risposta3() {
     }
 }
 
-void risposta3V() {
+void risposta3V() { risposta3VCon(prestagionatura); }
+
+void risposta3VCon(std::span<const PassoVapore> passi) {
     auto& s = designState();
-    registraPasso(prestagionatura, s.vaporePres, s.deVaporePres, &rules::frmSfondo::getVap2);
+    registraPasso(passi, s.vaporePres, s.deVaporePres, &rules::frmSfondo::getVap2);
     mostra("frmQuery3_v_x");
 }
 
-void risposta3VX() {
+void risposta3VX() { risposta3VXCon(riscaldamento); }
+
+void risposta3VXCon(std::span<const PassoVapore> passi) {
     auto& s = designState();
-    registraPasso(riscaldamento, s.vaporeVelo, s.deVaporeVelo, &rules::frmSfondo::getVap3);
+    registraPasso(passi, s.vaporeVelo, s.deVaporeVelo, &rules::frmSfondo::getVap3);
     mostra("frmQuery3_v_x_x");
 }
 

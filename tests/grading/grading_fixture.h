@@ -6,9 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "grading/aggregate_slots.h"
@@ -21,7 +19,8 @@
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "shell/report_windows.h"
-#include "support/scratch_folder.h"
+#include "support/headless_application.h"
+#include "support/scratch_database.h"
 
 // Cumulative % retained on the twenty combination positions, coarsest first.
 using Granulometria = std::array<double, grading::numeroVagli>;
@@ -42,16 +41,9 @@ class GradingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         basic::setDecimalSeparator(',');
-        forms::app().reset();
-        port_ = std::make_shared<forms::QueueMessagePort>();
-        forms::app().setMessagePort(port_);
-        shell::config() = shell::Config{folder_.withSeparator(), "grading", false};
-        testing_support::createDatabaseFile(shell::databaseFile());
-        std::ifstream schema(KORVANE_SCHEMA_SQL);
-        std::stringstream script;
-        script << schema.rdbuf();
-        shell::apriConnessioneDesign();
-        shell::cnn1().executeScript(script.str());
+        port_ = testing_support::resetApplication();
+        testing_support::writeDatabase(folder_, "grading", testing_support::schemaScript());
+        testing_support::openDesignConnection();
         shell::registerReportWindows();
         grading::registerGradingWindows();
 

@@ -1,25 +1,22 @@
 #include "rules/rules_fixture.h"
 
-#include <cmath>
+#include <string>
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "rules/summary_panel.h"
 #include "rules/wizard_windows.h"
-#include "shell/config.h"
 #include "shell/connection.h"
+#include "support/fixture_rows.h"
+#include "support/scratch_database.h"
 
 namespace {
 
 // No NOT NULL: the rules must cope with an empty field.
-const char* kSchema = R"(
-CREATE TABLE tpCemento (deCemento TEXT, ccCemento TEXT, ggStagionatura INTEGER, coAcquaCemento REAL, vaRck REAL);
-CREATE TABLE acquaSlumpDmax (Dmax REAL, slump1 REAL, slump2 REAL, slump3 REAL, slump4 REAL, slump5 REAL,
-                             AriaIngl REAL, Ariaint REAL);
-CREATE TABLE ClasEspCopriferro (ClassEsp TEXT, ca REAL, cap REAL);
+const std::string kSchema = std::string(testing_support::tpCementoTable) + testing_support::acquaSlumpDmaxTable +
+                            testing_support::clasEspCopriferroTable + testing_support::tempScasseroTable + R"(
 CREATE TABLE ritiroStandard (AC REAL, r3 REAL, r4 REAL, r5 REAL, r6 REAL, r7 REAL, r8 REAL, r9 REAL, r10 REAL);
 CREATE TABLE maxRiscaldamento (tpoCemento TEXT, codCemento TEXT, Q7 REAL);
-CREATE TABLE tempScassero (Temp TEXT, gg1 REAL, gg3 REAL, gg7 REAL, gg28 REAL);
 
 INSERT INTO acquaSlumpDmax VALUES (10, 300, 310, 320, 330, 340, 7, 3);
 INSERT INTO acquaSlumpDmax VALUES (20, 190, 200, 210, 220, 230, 6, 2.5);
@@ -47,50 +44,25 @@ INSERT INTO tempScassero VALUES ('31-37', 55, 80, 90, 105);
 // 28-day curves, strength = offset − 100 × ratio; the chosen cement also
 // has its early ages.
 void writeCurves(db::Connection& conn) {
-    struct Curve {
-        const char* cls;
-        int days;
-        double offset;
-        double slope;
-    };
-    const Curve curves[] = {
+    const testing_support::LinearCurve curves[] = {
         {"42.5 R", 28, kOffset425R, 100}, {"42.5 N", 28, kOffset425N, 100}, {"32.5 N", 28, kOffset325N, 100},
         {"52.5 R", 28, kOffset525R, 100}, {"42.5 R", 1, 50, 50},           {"42.5 R", 3, 58, 60},
         {"42.5 R", 7, 80, 80},            {"52.5 R", 1, 60, 50},           {"52.5 R", 3, 70, 60},
         {"52.5 R", 7, 90, 80},
     };
-    conn.begin();
-    for (const Curve& c : curves) {
-        for (int k = 20; k <= 80; ++k) {
-            double ratio = k / 100.0;
-            conn.execute("INSERT INTO tpCemento VALUES ('GEN', ?, ?, ?, ?)",
-                         {c.cls, c.days, ratio, std::round((c.offset - c.slope * ratio) * 1000) / 1000});
-        }
-    }
-    conn.commit();
+    testing_support::writeLinearCurves(conn, curves);
 }
 
 } // namespace
 
 void RulesTest::SetUp() {
-    separator_ = basic::decimalSeparator();
-    shell::config().PATH = folder_.withSeparator();
-    shell::config().DB = "rules-fixture";
-    testing_support::createDatabaseFile(shell::databaseFile());
-    {
-        db::Connection conn;
-        conn.open(shell::databaseFile());
-        conn.executeScript(kSchema);
-        writeCurves(conn);
-    }
-    shell::apriConnessioneDesign();
+    testing_support::writeDatabase(folder_, "rules-fixture", kSchema, writeCurves);
+    testing_support::openDesignConnection();
     fresh();
 }
 
 void RulesTest::fresh() {
-    forms::app().reset();
-    port_ = std::make_shared<forms::QueueMessagePort>();
-    forms::app().setMessagePort(port_);
+    port_ = testing_support::resetApplication();
     rules::registerSummaryPanel();
     for (const char* name : {"frmQuery1", "frmQuery1B", "frmQuery1B_A", "frmQuery1B_C", "frmQuery1B_D", "frmQuery1B_S",
                              "frmQuery13", "frmQuery15", "frmQuery16", "frmQuery22"}) {
@@ -107,33 +79,19 @@ void RulesTest::fresh() {
         if (forms::Window* open = forms::app().loaded(window)) open->unload();
     });
     basic::setDecimalSeparator('.');
-    shell::DesignState& s = shell::designState();
-    s = shell::DesignState{};
-    s.azzeraDatiMix();
-    s.riordinaValoriIniziali();
-    s.Cubici = "Cubici";
-    s.codCemento = "42.5 R";
-    s.tpoCemento = "CEM I";
+    testing_support::newCubesDesign();
 }
 
 void RulesTest::TearDown() {
     rules::impostaRitiro(nullptr);
     forms::app().reset();
     shell::designState() = shell::DesignState{};
-    basic::setDecimalSeparator(separator_);
 }
 
 void RulesTest::sql(const std::string& statement) { shell::cnn1().execute(statement); }
 
 const std::string& RulesTest::caption(const std::string& label) { return rules::sfondo().control(label).caption; }
 
-bool RulesTest::shown(const std::string& window) {
-    forms::Window* open = forms::app().loaded(window);
-    return open && open->visible();
-}
+bool RulesTest::shown(const std::string& window) { return testing_support::isShown(window); }
 
-std::vector<std::string> RulesTest::messages() const {
-    std::vector<std::string> texts;
-    for (const forms::Message& m : port_->shown()) texts.push_back(m.text);
-    return texts;
-}
+std::vector<std::string> RulesTest::messages() const { return testing_support::messageTexts(*port_); }

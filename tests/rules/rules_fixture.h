@@ -13,6 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/messages.h"
 #include "shell/design_state.h"
+#include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
 class RulesTest : public ::testing::Test {
@@ -34,9 +35,9 @@ protected:
     std::vector<std::string> retired;
 
 private:
+    testing_support::DecimalSeparatorScope separator_{'.'};
     testing_support::ScratchFolder folder_;
     std::shared_ptr<forms::QueueMessagePort> port_;
-    char separator_ = '.';
 };
 
 // Ratio of the linear fixture curves at a strength: every curve holds the

@@ -13,17 +13,14 @@
 #include "platform/forms/user_actions.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
+#include "support/headless_application.h"
 #include "wizard/dispatcher.h"
 #include "wizard/question_windows.h"
 
 class WizardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        separator_ = basic::decimalSeparator();
-        basic::setDecimalSeparator(',');
-        forms::app().reset();
-        port_ = std::make_shared<forms::QueueMessagePort>();
-        forms::app().setMessagePort(port_);
+        port_ = testing_support::resetApplication();
         rules::registerSummaryPanel();
         wizard::registerQuestionWindows();
         // The questions after the first road, as plain windows.
@@ -35,7 +32,6 @@ protected:
         forms::app().reset();
         shell::designState() = shell::DesignState{};
         wizard::rilasciaForm();
-        basic::setDecimalSeparator(separator_);
     }
 
     static void registerPlain(const std::string& name) {
@@ -54,10 +50,7 @@ protected:
     }
 
     static forms::Window* loaded(const std::string& name) { return forms::app().loaded(name); }
-    static bool shown(const std::string& name) {
-        forms::Window* w = loaded(name);
-        return w && w->visible();
-    }
+    static bool shown(const std::string& name) { return testing_support::isShown(name); }
     static forms::Control& control(const std::string& form, const std::string& name, int index = -1) {
         forms::Window* w = loaded(form);
         if (!w) throw std::runtime_error(form + " is not open");
@@ -96,5 +89,5 @@ protected:
     std::shared_ptr<forms::QueueMessagePort> port_;
 
 private:
-    char separator_ = '.';
+    testing_support::DecimalSeparatorScope separator_{','};
 };

@@ -24,20 +24,26 @@ void LettoreRecord::aggiungi(const std::string& colonna, db::Value valore) {
 }
 
 LetturaScheda leggiRecord(const SchedaAnalisi& scheda) {
+    // The grams column is not part of an analysis typed as percentages.
+    const bool soloPercentuali = scheda.tipoColonna == modoCumulativo || scheda.tipoColonna == modoPassante;
+    return leggiRecordCon(scheda, {.grammiInUso = !soloPercentuali, .conTipoVaglio = true});
+}
+
+LetturaScheda leggiRecordCon(const SchedaAnalisi& scheda, VarianteRecord variante) {
     const std::string& codice = scheda.control("txtCodice").text();
+    // A row without a code could be neither listed nor deleted.
     if (basic::trim(codice).empty()) return {std::nullopt, "Inserire il codice dell'aggregato"};
 
     RecordAggregato record;
     LettoreRecord l(record);
-    // The grams column is not part of an analysis typed as percentages.
-    const bool soloPercentuali = scheda.tipoColonna == modoCumulativo || scheda.tipoColonna == modoPassante;
+    const bool grammi = variante.grammiInUso;
     auto testoDi = [&](const char* nome) { return scheda.control(nome).text(); };
     auto didascaliaDi = [&](const char* nome) { return scheda.control(nome).caption; };
 
     l.testo("codice", codice);
     l.testo("NomeAggregato", testoDi("txtAggregato"));
-    if (soloPercentuali) l.zero("Totale");
-    else l.numero("Totale", testoDi("txtTotGrammi"), "Totale (in grammi)");
+    if (grammi) l.numero("Totale", testoDi("txtTotGrammi"), "Totale (in grammi)");
+    else l.zero("Totale");
     l.testo("serie", "UNI");
     l.numero("dMax", didascaliaDi("lblDmaxVal"), "Diametro massimo");
     l.numero("assorbimento", testoDi("txtAssorbimentoVal"), "Assorbimento");
@@ -48,19 +54,19 @@ LetturaScheda leggiRecord(const SchedaAnalisi& scheda) {
     auto vaglio = [&](int r) { return "vaglio " + std::string(serie[static_cast<std::size_t>(r - 1)].etichetta); };
     auto colonna = [&](char famiglia, int r) { return grading::colonna(famiglia, serie[static_cast<std::size_t>(r - 1)]); };
     for (int r = 1; r <= scheda.righe(); ++r) {
-        if (soloPercentuali) l.zero(colonna('g', r));
-        else l.numero(colonna('g', r), scheda.txtGrammi(r).text(), "grammi " + vaglio(r));
+        if (grammi) l.numero(colonna('g', r), scheda.txtGrammi(r).text(), "grammi " + vaglio(r));
+        else l.zero(colonna('g', r));
     }
     for (int r = 1; r <= scheda.righe(); ++r) {
-        if (soloPercentuali) l.zero(colonna('p', r));
-        else l.numero(colonna('p', r), scheda.lblParziale(r).caption, "%parz " + vaglio(r));
+        if (grammi) l.numero(colonna('p', r), scheda.lblParziale(r).caption, "%parz " + vaglio(r));
+        else l.zero(colonna('p', r));
     }
     for (int r = 1; r <= scheda.righe(); ++r)
         l.numero(colonna('c', r), scheda.txtCumulativo(r).text(), "%cumul " + vaglio(r));
     for (int r = 1; r <= scheda.righe(); ++r)
         l.numero(colonna('i', r), scheda.txtParziale(r).text(), "passante " + vaglio(r));
     l.intero("TipoColonna", scheda.tipoColonna);
-    l.intero("TipoVaglio", scheda.tipoVaglio());
+    if (variante.conTipoVaglio) l.intero("TipoVaglio", scheda.tipoVaglio());
 
     if (!l.errore.empty()) return {std::nullopt, l.errore};
     return {std::move(record), ""};

@@ -15,20 +15,9 @@ frmInserAggregati2::frmInserAggregati2()
 frmInserAggregati2::frmInserAggregati2(const std::string& nome, std::span<const grading::Setaccio> serie,
                                        Integer tipoVaglio, const std::string& intestazione)
     : SchedaAnalisi(nome, serie, tipoVaglio) {
-    if (!intestazione.empty()) {
-        Control& titolo = aggiungi(ControlKind::Label, "Label39", intestazione, 360, 0, 9855, 375);
-        titolo.alignment = forms::Alignment::Center;
-        titolo.font.size = 12;
-        titolo.font.bold = true;
-    }
+    if (!intestazione.empty()) aggiungiTitolo(intestazione);
     aggiungi(ControlKind::Label, "lblCodice", "Codice", 240, 720, 1575, 255);
     aggiungi(ControlKind::TextBox, "txtCodice", "", 2040, 600, 1572, 420);
-    struct Nascosto {
-        ControlKind tipo;
-        const char* nome;
-        const char* testo;
-        int left, top, width, height;
-    };
     const Nascosto nascosti[] = {
         {ControlKind::Label, "lblAggregato", "Aggregato", 3720, 600, 1575, 375},
         {ControlKind::TextBox, "txtAggregato", "", 5520, 600, 3372, 420},
@@ -45,8 +34,7 @@ frmInserAggregati2::frmInserAggregati2(const std::string& nome, std::span<const 
         {ControlKind::Label, "txtMassaVolumica", "Massa volumica ( Kg / l )", 5640, 7080, 2775, 375},
         {ControlKind::TextBox, "txtMassaVolumicaVal", "", 8520, 6960, 1212, 408},
     };
-    for (const Nascosto& n : nascosti)
-        aggiungi(n.tipo, n.nome, n.testo, n.left, n.top, n.width, n.height).visible = false;
+    aggiungiNascosti(nascosti);
     creaGriglia(layoutASTM);
     // The partial labels below the first stand empty from the start.
     for (int r = 2; r <= righe(); ++r) lblParziale(r).visible = true;

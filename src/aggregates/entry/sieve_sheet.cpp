@@ -43,6 +43,18 @@ Control& SchedaAnalisi::aggiungi(ControlKind tipo, const std::string& nome, cons
     return c;
 }
 
+void SchedaAnalisi::aggiungiTitolo(const std::string& testo) {
+    Control& titolo = aggiungi(ControlKind::Label, "Label39", testo, 360, 0, 9855, 375);
+    titolo.alignment = forms::Alignment::Center;
+    titolo.font.size = 12;
+    titolo.font.bold = true;
+}
+
+void SchedaAnalisi::aggiungiNascosti(std::span<const Nascosto> controlli) {
+    for (const Nascosto& n : controlli)
+        aggiungi(n.tipo, n.nome, n.testo, n.left, n.top, n.width, n.height).visible = false;
+}
+
 void SchedaAnalisi::creaGriglia(const LayoutScheda& layout) {
     width = layout.larghezzaInterna + 120;
     // Column headings over each block.

@@ -67,6 +67,16 @@ protected:
     // Adds one control with its caption and geometry.
     forms::Control& aggiungi(forms::ControlKind tipo, const std::string& nome, const std::string& testo,
                              int left, int top, int width, int height, int elemento = -1);
+    // The sheet's heading across the top: centred, bold, 12 points.
+    void aggiungiTitolo(const std::string& testo);
+    // Controls the entry shows only as it goes on: added hidden.
+    struct Nascosto {
+        forms::ControlKind tipo;
+        const char* nome;
+        const char* testo;
+        int left, top, width, height;
+    };
+    void aggiungiNascosti(std::span<const Nascosto> controlli);
     // Wires the handlers the two sheets share.
     void collegaEventi();
 

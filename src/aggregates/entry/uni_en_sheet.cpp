@@ -13,18 +13,9 @@ constexpr LayoutScheda layoutEN{10785, 12, 2520, 1680, {360, 1440, 2280, 3000, 4
 
 frmInserAggregati::frmInserAggregati()
     : SchedaAnalisi("frmInserAggregati", grading::serieSetacciEN(), grading::serieUNIEN) {
-    Control& titolo = aggiungi(ControlKind::Label, "Label39", "SERIE SETACCI UNI EN", 360, 0, 9855, 375);
-    titolo.alignment = forms::Alignment::Center;
-    titolo.font.size = 12;
-    titolo.font.bold = true;
+    aggiungiTitolo("SERIE SETACCI UNI EN");
     aggiungi(ControlKind::Label, "lblCodice", "Codice", 360, 600, 1575, 255);
     aggiungi(ControlKind::TextBox, "txtCodice", "", 2160, 600, 1572, 420);
-    struct Nascosto {
-        ControlKind tipo;
-        const char* nome;
-        const char* testo;
-        int left, top, width, height;
-    };
     const Nascosto nascosti[] = {
         {ControlKind::Label, "lblAggregato", "Aggregato", 4080, 600, 1575, 375},
         {ControlKind::TextBox, "txtAggregato", "", 5760, 600, 3375, 420},
@@ -43,8 +34,7 @@ frmInserAggregati::frmInserAggregati()
         {ControlKind::Label, "txtMassaVolumica", "Massa volumica ( Kg / l )", 5760, 7440, 2775, 375},
         {ControlKind::TextBox, "txtMassaVolumicaVal", "", 8640, 7320, 1212, 408},
     };
-    for (const Nascosto& n : nascosti)
-        aggiungi(n.tipo, n.nome, n.testo, n.left, n.top, n.width, n.height).visible = false;
+    aggiungiNascosti(nascosti);
     creaGriglia(layoutEN);
     collegaEventi();
     Control& serie = control("cboTipoSerie");

@@ -31,21 +31,9 @@ int colonnaGriglia(const Control& griglia, const std::string& nome) {
 } // namespace
 
 frmElencoAggregatiSel::frmElencoAggregatiSel() : forms::Window("frmElencoAggregatiSel") {
-    caption = "Finestra elenco aggregati";
-    borderless = true;
-    width = 11595;
-    height = 7485;
-    backColor = bluElenco;
-
-    Control& titolo =
-        aggiungiControllo(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
-    titolo.alignment = forms::Alignment::Center;
-    Control& testo = aggiungiControllo(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato ", 480, 1080,
-                                       10692, 372, 13.5, false);
-    for (Control* etichetta : {&titolo, &testo}) {
-        etichetta->backColor = bluElenco;
-        etichetta->foreColor = celesteElenco;
-    }
+    impostaElenco(*this);
+    suSfondoBlu(aggiungiControllo(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato ", 480, 1080,
+                                  10692, 372, 13.5, false));
     // A double click on a row picks it, as Conferma does.
     aggiungiControllo(*this, ControlKind::DataGrid, "dataGrid", "", 480, 1560, 10575, 4335, 8.25, false).onDblClick =
         [this] { conferma(); };
@@ -55,13 +43,16 @@ frmElencoAggregatiSel::frmElencoAggregatiSel() : forms::Window("frmElencoAggrega
         [this] { esci(); };
 }
 
+db::Recordset frmElencoAggregatiSel::aggregatiMostrati() const {
+    return shell::cnn1().query(
+        " Select Codice,NomeAggregato,Dmax,Assorbimento,ModFinezza,MassaVolumica From Aggregati where TipoVaglio = ?",
+        {shell::designState().TipoVagli});
+}
+
 void frmElencoAggregatiSel::onLoad() {
     top = 1000;
     left = 1000;
-    // Read afresh at every opening, in the order the database gives.
-    db::Recordset righe = shell::cnn1().query(
-        " Select Codice,NomeAggregato,Dmax,Assorbimento,ModFinezza,MassaVolumica From Aggregati where TipoVaglio = ?",
-        {shell::designState().TipoVagli});
+    const db::Recordset righe = aggregatiMostrati();
     Control& griglia = control("dataGrid");
     griglia.gridColumns = righe.columns();
     for (const auto& riga : righe.rows()) {

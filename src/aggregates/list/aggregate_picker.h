@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/db/recordset.h"
 #include "platform/forms/window.h"
 
 namespace aggregates {
@@ -18,6 +19,11 @@ public:
 
     // The code in the grid's current row; "" when the grid has no row.
     std::string codiceCorrente() const;
+
+protected:
+    // The rows the grid shows, read afresh at every opening: the design's
+    // series in the database's order.
+    virtual db::Recordset aggregatiMostrati() const;
 
 private:
     void conferma();

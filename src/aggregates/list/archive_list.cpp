@@ -14,30 +14,12 @@ namespace aggregates {
 using forms::Control;
 using forms::ControlKind;
 
-namespace {
-
-void suSfondoBlu(Control& c) {
-    c.backColor = bluElenco;
-    c.foreColor = celesteElenco;
-}
-
-} // namespace
-
 db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio) {
     return cnn.query("SELECT * FROM aggregati WHERE codice <> '' and TipoVaglio = ? order by codice ", {tipoVaglio});
 }
 
 frmElencoAggregati::frmElencoAggregati() : forms::Window("frmElencoAggregati") {
-    caption = "Finestra elenco aggregati";
-    borderless = true;
-    width = 11595;
-    height = 7485;
-    backColor = bluElenco;
-
-    Control& titolo =
-        aggiungiControllo(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
-    titolo.alignment = forms::Alignment::Center;
-    suSfondoBlu(titolo);
+    impostaElenco(*this);
     suSfondoBlu(aggiungiControllo(*this, ControlKind::Label, "lblTesto1",
                                   "Selezionare l'aggregato che si vuole vedere o modificare", 480, 960, 10695, 375,
                                   13.5, false));

@@ -1,6 +1,6 @@
 #pragma once
 // What the archive windows share: their blue ground, the pale text on it,
-// and a control placed with its caption and font in one call.
+// a control placed with its caption and font in one call, and their frame.
 
 #include "platform/forms/window.h"
 
@@ -18,6 +18,25 @@ inline forms::Control& aggiungiControllo(forms::Window& w, forms::ControlKind ti
     c.font.size = punti;
     c.font.bold = grassetto;
     return c;
+}
+
+inline void suSfondoBlu(forms::Control& c) {
+    c.backColor = bluElenco;
+    c.foreColor = celesteElenco;
+}
+
+// The frame every aggregate list has: borderless on the blue ground, the
+// heading "Aggregati" across the top.
+inline void impostaElenco(forms::Window& w) {
+    w.caption = "Finestra elenco aggregati";
+    w.borderless = true;
+    w.width = 11595;
+    w.height = 7485;
+    w.backColor = bluElenco;
+    forms::Control& titolo =
+        aggiungiControllo(w, forms::ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
+    titolo.alignment = forms::Alignment::Center;
+    suSfondoBlu(titolo);
 }
 
 } // namespace aggregates

@@ -92,16 +92,15 @@ void caricaScheda(SchedaAnalisi& scheda, const db::Recordset& record) {
     for (std::size_t r = 0; r < serie.size(); ++r) righe.vetTxtParziale[r]->setText(valore('i', r));
 }
 
-void frmElencoAggregati::modificaConsulta() {
-    const std::string codice = selezionato();
+void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, const std::string& codice) {
     if (codice.empty()) {
         forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere 'Consulta Modifaca' ");
         return;
     }
-    auto& scheda = forms::form<SchedaAnalisi>(nomeScheda());
+    auto& scheda = forms::form<SchedaAnalisi>(nomeScheda);
     scheda.show();
     // The sheet enables the list again when it closes.
-    enabled = false;
+    lista.enabled = false;
     try {
         db::Recordset record = shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
         if (record.empty()) {
@@ -116,5 +115,7 @@ void frmElencoAggregati::modificaConsulta() {
         throw;
     }
 }
+
+void frmElencoAggregati::modificaConsulta() { consultaAggregato(*this, nomeScheda(), selezionato()); }
 
 } // namespace aggregates

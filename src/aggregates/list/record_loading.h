@@ -4,7 +4,10 @@
 // in the window background, the computed ones in the button face. Only the
 // absorption and the density stay open for change.
 
+#include <string>
+
 #include "platform/db/recordset.h"
+#include "platform/forms/window.h"
 
 namespace aggregates {
 
@@ -14,5 +17,10 @@ class SchedaAnalisi;
 // sheet, reaching its controls by name. A stored entry mode other than 1, 2
 // or 3 leaves the rows as the sheet opened.
 void caricaScheda(SchedaAnalisi& scheda, const db::Recordset& record);
+
+// Modifica Consulta of an archive list: the sheet `nomeScheda` opened over
+// the list, which stays disabled behind it, with the stored aggregate
+// `codice` loaded. No code selected, or one no longer stored, says so.
+void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, const std::string& codice);
 
 } // namespace aggregates

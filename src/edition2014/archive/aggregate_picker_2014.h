@@ -9,8 +9,9 @@
 namespace edition2014 {
 
 class frmElencoAggregatiSel2014 : public aggregates::frmElencoAggregatiSel {
-public:
-    void onLoad() override;
+protected:
+    // Every stored record, an empty code included, in the database's order.
+    db::Recordset aggregatiMostrati() const override;
 };
 
 } // namespace edition2014

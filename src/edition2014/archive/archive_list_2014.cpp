@@ -1,6 +1,5 @@
 #include "edition2014/archive/archive_list_2014.h"
 
-#include "aggregates/entry/sieve_sheet.h"
 #include "aggregates/list/list_controls.h"
 #include "aggregates/list/record_loading.h"
 #include "platform/forms/application.h"
@@ -35,15 +34,7 @@ db::Recordset aggregatiInArchivio(db::Connection& cnn) {
 }
 
 frmElencoAggregati2014::frmElencoAggregati2014() : forms::Window(nomeLista) {
-    caption = "Finestra elenco aggregati";
-    borderless = true;
-    width = 11595;
-    height = 7485;
-    backColor = aggregates::bluElenco;
-
-    Control& titolo = aggiungi(*this, ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
-    titolo.alignment = forms::Alignment::Center;
-    titolo.foreColor = aggregates::celesteElenco;
+    aggregates::impostaElenco(*this);
     aggiungi(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato che si vuole vedere o modificare", 480,
              1080, 10692, 372, 13.5, false)
         .foreColor = aggregates::celesteElenco;
@@ -86,29 +77,7 @@ void frmElencoAggregati2014::inserisci() {
     forms::form(nomeScheda).show();
 }
 
-void frmElencoAggregati2014::modificaConsulta() {
-    const std::string codice = selezionato();
-    if (codice.empty()) {
-        forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere 'Consulta Modifaca' ");
-        return;
-    }
-    enabled = false;
-    auto& scheda = forms::form<aggregates::SchedaAnalisi>(nomeScheda);
-    scheda.show();
-    try {
-        db::Recordset record = shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
-        if (record.empty()) {
-            scheda.unload();
-            forms::msgBox("L'aggregato " + codice + " non è più in archivio");
-            return;
-        }
-        aggregates::caricaScheda(scheda, record);
-    } catch (...) {
-        // Neither a half-filled sheet nor a list left disabled behind it.
-        scheda.unload();
-        throw;
-    }
-}
+void frmElencoAggregati2014::modificaConsulta() { aggregates::consultaAggregato(*this, nomeScheda, selezionato()); }
 
 void frmElencoAggregati2014::cancella() {
     const std::string codice = selezionato();

@@ -6,6 +6,7 @@
 #include "edition2014/flow/flow_2014.h"
 #include "platform/basic/text.h"
 #include "questions/exposure/exposure_windows.h"
+#include "rules/direct_selection.h"
 #include "rules/exposure_limits.h"
 #include "rules/exposure_requirements.h"
 #include "rules/summary_panel.h"
@@ -40,16 +41,6 @@ void chiudiClasseDaTabella() {
     const double limite = rules::acDaClasse(s.classeEsposizione, s.TipoNorma);
     s.valClasseEsposizione = limite > 0 ? limite : 2;
     chiudiClasse();
-}
-
-std::string finestraFamiglia(char lettera) {
-    switch (lettera) {
-    case 'A': return "frmQuery1B_A";
-    case 'C': return "frmQuery1B_C";
-    case 'D': return "frmQuery1B_D";
-    case 'S': return "frmQuery1B_S";
-    default: return "";
-    }
 }
 
 // Both yes/no windows start without entrained air; a class that a former
@@ -104,7 +95,7 @@ void metodo1b() {
         chiudiClasse();
     } else if (lettera == 'F') {
         rules::mostraFinestra("frmQuery1B_X_F_X");
-    } else if (const std::string finestra = finestraFamiglia(lettera); !finestra.empty()) {
+    } else if (const std::string finestra = rules::finestraFamiglia(lettera); !finestra.empty()) {
         rules::mostraFinestra(finestra);
     }
 }

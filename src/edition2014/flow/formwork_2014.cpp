@@ -1,6 +1,5 @@
 #include "edition2014/flow/formwork_2014.h"
 
-#include <algorithm>
 #include <string>
 
 #include "edition2014/mix/strength_classes.h"
@@ -10,8 +9,8 @@
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
+#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -24,12 +23,6 @@ using shell::designState;
 constexpr const char* finestraCloruro = "frmQuery15b";
 
 bool cubici(const DesignState& s) { return s.Cubici == "Cubici"; }
-
-// The final strength the panel shows: the class asked for when it governs,
-// else the final strength less its margin.
-basic::Integer resistenzaMostrata(const DesignState& s) {
-    return s.ACRiferimento == s.ACRcksel ? s.rckSel : rules::intM(s.rckFinale - rules::intM(s.kDelta));
-}
 
 } // namespace
 
@@ -54,8 +47,7 @@ void risposta15() {
             s.rckFinale = rules::intM(s.kDelta / 0.8 + ConvRFck(s.rckSel, 2));
         CorreggiDatiFinali();
     }
-    rules::sfondo().getACMin(s.ACRiferimento);
-    rules::sfondo().getRckFinale(resistenzaMostrata(s));
+    rules::mostraResistenzaFinale();
     forms::form(finestraCloruro).show();
 }
 
@@ -70,23 +62,13 @@ void risposta15_x_x_n() {
         // The strength the standard curve must show at the removal age.
         const double richiesta = rules::tronca(rules::perAria(s.rckScassero, s.valRiduzioneAerante) * 100 /
                                                s.varTempScassero / s.valGiornAddiScassero);
-        s.Inte2 = s.ggScassero;
-        s.rapACScassero = s.CenereOFumo == 4
-                              ? rules::calcolaACDaRck(richiesta / 1.3, 2, "GEN", "52.5 R", 0, s.Inte2)
-                              : rules::calcolaACDaRck(richiesta, 2, "GEN", rules::scegliCurva(s).ccCemento, 0, s.Inte2);
-        s.ACRiferimento = std::min(s.ACRiferimento, s.rapACScassero);
-        s.ACRiferimentoPrec = s.ACRiferimento;
+        rules::calcolaRapACScassero(richiesta);
         rules::calcolaAc();
         rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
         CorreggiDatiFinali();
         arrotondaConcem();
     }
-    auto& pannello = rules::sfondo();
-    pannello.getACVapore(s.rapACScassero);
-    pannello.getDatiScassero(s.ggScassero, s.tempScassero);
-    pannello.getRcmScassero(s.rckScassero);
-    pannello.getACMin(s.ACRiferimento);
-    pannello.getRckFinale(resistenzaMostrata(s));
+    rules::mostraDatiScassero();
     forms::form(finestraCloruro).show();
 }
 

@@ -91,8 +91,7 @@ void risposta14_2_1() {
         return;
     }
     mostra("frmQuery16");
-    pannello.getACMin(s.ACRiferimento);
-    pannello.getRckFinale(s.ACRiferimento != s.ACRcksel ? rules::intM(s.rckFinale - rules::intM(s.kDelta)) : s.rckSel);
+    rules::mostraResistenzaFinale();
 }
 
 } // namespace edition2014

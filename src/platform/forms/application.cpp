@@ -20,6 +20,12 @@ void Application::registerForm(const std::string& name, Factory factory) {
 
 bool Application::isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
 
+std::vector<std::string> Application::registeredNames() const {
+    std::vector<std::string> names;
+    for (const auto& entry : factories_) names.push_back(entry.first);
+    return names;
+}
+
 Window& Application::form(const std::string& name) {
     if (Window* w = loaded(name)) return *w;
     auto it = factories_.find(name);

@@ -22,6 +22,7 @@ public:
     // Registers (or replaces) the class behind a window name.
     void registerForm(const std::string& name, Factory factory);
     bool isRegistered(const std::string& name) const;
+    std::vector<std::string> registeredNames() const;  // in name order
 
     // The window's global instance, opened (Load) when it is not open.
     Window& form(const std::string& name);

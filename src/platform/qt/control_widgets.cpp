@@ -17,6 +17,7 @@
 #include <QStyleOptionButton>
 #include <QTableWidget>
 
+#include "platform/forms/window.h"
 #include "platform/qt/appearance.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/line_widget.h"
@@ -129,12 +130,10 @@ void syncPlainTextEdit(QPlainTextEdit& edit, const forms::Control& c) {
     applyColors(edit, QPalette::Text, c.foreColor, QPalette::Base, c.backColor, false);
 }
 
-void syncButton(QAbstractButton& button, const forms::Control& c, bool coloured) {
+void syncButton(QAbstractButton& button, const forms::Control& c) {
     const QString text = toQt(c.caption);
     if (button.text() != text) button.setText(text);
     if (button.isCheckable() && button.isChecked() != c.value()) button.setChecked(c.value());
-    if (coloured)
-        applyColors(button, c.foreColor, c.backColor, !c.backTransparent);
 }
 
 void syncCombo(QComboBox& combo, const forms::Control& c) {
@@ -212,8 +211,15 @@ void syncKind(QWidget& widget, const forms::Control& c) {
         else syncPlainTextEdit(static_cast<QPlainTextEdit&>(widget), c);
         break;
     case ControlKind::OptionButton:
-    case ControlKind::CheckBox: syncButton(static_cast<QAbstractButton&>(widget), c, true); break;
-    case ControlKind::CommandButton: syncButton(static_cast<QAbstractButton&>(widget), c, false); break;
+    case ControlKind::CheckBox: {
+        // A box painted in the window's own colour would only hide the
+        // caption of a neighbour whose box it overlaps.
+        auto& button = static_cast<QAbstractButton&>(widget);
+        syncButton(button, c);
+        applyColors(button, c.foreColor, c.backColor, !c.backTransparent && c.backColor != c.window().backColor);
+        break;
+    }
+    case ControlKind::CommandButton: syncButton(static_cast<QAbstractButton&>(widget), c); break;
     case ControlKind::ComboBox: syncCombo(static_cast<QComboBox&>(widget), c); break;
     case ControlKind::ListBox: syncList(static_cast<QListWidget&>(widget), c); break;
     case ControlKind::DataGrid: syncGrid(static_cast<QTableWidget&>(widget), c); break;
@@ -275,7 +281,9 @@ void syncControlWidget(QWidget& widget, const forms::Control& c) {
     if (c.kind() != ControlKind::Line && c.kind() != ControlKind::Report) {
         const QRect geometry = pixelRect(c.left, c.top, c.width, c.height);
         if (widget.geometry() != geometry) widget.setGeometry(geometry);
-        const QFont font = shownFont(widget, c, geometry);
+        // A caption is fitted to the part of its box the window shows.
+        const QRect window = pixelRect(0, 0, c.window().width, c.window().height);
+        const QFont font = shownFont(widget, c, geometry.intersected(window));
         if (widget.font() != font) widget.setFont(font);
     }
     syncKind(widget, c);

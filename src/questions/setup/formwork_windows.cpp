@@ -68,8 +68,14 @@ std::vector<QuestionRow> righeScassero() {
             .titolo = "Immissione dati temperatura media di stagionatura (per scassero)",
             .testo = "A che temperatura (in °C) è presumibile che si trovi il CLS durante la stagionatura iniziale "
                      "(1 - 7 giorni) ?",
-            .opzioni = {{"1 =   0  -  4 "}, {"2 =   5  -  9 "}, {"3 =  10 - 16"},
-                        {"4  =  17 - 23"},  {"5  =  24 - 30"},  {"6  =  31 - 37"}},
+            // Six rows would reach the buttons: two columns of three, as
+            // the transport-temperature bands.
+            .opzioni = {{"1 =   0  -  4 ", "", {480, 1320, 2772, 492}},
+                        {"2 =   5  -  9 ", "", {480, 1800, 2772, 492}},
+                        {"3 =  10 - 16", "", {480, 2280, 2772, 492}},
+                        {"4  =  17 - 23", "", {6480, 1320, 3492, 492}},
+                        {"5  =  24 - 30", "", {6480, 1800, 3492, 492}},
+                        {"6  =  31 - 37", "", {6480, 2280, 3492, 492}}},
             .esclusa = bandaFreddaAUnGiorno,
             .caricamento =
                 [] {

@@ -1,15 +1,12 @@
 // SALVA: the row written to aggregati, the overwrite question and a
 // replacement that fails without losing the stored row.
 
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "aggregates/entry/analysis_math.h"
 #include "sheet_fixture.h"
-#include "shell/config.h"
 #include "shell/connection.h"
-#include "support/scratch_folder.h"
+#include "support/scratch_database.h"
 
 namespace {
 
@@ -21,13 +18,8 @@ class SaveTest : public SheetTest {
 protected:
     void SetUp() override {
         SheetTest::SetUp();
-        shell::config() = shell::Config{folder.withSeparator(), "archivio", false};
-        testing_support::createDatabaseFile(shell::databaseFile());
-        std::ifstream schema(KORVANE_SCHEMA_SQL);
-        std::stringstream script;
-        script << schema.rdbuf();
-        shell::apriConnessioneDesign();
-        shell::cnn1().executeScript(script.str());
+        testing_support::writeDatabase(folder, "archivio", testing_support::schemaScript());
+        testing_support::openDesignConnection();
     }
 
     static db::Recordset stored(const std::string& code) {

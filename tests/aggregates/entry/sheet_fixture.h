@@ -14,22 +14,18 @@
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
 #include "shell/design_state.h"
+#include "support/headless_application.h"
 
 class SheetTest : public ::testing::Test {
 public:
     void SetUp() override {
-        separator_ = basic::decimalSeparator();
-        basic::setDecimalSeparator(',');
-        forms::app().reset();
-        port_ = std::make_shared<forms::QueueMessagePort>();
-        forms::app().setMessagePort(port_);
+        port_ = testing_support::resetApplication();
         aggregates::registerAggregateSheets();
         shell::designState() = shell::DesignState{};
     }
     void TearDown() override {
         forms::app().reset();
         shell::designState() = shell::DesignState{};
-        basic::setDecimalSeparator(separator_);
     }
 
     static aggregates::SchedaAnalisi& open(const std::string& name) {
@@ -98,5 +94,5 @@ public:
     std::shared_ptr<forms::QueueMessagePort> port_;
 
 private:
-    char separator_ = '.';
+    testing_support::DecimalSeparatorScope separator_{','};
 };

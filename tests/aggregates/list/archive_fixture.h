@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,31 +18,22 @@
 #include "shell/design_state.h"
 #include "shell/editions.h"
 #include "shell/main_window.h"
-#include "support/scratch_folder.h"
+#include "support/headless_application.h"
+#include "support/scratch_database.h"
 
 class ArchiveTest : public ::testing::Test {
 public:
     void SetUp() override {
-        separator_ = basic::decimalSeparator();
-        basic::setDecimalSeparator(',');
-        forms::app().reset();
-        port_ = std::make_shared<forms::QueueMessagePort>();
-        forms::app().setMessagePort(port_);
+        port_ = testing_support::resetApplication();
         shell::designState() = shell::DesignState{};
-        shell::config() = shell::Config{folder_.withSeparator(), "archivio", false};
-        testing_support::createDatabaseFile(shell::databaseFile());
-        std::ifstream schema(KORVANE_SCHEMA_SQL);
-        std::stringstream script;
-        script << schema.rdbuf();
+        testing_support::writeDatabase(folder_, "archivio", testing_support::schemaScript());
         db_.open(shell::databaseFile());
-        db_.executeScript(script.str());
         shell::registerEdition(shell::Edition::Current);
         shell::mdi().show();
     }
     void TearDown() override {
         forms::app().reset();
         shell::designState() = shell::DesignState{};
-        basic::setDecimalSeparator(separator_);
     }
 
     // A row of aggregati with only the listed columns.
@@ -76,8 +65,8 @@ public:
     forms::QueueMessagePort& port() { return *port_; }
 
 private:
+    testing_support::DecimalSeparatorScope separator_{','};
     testing_support::ScratchFolder folder_;
     db::Connection db_;
     std::shared_ptr<forms::QueueMessagePort> port_;
-    char separator_ = '.';
 };

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,30 +17,21 @@
 #include "shell/config.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
-#include "support/scratch_folder.h"
+#include "support/headless_application.h"
+#include "support/scratch_database.h"
 
 class Archive2014Test : public ::testing::Test {
 public:
     void SetUp() override {
-        separator_ = basic::decimalSeparator();
-        basic::setDecimalSeparator(',');
-        forms::app().reset();
-        port_ = std::make_shared<forms::QueueMessagePort>();
-        forms::app().setMessagePort(port_);
+        port_ = testing_support::resetApplication();
         shell::designState() = shell::DesignState{};
-        shell::config() = shell::Config{folder_.withSeparator(), "archivio", false};
-        testing_support::createDatabaseFile(shell::databaseFile());
-        std::ifstream schema(KORVANE_SCHEMA_SQL);
-        std::stringstream script;
-        script << schema.rdbuf();
-        shell::apriConnessioneDesign();
-        shell::cnn1().executeScript(script.str());
+        testing_support::writeDatabase(folder_, "archivio", testing_support::schemaScript());
+        testing_support::openDesignConnection();
         edition2014::registraArchivio2014();
     }
     void TearDown() override {
         forms::app().reset();
         shell::designState() = shell::DesignState{};
-        basic::setDecimalSeparator(separator_);
     }
 
     static aggregates::SchedaAnalisi& sheet() { return forms::form<aggregates::SchedaAnalisi>("frmInserAggregati"); }
@@ -92,7 +81,7 @@ public:
     forms::QueueMessagePort& port() { return *port_; }
 
 private:
+    testing_support::DecimalSeparatorScope separator_{','};
     testing_support::ScratchFolder folder_;
     std::shared_ptr<forms::QueueMessagePort> port_;
-    char separator_ = '.';
 };

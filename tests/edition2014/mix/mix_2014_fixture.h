@@ -13,6 +13,7 @@
 
 #include "platform/forms/messages.h"
 #include "shell/design_state.h"
+#include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
 class Mix2014Test : public ::testing::Test {
@@ -32,9 +33,9 @@ protected:
     std::vector<std::string> retired;
 
 private:
+    testing_support::DecimalSeparatorScope separator_{'.'};
     testing_support::ScratchFolder folder_;
     std::shared_ptr<forms::QueueMessagePort> port_;
-    char separator_ = '.';
 };
 
 // The linear fixture curves: strength = offset − slope × ratio at the

@@ -1,16 +1,13 @@
 #include "completion_fixture.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "grading/aggregate_slots.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/user_actions.h"
 #include "rules/summary_panel.h"
 #include "shell/config.h"
-#include "shell/connection.h"
 #include "shell/editions.h"
 #include "shell/main_window.h"
+#include "support/scratch_database.h"
 #include "wizard/form_stack.h"
 
 namespace completiontest {
@@ -35,26 +32,17 @@ Trattenuti ghiaia16() { return dalVaglio(10, {5, 40, 80, 97, 99, 99, 99, 99, 99,
 Trattenuti ghiaia20() { return dalVaglio(9, {5, 30, 60, 88, 98, 99, 99, 99, 99, 99, 99}); }
 
 void CompletionTest::SetUp() {
-    separator_ = basic::decimalSeparator();
-    basic::setDecimalSeparator(',');
-    forms::app().reset();
-    port_ = std::make_shared<forms::QueueMessagePort>();
-    forms::app().setMessagePort(port_);
+    port_ = testing_support::resetApplication();
     shell::designState() = shell::DesignState{};
     grading::slotAggregati() = grading::SlotAggregati{};
     wizard::rilasciaForm();
 
-    shell::config() = shell::Config{folder_.withSeparator(), "completamento", false};
-    testing_support::createDatabaseFile(shell::databaseFile());
-    std::ifstream schema(KORVANE_SCHEMA_SQL);
-    std::stringstream script;
-    script << schema.rdbuf();
+    testing_support::writeDatabase(folder_, "completamento", testing_support::schemaScript());
     db_.open(shell::databaseFile());
-    db_.executeScript(script.str());
 
     shell::registerEdition(shell::Edition::Current);
     shell::mdi().show();
-    shell::apriConnessioneDesign();
+    testing_support::openDesignConnection();
     rules::sfondo().show();
 
     // A finished UNI EN design of Dmax 20.
@@ -75,7 +63,6 @@ void CompletionTest::TearDown() {
     shell::designState() = shell::DesignState{};
     grading::slotAggregati() = grading::SlotAggregati{};
     wizard::rilasciaForm();
-    basic::setDecimalSeparator(separator_);
 }
 
 void CompletionTest::store(const Aggregato& a) {
@@ -101,10 +88,7 @@ long long CompletionTest::count(const std::string& query, const db::Params& para
     return db_.query(query, params).recordCount();
 }
 
-bool CompletionTest::shown(const std::string& name) {
-    forms::Window* w = loaded(name);
-    return w && w->visible();
-}
+bool CompletionTest::shown(const std::string& name) { return testing_support::isShown(name); }
 
 forms::Control& CompletionTest::control(const std::string& form, const std::string& name, int index) {
     forms::Window* w = loaded(form);

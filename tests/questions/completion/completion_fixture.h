@@ -14,6 +14,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "shell/design_state.h"
+#include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
 namespace completiontest {
@@ -72,10 +73,10 @@ protected:
     forms::QueueMessagePort& port() { return *port_; }
 
 private:
+    testing_support::DecimalSeparatorScope separator_{','};
     testing_support::ScratchFolder folder_;
     db::Connection db_;
     std::shared_ptr<forms::QueueMessagePort> port_;
-    char separator_ = '.';
 };
 
 } // namespace completiontest

@@ -1,35 +1,28 @@
 #include "exposure_fixture.h"
 
-#include <filesystem>
 #include <stdexcept>
 
 #include "platform/db/connection.h"
-#include "shell/config.h"
+#include "support/fixture_rows.h"
+#include "support/scratch_database.h"
+
+namespace {
+
+// The 28-day curve of 42.5 R: 100 − 100 × a/c.
+void writeCurve(db::Connection& conn) {
+    const testing_support::LinearCurve curve[] = {{"42.5 R", 28, 100, 100}};
+    testing_support::writeLinearCurves(conn, curve);
+}
+
+} // namespace
 
 void ExposureTest::SetUp() {
     WizardTest::SetUp();
     for (const char* name : {"frmQuery12", "frmQuery13"}) registerPlain(name);
 
-    shell::config().PATH = folder_.withSeparator();
-    shell::config().DB = "exposure-fixture";
     // Written afresh when a table of cases starts over.
-    std::filesystem::remove(shell::databaseFile());
-    testing_support::createDatabaseFile(shell::databaseFile());
-    db::Connection conn;
-    conn.open(shell::databaseFile());
-    conn.executeScript("CREATE TABLE tpCemento (deCemento TEXT, ccCemento TEXT, ggStagionatura INTEGER, "
-                       "coAcquaCemento REAL, vaRck REAL);");
-    conn.begin();
-    for (int k = 20; k <= 80; ++k)
-        conn.execute("INSERT INTO tpCemento VALUES ('GEN', '42.5 R', 28, ?, ?)", {k / 100.0, 100.0 - k});
-    conn.commit();
-
-    shell::DesignState& s = state();
-    s.azzeraDatiMix();
-    s.riordinaValoriIniziali();
-    s.Cubici = "Cubici";
-    s.tpoCemento = "CEM I";
-    s.codCemento = "42.5 R";
+    testing_support::writeDatabase(folder_, "exposure-fixture", testing_support::tpCementoTable, writeCurve);
+    testing_support::newCubesDesign();
 }
 
 void ExposureTest::open(const std::string& window) {

@@ -177,18 +177,25 @@ TEST_F(FlexuralTest, FinalStrengthVariantsOfTheCurve) {
         double kDelta;
         double governing;
         double acRcksel;
+        int addition;
         int expected;
     };
     for (const Case& c : {
              // 37 at 0.63 with 20 % air: 29.6, cut or rounded.
-             Case{"air cut", {}, "Cubici", true, 10, 3.5, 0.63, 2, 29},
-             Case{"air rounded", {.ariaArrotondata = true}, "Cubici", true, 10, 3.5, 0.63, 2, 30},
+             Case{"air cut", {}, "Cubici", true, 10, 3.5, 0.63, 2, 0, 29},
+             Case{"air rounded", {.ariaArrotondata = true}, "Cubici", true, 10, 3.5, 0.63, 2, 0, 30},
              // fck 25 governing: (25 + 2.8 → 28) / 0.8 = 35, or its cube class 30 + 3.5.
-             Case{"cylinder", {}, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 35},
-             Case{"cylinder class", {.cilindroDaClasse = true}, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 34},
+             Case{"cylinder", {}, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0, 35},
+             Case{"cylinder class", {.cilindroDaClasse = true}, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0, 34},
+             // Another limit governs and the curve gives only 31 at 0.69:
+             // raised to 30 + 3.5, rounded to the even 34.
+             Case{"raised to the margin", {}, "Cubici", false, 30, 3.5, 0.69, 2, 0, 34},
+             // Silica fume reads 52.5 R: 40 at 0.70, taken 1.3 times.
+             Case{"silica fume", {}, "Cubici", false, 10, 3.5, 0.70, 2, 4, 52},
          }) {
         SCOPED_TRACE(c.name);
         baseDesign();
+        state().CenereOFumo = static_cast<basic::Integer>(c.addition);
         state().Cubici = c.shape;
         state().additivoAerante = c.air;
         state().valRiduzioneAerante = c.air ? 20 : 0;

@@ -69,30 +69,41 @@ TEST_F(FormworkTest, BandsSetTheBoundOfTheStrengthAtRemoval) {
         int percent;
         double factor;
         const char* bound;
+        int airReduction;
     };
-    // The 3-day curve gives 40 at 0.30, the 7-day one 56.
+    // The 1-day curve gives 22 at 0.30, the 3-day one 40, the 7-day one 56.
     for (const Case& c : {
-             Case{3, "4", nullptr, "Cubici", "17-23", 65, 1, "26"},
-             Case{3, "2", "n", "Cubici", "5-9", 70, 1, "28"},
+             Case{3, "4", nullptr, "Cubici", "17-23", 65, 1, "26", 0},
+             Case{3, "2", "n", "Cubici", "5-9", 70, 1, "28", 0},
              // 33.6 with the accelerator: its whole part.
-             Case{3, "2", "s", "Cubici", "5-9", 70, 1.2, "33"},
-             Case{3, "2", "N", "Cilindrici", "5-9", 70, 1, "22,4"},
+             Case{3, "2", "s", "Cubici", "5-9", 70, 1.2, "33", 0},
+             Case{3, "2", "N", "Cilindrici", "5-9", 70, 1, "22,4", 0},
              // 56 × 90 % × 1.1 = 55.44: 55.
-             Case{7, "2", "S", "Cubici", "5-9", 90, 1.1, "55"},
+             Case{7, "2", "S", "Cubici", "5-9", 90, 1.1, "55", 0},
+             // 22 × 30 % × 1.4 = 9.24, cut to 9.2: 9.
+             Case{1, "3", "S", "Cubici", "10-16", 30, 1.4, "9", 0},
+             // Air lowers the curve (40 → 32) and then the bound: 32 × 70 %
+             // = 22.4, whose 22 × 80 % = 17.6 rounds to 18; warm, 20.8 → 17.
+             Case{3, "2", "N", "Cubici", "5-9", 70, 1, "18", 20},
+             Case{3, "4", nullptr, "Cubici", "17-23", 65, 1, "17", 20},
          }) {
         SCOPED_TRACE(std::string(c.band) + (c.accelerator ? c.accelerator : "") + c.shape);
         baseDesign();
         state().Cubici = c.shape;
+        state().additivoAerante = c.airReduction != 0;
+        state().valRiduzioneAerante = static_cast<basic::Integer>(c.airReduction);
         state().ggScassero = static_cast<basic::Integer>(c.age);
         state().valGiornAddiScassero = 1;
+        state().additivoScassero = true;  // from an earlier answer
         open("frmQuery15_x");
         answer("frmQuery15_x", c.band);
         EXPECT_EQ(state().tempScassero, c.tempScassero);
         if (c.accelerator) {
             EXPECT_EQ(openQuestions(), Names{"frmQuery15_x_x"});
             answer("frmQuery15_x_x", c.accelerator);
-            EXPECT_EQ(state().additivoScassero, basic::upper(c.accelerator) == "S");
         }
+        // A warm band does not ask and keeps the earlier answer.
+        EXPECT_EQ(state().additivoScassero, !c.accelerator || basic::upper(c.accelerator) == "S");
         EXPECT_EQ(state().varTempScassero, c.percent);
         EXPECT_DOUBLE_EQ(state().valGiornAddiScassero, c.factor);
         EXPECT_EQ(openQuestions(), Names{"frmQuery15_x_x_n"});
@@ -175,16 +186,28 @@ TEST_F(FormworkTest, StrengthAtRemovalGivesItsLimitAndTheFinalStrength) {
     }
 }
 
-TEST_F(FormworkTest, CylinderStrengthAtRemovalCountsAsACube) {
-    state().Cubici = "Cilindrici";
-    state().ggScassero = 3;
-    state().tempScassero = "5-9";
-    state().varTempScassero = 70;
-    state().valGiornAddiScassero = 1;
-    give("15_x_x_n", "20");
-    EXPECT_DOUBLE_EQ(state().rckScassero, 25);
-    // 100 / 70 × 25 = 35.7: 35 on the 3-day curve.
-    EXPECT_DOUBLE_EQ(state().rapACScassero, 0.38);
+TEST_F(FormworkTest, CylindersAndAirRaiseTheStrengthLookedUp) {
+    struct Case {
+        const char* shape;
+        int airReduction;
+        double rckScassero;
+    };
+    // A cylinder's 20 is the cube's 25; with 20 % air 20 is looked up as
+    // 25 too. 100 / 70 × 25 = 35.7: 35 on the 3-day curve.
+    for (const Case& c : {Case{"Cilindrici", 0, 25}, Case{"Cubici", 20, 20}}) {
+        SCOPED_TRACE(c.shape);
+        state().Cubici = c.shape;
+        state().additivoAerante = c.airReduction != 0;
+        state().valRiduzioneAerante = static_cast<basic::Integer>(c.airReduction);
+        state().ggScassero = 3;
+        state().tempScassero = "5-9";
+        state().varTempScassero = 70;
+        state().valGiornAddiScassero = 1;
+        give("15_x_x_n", "20");
+        EXPECT_DOUBLE_EQ(state().rckScassero, c.rckScassero);
+        EXPECT_DOUBLE_EQ(state().rapACScassero, 0.38);
+        forms::app().runEvent([] { forms::form("frmQuery16").unload(); });
+    }
 }
 
 TEST_F(FormworkTest, AMissingBandStopsTheAnswer) {

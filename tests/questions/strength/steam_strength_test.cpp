@@ -32,22 +32,23 @@ TEST_F(SteamStrengthTest, ShapeSetsTheCementsReachByItsCurve) {
     struct Case {
         const char* shape;
         int addition;
-        bool air;
+        int airReduction;  // 0: no entrained air
         const char* cubici;
         int rckMax;
     };
     // 42.5 R gives 70 at 0.30; the additions read their own curve, silica
     // fume with 52.5 R 1.3 times (80 → 104); air lowers the curve (70 → 56).
-    for (const Case& c : {Case{"1", 0, false, "Cubici", 70}, Case{"2", 0, false, "Cilindrici", 70},
-                          Case{"1", 1, false, "Cubici", 65}, Case{"1", 2, false, "Cubici", 60},
-                          Case{"1", 3, false, "Cubici", 80}, Case{"1", 4, false, "Cubici", 104},
-                          Case{"1", 0, true, "Cubici", 56}}) {
+    // Silica fume with 10 % air: 72 × 1.3 = 93.6, cut to 93.
+    for (const Case& c : {Case{"1", 0, 0, "Cubici", 70}, Case{"2", 0, 0, "Cilindrici", 70},
+                          Case{"1", 1, 0, "Cubici", 65}, Case{"1", 2, 0, "Cubici", 60},
+                          Case{"1", 3, 0, "Cubici", 80}, Case{"1", 4, 0, "Cubici", 104},
+                          Case{"1", 0, 20, "Cubici", 56}, Case{"1", 4, 10, "Cubici", 93}}) {
         SCOPED_TRACE(std::string(c.shape) + " addition " + std::to_string(c.addition));
         baseDesign();
         state().Cubici = "";
         state().CenereOFumo = static_cast<basic::Integer>(c.addition);
-        state().additivoAerante = c.air;
-        state().valRiduzioneAerante = c.air ? 20 : 0;
+        state().additivoAerante = c.airReduction != 0;
+        state().valRiduzioneAerante = static_cast<basic::Integer>(c.airReduction);
         open("frmQuery5");
         EXPECT_EQ(panel("lblCubici"), "");
         answer("frmQuery5", c.shape);
@@ -145,17 +146,31 @@ TEST_F(SteamStrengthTest, CylindersOfferFourFifthsAndCountAsCubes) {
     EXPECT_EQ(bound("frmQuery7"), "34");  // 42 × 0.8 = 33.6
 }
 
-TEST_F(SteamStrengthTest, TheLookedUpStrengthNeverExceedsTheCementsReach) {
-    toFirstSteamQuestion();
-    // 35 at 18 h asks 70 at 28 days, the reach itself; with air it would
-    // be 87.5, which the reach caps while rckrif keeps 70.
-    state().additivoAerante = true;
-    state().valRiduzioneAerante = 20;
-    answer("frmQuery6", "35");
-    EXPECT_EQ(state().rckrif, 70);
-    EXPECT_DOUBLE_EQ(state().acVap18h, 0.3);
-    // The next bound under air: 70 × 80 / 100 / 100 × 60 = 33.6.
-    EXPECT_EQ(bound("frmQuery7"), "34");
+TEST_F(SteamStrengthTest, AirRaisesTheLookedUpStrengthUpToTheCementsReach) {
+    struct Case {
+        const char* answer;
+        int rckrif;
+        double limit;
+    };
+    // 24 at 18 h asks 48 at 28 days, looked up as 48 / 0.8 = 60; 35 asks
+    // 70, the reach itself, and its 87.5 is capped by the reach. rckrif
+    // keeps the strength without air.
+    for (const Case& c : {Case{"24", 48, 0.4}, Case{"35", 70, 0.3}}) {
+        SCOPED_TRACE(c.answer);
+        baseDesign();
+        toFirstSteamQuestion();
+        state().additivoAerante = true;
+        state().valRiduzioneAerante = 20;
+        answer("frmQuery6", c.answer);
+        EXPECT_EQ(state().rckrif, c.rckrif);
+        EXPECT_DOUBLE_EQ(state().acVap18h, c.limit);
+        // The next bound under air: 70 × 80 / 100 / 100 × 60 = 33.6.
+        EXPECT_EQ(bound("frmQuery7"), "34");
+        forms::app().runEvent([] {
+            forms::form("frmQuery7").unload();
+            forms::form("frmInformationVap").unload();
+        });
+    }
 }
 
 TEST_F(SteamStrengthTest, SteamAnswerCheck) {

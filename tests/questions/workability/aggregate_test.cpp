@@ -119,6 +119,35 @@ TEST_F(AggregateTest, AggregateTypeLooksUpWaterAndAir) {
     }
 }
 
+TEST_F(AggregateTest, SlumpAtMixingPicksTheWaterColumn) {
+    struct Case {
+        double dMax;
+        int slumpCent;
+        int qtAcquaIde;
+        const char* air;
+    };
+    // Crushed aggregate, 10 l over the column; Dmax 32: 170 180 200 210
+    // 220 with 15 l of trapped air, Dmax 8 traps 20 l, still "trapped".
+    const Case cases[] = {
+        {32, 4, 180, "Aria intrappolata 15 l/mc"},  {32, 5, 190, "Aria intrappolata 15 l/mc"},
+        {32, 9, 190, "Aria intrappolata 15 l/mc"},  {32, 10, 210, "Aria intrappolata 15 l/mc"},
+        {32, 15, 210, "Aria intrappolata 15 l/mc"}, {32, 16, 220, "Aria intrappolata 15 l/mc"},
+        {32, 20, 220, "Aria intrappolata 15 l/mc"}, {32, 21, 230, "Aria intrappolata 15 l/mc"},
+        {8, 4, 210, "Aria intrappolata 20 l/mc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dMax) + " / " + std::to_string(c.slumpCent));
+        fresh();
+        state().dMax = c.dMax;
+        state().slumpCent = static_cast<basic::Integer>(c.slumpCent);
+        state().perdLavSlump = 0;
+        open("frmQuery19_x");
+        answer("frmQuery19_x", "2");
+        EXPECT_EQ(state().qtAcquaIde, c.qtAcquaIde);
+        EXPECT_EQ(panel("lblAria"), c.air);
+    }
+}
+
 TEST_F(AggregateTest, FlexuralDesignSkipsTheTypeAndShowsTheSize) {
     state().rFlesTraz = "Flexural";
     state().Aggregato = "Frantumato";

@@ -6,8 +6,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/user_actions.h"
 #include "rules/summary_panel.h"
-#include "shell/config.h"
-#include "shell/connection.h"
+#include "support/scratch_database.h"
 #include "wizard/dispatcher.h"
 #include "wizard/question_windows.h"
 
@@ -45,24 +44,13 @@ INSERT INTO tempScassero VALUES ('31-37', 55, 80, 90, 105);
 } // namespace
 
 void WorkabilityTest::SetUp() {
-    separator_ = basic::decimalSeparator();
-    basic::setDecimalSeparator(',');
-    shell::config().PATH = folder_.withSeparator();
-    shell::config().DB = "workability-fixture";
-    testing_support::createDatabaseFile(shell::databaseFile());
-    {
-        db::Connection conn;
-        conn.open(shell::databaseFile());
-        conn.executeScript(kSchema);
-    }
-    shell::apriConnessioneDesign();
+    testing_support::writeDatabase(folder_, "workability-fixture", kSchema);
+    testing_support::openDesignConnection();
     fresh();
 }
 
 void WorkabilityTest::fresh() {
-    forms::app().reset();
-    port_ = std::make_shared<forms::QueueMessagePort>();
-    forms::app().setMessagePort(port_);
+    port_ = testing_support::resetApplication();
     rules::registerSummaryPanel();
     wizard::registerQuestionWindows();
     // The design-name question after the density belongs to the completion.
@@ -85,17 +73,13 @@ void WorkabilityTest::TearDown() {
     forms::app().reset();
     shell::designState() = shell::DesignState{};
     wizard::rilasciaForm();
-    basic::setDecimalSeparator(separator_);
 }
 
 void WorkabilityTest::open(const std::string& form) {
     forms::app().runEvent([&] { forms::form(form).show(); });
 }
 
-bool WorkabilityTest::shown(const std::string& form) {
-    forms::Window* w = forms::app().loaded(form);
-    return w && w->visible();
-}
+bool WorkabilityTest::shown(const std::string& form) { return testing_support::isShown(form); }
 
 forms::Control& WorkabilityTest::control(const std::string& form, const std::string& name) {
     forms::Window* w = forms::app().loaded(form);
@@ -133,11 +117,7 @@ std::string WorkabilityTest::panel(const std::string& label) {
     return c.visible ? c.caption : "";
 }
 
-std::vector<std::string> WorkabilityTest::messages() const {
-    std::vector<std::string> texts;
-    for (const forms::Message& m : port_->shown()) texts.push_back(m.text);
-    return texts;
-}
+std::vector<std::string> WorkabilityTest::messages() const { return testing_support::messageTexts(*port_); }
 
 void WorkabilityTest::transport(const std::string& classe, const std::string& tempo, const std::string& temperatura) {
     open("frmQuery16");

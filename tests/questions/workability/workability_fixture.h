@@ -15,6 +15,7 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/user_actions.h"
 #include "shell/design_state.h"
+#include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
 class WorkabilityTest : public ::testing::Test {
@@ -48,9 +49,9 @@ protected:
     void transport(const std::string& classe, const std::string& tempo, const std::string& temperatura);
 
 private:
+    testing_support::DecimalSeparatorScope separator_{','};
     testing_support::ScratchFolder folder_;
     std::shared_ptr<forms::QueueMessagePort> port_;
-    char separator_ = '.';
 };
 
 // Fixture rows the tests reckon with.

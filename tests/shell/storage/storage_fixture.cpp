@@ -1,13 +1,11 @@
 #include "storage_fixture.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/basic/numbers.h"
 #include "rules/summary_panel.h"
-#include "shell/config.h"
 #include "shell/connection.h"
 #include "shell/report_windows.h"
+#include "support/headless_application.h"
+#include "support/scratch_database.h"
 
 namespace storagetest {
 
@@ -25,11 +23,8 @@ void appendText(std::string& out, const std::string& text) { out += text + "\n";
 
 void StorageTest::SetUp() {
     basic::setDecimalSeparator(',');
-    const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
-    ASSERT_NE(templateDb, nullptr);
-    shell::config() = shell::Config{folder.withSeparator(), "prova", false};
-    std::filesystem::copy_file(templateDb, shell::databaseFile());
-    shell::apriConnessioneDesign();
+    testing_support::copyTemplateDatabase(folder, "prova");
+    testing_support::openDesignConnection();
     shell::designState() = shell::DesignState{};
 
     forms::Application& app = forms::app();
@@ -49,10 +44,7 @@ forms::QueueMessagePort& StorageTest::messages() {
     return dynamic_cast<forms::QueueMessagePort&>(forms::app().messages());
 }
 
-bool StorageTest::open(const std::string& window) const {
-    const forms::Window* w = forms::app().loaded(window);
-    return w && w->visible();
-}
+bool StorageTest::open(const std::string& window) const { return testing_support::isShown(window); }
 
 std::string StorageTest::sql(const std::string& query, const db::Params& params) {
     db::Recordset rows = shell::cnn1().query(query, params);

@@ -1,0 +1,35 @@
+#pragma once
+// The application without a display, as a fixture starts it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/forms/messages.h"
+
+namespace testing_support {
+
+// No window loaded or registered, and a message port that records what is
+// shown and answers from a queue.
+std::shared_ptr<forms::QueueMessagePort> resetApplication();
+
+// The texts of the messages shown through the port, in order.
+std::vector<std::string> messageTexts(const forms::QueueMessagePort& port);
+
+// Whether the window is loaded and visible.
+bool isShown(const std::string& window);
+
+// Sets the decimal separator for the life of the object, then puts back the
+// one it found.
+class DecimalSeparatorScope {
+public:
+    explicit DecimalSeparatorScope(char separator);
+    ~DecimalSeparatorScope();
+    DecimalSeparatorScope(const DecimalSeparatorScope&) = delete;
+    DecimalSeparatorScope& operator=(const DecimalSeparatorScope&) = delete;
+
+private:
+    char saved_;
+};
+
+} // namespace testing_support

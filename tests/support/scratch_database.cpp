@@ -1,0 +1,56 @@
+#include "support/scratch_database.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "shell/config.h"
+#include "shell/connection.h"
+
+namespace testing_support {
+
+namespace {
+
+void configure(const ScratchFolder& folder, const std::string& name) {
+    shell::config() = shell::Config{folder.withSeparator(), name, false};
+    std::filesystem::remove(shell::databaseFile());
+}
+
+} // namespace
+
+const std::string& schemaScript() {
+    static const std::string script = [] {
+        std::ifstream file(KORVANE_SCHEMA_SQL);
+        if (!file) throw std::runtime_error("cannot read " KORVANE_SCHEMA_SQL);
+        std::stringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }();
+    return script;
+}
+
+void writeDatabase(const ScratchFolder& folder, const std::string& name, const std::string& script,
+                   const std::function<void(db::Connection&)>& rows) {
+    configure(folder, name);
+    createDatabaseFile(shell::databaseFile());
+    db::Connection conn;
+    conn.open(shell::databaseFile());
+    conn.executeScript(script);
+    if (rows) rows(conn);
+}
+
+void copyTemplateDatabase(const ScratchFolder& folder, const std::string& name) {
+    const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
+    if (!templateDb) throw std::runtime_error("KORVANE_TEMPLATE_DB is not set");
+    configure(folder, name);
+    std::filesystem::copy_file(templateDb, shell::databaseFile());
+}
+
+db::Connection& openDesignConnection() {
+    shell::apriConnessioneDesign();
+    return shell::cnn1();
+}
+
+} // namespace testing_support
