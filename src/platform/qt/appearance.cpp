@@ -29,7 +29,7 @@ QFont qtFont(const forms::Font& font) {
     return qt;
 }
 
-QFont fittedFont(QFont font, const QString& caption, int room) {
+QFont fittedFont(QFont font, const QString& caption, int room, double smallestShare) {
     auto fits = [&caption, room](const QFont& f) {
         return QFontMetrics(f).size(Qt::TextShowMnemonic, caption).width() <= room;
     };
@@ -37,7 +37,7 @@ QFont fittedFont(QFont font, const QString& caption, int room) {
     // A narrower face keeps the height of the neighbouring captions; only
     // then the size goes down.
     font.setStretch(QFont::SemiCondensed);
-    const int smallest = (font.pixelSize() * 3 + 3) / 4;
+    const int smallest = static_cast<int>(std::ceil(font.pixelSize() * smallestShare));
     while (font.pixelSize() > smallest && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
     return font;
 }

@@ -17,9 +17,10 @@ QFont qtFont(const forms::Font& font);
 // The font at which caption fits a room so many pixels wide: the font
 // itself, else its semi-condensed face, made smaller if need be. The
 // system's fonts run wider than the one the layouts were drawn with.
-// Shrinking stops at three quarters of the size: a caption still too wide
-// there is clipped rather than made unreadable.
-QFont fittedFont(QFont font, const QString& caption, int room);
+// Shrinking stops at smallestShare of the size (three quarters unless the
+// caller says otherwise): a caption still too wide there is clipped rather
+// than made unreadable.
+QFont fittedFont(QFont font, const QString& caption, int room, double smallestShare = 0.75);
 
 // Sets the text colour on textRole and the fill colour on fillRole; the
 // widget paints its background only when fill is true. Disabled text keeps

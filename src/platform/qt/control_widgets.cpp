@@ -257,10 +257,11 @@ QFont shownFont(const QWidget& widget, const forms::Control& c, const QRect& geo
     case ControlKind::CommandButton: return fittedFont(font, toQt(c.caption), captionRoom(widget, c.kind(), geometry));
     case ControlKind::Label:
         // A label one line high cannot wrap: its caption is fitted like a
-        // button's. Taller labels wrap as they are.
+        // button's, and may shrink further, since a smaller question still
+        // reads better than a cut one. Taller labels wrap as they are.
         if (geometry.height() < 2 * QFontMetrics(font).height() && !c.caption.empty() &&
             c.caption.find('\r') == std::string::npos)
-            return fittedFont(font, toQt(c.caption), geometry.width());
+            return fittedFont(font, toQt(c.caption), geometry.width(), 0.6);
         return font;
     default: return font;
     }
