@@ -52,17 +52,21 @@ double massimoConAccelerante() {
 
 } // namespace
 
-void risposta15() {
+bool sceltaGiorniScassero() {
     DesignState& s = designState();
     const std::string& a = s.FormResponse;
     s.valGiornAddiScassero = 1;
-    if (a == "1" || a == "3" || a == "7") {
-        rules::calcolaAc();
-        s.ggScassero = basic::toInteger(basic::val(a));
-        forms::form("frmQuery15_x").show();
-        return;
-    }
-    if (a != "N") return;
+    if (a != "1" && a != "3" && a != "7") return false;
+    rules::calcolaAc();
+    s.ggScassero = basic::toInteger(basic::val(a));
+    forms::form("frmQuery15_x").show();
+    return true;
+}
+
+void risposta15() {
+    if (sceltaGiorniScassero()) return;
+    DesignState& s = designState();
+    if (s.FormResponse != "N") return;
     {
         rules::StatoIntatto guardia;
         rules::calcolaAc();

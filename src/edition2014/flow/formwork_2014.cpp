@@ -12,6 +12,7 @@
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
+#include "wizard/formwork_answers.h"
 
 namespace edition2014 {
 
@@ -27,16 +28,9 @@ bool cubici(const DesignState& s) { return s.Cubici == "Cubici"; }
 } // namespace
 
 void risposta15() {
+    if (wizard::sceltaGiorniScassero()) return;
     DesignState& s = designState();
-    const std::string& a = s.FormResponse;
-    s.valGiornAddiScassero = 1;
-    if (a == "1" || a == "3" || a == "7") {
-        rules::calcolaAc();
-        s.ggScassero = basic::toInteger(basic::val(a));
-        forms::form("frmQuery15_x").show();
-        return;
-    }
-    if (a != "N") return;
+    if (s.FormResponse != "N") return;
     {
         rules::StatoIntatto guardia;
         rules::calcolaAc();
