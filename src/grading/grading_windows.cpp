@@ -55,6 +55,7 @@ forms::Font carattere(double size = 13.5, bool bold = false) {
 class SchedaDopoMix : public forms::Window {
 public:
     explicit SchedaDopoMix(const Disegno& d) : forms::Window(d.nome), disegno_(d) {
+        ofDesign = true;
         caption = "";
         borderless = true;
         backColor = blu;

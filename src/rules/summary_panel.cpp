@@ -122,6 +122,7 @@ void impostaTestiPannello(const TestiPannello& testi) { testiInUso() = testi; }
 const TestiPannello& testiPannello() { return testiInUso(); }
 
 frmSfondo::frmSfondo() : forms::Window("frmSfondo") {
+    ofDesign = true;
     caption = "Sfondo";
     borderless = true;
     backColor = grigioPannello;

@@ -84,6 +84,9 @@ public:
     // text colour; False gives them the normal colour again.
     void getFine(bool fin);
 
+    std::any memento() const override { return tipoCemento_; }
+    void restoreMemento(const std::any& m) override { tipoCemento_ = std::any_cast<std::string>(m); }
+
 private:
     forms::Control& label(const char* name) const { return control(name); }
     // A line shown with its caption, or hidden and emptied.

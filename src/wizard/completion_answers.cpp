@@ -25,19 +25,6 @@ const char* const finestraCodici = "frmQuery27";
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 
-// Takes the window's own entries off the top of the form stack, so that
-// Back reaches the question that led to it.
-void scartaDallaCima(const std::string& finestra) {
-    for (;;) {
-        const std::string cima = ritornaForm();
-        if (cima.empty()) return;
-        if (cima != finestra) {
-            caricaForm(cima);
-            return;
-        }
-    }
-}
-
 // The stored maximum size of an aggregate record; none when the field is
 // empty (such an aggregate never fits a mix).
 std::optional<double> dMaxAggregato(const db::Recordset& record) {
@@ -162,9 +149,6 @@ std::string codiciAccettati() {
 
 void indietroDalNome() { scartaDallaCima("frmQuery22"); }
 
-void indietroDaiCodici() {
-    scartaDallaCima(finestraCodici);
-    shell::designState().contaAggregati = 1;
-}
+void indietroDaiCodici() { scartaDallaCima(finestraCodici); }
 
 } // namespace wizard

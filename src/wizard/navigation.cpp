@@ -2,27 +2,31 @@
 
 #include "platform/forms/application.h"
 #include "rules/new_design.h"
+#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "wizard/form_stack.h"
 
 namespace wizard {
 
 void nuovoDesign() {
+    // A fresh start for what the user sees: the windows of the earlier
+    // design close, and the summary panel opens again as the program
+    // starts it.
+    chiudiFinestreDesign();
+    rules::sfondo().getFine(false);
+    rules::sfondo().show();
     rilasciaForm();
     shell::designState().azzeraDatiMix();
     rules::riordinadatiIniziali();
 }
 
 void indietro() {
-    const std::string finestra = ritornaForm();
-    if (finestra.empty()) return;
-    // Opened anew even when it is the very window that pressed Back (one
-    // shown again after its own answer was refused): its Load runs and the
-    // Back handler's closing then finds the old instance already gone.
-    if (forms::Window* aperta = forms::app().loaded(finestra)) aperta->unload();
-    forms::form(finestra).show();
-    auto& stato = shell::designState();
-    stato.ACRiferimento = stato.ACRiferimentoPrec;
+    const VoceForm voce = ritornaForm();
+    if (voce.finestra.empty()) return;
+    ripristinaDesign(*voce.mostrata);
+    // The window of the entry is the one Back shows, whatever else the
+    // design then showed.
+    forms::form(voce.finestra).show();
 }
 
 } // namespace wizard

@@ -61,7 +61,18 @@ bool confermato(const Conferma& c) {
 
 QuestionWindow::QuestionWindow(std::shared_ptr<const QuestionRow> riga)
     : forms::Window(riga->nome), riga_(std::move(riga)) {
+    ofDesign = true;
     componi();
+}
+
+void QuestionWindow::segnaMostrata() {
+    if (!comeMostrata_ && visible()) comeMostrata_ = fotografaDesign();
+}
+
+void QuestionWindow::restoreMemento(const std::any& m) {
+    const auto& memoria = std::any_cast<const Memoria&>(m);
+    campi_ = memoria.campi;
+    comeMostrata_ = memoria.comeMostrata;
 }
 
 void QuestionWindow::componi() {
@@ -250,8 +261,9 @@ void QuestionWindow::indietro() {
     if (contaForm() == 0) return;
     shell::designState().TabForm = "IND";
     if (riga_->primaDiIndietro) riga_->primaDiIndietro();
+    // Back puts the design back as the window it shows again found it,
+    // which closes this one unless it is that window.
     formShell();
-    unload();
 }
 
 void QuestionWindow::esci() {

@@ -12,6 +12,7 @@
 
 #include "platform/forms/window.h"
 #include "wizard/answer_check.h"
+#include "wizard/design_snapshot.h"
 #include "wizard/question_row.h"
 
 namespace wizard {
@@ -28,7 +29,20 @@ public:
     void impostaCampo(const std::string& nome, double valore) { campi_[nome] = valore; }
     double campo(const std::string& nome) const;
 
+    // The design as this window showed it, taken once, at the end of the
+    // first event after which it is on screen; Back puts it back.
+    std::shared_ptr<const Istantanea> comeMostrata() const { return comeMostrata_; }
+    void segnaMostrata();
+
+    std::any memento() const override { return Memoria{campi_, comeMostrata_}; }
+    void restoreMemento(const std::any& m) override;
+
 private:
+    struct Memoria {
+        std::map<std::string, double> campi;
+        std::shared_ptr<const Istantanea> comeMostrata;
+    };
+
     void componi();
     void aggiungiOpzioni(int primaRiga);
     void aggiungiBarraInferiore();
@@ -51,6 +65,7 @@ private:
 
     std::shared_ptr<const QuestionRow> riga_;
     std::map<std::string, double> campi_;
+    std::shared_ptr<const Istantanea> comeMostrata_;
 };
 
 // Registers a window class per row, under the row's window name.

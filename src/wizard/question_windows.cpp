@@ -11,6 +11,7 @@
 #include "rules/wizard_windows.h"
 #include "wizard/dispatcher.h"
 #include "wizard/question_window.h"
+#include "wizard/step_undo.h"
 
 namespace wizard {
 
@@ -25,6 +26,7 @@ void registerQuestionWindows() {
     registraDomande(questions::finestreCompletamento());
     grading::registerGradingWindows();
     rules::impostaRitiro(prologo);
+    installaAnnullamento();
 }
 
 } // namespace wizard

@@ -41,8 +41,8 @@ TEST_F(DispatcherTest, NewDesignResetsTheRunAndShowsTheFirstQuestion) {
     EXPECT_EQ(wizard::contaForm(), 0);
     EXPECT_EQ(loaded("frmQuery1"), nullptr);
     EXPECT_TRUE(shown("frmQuery2"));
-    // A question window left open is not the dispatcher's to close.
-    EXPECT_TRUE(shown("frmQuery3"));
+    // A question window of the earlier design does not stay beside the new one.
+    EXPECT_EQ(openQuestions(), Names{"frmQuery2"});
     EXPECT_EQ(state().TabForm, "2");
     EXPECT_EQ(state().ACRcksel, 2);
     EXPECT_EQ(state().ACImpermeabile, 2);
@@ -87,20 +87,23 @@ TEST_F(DispatcherTest, BackWalksTheStackOneWindowAtATime) {
     EXPECT_EQ(wizard::contaForm(), 0);
 }
 
-TEST_F(DispatcherTest, BackRestoresTheOneSavedGoverningRatio) {
+TEST_F(DispatcherTest, BackPutsTheDesignBackAsTheWindowFoundIt) {
     nuovo();
     answer("frmQuery2", "1");
+    const shell::DesignState asked = state();
+    const std::string curingLine = panel("lblVapore1");
     answer("frmQuery3", "2");
+    answer("frmQuery3_v", "1");
     state().ACRiferimentoPrec = 0.45;
     state().ACRiferimento = 0.6;
-    back("frmQuery3_v");
-    EXPECT_EQ(state().ACRiferimento, 0.45);
 
-    // No code changed it since: Back sets it all the same.
-    answer("frmQuery3", "2");
-    state().ACRiferimento = 0.5;
+    back("frmQuery3_v_x");
     back("frmQuery3_v");
-    EXPECT_EQ(state().ACRiferimento, 0.45);
+    ASSERT_TRUE(shown("frmQuery3"));
+    EXPECT_EQ(state().Vapore, asked.Vapore);
+    EXPECT_EQ(state().vaporePres, asked.vaporePres);
+    EXPECT_EQ(state().ACRiferimento, asked.ACRiferimento);
+    EXPECT_EQ(panel("lblVapore1"), curingLine);
 }
 
 TEST_F(DispatcherTest, BackWithNothingAnsweredLeavesTheWindowInPlace) {

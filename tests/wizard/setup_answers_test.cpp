@@ -63,13 +63,13 @@ TEST_F(SetupAnswersTest, CuringChoosesTheNextQuestion) {
     EXPECT_EQ(openQuestions(), Names{"frmQuery3_v"});
     answer("frmQuery3_v", "3");
 
-    // Back to natural curing: the cycle stays, Vapore says it is not used.
+    // Back to natural curing: the cycle goes with the steps that set it.
     back("frmQuery3_v_x");
     back("frmQuery3_v");
     EXPECT_EQ(panel("lblVapore1"), "");
     answer("frmQuery3", "1");
     EXPECT_FALSE(state().Vapore);
-    EXPECT_EQ(state().vaporePres, "3");
+    EXPECT_EQ(state().vaporePres, "");
     EXPECT_EQ(panel("lblVapore1"), "");
     EXPECT_EQ(openQuestions(), Names{"frmQuery3_5"});
 }

@@ -31,6 +31,7 @@ int colonnaGriglia(const Control& griglia, const std::string& nome) {
 } // namespace
 
 frmElencoAggregatiSel::frmElencoAggregatiSel() : forms::Window("frmElencoAggregatiSel") {
+    ofDesign = true;
     impostaElenco(*this);
     suSfondoBlu(aggiungiControllo(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato ", 480, 1080,
                                   10692, 372, 13.5, false));

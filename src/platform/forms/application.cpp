@@ -83,8 +83,24 @@ void Application::deactivate(Window& window) {
     if (focused_ && &focused_->window() == &window) focused_ = nullptr;
 }
 
+namespace {
+// Going back can fail in turn (a window's Load reads a database that has
+// just gone away); the event's own message is shown all the same.
+bool undone(const Application::Undo& undo) {
+    try {
+        undo();
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+} // namespace
+
 void Application::runEvent(const std::function<void()>& handler) {
+    const bool outermost = depth_ == 0;
+    Undo undo = outermost && checkpoint ? checkpoint() : Undo{};
     ++depth_;
+    bool failed = false;
     try {
         handler();
     } catch (const UnansweredQuestion&) {
@@ -92,11 +108,18 @@ void Application::runEvent(const std::function<void()>& handler) {
         if (depth_ == 0) collectGarbage();
         throw;
     } catch (const std::exception& error) {
-        msgBox(std::string("Errore: ") + error.what(), MsgButtons::OK, MsgIcon::Critical);
+        failed = true;
+        std::string text = std::string("Errore: ") + error.what();
+        if (undo && undone(undo)) {
+            text += "\rIl passo non è stato eseguito e i dati sono rimasti come prima: cambiare la risposta "
+                    "oppure correggere la causa indicata, poi riprovare.";
+        }
+        msgBox(text, MsgButtons::OK, MsgIcon::Critical);
     }
     --depth_;
     if (depth_ == 0) {
         collectGarbage();
+        if (!failed && onEventDone) onEventDone();
         if (onSettled) onSettled();
     }
 }
@@ -128,6 +151,8 @@ void Application::reset() {
     quitRequested_ = false;
     onSettled = nullptr;
     onQuit = nullptr;
+    checkpoint = nullptr;
+    onEventDone = nullptr;
     port_ = std::make_shared<QueueMessagePort>();
 }
 

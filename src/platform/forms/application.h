@@ -47,6 +47,14 @@ public:
 
     // Called after every outermost event, for views that follow the models.
     std::function<void()> onSettled;
+    // The program's undo around every outermost event: the checkpoint is
+    // taken before the handler runs and returns how to go back to it; a
+    // handler that fails is undone that way before its message shows, so a
+    // failed event leaves things as they were. onEventDone runs after an
+    // event that ended without error, before the settled observer.
+    using Undo = std::function<void()>;
+    std::function<Undo()> checkpoint;
+    std::function<void()> onEventDone;
     // The program asked to end (menu Esci).
     void quit();
     bool quitRequested() const { return quitRequested_; }

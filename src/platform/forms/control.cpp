@@ -50,6 +50,37 @@ void Control::setFocus() {
     fireGotFocus();
 }
 
+Control::State Control::state() const {
+    return State{caption, left, top, width, height, x1, y1, x2, y2, foreColor, backColor, backTransparent, font,
+                 alignment, visible, enabled, locked, items, gridRows, report, text_, value_, listIndex_};
+}
+
+void Control::restore(const State& s) {
+    caption = s.caption;
+    left = s.left;
+    top = s.top;
+    width = s.width;
+    height = s.height;
+    x1 = s.x1;
+    y1 = s.y1;
+    x2 = s.x2;
+    y2 = s.y2;
+    foreColor = s.foreColor;
+    backColor = s.backColor;
+    backTransparent = s.backTransparent;
+    font = s.font;
+    alignment = s.alignment;
+    visible = s.visible;
+    enabled = s.enabled;
+    locked = s.locked;
+    items = s.items;
+    gridRows = s.gridRows;
+    report = s.report;
+    text_ = s.text;
+    value_ = s.value;
+    listIndex_ = s.listIndex;
+}
+
 void Control::fireClick() { if (onClick) onClick(); }
 void Control::fireDblClick() { if (onDblClick) onDblClick(); }
 void Control::fireKeyDown(int keyCode) { if (onKeyDown) onKeyDown(keyCode); }

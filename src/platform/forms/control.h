@@ -90,6 +90,27 @@ public:
     void setListIndex(int index);
     void setFocus();
 
+    // Everything about the control that its window or the user can change,
+    // for putting the control back as it was without raising an event.
+    struct State {
+        std::string caption;
+        int left = 0, top = 0, width = 0, height = 0;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Color foreColor, backColor;
+        bool backTransparent = false;
+        Font font;
+        Alignment alignment = Alignment::Left;
+        bool visible = true, enabled = true, locked = false;
+        std::vector<std::string> items;
+        std::vector<std::vector<std::string>> gridRows;
+        std::shared_ptr<const reports::Document> report;
+        std::string text;
+        bool value = false;
+        int listIndex = -1;
+    };
+    State state() const;
+    void restore(const State& state);
+
     // Event handlers, set by the window that owns the control.
     std::function<void()> onClick;
     std::function<void()> onDblClick;

@@ -3,6 +3,7 @@
 // life-cycle events Load, Activate and Unload. Each window class has one
 // global instance reached through Application::form().
 
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,6 +40,10 @@ public:
     bool enabled = true;      // false: none of its controls takes the user's input
     std::string picture;      // name of a built-in background picture
     std::vector<Menu> menus;  // menu bar (main window)
+    // A window of the design in progress (questions, the summary panel,
+    // side panels and sheets of the design): stepping back puts it back as
+    // it was, a new design closes it.
+    bool ofDesign = false;
 
     bool visible() const { return visible_; }
     // Makes the window visible; it becomes the active window (Activate).
@@ -59,6 +64,11 @@ public:
     virtual void onUnload() {}
     // The user closed the window through its frame; by default it unloads.
     virtual void onUserClose() { unload(); }
+
+    // What the window class keeps beside its controls, for a snapshot of
+    // the window (none by default), and putting it back.
+    virtual std::any memento() const { return {}; }
+    virtual void restoreMemento(const std::any&) {}
 
 private:
     friend class Application;

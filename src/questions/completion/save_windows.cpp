@@ -1,6 +1,5 @@
 #include "questions/completion/completion_rows.h"
 
-#include "rules/summary_panel.h"
 #include "wizard/completion_answers.h"
 
 namespace questions {
@@ -34,12 +33,7 @@ std::vector<QuestionRow> righeSalvataggio() {
             .top = 5730,
             .altezza = 3255,
             .caricamento = [] { collocaBarraRisposta("frmQuery22", 2520, 2400, 2892); },
-            .primaDiIndietro =
-                [] {
-                    wizard::indietroDalNome();
-                    // The design is no longer finished.
-                    rules::sfondo().getFine(false);
-                },
+            .primaDiIndietro = wizard::indietroDalNome,
         },
         QuestionRow{
             .codice = "23",

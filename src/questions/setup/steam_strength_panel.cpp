@@ -17,6 +17,7 @@ constexpr forms::Color sfondoPannello = forms::rgb(128, 255, 255);
 class frmInformationVap : public forms::Window {
 public:
     frmInformationVap() : forms::Window(nomePannelloVapore) {
+        ofDesign = true;
         caption = "Form1";
         borderless = true;
         backColor = sfondoPannello;

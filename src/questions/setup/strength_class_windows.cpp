@@ -12,7 +12,6 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/setup/strength_rows.h"
-#include "rules/exposure_requirements.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
@@ -165,15 +164,6 @@ std::optional<std::string> scartoQuadratico(const std::string& testo, Via, doubl
 
 // ---- frmQuery13 -----------------------------------------------------------
 
-// Back from impermeability undoes the air of the class just chosen: the
-// class line again, no entrained air, and the limits that depend on it.
-void indietroDaImpermeabilita() {
-    auto& s = designState();
-    rules::sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
-    s.additivoAerante = false;
-    rules::RipristinaAcRckSel();
-}
-
 } // namespace
 
 std::vector<QuestionRow> righeClasseEControllo() {
@@ -245,7 +235,6 @@ std::vector<QuestionRow> righeClasseEControllo() {
             .nota = "(Ad esempio per vasche, serbatoi, gallerie, ecc.)",
             .verifica = wizard::Verifica::SiNo,
             .caricamento = [] { rules::sfondo().getImperm(false); },
-            .primaDiIndietro = indietroDaImpermeabilita,
         },
     };
 }

@@ -66,16 +66,16 @@ TEST_F(Exposure2014Test, YesNoWindowsTakeExactlySOrN) {
     EXPECT_EQ(state().classeEsposizione, "XF3");
 }
 
-TEST_F(Exposure2014Test, BackToTheDeIcingQuestionStartsFromAnEmptyClass) {
+TEST_F(Exposure2014Test, BackToTheDeIcingQuestionThenTheSameAnswerGivesTheSameClass) {
     direct({"XC", "XC2", "S", "S"});
     ASSERT_EQ(state().classeEsposizione, "XC2+XF4");
     back("frmQuery13");
     ASSERT_EQ(openQuestions(), Names{"frmQuery1B_X_F_X"});
-    EXPECT_EQ(state().classeEsposizione, "");
+    EXPECT_EQ(state().classeEsposizione, "XC2");
     EXPECT_FALSE(state().additivoAerante);
     EXPECT_EQ(state().valRiduzioneAerante, 0);
     walk({"S"});
-    EXPECT_EQ(state().classeEsposizione, "XF4");
+    EXPECT_EQ(state().classeEsposizione, "XC2+XF4");
 }
 
 TEST_F(Exposure2014Test, BackToTheFreezeThawQuestionThenNoSettlesTheClassHeld) {

@@ -97,7 +97,7 @@ TEST_F(CementTreeTest, TypesAndAdditionsWithoutADesignationRecordNothing) {
     EXPECT_EQ(panel("lblTpoCemento"), "");
 }
 
-TEST_F(CementTreeTest, BackWalksUpTheTreeAndRestoresNothing) {
+TEST_F(CementTreeTest, BackWalksUpTheTreeAndPutsEachStepBack) {
     sayYes();
     toCementType();
     walk("26");
@@ -106,34 +106,31 @@ TEST_F(CementTreeTest, BackWalksUpTheTreeAndRestoresNothing) {
     answer("frmQuery4_2_6_1", "5");
     EXPECT_EQ(state().convCemento, 525);
 
-    // From the specimen question back to the class: only the class leaves the panel.
+    // From the specimen question back to the class: the type chosen, the class not yet.
     backFromSpecimenQuestion();
     EXPECT_EQ(openQuestions(), Names{"frmQuery4_2_6_1"});
     EXPECT_EQ(state().TabForm, "4_2_6_1");
     EXPECT_EQ(panel("lblTpoCemento"), "Cemento selezionato : CEM II/A-L");
-    EXPECT_EQ(state().codCemento, "52.5 N");
+    EXPECT_EQ(state().codCemento, "");
+    EXPECT_EQ(state().convCemento, 0);
+    // A 32.5 class leaves the steam class code as a straight answer does.
     answer("frmQuery4_2_6_1", "2");
     EXPECT_EQ(state().codCemento, "32.5 R");
-    EXPECT_EQ(state().convCemento, 525);
+    EXPECT_EQ(state().convCemento, 0);
 
     backFromSpecimenQuestion();
     back("frmQuery4_2_6_1");
-    // The limestone designation leaves the panel as it is.
     EXPECT_EQ(openQuestions(), Names{"frmQuery4_2_6"});
     EXPECT_EQ(state().TabForm, "4_2_6");
-    EXPECT_EQ(panel("lblTpoCemento"), "Cemento selezionato : CEM II/A-L");
+    EXPECT_EQ(panel("lblTpoCemento"), "");
+    EXPECT_EQ(state().tpoCemento, "");
 
     back("frmQuery4_2_6");
-    // The addition question empties the panel's line, not the state.
     EXPECT_EQ(openQuestions(), Names{"frmQuery4_2"});
-    EXPECT_EQ(panel("lblTpoCemento"), "");
-    EXPECT_EQ(state().tpoCemento, "CEM II/A-L");
-
     back("frmQuery4_2");
     EXPECT_EQ(openQuestions(), Names{"frmQuery4"});
     EXPECT_EQ(state().TabForm, "4");
 
-    // Before the cement: the addition question starts the cement afresh.
     back("frmQuery4");
     EXPECT_EQ(openQuestions(), Names{"frmQuery3_5"});
     EXPECT_EQ(state().tpoCemento, "");

@@ -99,14 +99,14 @@ TEST_F(AggressiveWaterTest, FrostPutsXF3InFront) {
     }
 }
 
-TEST_F(AggressiveWaterTest, IndietroUnticksEveryBox) {
+TEST_F(AggressiveWaterTest, IndietroUnticksEveryBoxAndForgetsTheAgents) {
     tick(2);
     click("frmQuery1_6_4", "cmdConferm");
     back("frmQuery1_6_4_x");
     EXPECT_EQ(openQuestions(), Names{"frmQuery1_6_4"});
     EXPECT_FALSE(control("frmQuery1_6_4", "ckbScelta", 1).value());
     EXPECT_EQ(box(), "");
-    EXPECT_EQ(state().CodCompAgg, "2;");
+    EXPECT_EQ(state().CodCompAgg, "");
 }
 
 } // namespace

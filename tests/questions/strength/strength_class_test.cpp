@@ -279,23 +279,4 @@ TEST_F(StrengthClassTest, ImpermeabilitySetsItsLimitAndTheCover) {
     }
 }
 
-TEST_F(StrengthClassTest, BackFromImpermeabilityDropsTheAir) {
-    state().classeEsposizione = "XC4+XF3";
-    state().valClasseEsposizione = 0.5;
-    state().additivoAerante = true;
-    state().valRiduzioneAerante = 20;
-    state().rckSel = 30;
-    state().kDelta = 3.5;
-    // A window before it whose Load keeps the limits (the exposure
-    // question, in the wizard).
-    wizard::caricaForm("frmQuery16");
-    open("frmQuery13");
-    back("frmQuery13");
-    EXPECT_FALSE(state().additivoAerante);
-    EXPECT_TRUE(rules::sfondo().control("lblClasseEsposizione").visible);
-    // The required strength raised by the reduction still held: 37.5 → 38, + 4.
-    EXPECT_DOUBLE_EQ(state().ACRcksel, 0.58);
-    EXPECT_EQ(openQuestions(), Names{"frmQuery16"});
-}
-
 } // namespace

@@ -109,12 +109,14 @@ TEST_F(WaterReducerTest, AcrylicDoseReducesLossAndRecomputesTheMix) {
 TEST_F(WaterReducerTest, BackTakesTheReducerBack) {
     open("frmQuery20");
     answer("frmQuery20", "SF");
+    const basic::Integer waterBeforeTheDose = state().qtAcqua;
     answer("frmQuery20_SF", "2");
     EXPECT_EQ(state().qtAcqua, 170);
     back("frmQuery21");
     EXPECT_EQ(openQuestions(), Names{"frmQuery20_SF"});
     EXPECT_EQ(state().valAdditivo, 0);
-    EXPECT_EQ(state().tpoAdditivo, "SF 1.0");
+    EXPECT_EQ(state().tpoAdditivo, "");
+    EXPECT_EQ(state().qtAcqua, waterBeforeTheDose);
     back("frmQuery20_SF");
     EXPECT_EQ(openQuestions(), Names{"frmQuery20"});
     EXPECT_EQ(state().tpoAdditivo, "");

@@ -1,0 +1,61 @@
+#include "wizard/design_snapshot.h"
+
+#include <algorithm>
+
+#include "platform/forms/application.h"
+
+namespace wizard {
+
+namespace {
+
+bool inIstantanea(const Istantanea& i, const std::string& nome) {
+    return std::any_of(i.finestre.begin(), i.finestre.end(), [&](const auto& f) { return f.name == nome; });
+}
+
+// By name: an Unload may close other windows in turn.
+template <class Condizione> void chiudiFinestre(Condizione chiudere) {
+    std::vector<std::string> nomi;
+    for (const forms::Window* w : forms::app().loadedWindows())
+        if (w->ofDesign && chiudere(w->name())) nomi.push_back(w->name());
+    for (const std::string& nome : nomi)
+        if (forms::Window* w = forms::app().loaded(nome)) w->unload();
+}
+
+void chiudiEstranee(const Istantanea& i) {
+    chiudiFinestre([&](const std::string& nome) { return !inIstantanea(i, nome); });
+}
+
+} // namespace
+
+std::shared_ptr<const Istantanea> fotografaDesign() {
+    auto i = std::make_shared<Istantanea>();
+    i->stato = shell::designState();
+    i->slot = grading::slotAggregati();
+    for (const forms::Window* w : forms::app().loadedWindows())
+        if (w->ofDesign) i->finestre.push_back(forms::snapshotOf(*w));
+    if (const forms::Window* attiva = forms::app().activeWindow(); attiva && attiva->ofDesign) i->attiva = attiva->name();
+    return i;
+}
+
+void chiudiFinestreDesign() {
+    chiudiFinestre([](const std::string&) { return true; });
+}
+
+void ripristinaDesign(const Istantanea& i) {
+    chiudiEstranee(i);
+    // Opening a window runs its Load, which may open others or write the
+    // state: both are set right below.
+    for (const auto& f : i.finestre) forms::form(f.name);
+    chiudiEstranee(i);
+    for (const auto& f : i.finestre) forms::restoreWindow(forms::form(f.name), f);
+    shell::designState() = i.stato;
+    grading::slotAggregati() = i.slot;
+    for (const auto& f : i.finestre) {
+        forms::Window& w = forms::form(f.name);
+        if (f.visible) w.show();
+        else w.hide();
+    }
+    if (!i.attiva.empty()) forms::form(i.attiva).show();
+}
+
+} // namespace wizard

@@ -1,0 +1,32 @@
+#pragma once
+// The design at one moment: its state, the aggregate slots of the grading
+// and every window of the design as it showed then. Back puts back the
+// moment its window was shown; a step that fails puts back the moment
+// before it.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "grading/aggregate_slots.h"
+#include "platform/forms/window_snapshot.h"
+#include "shell/design_state.h"
+
+namespace wizard {
+
+struct Istantanea {
+    shell::DesignState stato;
+    grading::SlotAggregati slot;
+    std::vector<forms::WindowSnapshot> finestre;  // the open windows of the design, in opening order
+    std::string attiva;                           // the active window then, "" for none
+};
+
+std::shared_ptr<const Istantanea> fotografaDesign();
+// The windows of the design that are open and not in the snapshot close;
+// those in it open when they are not open, and every one takes back what
+// it showed; then the state and the slots.
+void ripristinaDesign(const Istantanea& istantanea);
+// Closes every open window of the design.
+void chiudiFinestreDesign();
+
+} // namespace wizard
