@@ -17,8 +17,8 @@ bool cilindrici(const shell::DesignState& s) { return s.Cubici != "Cubici"; }
 double acPerResistenza(const shell::DesignState& s, double a) {
     double f = cilindrici(s) ? 0.8 : 1;
     Curva curva = scegliCurva(s);
-    if (s.CenereOFumo == 4) return calcolaACDaRck((a + intM(s.kDelta)) / f / 1.3, 2, "GEN", "52.5 R", 0, 28);
-    return calcolaACDaRck(a / f, 2, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
+    if (s.CenereOFumo == 4) return calcolaACRequisito((a + intM(s.kDelta)) / f / 1.3, "GEN", "52.5 R", 0, 28);
+    return calcolaACRequisito(a / f, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
 }
 
 } // namespace

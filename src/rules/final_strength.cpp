@@ -81,17 +81,11 @@ void calcolaFlessionedashellCon(Correzione correggiDatiFinali) {
     s.ACRiferimentoPrec = s.ACRiferimento;
     Curva curva = scegliCurva(s);
     if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        s.ACFlesTraz = calcolaACDaRck(x, 2, "GEN", curva.ccCemento, 0, 28);
+        s.ACFlesTraz = calcolaACRequisito(x, "GEN", curva.ccCemento, 0, 28);
     } else if (s.CenereOFumo == 4) {
-        s.ACFlesTraz = calcolaACDaRck((x + 4) / 1.3, 2, "GEN", "52.5 R", 0, 28);
+        s.ACFlesTraz = calcolaACRequisito((x + 4) / 1.3, "GEN", "52.5 R", 0, 28);
     } else {
-        double resistenza = s.additivoAerante ? x : s.rckrif;
-        Chiave chiave = chiaveCurva(s.CemGen, s.codCemento, 28, "vaRck >= ", resistenza);
-        db::Recordset rs = primaRiga(shell::cnn1(),
-                                     "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
-                                     "And ggStagionatura = 28 And vaRck >= ? ORDER BY coAcquaCemento DESC",
-                                     {s.CemGen, s.codCemento, resistenza}, chiave);
-        s.ACFlesTraz = numero(rs, "coAcquaCemento", chiave);
+        s.ACFlesTraz = acCementoScelto(s.additivoAerante ? x : s.rckrif);
     }
     s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
     sfondo().getACFlesTraz(s.ACFlesTraz);

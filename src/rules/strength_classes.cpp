@@ -122,8 +122,8 @@ void MaxScassero() {
 void calcolaRapACScassero(double richiesta) {
     shell::DesignState& s = shell::designState();
     s.Inte2 = s.ggScassero;
-    s.rapACScassero = s.CenereOFumo == 4 ? calcolaACDaRck(richiesta / 1.3, 2, "GEN", "52.5 R", 0, s.Inte2)
-                                         : calcolaACDaRck(richiesta, 2, "GEN", scegliCurva(s).ccCemento, 0, s.Inte2);
+    s.rapACScassero = s.CenereOFumo == 4 ? calcolaACRequisito(richiesta / 1.3, "GEN", "52.5 R", 0, s.Inte2)
+                                         : calcolaACRequisito(richiesta, "GEN", scegliCurva(s).ccCemento, 0, s.Inte2);
     s.ACRiferimento = std::min(s.ACRiferimento, s.rapACScassero);
     s.ACRiferimentoPrec = s.ACRiferimento;
 }

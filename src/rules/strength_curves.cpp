@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "shell/config.h"
 #include "shell/connection.h"
@@ -46,17 +47,53 @@ Curva scegliCurva(const shell::DesignState& stato) {
     }
 }
 
-double calcolaACDaRck(double resistenza, double tetto, const std::string& deCemento, const std::string& ccCemento,
-                      double margine, basic::Integer giorni) {
-    ConnessionePropria conn;
-    double obiettivo = arrotonda(resistenza + arrotonda(margine));
-    db::Recordset rs = (*conn).query(
+namespace {
+
+// The largest ratio of the curve whose strength reaches the target; none
+// when the target lies above the whole curve.
+std::optional<double> rapportoPerResistenza(db::Connection& conn, double obiettivo, const std::string& deCemento,
+                                            const std::string& ccCemento, basic::Integer giorni) {
+    db::Recordset rs = conn.query(
         "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? And ggStagionatura = ? And vaRck >= ? "
         "ORDER BY coAcquaCemento DESC",
         {deCemento, ccCemento, static_cast<int>(giorni), obiettivo});
-    if (rs.eof()) return tetto;
-    Chiave chiave = chiaveCurva(deCemento, ccCemento, giorni, "vaRck >= ", obiettivo);
-    return std::min(tetto, numero(rs, "coAcquaCemento", chiave));
+    if (rs.eof()) return std::nullopt;
+    return numero(rs, "coAcquaCemento", chiaveCurva(deCemento, ccCemento, giorni, "vaRck >= ", obiettivo));
+}
+
+} // namespace
+
+double calcolaACDaRck(double resistenza, double tetto, const std::string& deCemento, const std::string& ccCemento,
+                      double margine, basic::Integer giorni) {
+    ConnessionePropria conn;
+    const auto rapporto = rapportoPerResistenza(*conn, arrotonda(resistenza + arrotonda(margine)), deCemento,
+                                                ccCemento, giorni);
+    return rapporto ? std::min(tetto, *rapporto) : tetto;
+}
+
+double calcolaACRequisito(double resistenza, const std::string& deCemento, const std::string& ccCemento,
+                          double margine, basic::Integer giorni) {
+    ConnessionePropria conn;
+    const auto rapporto = rapportoPerResistenza(*conn, arrotonda(resistenza + arrotonda(margine)), deCemento,
+                                                ccCemento, giorni);
+    return rapporto ? *rapporto : rapportoMinimo(*conn, deCemento, ccCemento, giorni);
+}
+
+double acCementoScelto(double resistenza) {
+    const shell::DesignState& s = shell::designState();
+    const auto rapporto = rapportoPerResistenza(shell::cnn1(), resistenza, s.CemGen, s.codCemento, 28);
+    return rapporto ? *rapporto : rapportoMinimo(shell::cnn1(), s.CemGen, s.codCemento, 28);
+}
+
+double rapportoMinimo(db::Connection& conn, const std::string& deCemento, const std::string& ccCemento,
+                      basic::Integer giorni) {
+    const Chiave chiave{"tpCemento", "deCemento " + deCemento + ", ccCemento " + ccCemento + ", ggStagionatura " +
+                                         std::to_string(giorni)};
+    const db::Recordset rs = primaRiga(conn,
+                                       "SELECT coAcquaCemento FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
+                                       "And ggStagionatura = ? ORDER BY coAcquaCemento",
+                                       {deCemento, ccCemento, static_cast<int>(giorni)}, chiave);
+    return numero(rs, "coAcquaCemento", chiave);
 }
 
 double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string& ccCemento, double margine,

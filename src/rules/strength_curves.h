@@ -24,10 +24,26 @@ struct Curva {
 };
 Curva scegliCurva(const shell::DesignState& stato);
 
+// The lowest ratio of a curve, its strongest point. A curve without points
+// is missing reference data.
+double rapportoMinimo(db::Connection& conn, const std::string& deCemento, const std::string& ccCemento,
+                      basic::Integer giorni);
+
 // The largest tabulated ratio whose strength reaches strength + margin
-// (both rounded), never above the ceiling; the ceiling when no point does.
+// (both rounded), never above the ceiling; the ceiling when no point does
+// (the class rounding of the final strength reads that as "beyond the
+// curve").
 double calcolaACDaRck(double resistenza, double tetto, const std::string& deCemento, const std::string& ccCemento,
                       double margine, basic::Integer giorni);
+// The limit a strength requirement sets: as calcolaACDaRck without a
+// ceiling, except that a strength above the whole curve takes the curve's
+// lowest ratio instead of no limit. The bounds the windows offer are
+// rounded from the top of a curve and can lie just above it.
+double calcolaACRequisito(double resistenza, const std::string& deCemento, const std::string& ccCemento,
+                          double margine, basic::Integer giorni);
+// The same for the chosen cement's own 28-day curve (CemGen, codCemento),
+// read on the design connection, the strength taken as it is.
+double acCementoScelto(double resistenza);
 // The strength of the first point at or above the ratio (0 when none),
 // lowered for entrained air, minus the rounded margin.
 double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string& ccCemento, double margine,

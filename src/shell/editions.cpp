@@ -14,6 +14,7 @@
 #include "shell/main_window.h"
 #include "shell/report_windows.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/question_window.h"
 #include "wizard/question_windows.h"
 
 namespace shell {
@@ -59,7 +60,9 @@ void registerEdition(Edition edition) {
 
 void openMainWindow(Edition) {
     mdi().show();
-    forms::form("frmQuery1").show();
+    auto& partenza = forms::form<wizard::QuestionWindow>("frmQuery1");
+    partenza.attendiNuovo();
+    partenza.show();
 }
 
 } // namespace shell

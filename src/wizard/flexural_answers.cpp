@@ -112,12 +112,12 @@ void limiteTrazione() {
     const rules::Curva curva = rules::scegliCurva(s);
     double limite;
     if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        limite = rules::calcolaACDaRck(conAria, 2, "GEN", curva.ccCemento, 0, 28);
+        limite = rules::calcolaACRequisito(conAria, "GEN", curva.ccCemento, 0, 28);
     } else if (s.CenereOFumo == 4) {
         const basic::Integer piu4 = basic::toInteger(static_cast<long long>(conAria) + 4);
-        limite = rules::calcolaACDaRck(piu4 / 1.3, 2, "GEN", "52.5 R", 0, 28);
+        limite = rules::calcolaACRequisito(piu4 / 1.3, "GEN", "52.5 R", 0, 28);
     } else {
-        limite = acCementoScelto(s.additivoAerante ? conAria : s.rckrif);
+        limite = rules::acCementoScelto(s.additivoAerante ? conAria : s.rckrif);
     }
     s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACFlesTraz = limite;

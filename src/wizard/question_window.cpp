@@ -73,6 +73,7 @@ void QuestionWindow::restoreMemento(const std::any& m) {
     const auto& memoria = std::any_cast<const Memoria&>(m);
     campi_ = memoria.campi;
     comeMostrata_ = memoria.comeMostrata;
+    primaDelProgetto_ = memoria.primaDelProgetto;
 }
 
 void QuestionWindow::componi() {
@@ -205,7 +206,16 @@ const Conferma* QuestionWindow::confermaDoppioClick(const std::string& risposta)
 
 void QuestionWindow::clickOpzione(std::size_t k) { risposta().setText(rispostaOpzione(k)); }
 
+bool QuestionWindow::progettoAvviato() {
+    if (!primaDelProgetto_) return true;
+    forms::msgBox("Per iniziare un Mix Design scegliere Nuovo dal menu File.", forms::MsgButtons::OK,
+                  forms::MsgIcon::Information);
+    risposta().setText("");
+    return false;
+}
+
 void QuestionWindow::dblClickOpzione(std::size_t k) {
+    if (!progettoAvviato()) return;
     // The option's own answer is what goes, whatever the box holds by now.
     const std::string scelta = rispostaOpzione(k);
     shell::designState().FormResponse = scelta;
@@ -233,6 +243,7 @@ void QuestionWindow::invia(int tasto) {
 }
 
 void QuestionWindow::consegna(Via via) {
+    if (!progettoAvviato()) return;
     const QuestionRow& r = *riga_;
     Control& box = risposta();
     if (r.verifica == Verifica::CodiceLettere) box.setText(basic::upper(box.text()));

@@ -34,13 +34,19 @@ public:
     std::shared_ptr<const Istantanea> comeMostrata() const { return comeMostrata_; }
     void segnaMostrata();
 
-    std::any memento() const override { return Memoria{campi_, comeMostrata_}; }
+    // The window is the start window, on screen before any design: its
+    // answers would run without what Nuovo sets up, so it sends the user
+    // to Nuovo instead.
+    void attendiNuovo() { primaDelProgetto_ = true; }
+
+    std::any memento() const override { return Memoria{campi_, comeMostrata_, primaDelProgetto_}; }
     void restoreMemento(const std::any& m) override;
 
 private:
     struct Memoria {
         std::map<std::string, double> campi;
         std::shared_ptr<const Istantanea> comeMostrata;
+        bool primaDelProgetto;
     };
 
     void componi();
@@ -60,12 +66,15 @@ private:
     void clickCasella();
     void invia(int tasto);
     void consegna(Via via);
+    // Whether a design was started; if not, the user is told to start one.
+    bool progettoAvviato();
     void indietro();
     void esci();
 
     std::shared_ptr<const QuestionRow> riga_;
     std::map<std::string, double> campi_;
     std::shared_ptr<const Istantanea> comeMostrata_;
+    bool primaDelProgetto_ = false;
 };
 
 // Registers a window class per row, under the row's window name.

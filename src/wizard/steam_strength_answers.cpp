@@ -78,7 +78,7 @@ void registraEta(const Eta& e) {
     s.rckrif = rules::intM(static_cast<double>(centuplo) / p);
     const double conAria = rules::arrotonda(rules::perAria(s.rckVapore * 100.0 / p, s.valRiduzioneAerante));
     const double cercata = std::min<double>(s.additivoAerante ? conAria : s.rckrif, s.rckMax);
-    s.*e.limite = acCementoScelto(cercata);
+    s.*e.limite = rules::acCementoScelto(cercata);
 }
 
 void rispostaEta(const Eta& e) {

@@ -32,14 +32,14 @@ void limiteResistenzaRichiesta(bool controlloB) {
     const rules::Curva curva = rules::scegliCurva(s);
     double limite;
     if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        limite = (controlloB || cubici(s)) ? rules::calcolaACDaRck(s.rckSel, 2, "GEN", curva.ccCemento, s.kDelta, 28)
-                                           : rules::calcolaACDaRck(s.rck28, 2, "GEN", curva.ccCemento, 0, 28);
+        limite = (controlloB || cubici(s)) ? rules::calcolaACRequisito(s.rckSel, "GEN", curva.ccCemento, s.kDelta, 28)
+                                           : rules::calcolaACRequisito(s.rck28, "GEN", curva.ccCemento, 0, 28);
     } else if (s.CenereOFumo == 4) {
-        limite = rules::calcolaACDaRck(s.rck28 / 1.3, 2, "GEN", "52.5 R", 0, 28);
+        limite = rules::calcolaACRequisito(s.rck28 / 1.3, "GEN", "52.5 R", 0, 28);
     } else {
         const basic::Integer centuplo = basic::toInteger(static_cast<long long>(s.rck28) * 100);
         const basic::Integer conAria = rules::intM(rules::perAria(centuplo / 100.0, s.valRiduzioneAerante));
-        limite = acCementoScelto(s.additivoAerante ? conAria : s.rck28);
+        limite = rules::acCementoScelto(s.additivoAerante ? conAria : s.rck28);
     }
     s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACRcksel = limite;

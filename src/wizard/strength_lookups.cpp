@@ -23,16 +23,6 @@ basic::Integer percentuale(const db::Recordset& rs, const char* campo, const rul
 
 } // namespace
 
-double acCementoScelto(double resistenza) {
-    const auto& s = shell::designState();
-    const rules::Chiave chiave = rules::chiaveCurva(s.CemGen, s.codCemento, 28, "vaRck >= ", resistenza);
-    const db::Recordset rs = rules::primaRiga(shell::cnn1(),
-                                              "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
-                                              "And ggStagionatura = 28 And vaRck >= ? ORDER BY coAcquaCemento DESC",
-                                              {s.CemGen, s.codCemento, resistenza}, chiave);
-    return rules::numero(rs, "coAcquaCemento", chiave);
-}
-
 PercentualiVapore percentualiVapore() {
     const auto& s = shell::designState();
     const std::string classe = std::to_string(s.convCemento);

@@ -9,10 +9,6 @@
 
 namespace wizard {
 
-// The largest water/cement ratio of the chosen cement's own 28-day curve
-// (CemGen, codCemento) whose strength reaches the given strength.
-double acCementoScelto(double resistenza);
-
 // The steam cycle's percentages of the 28-day strength (table vapCemento,
 // keyed by convCemento and the three cycle codes). A percentage of 0 or
 // less is reported as missing: the strength answers divide by it.

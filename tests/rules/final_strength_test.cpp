@@ -140,8 +140,19 @@ TEST_F(FinalStrength, FlexuralLimit) {
     }
 }
 
-TEST_F(FinalStrength, FlexuralStrengthBeyondTheCurveStopsWithTheStateAsItWas) {
+TEST_F(FinalStrength, FlexuralStrengthBeyondTheCurveTakesItsLowestRatio) {
     shell::DesignState& s = state();
+    s.FormResponse = "8";
+    s.Kf = 0.7;
+    s.ACRiferimento = 0.55;
+    calcolaFlessionedashell();
+    EXPECT_DOUBLE_EQ(s.ACFlesTraz, 0.2);
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.2);
+}
+
+TEST_F(FinalStrength, FlexuralStrengthWithoutACurveStopsWithTheStateAsItWas) {
+    shell::DesignState& s = state();
+    s.codCemento = "99.9 X";
     s.FormResponse = "8";
     s.Kf = 0.7;
     s.ACRiferimento = 0.55;

@@ -43,6 +43,26 @@ TEST_F(StrengthCurves, RatioOfAStrength) {
     }
 }
 
+TEST_F(StrengthCurves, ARequirementAboveTheCurveTakesItsLowestRatio) {
+    struct Case {
+        double strength, margin;
+        const char* cls;
+        double ratio;
+    };
+    const Case cases[] = {
+        {30, 3.5, "42.5 R", 0.66},  // on the curve: as the plain look-up
+        {95, 0, "42.5 R", 0.2},     // above every point: the strongest one, never "no limit"
+        {79, 3.5, "42.5 R", 0.2},   // 83: just above the top (80 at 0.20)
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(calcolaACRequisito(c.strength, "GEN", c.cls, c.margin, 28), c.ratio) << c.strength;
+    EXPECT_THROW(calcolaACRequisito(30, "GEN", "99.9 X", 0, 28), DatoMancante);
+
+    state().CemGen = "GEN";
+    state().codCemento = "42.5 R";
+    EXPECT_DOUBLE_EQ(acCementoScelto(95), 0.2);
+}
+
 TEST_F(StrengthCurves, StrengthOfARatio) {
     struct Case {
         double ratio, margin;

@@ -98,8 +98,8 @@ void RipristinaAcRckSel() {
     const double S = arrotonda(s.rckSel / aria);
     const double M = cubici(s) ? arrotonda(intM(s.kDelta) / aria) : arrotonda(s.kDelta / 0.8 / aria);
     const rules::Curva curva = rules::scegliCurva(s);
-    s.ACRcksel = s.CenereOFumo == 4 ? rules::calcolaACDaRck((S + M) / 1.3, 2, "GEN", "52.5 R", 0, 28)
-                                    : rules::calcolaACDaRck(S / f, 2, curva.deCemento, curva.ccCemento, M, 28);
+    s.ACRcksel = s.CenereOFumo == 4 ? rules::calcolaACRequisito((S + M) / 1.3, "GEN", "52.5 R", 0, 28)
+                                    : rules::calcolaACRequisito(S / f, curva.deCemento, curva.ccCemento, M, 28);
 
     // Only a steam-cured design has a limit of its own to restore: the value
     // kept from an earlier design is no limit of this one.
@@ -111,12 +111,12 @@ void RipristinaAcRckSel() {
                              : arrotonda(rules::calcolaRckDaAC(origine, "GEN", curva.ccCemento, 0, 28));
         const double r = arrotonda(V / aria);
         switch (s.CenereOFumo) {
-        case 3: s.ACRiferimentoVap = rules::calcolaACDaRck(r / f, 2, "GEN", "52.5 R", s.kDelta, 28); break;
+        case 3: s.ACRiferimentoVap = rules::calcolaACRequisito(r / f, "GEN", "52.5 R", s.kDelta, 28); break;
         case 4:
-            s.ACRiferimentoVap = rules::calcolaACDaRck((r + intM(s.kDelta) / f) / 1.3, 2, "GEN", "52.5 R", 0, 28);
+            s.ACRiferimentoVap = rules::calcolaACRequisito((r + intM(s.kDelta) / f) / 1.3, "GEN", "52.5 R", 0, 28);
             break;
         default:
-            s.ACRiferimentoVap = rules::calcolaACDaRck(r / f, 2, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
+            s.ACRiferimentoVap = rules::calcolaACRequisito(r / f, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
             break;
         }
     }

@@ -64,9 +64,10 @@ void caricaRimedio() {
     s.valAdditivo = 0;
     s.tpoAdditivo.clear();
     s.valRidPRitardante = 0;
-    // A remedy that proved insufficient is not the mix's admixture: it would
-    // otherwise be saved with the design and lower the water look-up.
+    // A remedy that proved insufficient is not the mix's admixture: neither
+    // it nor its dose may be saved with the design or lower the water look-up.
     s.ritardante.clear();
+    s.valRitardantePerc = 0;
     pannello.getClasseMiscela(std::to_string(static_cast<long long>(s.slumpCent) + s.perdLavSlump));
 
     const forms::Font opzioni = caratterePunti(12, true);

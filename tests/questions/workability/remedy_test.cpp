@@ -62,7 +62,8 @@ TEST_F(RemedyTest, InsufficientRemedyAsksAgainFromScratch) {
     EXPECT_EQ(panel("lblSlumpCmMiscelazione"), "Slump Miscelazione : 32 cm");
     answer("frmQuery18_ec", "R");  // 22 + 5 = 27
     EXPECT_EQ(openQuestions(), Names{"frmQuery18_ec"});
-    EXPECT_DOUBLE_EQ(state().valRitardantePerc, 0.36);
+    // The insufficient retarder leaves neither itself nor its dose.
+    EXPECT_DOUBLE_EQ(state().valRitardantePerc, 0);
     EXPECT_EQ(state().valRidPRitardante, 0);
     EXPECT_EQ(state().ritardante, "");
     EXPECT_EQ(panel("lblSlumpCmMiscelazione"), "Slump Miscelazione : 32 cm");
@@ -80,7 +81,7 @@ TEST_F(RemedyTest, InsufficientRemedyAsksAgainFromScratch) {
     answer("frmQuery18_ec", "SA");
     answer("frmQuery18_SA", "2");  // 22 + 4 = 26
     EXPECT_EQ(state().ritardante, "SA 0.8");
-    EXPECT_DOUBLE_EQ(state().valRitardantePerc, 0.36);
+    EXPECT_DOUBLE_EQ(state().valRitardantePerc, 0);
     EXPECT_EQ(openQuestions(), Names{"frmQuery19"});
 }
 
