@@ -88,6 +88,7 @@ private:
         if (command == "pick") return pick(argument);
         if (command == "reply") return reply(argument);
         if (command == "close") return forms::userClose(openWindow(argument));
+        if (command == "sql") return sqlStatement(argument);
         if (command == "expect") return expect(argument);
         if (command == "dump") return dump();
         throw CommandError("comando sconosciuto: " + command);
@@ -275,6 +276,13 @@ private:
         const shell::FieldRef* field = shell::findField(name);
         if (!field) throw CommandError("campo inesistente: " + name);
         return field->get(shell::designState());
+    }
+
+    // A fixture row or table change, on the configured database.
+    static void sqlStatement(const std::string& sql) {
+        db::Connection connection;
+        connection.open(shell::databaseFile());
+        connection.execute(sql);
     }
 
     static std::string sqlValue(const std::string& sql) {

@@ -1,0 +1,261 @@
+#include "properties/design_walk.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <regex>
+#include <sstream>
+
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/db/connection.h"
+#include "platform/forms/application.h"
+#include "shell/config.h"
+#include "shell/design_fields.h"
+#include "shell/design_state.h"
+#include "wizard/form_stack.h"
+
+namespace properties {
+
+namespace {
+
+const char* const kAggregati =
+    "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, "
+    "massaVolumica, c160, c125, c100, c80, c63, c50, c40, c32, c25, c20, c16, c12, c8, c4, c2, c1, c0500, c0250, "
+    "c0125, c0075) VALUES "
+    "('S4', 'Sabbia', 2, 2, 4, 1.2, 3.12, 2.65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 25, 45, 65, 82, 93, 97), "
+    "('G20', 'Ghiaia', 2, 2, 20, 0.8, 6.8, 2.7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 60, 88, 98, 99, 99, 99, 99, 99, 99)";
+
+std::string templateDatabase() {
+    const char* path = std::getenv("KORVANE_TEMPLATE_DB");
+    return path ? path : "";
+}
+
+std::string replyWord(forms::MsgResult r) {
+    return r == forms::MsgResult::Yes ? "Yes" : r == forms::MsgResult::No ? "No" : "OK";
+}
+
+bool isViewer(const forms::Window& w) { return w.name().rfind("frmStampa", 0) == 0; }
+
+bool shownWindow(const forms::Window& w) { return w.visible() && !w.mdiFrame; }
+
+std::string flag(bool on, const char* name) { return on ? std::string(" ") + name : ""; }
+
+} // namespace
+
+std::string asScript(const Road& road, shell::Edition edition) {
+    std::string script = edition == shell::Edition::Earlier ? "edition earlier\n" : "";
+    script += "sql " + std::string(kAggregati) + "\n";
+    for (const Step& s : road) {
+        for (forms::MsgResult r : s.replies) script += "reply " + replyWord(r) + "\n";
+        script += s.line + "\n";
+    }
+    return script;
+}
+
+forms::MsgResult WalkPort::show(const forms::Message& message) {
+    shown_.push_back(message.text);
+    if (message.buttons == forms::MsgButtons::OK) return forms::MsgResult::OK;
+    forms::MsgResult answer;
+    if (next_ < queued_.size()) {
+        answer = queued_[next_++];
+    } else if (random_) {
+        answer = std::bernoulli_distribution(0.7)(*random_) ? forms::MsgResult::Yes : forms::MsgResult::No;
+    } else {
+        throw forms::UnansweredQuestion(message.text);
+    }
+    given_.push_back(answer);
+    return answer;
+}
+
+void WalkPort::queue(const std::vector<forms::MsgResult>& replies) {
+    queued_ = replies;
+    next_ = 0;
+    given_.clear();
+}
+
+std::vector<forms::MsgResult> WalkPort::takeGiven() {
+    std::vector<forms::MsgResult> given;
+    given.swap(given_);
+    queued_.clear();
+    next_ = 0;
+    return given;
+}
+
+Walk::Walk(shell::Edition edition) : edition_(edition), port_(std::make_shared<WalkPort>()) {
+    headless::Options options;
+    options.edition = edition;
+    options.templateDatabase = templateDatabase();
+    options.port = port_;
+    program_ = std::make_unique<headless::Program>(options);
+    program_->act(std::string("sql ") + kAggregati);
+}
+
+void Walk::perform(Step& step) {
+    port_->queue(step.replies);
+    program_->act(step.line);
+    step.replies = port_->takeGiven();
+}
+
+void Walk::play(const Step& step) {
+    Step copy = step;
+    port_->queue(step.replies);
+    program_->act(copy.line);
+    const auto given = port_->takeGiven();
+    if (given.size() != step.replies.size())
+        throw headless::CommandError("il passo \"" + step.line + "\" ha posto " + std::to_string(given.size()) +
+                                     " domande invece di " + std::to_string(step.replies.size()));
+}
+
+std::optional<Step> Walk::explore(std::mt19937& random) {
+    const std::optional<std::string> line = chooseAction(random);
+    if (!line) return std::nullopt;
+    Step step{*line, {}};
+    port_->explore(&random);
+    perform(step);
+    port_->explore(nullptr);
+    return step;
+}
+
+bool Walk::back() {
+    const std::optional<Step> step = backStep();
+    if (step) play(*step);
+    return step.has_value();
+}
+
+std::optional<Step> Walk::backStep() const {
+    const Observation now = observe();
+    if (!now.canGoBack) return std::nullopt;
+    return Step{"click " + now.front + ".cmdBack", {}};
+}
+
+std::optional<Step> Walk::exitStep() const {
+    const Observation now = observe();
+    if (now.front.empty()) return std::nullopt;
+    if (!program_->openWindow(now.front).find("cdmEsc")) return std::nullopt;
+    return Step{"click " + now.front + ".cdmEsc", {}};
+}
+
+std::optional<std::string> Walk::chooseAction(std::mt19937& random) {
+    for (forms::Window* w : forms::app().loadedWindows())
+        if (w->visible() && isViewer(*w)) return "close " + w->name();
+
+    if (const forms::Window* picker = forms::app().loaded("frmElencoAggregatiSel"); picker && picker->visible())
+        return "click frmElencoAggregatiSel.cmdConferm";
+
+    forms::Window* front = nullptr;
+    try {
+        front = &program_->questionWindow();
+    } catch (const headless::CommandError&) {
+        return std::nullopt;
+    }
+    const std::string& code = shell::designState().TabForm;
+    // The after-mix menu: the design is complete.
+    if (code == "28") return std::nullopt;
+    if (front->name() == lastFront_) {
+        if (++sameFront_ > 12) return std::nullopt;
+    } else {
+        lastFront_ = front->name();
+        sameFront_ = 0;
+    }
+
+    const std::string name = front->name();
+    std::vector<std::string> actions;
+    bool caselle = false;
+    for (const auto& c : front->controls()) {
+        if (!c->visible || !c->enabled) continue;
+        if (c->kind() == forms::ControlKind::OptionButton) actions.push_back("dblclick " + name + "." + c->name());
+        if (c->kind() == forms::ControlKind::CheckBox) {
+            caselle = true;
+            actions.push_back("click " + name + "." + c->qualifiedName());
+        }
+    }
+    if (caselle) actions.push_back("click " + name + ".cmdConferm");
+    const forms::Control* box = front->find("txtResponse");
+    if (actions.empty() && box && box->enabled) {
+        // Mostly what the window's texts offer (its bounds, its letter
+        // codes), and the answers of the windows that take a name, a code,
+        // a density or nothing.
+        std::vector<std::string> testi{"", "N", "S", "2", "2,65", "PROVA", "S4", "G20"};
+        static const std::regex offerto(R"(\d+(?:[.,]\d+)?|\b[A-Z]{1,2}\d?\b)");
+        for (const auto& c : front->controls()) {
+            if (c->kind() != forms::ControlKind::Label || !c->visible) continue;
+            for (std::sregex_iterator m(c->caption.begin(), c->caption.end(), offerto), end; m != end; ++m) {
+                // As written (exact-text answers) and with the comma users type.
+                std::string t = m->str();
+                testi.insert(testi.end(), 2, t);
+                std::replace(t.begin(), t.end(), '.', ',');
+                testi.insert(testi.end(), 2, t);
+            }
+        }
+        for (const std::string& t : testi) {
+            actions.push_back("answer " + t);
+            actions.push_back("confirm " + t);
+        }
+    }
+    if (actions.empty()) return std::nullopt;
+    return actions[std::uniform_int_distribution<std::size_t>(0, actions.size() - 1)(random)];
+}
+
+Observation Walk::observe() const {
+    Observation o;
+    std::ostringstream out;
+    const shell::DesignState& state = shell::designState();
+    for (const shell::FieldRef& f : shell::designFields()) out << "state " << f.name << " = " << f.get(state) << "\n";
+    o.depth = wizard::contaForm();
+    out << "stack " << o.depth << "\n";
+    for (const forms::Window* w : forms::app().loadedWindows()) {
+        if (!shownWindow(*w)) continue;
+        out << "window " << w->name() << "\n";
+        if (isViewer(*w)) continue;
+        for (const auto& c : w->controls()) {
+            out << "  " << w->name() << "." << c->qualifiedName() << flag(c->visible, "visible")
+                << flag(c->enabled, "enabled") << flag(c->value(), "on") << " caption=[" << c->caption << "] text=["
+                << c->text() << "] index=" << c->listIndex();
+            for (const auto& item : c->items) out << " |" << item;
+            out << "\n";
+        }
+    }
+    o.text = out.str();
+    try {
+        forms::Window& front = program_->questionWindow();
+        o.front = front.name();
+        const forms::Control* back = front.find("cmdBack");
+        o.canGoBack = back && back->visible && back->enabled && o.depth > 0;
+    } catch (const headless::CommandError&) {
+    }
+    return o;
+}
+
+std::string Walk::savedRows() const {
+    db::Connection connection;
+    connection.open(shell::databaseFile());
+    std::ostringstream out;
+    for (const char* table : {"MIXFILE", "stampa", "dosaggi", "Grafico", "DatiFinali", "MisceleSalvate"}) {
+        const db::Recordset rows = connection.query(std::string("SELECT * FROM ") + table);
+        for (const auto& row : rows.rows()) {
+            out << table;
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                const std::string& column = rows.columns()[i];
+                if (basic::upper(column) == "ID") continue;  // counters differ between runs
+                out << " " << column << "=" << (row[i].isNull() ? "NULL" : row[i].toText());
+            }
+            out << "\n";
+        }
+    }
+    return out.str();
+}
+
+std::string firstDifference(const std::string& expected, const std::string& actual) {
+    std::istringstream a(expected), b(actual);
+    std::string la, lb;
+    for (int line = 1;; ++line) {
+        const bool ha = static_cast<bool>(std::getline(a, la));
+        const bool hb = static_cast<bool>(std::getline(b, lb));
+        if (!ha && !hb) return "";
+        if (!ha || !hb || la != lb)
+            return "line " + std::to_string(line) + "\n  straight: " + (ha ? la : "<end>") + "\n  now:      " +
+                   (hb ? lb : "<end>");
+    }
+}
+
+} // namespace properties

@@ -1,0 +1,74 @@
+// Random walks over the real windows: answers among those offered and
+// others, Indietro, Nuovo, Esci and the start window answered first. No
+// step may end with an error message or leave the user without a window
+// to go on from, except Esci and the end of a design.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+
+#include "platform/forms/application.h"
+#include "properties/design_walk.h"
+#include "properties/walk_settings.h"
+#include "support/headless_application.h"
+
+namespace properties {
+namespace {
+
+bool endsTheDesign(const std::string& line) {
+    return line.find(".cdmEsc") != std::string::npos || line.rfind("close frmStampa", 0) == 0;
+}
+
+// Some window to go on from: anything on screen but the frame, the summary
+// panel and the side panel of the steam strengths, which take no answer.
+bool aWayOn() {
+    for (const forms::Window* w : forms::app().loadedWindows()) {
+        if (!w->visible() || w->mdiFrame) continue;
+        const std::string& n = w->name();
+        if (n == "frmSfondo" || n == "frmInformationVap" || n == "frmHelp") continue;
+        return true;
+    }
+    return false;
+}
+
+class RandomWalk : public ::testing::TestWithParam<shell::Edition> {
+protected:
+    void TearDown() override { testing_support::resetApplication(); }
+};
+
+TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
+    const shell::Edition edition = GetParam();
+    std::mt19937 random(walkSeed() + (edition == shell::Edition::Earlier ? 11 : 10));
+    const int walks = walkCount(40);
+    for (int n = 0; n < walks; ++n) {
+        Walk walk(edition);
+        Road road;
+        std::size_t messagesSeen = 0;
+        for (int s = 0; s < 60; ++s) {
+            std::optional<Step> step;
+            const int kind = std::uniform_int_distribution<int>(0, 99)(random);
+            if (s == 0 ? kind >= 80 : kind < 70) {
+                step = walk.explore(random);  // carried out as it is chosen
+            } else {
+                if (s == 0 || kind < 88) step = s > 0 && kind < 82 ? walk.backStep() : Step{"menu Nuovo", {}};
+                else if (kind < 92) step = walk.exitStep();
+                if (step) walk.play(*step);
+            }
+            if (!step) continue;
+            road.push_back(*step);
+            const auto& shown = walk.port().shown();
+            for (; messagesSeen < shown.size(); ++messagesSeen)
+                ASSERT_EQ(shown[messagesSeen].rfind("Errore", 0), std::string::npos)
+                    << "message: " << shown[messagesSeen] << "\n" << asScript(road, edition);
+            if (!endsTheDesign(road.back().line))
+                ASSERT_TRUE(aWayOn()) << "no window left after " << road.back().line << "\n" << asScript(road, edition);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, RandomWalk, ::testing::Values(shell::Edition::Current, shell::Edition::Earlier),
+                         [](const auto& info) { return info.param == shell::Edition::Current ? "Current" : "Earlier"; });
+
+} // namespace
+} // namespace properties

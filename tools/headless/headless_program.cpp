@@ -1,0 +1,175 @@
+#include "headless_program.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/db/connection.h"
+#include "platform/forms/application.h"
+#include "platform/forms/user_actions.h"
+#include "grading/aggregate_slots.h"
+#include "shell/config.h"
+#include "shell/design_state.h"
+#include "wizard/form_stack.h"
+
+namespace headless {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::pair<std::string, std::string> splitTarget(const std::string& argument) {
+    auto blank = argument.find(' ');
+    if (blank == std::string::npos) return {argument, ""};
+    return {argument.substr(0, blank), argument.substr(blank + 1)};
+}
+
+bool hasPathLine(const std::vector<std::string>& lines) {
+    for (const auto& l : lines)
+        if (basic::upper(basic::parteSinistra(basic::trim(l), "=")) == "PATH") return true;
+    return false;
+}
+
+} // namespace
+
+Program::Program(Options options) {
+    std::string pattern = (fs::temp_directory_path() / "korvane-headless-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw CommandError("cartella temporanea non creata");
+    folder_ = pattern;
+    previousFolder_ = fs::current_path();
+    fs::current_path(folder_);
+
+    std::string ini;
+    for (const auto& l : options.iniLines) ini += l + "\n";
+    if (!hasPathLine(options.iniLines)) ini += "PATH=" + folder_.string() + "/\n";
+    if (options.database != "fresh") {
+        fs::path given = fs::absolute(previousFolder_ / options.database);
+        if (given.extension() != ".sqlite") throw CommandError("il database deve avere estensione .sqlite");
+        ini += "PATH=" + given.parent_path().string() + "/\nDB=" + given.stem().string() + "\n";
+    }
+    std::ofstream(folder_ / "init.ini") << ini;
+    shell::Config planned = shell::parseIni(ini);
+    fs::path databaseFile = planned.PATH + planned.DB + ".sqlite";
+    if (options.database == "fresh" && !fs::exists(databaseFile)) {
+        if (!fs::exists(options.templateDatabase))
+            throw CommandError("database di partenza assente: " + options.templateDatabase);
+        fs::create_directories(databaseFile.parent_path());
+        fs::copy_file(options.templateDatabase, databaseFile);
+    }
+
+    basic::setDecimalSeparator(options.decimalSeparator);
+    // A new run of the program: nothing of an earlier one in this process.
+    forms::app().reset();
+    shell::designState() = shell::DesignState{};
+    grading::slotAggregati() = grading::SlotAggregati{};
+    wizard::ripristinaPilaForm(wizard::PilaForm{});
+    forms::app().setMessagePort(options.port ? options.port : std::make_shared<forms::QueueMessagePort>());
+    shell::StartOptions start;
+    start.edition = options.edition;
+    start.iniFolders = {folder_.string()};
+    start.templateDatabase = options.templateDatabase;
+    forms::app().runEvent([&] { shell::startProgram(start); });
+}
+
+Program::~Program() {
+    forms::app().reset();
+    std::error_code ignored;
+    fs::current_path(previousFolder_, ignored);
+    fs::remove_all(folder_, ignored);
+}
+
+bool Program::isAction(const std::string& command) {
+    for (const char* c : {"menu", "answer", "confirm", "set", "enter", "click", "dblclick", "pick", "close", "sql"})
+        if (command == c) return true;
+    return false;
+}
+
+void Program::act(const std::string& line) {
+    auto blank = line.find(' ');
+    std::string command = line.substr(0, blank);
+    std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
+    if (command == "menu") return menu(argument);
+    if (command == "answer") return answer(argument, false);
+    if (command == "confirm") return answer(argument, true);
+    if (command == "set") {
+        auto [target, text] = splitTarget(argument);
+        return forms::userType(control(target), text);
+    }
+    if (command == "enter") return forms::userKey(control(argument), forms::keyEnter);
+    if (command == "click") return forms::userClick(control(argument));
+    if (command == "dblclick") return forms::userDblClick(control(argument));
+    if (command == "pick") return pick(argument);
+    if (command == "close") return forms::userClose(openWindow(argument));
+    if (command == "sql") {
+        db::Connection connection;
+        connection.open(shell::databaseFile());
+        connection.execute(argument);
+        return;
+    }
+    throw CommandError("comando sconosciuto: " + command);
+}
+
+forms::Window* Program::mainWindow() const {
+    for (forms::Window* w : forms::app().loadedWindows())
+        if (w->mdiFrame) return w;
+    return nullptr;
+}
+
+void Program::menu(const std::string& caption) {
+    forms::Window* main = mainWindow();
+    if (!main) throw CommandError("finestra principale non aperta");
+    forms::Menu* item = forms::findMenu(main->menus, caption);
+    if (!item) throw CommandError("menu inesistente: " + caption);
+    forms::userMenu(*item);
+}
+
+forms::Window& Program::questionWindow() const {
+    forms::Window* active = forms::app().activeWindow();
+    if (active && active->visible() && active->find("txtResponse")) return *active;
+    auto windows = forms::app().loadedWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if ((*it)->visible() && (*it)->find("txtResponse")) return **it;
+    throw CommandError("nessuna finestra di domanda aperta");
+}
+
+void Program::answer(const std::string& text, bool confirm) {
+    forms::Window& window = questionWindow();
+    forms::Control& box = window.control("txtResponse");
+    forms::userType(box, text);
+    if (confirm) forms::userClick(window.control("cmdConferm"));
+    else forms::userKey(box, forms::keyEnter);
+}
+
+void Program::pick(const std::string& argument) {
+    auto [target, item] = splitTarget(argument);
+    forms::Control& c = control(target);
+    for (std::size_t i = 0; i < c.items.size(); ++i)
+        if (c.items[i] == item) return forms::userPick(c, static_cast<int>(i));
+    throw CommandError("voce inesistente: " + item);
+}
+
+forms::Window& Program::openWindow(const std::string& name) const {
+    forms::Window* w = forms::app().loaded(name);
+    if (!w) throw CommandError("finestra non aperta: " + name);
+    return *w;
+}
+
+forms::Control& Program::control(const std::string& target) const {
+    auto dot = target.find('.');
+    if (dot == std::string::npos) throw CommandError("atteso FORM.CONTROLLO: " + target);
+    forms::Window& window = openWindow(target.substr(0, dot));
+    std::string name = target.substr(dot + 1);
+    int index = -1;
+    if (auto open = name.find('('); open != std::string::npos && name.back() == ')') {
+        index = std::atoi(name.substr(open + 1).c_str());
+        name = name.substr(0, open);
+    }
+    forms::Control* c = window.find(name, index);
+    if (!c) throw CommandError("controllo inesistente: " + target);
+    return *c;
+}
+
+} // namespace headless

@@ -1,0 +1,63 @@
+#pragma once
+// The program without a display, in a folder of its own: its init.ini, a
+// fresh copy of the supplied database (or a given one), the edition's
+// start-up, and the user's actions in the words of the scenario scripts.
+
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/forms/messages.h"
+#include "platform/forms/window.h"
+#include "shell/startup.h"
+
+namespace headless {
+
+// An action that cannot be carried out (no such window, control or item).
+struct CommandError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct Options {
+    shell::Edition edition = shell::Edition::Current;
+    char decimalSeparator = ',';
+    std::vector<std::string> iniLines;  // without a PATH line, PATH is the program's folder
+    std::string database = "fresh";     // "fresh", or a .sqlite file to work on
+    std::string templateDatabase;       // the supplied database
+    std::shared_ptr<forms::MessagePort> port;  // a QueueMessagePort when none
+};
+
+class Program {
+public:
+    explicit Program(Options options);
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // One acting command of the scenario language: menu, answer, confirm,
+    // set, enter, click, dblclick, pick, close, sql.
+    void act(const std::string& line);
+    static bool isAction(const std::string& command);
+
+    // The question window in front: the active one, else the last opened
+    // visible window with an answer box.
+    forms::Window& questionWindow() const;
+    forms::Window& openWindow(const std::string& name) const;
+    // "FORM.CONTROL" or "FORM.CONTROL(3)".
+    forms::Control& control(const std::string& target) const;
+    forms::Window* mainWindow() const;
+
+    const std::filesystem::path& folder() const { return folder_; }
+
+private:
+    void menu(const std::string& caption);
+    void answer(const std::string& text, bool confirm);
+    void pick(const std::string& argument);
+
+    std::filesystem::path folder_;
+    std::filesystem::path previousFolder_;
+};
+
+} // namespace headless
