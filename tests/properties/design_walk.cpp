@@ -18,12 +18,30 @@ namespace properties {
 
 namespace {
 
-const char* const kAggregati =
-    "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, "
-    "massaVolumica, c160, c125, c100, c80, c63, c50, c40, c32, c25, c20, c16, c12, c8, c4, c2, c1, c0500, c0250, "
-    "c0125, c0075) VALUES "
-    "('S4', 'Sabbia', 2, 2, 4, 1.2, 3.12, 2.65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 25, 45, 65, 82, 93, 97), "
-    "('G20', 'Ghiaia', 2, 2, 20, 0.8, 6.8, 2.7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 60, 88, 98, 99, 99, 99, 99, 99, 99)";
+// A sand, and a gravel for every maximum size up to 63 mm, so that a road
+// can combine its aggregates whatever size it chose. Cumulative % retained
+// on the UNI EN sieves from 160 to 0.075 mm.
+std::string archivioAggregati() {
+    const char* const setacci[] = {"160", "125", "100", "80", "63", "50", "40", "32", "25", "20",
+                                   "16",  "12",  "8",   "4",  "2",  "1",  "0500", "0250", "0125", "0075"};
+    std::string colonne, righe;
+    for (const char* s : setacci) colonne += std::string(", c") + s;
+    auto riga = [&](const std::string& codice, const char* nome, int dMax, double finezza, std::size_t primo,
+                    std::initializer_list<int> trattenuto) {
+        std::string valori;
+        auto t = trattenuto.begin();
+        for (std::size_t i = 0; i < std::size(setacci); ++i)
+            valori += ", " + std::to_string(i < primo ? 0 : t != trattenuto.end() ? *t++ : 99);
+        righe += std::string(righe.empty() ? "" : ", ") + "('" + codice + "', '" + nome + "', 2, 2, " +
+                 std::to_string(dMax) + ", 1, " + basic::numberTextPoint(finezza) + ", 2.65" + valori + ")";
+    };
+    riga("S4", "Sabbia", 4, 3.12, 13, {5, 25, 45, 65, 82, 93, 97});
+    const int misure[] = {63, 50, 40, 32, 25, 20, 16, 12, 8};
+    for (std::size_t k = 0; k < std::size(misure); ++k)
+        riga("G" + std::to_string(misure[k]), "Ghiaia", misure[k], 6.8, 4 + k, {5, 30, 60, 88, 98});
+    return "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, "
+           "massaVolumica" + colonne + ") VALUES " + righe;
+}
 
 std::string templateDatabase() {
     const char* path = std::getenv("KORVANE_TEMPLATE_DB");
@@ -44,7 +62,7 @@ std::string flag(bool on, const char* name) { return on ? std::string(" ") + nam
 
 std::string asScript(const Road& road, shell::Edition edition) {
     std::string script = edition == shell::Edition::Earlier ? "edition earlier\n" : "";
-    script += "sql " + std::string(kAggregati) + "\n";
+    script += "sql " + archivioAggregati() + "\n";
     for (const Step& s : road) {
         for (forms::MsgResult r : s.replies) script += "reply " + replyWord(r) + "\n";
         script += s.line + "\n";
@@ -87,7 +105,7 @@ Walk::Walk(shell::Edition edition) : edition_(edition), port_(std::make_shared<W
     options.templateDatabase = templateDatabase();
     options.port = port_;
     program_ = std::make_unique<headless::Program>(options);
-    program_->act(std::string("sql ") + kAggregati);
+    program_->act("sql " + archivioAggregati());
 }
 
 void Walk::perform(Step& step) {
@@ -176,6 +194,9 @@ std::optional<std::string> Walk::chooseAction(std::mt19937& random) {
         // codes), and the answers of the windows that take a name, a code,
         // a density or nothing.
         std::vector<std::string> testi{"", "N", "S", "2", "2,65", "PROVA", "S4", "G20"};
+        if (code == "27")
+            for (const char* codice : {"S4", "G8", "G12", "G16", "G25", "G32", "G40", "G50", "G63"})
+                testi.insert(testi.end(), 2, codice);
         static const std::regex offerto(R"(\d+(?:[.,]\d+)?|\b[A-Z]{1,2}\d?\b)");
         for (const auto& c : front->controls()) {
             if (c->kind() != forms::ControlKind::Label || !c->visible) continue;
