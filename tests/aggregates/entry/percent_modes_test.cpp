@@ -83,6 +83,9 @@ TEST_F(SheetTest, PassingModeDerivesTheCumulativeAndChecksTheCurve) {
     EXPECT_EQ(cumulative(s)[3], "5");
     EXPECT_TRUE(s.txtCumulativo(4).locked);
     EXPECT_EQ(s.rigaCorrente(), 5);
+    // An earlier row becomes current only by a click on its passing box:
+    // Tab never reaches one.
+    for (int r = 1; r <= 5; ++r) EXPECT_FALSE(s.txtParziale(r).tabStop) << r;
 
     for (const char* typed : {"96", ""}) {
         typeEnter(s.txtParziale(5), typed);
