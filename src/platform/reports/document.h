@@ -83,6 +83,11 @@ struct Document {
     Page& newPage();
 };
 
+// What the document says, line by line in reading order: each text, each
+// table's heading and cells row by row, each chart's title, axis titles and
+// series names; a text of several lines gives each line.
+std::vector<std::string> textLines(const Document& document);
+
 inline constexpr double kPageWidthMm = 210;
 inline constexpr double kPageHeightMm = 297;
 inline constexpr double kPageMarginMm = 15;
