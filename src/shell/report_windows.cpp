@@ -4,6 +4,8 @@
 #include <ctime>
 #include <exception>
 
+#include "grading/combination_sieves.h"
+#include "grading/sieve_series.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
@@ -165,7 +167,21 @@ void ChartWindow::onLoad() {
     }
 }
 
-reports::Document ChartWindow::prepara() { return reports::gradingChart(rows_, series_); }
+reports::Document ChartWindow::prepara() {
+    reports::DatiGrafico dati;
+    const basic::Integer tipoVagli = series_ == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN;
+    for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
+    std::unique_ptr<db::Connection> connection;
+    apriConnessione(connection, config().PATH + config().DB);
+    dati.nomeAggregato = [&connection](const std::string& codice) {
+        const db::Recordset record =
+            connection->query("SELECT NomeAggregato FROM aggregati WHERE codice = ?", {codice});
+        return record.empty() ? std::string() : basic::trim(record["NomeAggregato"].toText());
+    };
+    reports::Document document = reports::gradingChart(rows_, series_, dati);
+    chiudiConnessione(connection);
+    return document;
+}
 
 frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series)
     : ChartWindow(name, "PRTG3", std::move(rows), series) {}

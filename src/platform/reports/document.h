@@ -4,6 +4,7 @@
 // paper and into PDF files; tests read its content.
 //
 // Texts use "\n" for a line break. Sizes are in millimetres of an A4 page.
+// A heading never ends a sheet: it goes on the sheet of what follows it.
 
 #include <string>
 #include <variant>
@@ -58,6 +59,8 @@ struct Chart {
     Axis y;
     std::vector<Series> series;
     double heightMm = 120;
+    // Drawn on the sheet of the blocks after it (a heading and its table).
+    bool keepWithNext = false;
 };
 
 // Vertical room left empty.
