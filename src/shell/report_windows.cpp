@@ -98,6 +98,8 @@ std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeri
 ReportWindow::ReportWindow(const std::string& name, const std::string& caption, std::string helpKey, int zoom)
     : forms::Window(name), helpKey_(std::move(helpKey)) {
     this->caption = caption;
+    // Opened maximised; the placement of colloca is where it goes restored.
+    maximized = true;
     forms::Control& viewer = add(forms::ControlKind::Report, kViewer);
     viewer.zoom = zoom;
 }
