@@ -146,8 +146,8 @@ frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Form1",
 
 reports::Document frmStampaUmidita::prepara() {
     const DesignState& s = designState();
-    const reports::ProgettoImpasto progetto{basic::trim(s.nomeFile), static_cast<double>(s.qtAcqua), s.CenereOFumo,
-                                            s.valRitardantePerc};
+    const reports::ProgettoImpasto progetto{basic::trim(s.nomeFile), basic::trim(s.tpoCemento + " " + s.codCemento),
+                                            static_cast<double>(s.qtAcqua), s.CenereOFumo, s.valRitardantePerc};
     return reports::batchSheet(leggiTabella(reports::kQueryDosaggi), regoleFogli(), progetto);
 }
 

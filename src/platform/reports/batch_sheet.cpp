@@ -87,8 +87,10 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
     std::vector<Aggregato> aggregati;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         if (!campo(rows, "Titolo").empty()) document.title = campo(rows, "Titolo");
-        else if (!nullo(rows, "Acqua")) impasto = Impasto{numero(rows, "Cemento"), numero(rows, "Acqua"),
-                                                          campo(rows, "tpoCemento"), additivi(rows, progetto)};
+        else if (!nullo(rows, "Acqua"))
+            impasto = Impasto{numero(rows, "Cemento"), numero(rows, "Acqua"),
+                              progetto.cemento.empty() ? campo(rows, "tpoCemento") : progetto.cemento,
+                              additivi(rows, progetto)};
         else if (!nullo(rows, "titoloAgg")) titoloAggregati = campo(rows, "titoloAgg");
         else if (!nullo(rows, "qtAggreatoTot")) totale = cifra(rows, "qtAggreatoTot");
         else if (!nullo(rows, "codAggregato")) aggregati.push_back(aggregato(rows));

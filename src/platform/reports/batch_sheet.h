@@ -14,6 +14,7 @@ inline constexpr const char* kQueryDosaggi = "SELECT * FROM dosaggi ORDER BY ID"
 // What the batch sheet takes from the design at work.
 struct ProgettoImpasto {
     std::string nome;
+    std::string cemento;        // type and class ("CEM I 42.5 R"); "": the mix row's
     double acquaProgetto = 0;   // the design's water, l/m³
     int tipoCenere = 0;         // the mineral addition (CenereOFumo)
     double doseRitardante = 0;  // % of the binder

@@ -35,7 +35,7 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
                          : reports::Legante{legante, 0, ""};
     };
     const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regole,
-                                                           reports::ProgettoImpasto{"PONTE", 210, 1, 0.36});
+                                                           reports::ProgettoImpasto{"PONTE", "", 210, 1, 0.36});
     basic::setDecimalSeparator('.');
 
     ASSERT_EQ(document.pages.size(), 1u);
@@ -80,10 +80,11 @@ TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
     reports::RegoleFogli regole;
     regole.legante = [](double legante, int) { return reports::Legante{legante, 0, ""}; };
     const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regole,
-                                                           reports::ProgettoImpasto{"M", 190, 0, 0});
+                                                           reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, 0});
     basic::setDecimalSeparator('.');
     const reports::Page& page = document.pages.at(0);
-    EXPECT_EQ(valoreDi(page, "Cemento CEM I42.5 R"), "380 kg/m³");
+    // The design's own designation, where the mix row runs type and class together.
+    EXPECT_EQ(valoreDi(page, "Cemento CEM I 42.5 R"), "380 kg/m³");
     EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "");
     EXPECT_EQ(valoreDi(page, "Acqua portata dall'umidità degli aggregati"), "0 l/m³");
     EXPECT_TRUE(contiene(page, "nessuno"));
