@@ -29,7 +29,7 @@ constexpr double kSheetHeight = kPageHeightMm * kUnitsPerMm;
 constexpr double kMargin = kPageMarginMm * kUnitsPerMm;
 constexpr double kContentWidth = kSheetWidth - 2 * kMargin;
 constexpr double kCellPadX = 12;
-constexpr double kCellPadY = 7;
+constexpr double kCellPadY = 4;
 
 // Letters drawn one by one: a saved sheet's text then reads as written,
 // where "fi" and "fl" drawn as one glyph would read as another character.
@@ -59,14 +59,14 @@ QFont textFont(TextStyle style) {
     return unitFont(3.3, false);
 }
 
-QFont cellFont(bool bold) { return unitFont(3.1, bold); }
+QFont cellFont(bool bold) { return unitFont(3.0, bold); }
 
 // Room above and below a text, by its style.
 std::pair<double, double> textSpacing(TextStyle style) {
     switch (style) {
     case TextStyle::Title: return {0, 20};
     case TextStyle::Subtitle: return {0, 40};
-    case TextStyle::Heading: return {35, 12};
+    case TextStyle::Heading: return {28, 12};
     default: return {0, 10};
     }
 }

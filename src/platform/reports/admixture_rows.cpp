@@ -13,7 +13,7 @@ const char* const kNessunaDose = "—";
 
 Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante) {
     Table table;
-    table.header = {"Additivo", "Prodotto", "Dosaggio (% sul legante)", "Dosaggio (kg/m³)", "Note"};
+    table.header = {"Additivo", "Prodotto", "% sul legante", "kg/m³", "Note"};
     table.widths = {2, 2, 2, 2, 3};
     table.aligns = {Align::Left, Align::Left, Align::Right, Align::Right, Align::Left};
     for (const Additivo& a : additivi) {

@@ -45,7 +45,7 @@ Table tabellaAggregati(const std::vector<Aggregato>& aggregati, const std::strin
     Table table;
     table.header = {"Codice", "Nome", "Assorbimento (%)", "Umidità (%)", "Massa secca (kg/m³)",
                     "Massa da pesare (kg/m³)"};
-    table.widths = {2, 3, 2, 2, 2, 2};
+    table.widths = {2, 3, 2, 2, 2.2, 2.2};
     table.aligns = {Align::Left, Align::Left, Align::Right, Align::Right, Align::Right, Align::Right};
     double secca = 0;
     bool tuttiSecchi = true;
@@ -97,7 +97,8 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
     }
 
     Page& page = document.newPage();
-    page.text(document.title, TextStyle::Title, Align::Center);
+    page.text("COMPOSIZIONE DEL MIX", TextStyle::Title, Align::Center);
+    page.text(document.title, TextStyle::Subtitle, Align::Center);
     Table intestazione;
     intestazione.widths = {3, 2};
     intestazione.firstColumnBold = true;

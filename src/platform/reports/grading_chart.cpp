@@ -29,7 +29,7 @@ bool riga(const db::Recordset& r, int ordine) { return static_cast<int>(numero(r
 
 void intestazione(Page& page, const db::Recordset& r) {
     Table table;
-    table.header = {"Rapporto a/c", "Acqua (l/m³)", "Cemento (kg/m³)", "Aggregati (kg/m³)"};
+    table.header = {"Rapporto a/c", "Acqua (l/m³)", "Legante (kg/m³)", "Aggregati (kg/m³)"};
     table.rows.push_back(
         {cifra(r, "CodiceAggregato"), cifra(r, "QtAggregato"), cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
     table.aligns = {Align::Center, Align::Center, Align::Center, Align::Center};

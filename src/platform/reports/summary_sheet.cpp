@@ -51,7 +51,6 @@ std::string dmax(const db::Recordset& r) {
 
 void intestazione(Page& page, const db::Recordset& r, const RegoleFogli& regole) {
     page.table(elenco({
-        {"Mix Design", campo(r, "NOMEMIX")},
         {"Data", regole.data},
         {"Norma di riferimento", campo(r, "tipoNorma")},
     }));
@@ -147,14 +146,12 @@ void resistenzeNelTempo(Page& page, const db::Recordset& r) {
     page.table(std::move(table));
     std::string sviluppo;
     for (const char* banda : {"5", "35"}) {
-        sviluppo += sviluppo.empty() ? "5-9 °C: " : "; 31-37 °C: ";
-        for (const char* giorni : eta) {
-            sviluppo += cifra(numero(r, std::string("modTemp") + giorni + "gg" + banda)) + " %";
-            if (std::string(giorni) != "28") sviluppo += ", ";
-        }
+        sviluppo += sviluppo.empty() ? "" : " e ";
+        for (const char* giorni : eta)
+            sviluppo += cifra(numero(r, std::string("modTemp") + giorni + "gg" + banda)) +
+                        (std::string(giorni) == "28" ? " %" : ", ");
     }
-    page.text("A 5-9 °C e a 31-37 °C la resistenza a 20 °C per lo sviluppo della resistenza nella fascia, a 1, 3, 7 "
-              "e 28 giorni (" + sviluppo + ").",
+    page.text("A 5-9 °C e a 31-37 °C: la resistenza a 20 °C per lo sviluppo nella fascia (" + sviluppo + ").",
               TextStyle::Note);
 }
 
