@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "document_text.h"
 #include "platform/basic/numbers.h"
 #include "platform/reports/batch_sheet.h"
 #include "schema_rows.h"
+#include "sheet_rules_for_tests.h"
 
 namespace reporttest {
 namespace {
@@ -28,13 +27,7 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
         "INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) VALUES "
         "('G20','Ghiaia','1308','0.8','');"
         "INSERT INTO dosaggi (qtAggreatoTot) VALUES (1602);");
-    reports::RegoleFogli regole;
-    regole.data = "05/03/2025";
-    regole.legante = [](double legante, int tipo) {
-        return tipo == 1 ? reports::Legante{std::floor(legante * 0.875), std::floor(legante * 0.125), "CV"}
-                         : reports::Legante{legante, 0, ""};
-    };
-    const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regole,
+    const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
                                                            reports::ProgettoImpasto{"PONTE", "", 210, 1, 0.36});
     basic::setDecimalSeparator('.');
 
@@ -77,9 +70,7 @@ TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
         "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
         " VALUES (190,380,' ',' ',' ',0,' ','CEM I42.5 R');"
         "INSERT INTO dosaggi (qtAggreatoTot) VALUES (0);");
-    reports::RegoleFogli regole;
-    regole.legante = [](double legante, int) { return reports::Legante{legante, 0, ""}; };
-    const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regole,
+    const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
                                                            reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, 0});
     basic::setDecimalSeparator('.');
     const reports::Page& page = document.pages.at(0);

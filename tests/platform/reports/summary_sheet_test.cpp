@@ -2,12 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "document_text.h"
 #include "platform/basic/numbers.h"
 #include "platform/reports/summary_sheet.h"
 #include "schema_rows.h"
+#include "sheet_rules_for_tests.h"
 
 namespace reporttest {
 namespace {
@@ -24,22 +23,8 @@ protected:
     }
     reports::Document sheet() { return reports::summarySheet(db_.connection().query(reports::kQueryStampa), regole_); }
 
-    // Fly ash (1) splits 7 : 1, the rest is all cement; one class has limits.
-    static reports::RegoleFogli regole() {
-        reports::RegoleFogli regole;
-        regole.data = "05/03/2025";
-        regole.legante = [](double legante, int tipo) {
-            return tipo == 1 ? reports::Legante{std::floor(legante * 0.875), std::floor(legante * 0.125), "CV"}
-                             : reports::Legante{legante, 0, ""};
-        };
-        regole.limiti = [](const std::string& classe, const std::string& norma) {
-            return classe == "XC4+XF3" && norma == "UNI EN 206" ? reports::LimitiClasse{0.5, 37} : reports::LimitiClasse{};
-        };
-        return regole;
-    }
-
     SchemaDatabase db_;
-    reports::RegoleFogli regole_ = regole();
+    reports::RegoleFogli regole_ = regoleDiProva();
 };
 
 TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
