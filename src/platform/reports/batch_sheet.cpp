@@ -50,7 +50,8 @@ Table tabellaAggregati(const std::vector<Aggregato>& aggregati, const std::strin
     double secca = 0;
     bool tuttiSecchi = true;
     for (const Aggregato& a : aggregati) {
-        table.rows.push_back({a.codice, a.nome, a.assorbimento.empty() ? kNessuno : cifra(basic::valComma(a.assorbimento)),
+        const std::string assorbimento = a.assorbimento.empty() ? kNessuno : cifra(basic::valComma(a.assorbimento));
+        table.rows.push_back({a.codice, a.nome, assorbimento,
                               a.umidita.empty() ? "s.s.a." : cifra(basic::valComma(a.umidita)),
                               a.secco ? cifra(*a.secco) : kNessuno, cifra(a.daPesare)});
         if (a.secco) secca += *a.secco;

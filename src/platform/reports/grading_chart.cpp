@@ -91,8 +91,10 @@ double vaglioSopra(const std::vector<double>& vagli, double size) {
 double fineAsse(const std::vector<double>& vagli, const std::vector<Series>& curve) {
     double trattiene = 0;
     for (const Series& curva : curve)
-        for (const Point& p : curva.points)
-            if (p.y <= 95 && std::find(vagli.begin(), vagli.end(), p.x) != vagli.end()) trattiene = std::max(trattiene, p.x);
+        for (const Point& p : curva.points) {
+            const bool vaglio = std::find(vagli.begin(), vagli.end(), p.x) != vagli.end();
+            if (vaglio && p.y <= 95) trattiene = std::max(trattiene, p.x);
+        }
     return vaglioSopra(vagli, vaglioSopra(vagli, trattiene));
 }
 

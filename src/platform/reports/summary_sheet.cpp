@@ -58,13 +58,16 @@ void intestazione(Page& page, const db::Recordset& r, const RegoleFogli& regole)
 
 void esposizione(Page& page, const db::Recordset& r, const RegoleFogli& regole) {
     const std::string classe = campo(r, "classeEsposizione");
-    const LimitiClasse limiti = classe.empty() || !regole.limiti ? LimitiClasse{} : regole.limiti(classe, campo(r, "tipoNorma"));
+    const LimitiClasse limiti =
+        classe.empty() || !regole.limiti ? LimitiClasse{} : regole.limiti(classe, campo(r, "tipoNorma"));
     const std::string agenti = righe(campo(r, "codCompostiScelti"));
     sezione(page, "Esposizione ambientale",
             {
                 {"Classe di esposizione", classe},
-                {"Rapporto acqua/cemento massimo della classe", limiti.rapportoAC > 0 ? cifra(limiti.rapportoAC) : ""},
-                {"Resistenza minima della classe (Rck)", limiti.rckMinima > 0 ? conUnita(cifra(limiti.rckMinima), kNmm) : ""},
+                {"Rapporto acqua/cemento massimo della classe",
+                 limiti.rapportoAC > 0 ? cifra(limiti.rapportoAC) : ""},
+                {"Resistenza minima della classe (Rck)",
+                 limiti.rckMinima > 0 ? conUnita(cifra(limiti.rckMinima), kNmm) : ""},
                 {"Agenti aggressivi", agenti.empty() ? "nessuno" : agenti},
                 {"Impermeabilità", campo(r, "impermeabilita")},
             });
@@ -94,7 +97,8 @@ void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
     sezione(page, "Composizione per metro cubo",
             {
                 {"Acqua", conUnita(cifra(r, "acqua"), "l/m³")},
-                {"Cemento" + (cemento.empty() ? std::string() : " " + cemento), conUnita(cifra(legante.cemento), kKgM3)},
+                {"Cemento" + (cemento.empty() ? std::string() : " " + cemento),
+                 conUnita(cifra(legante.cemento), kKgM3)},
                 {nomeAggiunta(legante), aggiunta ? conUnita(cifra(legante.aggiunta), kKgM3) : ""},
                 {"Legante (cemento + aggiunta)",
                  aggiunta ? conUnita(cifra(legante.cemento + legante.aggiunta), kKgM3) : ""},
@@ -134,8 +138,12 @@ void resistenzeNelTempo(Page& page, const db::Recordset& r) {
         std::vector<std::string> row{caption};
         for (const char* giorni : eta) {
             const double a20 = numero(r, std::string("rck") + giorni);
-            row.push_back(banda ? cifra(basic::roundHalfEven(a20 * numero(r, std::string("modTemp") + giorni + "gg" + banda) / 100))
-                                : cifra(a20));
+            if (!banda) {
+                row.push_back(cifra(a20));
+                continue;
+            }
+            const double sviluppo = numero(r, std::string("modTemp") + giorni + "gg" + banda);
+            row.push_back(cifra(basic::roundHalfEven(a20 * sviluppo / 100)));
         }
         table.rows.push_back(std::move(row));
     };
@@ -205,8 +213,8 @@ Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
     document.title = "Informazioni Riepilogative";
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         const double cemento = numero(rows, "cemento");
-        const Legante legante =
-            regole.legante ? regole.legante(cemento, static_cast<int>(numero(rows, "tipoCenere"))) : Legante{cemento, 0, ""};
+        const int tipoCenere = static_cast<int>(numero(rows, "tipoCenere"));
+        const Legante legante = regole.legante ? regole.legante(cemento, tipoCenere) : Legante{cemento, 0, ""};
         Page& page = document.newPage();
         page.text("INFORMAZIONI RIEPILOGATIVE", TextStyle::Title, Align::Center);
         page.text("Mix Design: " + campo(rows, "NOMEMIX"), TextStyle::Subtitle, Align::Center);
