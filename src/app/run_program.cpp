@@ -9,12 +9,14 @@
 #include "platform/forms/application.h"
 #include "platform/qt/main_frame.h"
 #include "platform/qt/message_port.h"
+#include "platform/qt/qt_translations.h"
 
 namespace app {
 
 int runProgram(int argc, char** argv, const char* applicationName, shell::Edition edition) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationName);
+    qtui::installItalianQtTexts();
     basic::useSystemDecimalSeparator();
 
     // Messages of the start-up (such as the database just created) need a

@@ -26,10 +26,22 @@ RipartoLegante ripartoLegante(basic::Integer CenereOFumo) {
     }
 }
 
+MasseLegante masseLegante(double qtCemento, basic::Integer CenereOFumo) {
+    const RipartoLegante riparto = ripartoLegante(CenereOFumo);
+    if (riparto.codice.empty()) return {qtCemento, 0, ""};
+    return {tronca(qtCemento * riparto.cemento), tronca(qtCemento * riparto.aggiunta), riparto.codice};
+}
+
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
                                  basic::Integer valRidPRitardante) {
     double perdita = tronca(perdLavSlump / 100.0 * (100 - valRidPRitardante));
     return basic::toInteger(slumpCent + perdita);
+}
+
+void mostraLegante(frmSfondo& panel, double qtCemento, basic::Integer CenereOFumo) {
+    const MasseLegante masse = masseLegante(qtCemento, CenereOFumo);
+    panel.getQtCemento(basic::numberText(masse.cemento));
+    if (!masse.codice.empty()) panel.getMassaCV(basic::toInteger(masse.aggiunta), masse.codice);
 }
 
 void ricalcolaSfondoACA() {
@@ -65,13 +77,7 @@ void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::I
     frmSfondo& panel = sfondo();
     panel.getAriaInglIntr(s.ariaIntIng);
     panel.getQtAcqua(std::to_string(s.qtAcqua));
-    RipartoLegante riparto = ripartoLegante(s.CenereOFumo);
-    if (riparto.codice.empty()) {
-        panel.getQtCemento(std::to_string(s.qtCemento));
-    } else {
-        panel.getQtCemento(std::to_string(static_cast<long long>(tronca(s.qtCemento * riparto.cemento))));
-        panel.getMassaCV(basic::toInteger(tronca(s.qtCemento * riparto.aggiunta)), riparto.codice);
-    }
+    mostraLegante(panel, s.qtCemento, s.CenereOFumo);
     panel.getVolAggregato(s.qtLitAggregato);
 }
 

@@ -18,6 +18,20 @@ struct RipartoLegante {
 };
 RipartoLegante ripartoLegante(basic::Integer CenereOFumo);
 
+// The binder of qtCemento kg split as the summary panel and the sheets show
+// it: cement and addition, each cut to whole kg; without an addition the
+// whole binder is cement and the addition 0.
+struct MasseLegante {
+    double cemento = 0;
+    double aggiunta = 0;
+    std::string codice;  // "CV", "FS", or ""
+};
+MasseLegante masseLegante(double qtCemento, basic::Integer CenereOFumo);
+
+class frmSfondo;
+// Shows the binder on the panel: the cement, and the addition when there is one.
+void mostraLegante(frmSfondo& panel, double qtCemento, basic::Integer CenereOFumo);
+
 // The water column of acquaSlumpDmax for a slump at mixing in whole cm:
 // slump1 up to 4, slump2 to 9, slump3 to 15, slump4 to 20, slump5 above.
 const char* colonnaAcqua(basic::Integer slump);

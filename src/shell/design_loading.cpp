@@ -6,6 +6,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "rules/exposure_limits.h"
+#include "rules/mix_quantities.h"
 #include "rules/rounding.h"
 #include "rules/summary_panel.h"
 #include "shell/connection.h"
@@ -58,21 +59,7 @@ void mostraSulPannello(const DesignState& s) {
     panel.show();
     panel.getTpoCemento(s.tpoCemento);
     panel.getQtAcqua(basic::numberText(s.qtAcqua));
-    double quotaCemento = 0, quotaAggiunta = 0;
-    std::string aggiunta;
-    switch (s.CenereOFumo) {
-    case 1: quotaCemento = 0.875, quotaAggiunta = 0.125, aggiunta = "CV"; break;
-    case 2: quotaCemento = 0.785, quotaAggiunta = 0.225, aggiunta = "CV"; break;
-    case 3:
-    case 4: quotaCemento = 0.9, quotaAggiunta = 0.1, aggiunta = "FS"; break;
-    default: break;
-    }
-    if (aggiunta.empty()) {
-        panel.getQtCemento(basic::numberText(s.qtCemento));
-    } else {
-        panel.getQtCemento(basic::numberText(rules::tronca(s.qtCemento * quotaCemento)));
-        panel.getMassaCV(basic::toInteger(rules::tronca(s.qtCemento * quotaAggiunta)), aggiunta);
-    }
+    rules::mostraLegante(panel, s.qtCemento, s.CenereOFumo);
     panel.getDiametroMax(s.dMax);
     panel.getTipoAggregato(s.Aggregato);
     panel.getVolAggregato(intM(1000 - (s.qtCemento / 3.1 + s.qtAcqua + s.ariaIntIng)));

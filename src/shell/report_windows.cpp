@@ -1,11 +1,19 @@
 #include "shell/report_windows.h"
 
+#include <chrono>
+#include <ctime>
 #include <exception>
 
+#include "grading/combination_sieves.h"
+#include "grading/sieve_series.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "platform/reports/batch_sheet.h"
 #include "platform/reports/summary_sheet.h"
+#include "rules/exposure_limits.h"
+#include "rules/mix_quantities.h"
 #include "shell/config.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
@@ -25,6 +33,39 @@ db::Recordset leggiTabella(const char* sql) {
     db::Recordset rows = connection->query(sql);
     chiudiConnessione(connection);
     return rows;
+}
+
+// Today, as the sheets print it.
+std::string oggi() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+    return text;
+}
+
+// The standard as the design row writes it: its name, or (earlier
+// edition) its number.
+basic::Integer norma(const std::string& testo) {
+    if (testo == "UNI 11104") return rules::kUni11104;
+    if (testo == "UNI EN 206") return rules::kUniEn206;
+    const double numero = basic::val(testo);
+    return numero == rules::kUni11104 ? rules::kUni11104 : numero == rules::kUniEn206 ? rules::kUniEn206 : 0;
+}
+
+reports::RegoleFogli regoleFogli() {
+    reports::RegoleFogli regole;
+    regole.data = oggi();
+    regole.legante = [](double legante, int tipoCenere) {
+        const rules::MasseLegante masse = rules::masseLegante(legante, static_cast<basic::Integer>(tipoCenere));
+        return reports::Legante{masse.cemento, masse.aggiunta, masse.codice};
+    };
+    regole.limiti = [](const std::string& classe, const std::string& testoNorma) {
+        const basic::Integer n = norma(testoNorma);
+        return reports::LimitiClasse{rules::acDaClasse(classe, n), static_cast<double>(rules::rckDaClasse(classe, n))};
+    };
+    return regole;
 }
 
 void chiudiPannello() {
@@ -57,6 +98,8 @@ std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeri
 ReportWindow::ReportWindow(const std::string& name, const std::string& caption, std::string helpKey, int zoom)
     : forms::Window(name), helpKey_(std::move(helpKey)) {
     this->caption = caption;
+    // Opened maximised; the placement of colloca is where it goes restored.
+    maximized = true;
     forms::Control& viewer = add(forms::ControlKind::Report, kViewer);
     viewer.zoom = zoom;
 }
@@ -88,7 +131,9 @@ frmStampaVapore::frmStampaVapore() : ReportWindow("frmStampaVapore", "Informazio
     colloca(100, 100, 500, 900);
 }
 
-reports::Document frmStampaVapore::prepara() { return reports::summarySheet(leggiTabella(reports::kQueryStampa)); }
+reports::Document frmStampaVapore::prepara() {
+    return reports::summarySheet(leggiTabella(reports::kQueryStampa), regoleFogli());
+}
 
 void frmStampaVapore::onUnload() {
     if (designState().dettagliAggregati) richiamaMiscela();
@@ -99,7 +144,12 @@ frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Form1",
     colloca(0, 0, 300, 800);
 }
 
-reports::Document frmStampaUmidita::prepara() { return reports::batchSheet(leggiTabella(reports::kQueryDosaggi)); }
+reports::Document frmStampaUmidita::prepara() {
+    const DesignState& s = designState();
+    const reports::ProgettoImpasto progetto{basic::trim(s.nomeFile), basic::trim(s.tpoCemento + " " + s.codCemento),
+                                            static_cast<double>(s.qtAcqua), s.CenereOFumo, s.valRitardantePerc};
+    return reports::batchSheet(leggiTabella(reports::kQueryDosaggi), regoleFogli(), progetto);
+}
 
 void frmStampaUmidita::onUnload() { forms::form("frmQuery28").show(); }
 
@@ -119,7 +169,21 @@ void ChartWindow::onLoad() {
     }
 }
 
-reports::Document ChartWindow::prepara() { return reports::gradingChart(rows_, series_); }
+reports::Document ChartWindow::prepara() {
+    reports::DatiGrafico dati;
+    const basic::Integer tipoVagli = series_ == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN;
+    for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
+    std::unique_ptr<db::Connection> connection;
+    apriConnessione(connection, config().PATH + config().DB);
+    dati.nomeAggregato = [&connection](const std::string& codice) {
+        const db::Recordset record =
+            connection->query("SELECT NomeAggregato FROM aggregati WHERE codice = ?", {codice});
+        return record.empty() ? std::string() : basic::trim(record["NomeAggregato"].toText());
+    };
+    reports::Document document = reports::gradingChart(rows_, series_, dati);
+    chiudiConnessione(connection);
+    return document;
+}
 
 frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series)
     : ChartWindow(name, "PRTG3", std::move(rows), series) {}

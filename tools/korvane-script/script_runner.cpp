@@ -15,6 +15,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
+#include "platform/reports/document.h"
 #include "shell/config.h"
 #include "shell/design_fields.h"
 #include "shell/startup.h"
@@ -225,19 +226,27 @@ private:
         return *c;
     }
 
+    // "LHS = VALUE" (equal) or "LHS ~ TEXT" (contains): split at the first
+    // operator, after sql at the last.
     void expect(const std::string& argument) {
-        bool isSql = argument.rfind("sql ", 0) == 0;
-        auto at = isSql ? argument.rfind(" = ") : argument.find(" = ");
-        if (at == std::string::npos) throw CommandError("atteso LHS = VALORE");
+        const bool isSql = argument.rfind("sql ", 0) == 0;
+        std::size_t at = std::string::npos;
+        for (const char* op : {" = ", " ~ "}) {
+            const std::size_t found = isSql ? argument.rfind(op) : argument.find(op);
+            if (found != std::string::npos && (at == std::string::npos || (isSql ? found > at : found < at))) at = found;
+        }
+        if (at == std::string::npos) throw CommandError("atteso LHS = VALORE oppure LHS ~ TESTO");
+        const bool contains = argument[at + 1] == '~';
         std::string lhs = argument.substr(0, at);
         std::string expected = unescape(argument.substr(at + 3));
         std::string actual = evaluate(lhs);
-        if (actual == expected) {
+        const std::string line = lhs + (contains ? " ~ " : " = ") + shown(expected);
+        if (contains ? actual.find(expected) != std::string::npos : actual == expected) {
             ++result_.passed;
-            out_ << "ok " << lhs << " = " << shown(expected) << "\n";
+            out_ << "ok " << line << "\n";
         } else {
             ++result_.failed;
-            out_ << "FAIL " << lhs << " = " << shown(expected) << " (actual: " << shown(actual) << ")\n";
+            out_ << "FAIL " << line << " (actual: " << shown(actual) << ")\n";
         }
     }
 
@@ -253,6 +262,7 @@ private:
         if (lhs == "config DB") return shell::config().DB;
         if (lhs == "config DEBUG") return boolText(shell::config().DEBUG);
         if (lhs.rfind("sql ", 0) == 0) return sqlValue(lhs.substr(4));
+        if (lhs.rfind("report ", 0) == 0) return reportText(openWindow(lhs.substr(7)));
         if (lhs.rfind("frmMDI.", 0) == 0) return designField(lhs.substr(7));
         if (lhs.find('.') == std::string::npos) return designField(lhs);
         auto last = lhs.rfind('.');
@@ -270,6 +280,20 @@ private:
             return items;
         }
         throw CommandError("proprietà sconosciuta: " + property);
+    }
+
+    // The text lines of the report the window's viewer shows, joined by
+    // the program's line break.
+    static std::string reportText(const forms::Window& window) {
+        for (const auto& c : window.controls()) {
+            if (c->kind() != forms::ControlKind::Report) continue;
+            if (!c->report) return "";
+            const std::vector<std::string> lines = reports::textLines(*c->report);
+            std::string text;
+            for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\r") + lines[i];
+            return text;
+        }
+        throw CommandError("la finestra non mostra un report: " + window.name());
     }
 
     static std::string designField(const std::string& name) {

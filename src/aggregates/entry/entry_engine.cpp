@@ -28,6 +28,9 @@ const char* const msgPassanteCrescente = "Il valore del passante è un valore de
 bool uguale(double a, double b) { return std::fabs(a - b) <= 1e-9 * std::max(1.0, std::fabs(b)); }
 bool maggiore(double a, double b) { return a > b && !uguale(a, b); }
 
+// The complement to 100 of a typed or shown percentage, in decimals.
+double complemento(double percentuale) { return basic::decimalDifference(100, percentuale); }
+
 void rifiuta(Control& casella, const char* messaggio) {
     forms::msgBox(messaggio);
     casella.setText("");
@@ -104,7 +107,7 @@ void SchedaAnalisi::riempiRigaGrammi(int r, double v, double somma, double total
     cumulativo.setText(somma > 0 ? numberText(percentualeTroncata(somma, totale)) : "0");
     aspettoCalcolato(cumulativo);
     Control& passante = txtParziale(r);
-    passante.setText(numberText(100 - numeroCasella(cumulativo)));
+    passante.setText(numberText(complemento(numeroCasella(cumulativo))));
     aspettoCalcolato(passante);
 }
 
@@ -184,7 +187,7 @@ void SchedaAnalisi::riempimentoFinale(int r, bool cumulativoDigitato) {
 
 void SchedaAnalisi::cumulativoPrimaRiga(double v) {
     if (v > 100) return rifiuta(txtCumulativo(1), msgCumulativoOltre100);
-    txtParziale(1).setText(numberText(100 - v));
+    txtParziale(1).setText(numberText(complemento(v)));
     aspettoCalcolato(txtParziale(1));
     txtCumulativo(1).setText(numberText(v));
     rigaCorrente_ = 2;
@@ -199,12 +202,12 @@ void SchedaAnalisi::cumulativoRigheSuccessive(double v) {
     const int confronto = rigaDiConfronto(r);
     if (confronto > 0 && v < numeroCasella(txtCumulativo(confronto))) return rifiuta(casella, msgCumulativoDecrescente());
     casella.setText(numberText(v));
-    txtParziale(r).setText(numberText(100 - v));
+    txtParziale(r).setText(numberText(complemento(v)));
     aspettoCalcolato(txtParziale(r));
     if (v == 100) return riempimentoFinale(r, true);
     riempiRigheSopraBase(r);
     const int seguente = rigaSeguente(r);
-    riempiRigheSaltate(r, seguente, v, 100 - v);
+    riempiRigheSaltate(r, seguente, v, complemento(v));
     rigaCorrente_ = seguente;
     if (seguente > righe()) return completamento();
     aspettoDigitato(txtCumulativo(seguente));
@@ -215,7 +218,7 @@ void SchedaAnalisi::cumulativoRigheSuccessive(double v) {
 
 void SchedaAnalisi::passantePrimaRiga(double v) {
     if (v > 100) return rifiuta(txtParziale(1), msgPassantePrimaRiga());
-    txtCumulativo(1).setText(numberText(100 - v));
+    txtCumulativo(1).setText(numberText(complemento(v)));
     aspettoCalcolato(txtCumulativo(1));
     txtParziale(1).setText(numberText(v));
     rigaCorrente_ = 2;
@@ -230,12 +233,12 @@ void SchedaAnalisi::passanteRigheSuccessive(double v) {
     const int confronto = rigaDiConfronto(r);
     if (confronto > 0 && v > numeroCasella(txtParziale(confronto))) return rifiuta(casella, msgPassanteCrescente);
     casella.setText(numberText(v));
-    txtCumulativo(r).setText(numberText(100 - v));
+    txtCumulativo(r).setText(numberText(complemento(v)));
     aspettoCalcolato(txtCumulativo(r));
     if (v == 0) return riempimentoFinale(r, false);
     riempiRigheSopraBase(r);
     const int seguente = rigaSeguente(r);
-    riempiRigheSaltate(r, seguente, 100 - v, v);
+    riempiRigheSaltate(r, seguente, complemento(v), v);
     rigaCorrente_ = seguente;
     if (seguente > righe()) return completamento();
     aspettoDigitato(txtParziale(seguente));

@@ -25,13 +25,7 @@ void mostraSulPannello(const shell::DesignState& s) {
     panel.show();
     panel.getTpoCemento(s.tpoCemento);
     panel.getQtAcqua(std::to_string(s.qtAcqua));
-    const rules::RipartoLegante riparto = rules::ripartoLegante(s.CenereOFumo);
-    if (riparto.codice.empty()) {
-        panel.getQtCemento(std::to_string(s.qtCemento));
-    } else {
-        panel.getQtCemento(std::to_string(static_cast<long long>(rules::tronca(s.qtCemento * riparto.cemento))));
-        panel.getMassaCV(basic::toInteger(rules::tronca(s.qtCemento * riparto.aggiunta)), riparto.codice);
-    }
+    rules::mostraLegante(panel, s.qtCemento, s.CenereOFumo);
     panel.getDiametroMax(s.dMax);
     panel.getTipoAggregato(s.Aggregato);
     // The whole binder, not its cement share, takes up the volume.

@@ -1,5 +1,6 @@
 #include "platform/basic/numbers.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <clocale>
@@ -206,6 +207,32 @@ void useSystemDecimalSeparator() {
 }
 
 std::string numberText(double value) { return formatNumber(value, decimalSeparator()); }
+
+namespace {
+
+// The decimals numberText writes for the value.
+int decimalPlaces(double value) {
+    if (value == 0 || !std::isfinite(value)) return 0;
+    const Decimal d = decompose(value);
+    return std::max(0, static_cast<int>(d.digits.size()) - 1 - d.exponent);
+}
+
+// The value rounded to that many decimals, read back as the nearest double.
+double toDecimals(double value, int places) {
+    if (!std::isfinite(value)) return value;
+    char buffer[400];
+    auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, places);
+    if (written.ec != std::errc{}) return value;
+    double result = value;
+    std::from_chars(buffer, written.ptr, result);
+    return result;
+}
+
+} // namespace
+
+double decimalSum(double a, double b) { return toDecimals(a + b, std::max(decimalPlaces(a), decimalPlaces(b))); }
+
+double decimalDifference(double a, double b) { return decimalSum(a, -b); }
 
 std::string numberTextPoint(double value) { return formatNumber(value, '.'); }
 

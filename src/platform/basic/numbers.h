@@ -59,6 +59,13 @@ std::string numberText(double value);
 // Same with "." whatever the locale (for files and the scenario runner).
 std::string numberTextPoint(double value);
 
+// Sum and difference of numbers written in decimals (typed, or shown by
+// numberText) as decimal arithmetic gives them: 100 - 97.4 is 2.6, where
+// binary arithmetic gives 2.59999999999999. Each operand counts with the
+// decimals numberText writes for it, and the result has no more.
+double decimalSum(double a, double b);
+double decimalDifference(double a, double b);
+
 // "True"/"False" in any letter case, or a number (0 False, else True).
 // Anything else throws TypeMismatchError.
 bool toBoolean(std::string_view text);

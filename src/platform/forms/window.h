@@ -37,6 +37,7 @@ public:
     bool mdiChild = true;     // shown inside the main window
     bool mdiFrame = false;    // the main window itself
     bool borderless = false;  // no title bar
+    bool maximized = false;   // shown filling the main window; left..height is its restored place
     bool enabled = true;      // false: none of its controls takes the user's input
     std::string picture;      // name of a built-in background picture
     std::vector<Menu> menus;  // menu bar (main window)

@@ -267,12 +267,25 @@ QFont shownFont(const QWidget& widget, const forms::Control& c, const QRect& geo
     }
 }
 
+// The focus policy a windowed control has when Tab may reach it.
+const char* const kTabFocusPolicy = "korvaneTabFocusPolicy";
+
+// Off the Tab chain, a control still takes the focus from a click.
+void syncTabStop(QWidget& widget, const forms::Control& c) {
+    const QVariant tabPolicy = widget.property(kTabFocusPolicy);
+    if (!tabPolicy.isValid()) return;
+    const bool tabStop = c.tabStop && !c.locked;
+    const auto policy = tabStop ? static_cast<Qt::FocusPolicy>(tabPolicy.toInt()) : Qt::ClickFocus;
+    if (widget.focusPolicy() != policy) widget.setFocusPolicy(policy);
+}
+
 } // namespace
 
 QWidget* createControlWidget(const forms::Control& control, QWidget* parent) {
     QWidget* widget = newWidget(control, parent);
     widget->setObjectName(toQt(control.qualifiedName()));
     if (layerOf(control.kind()) != Layer::Windowed) widget->setFocusPolicy(Qt::NoFocus);
+    else widget->setProperty(kTabFocusPolicy, static_cast<int>(widget->focusPolicy()));
     return widget;
 }
 
@@ -288,6 +301,7 @@ void syncControlWidget(QWidget& widget, const forms::Control& c) {
         if (widget.font() != font) widget.setFont(font);
     }
     syncKind(widget, c);
+    syncTabStop(widget, c);
     if (widget.testAttribute(Qt::WA_Disabled) == c.enabled) widget.setEnabled(c.enabled);
     if (widget.isHidden() == c.visible) widget.setVisible(c.visible);
 }

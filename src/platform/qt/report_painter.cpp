@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPageLayout>
 #include <QPageSize>
@@ -14,6 +15,7 @@
 #include <QPdfWriter>
 #include <QValueAxis>
 
+#include "platform/basic/numbers.h"
 #include "platform/qt/conversions.h"
 
 namespace qtui {
@@ -27,7 +29,14 @@ constexpr double kSheetHeight = kPageHeightMm * kUnitsPerMm;
 constexpr double kMargin = kPageMarginMm * kUnitsPerMm;
 constexpr double kContentWidth = kSheetWidth - 2 * kMargin;
 constexpr double kCellPadX = 12;
-constexpr double kCellPadY = 7;
+constexpr double kCellPadY = 4;
+
+// Letters drawn one by one: a saved sheet's text then reads as written,
+// where "fi" and "fl" drawn as one glyph would read as another character.
+QFont withoutLigatures(QFont font) {
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
 
 QFont unitFont(double heightMm, bool bold) {
     QFont font(QStringLiteral("Sans Serif"));
@@ -36,7 +45,7 @@ QFont unitFont(double heightMm, bool bold) {
     font.setBold(bold);
     // The same glyph widths whatever the device, so measured text fits.
     font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
+    return withoutLigatures(font);
 }
 
 QFont textFont(TextStyle style) {
@@ -50,14 +59,14 @@ QFont textFont(TextStyle style) {
     return unitFont(3.3, false);
 }
 
-QFont cellFont(bool bold) { return unitFont(3.1, bold); }
+QFont cellFont(bool bold) { return unitFont(3.0, bold); }
 
 // Room above and below a text, by its style.
 std::pair<double, double> textSpacing(TextStyle style) {
     switch (style) {
     case TextStyle::Title: return {0, 20};
     case TextStyle::Subtitle: return {0, 40};
-    case TextStyle::Heading: return {35, 12};
+    case TextStyle::Heading: return {28, 12};
     default: return {0, 10};
     }
 }
@@ -107,12 +116,61 @@ public:
     std::vector<Sheet> run(const Document& document) {
         for (const Page& page : document.pages) {
             newSheet();
-            for (const Block& block : page.blocks) std::visit([&](const auto& b) { place(block, b); }, block);
+            for (std::size_t i = 0; i < page.blocks.size(); ++i) {
+                keepTogether(page.blocks, i);
+                const Block& block = page.blocks[i];
+                std::visit([&](const auto& b) { place(block, b); }, block);
+            }
         }
         return std::move(sheets_);
     }
 
 private:
+    static bool keptWithNext(const Block& block) {
+        if (const auto* text = std::get_if<Text>(&block)) return text->style == TextStyle::Heading;
+        if (const auto* chart = std::get_if<Chart>(&block)) return chart->keepWithNext;
+        return false;
+    }
+
+    // A block kept with the next starts a new sheet when it and the blocks
+    // it keeps do not fit on this one but would on a sheet of their own;
+    // when not even that, a heading at least takes the start of what it heads.
+    void keepTogether(const std::vector<Block>& blocks, std::size_t first) {
+        if (!keptWithNext(blocks[first]) || sheetEmpty()) return;
+        double whole = 0;
+        std::size_t i = first;
+        for (; i < blocks.size(); ++i) {
+            whole += height(blocks[i], false);
+            if (!keptWithNext(blocks[i])) break;
+        }
+        const double sheet = kSheetHeight - 2 * kMargin;
+        if (whole <= room()) return;
+        if (whole <= sheet) return newSheet();
+        const double start =
+            height(blocks[first], false) + (first + 1 < blocks.size() ? height(blocks[first + 1], true) : 0);
+        if (start > room()) newSheet();
+    }
+
+    // Room a block takes with the spacing around it; a table's start is its
+    // heading row and first row.
+    double height(const Block& block, bool startOnly) const {
+        if (const auto* text = std::get_if<Text>(&block)) {
+            const auto [before, after] = textSpacing(text->style);
+            return before + after +
+                   textHeight(textFont(text->style), kContentWidth, toQt(text->text), alignFlags(text->align));
+        }
+        if (const auto* space = std::get_if<Space>(&block)) return space->heightMm * kUnitsPerMm;
+        if (const auto* chart = std::get_if<Chart>(&block)) return chart->heightMm * kUnitsPerMm + 20;
+        const Table& table = std::get<Table>(block);
+        const std::vector<double> widths = columnWidths(table);
+        double total = table.header.empty() ? 0 : rowHeight(table, table.header, widths, true);
+        for (const auto& row : table.rows) {
+            total += rowHeight(table, row, widths, false);
+            if (startOnly) break;
+        }
+        return total + 15;
+    }
+
     void newSheet() {
         sheets_.emplace_back();
         y_ = kMargin;
@@ -221,7 +279,7 @@ QAbstractAxis* axisFor(const Axis& axis) {
     if (axis.logarithmic) {
         auto* log = new QLogValueAxis;
         log->setBase(10);
-        log->setLabelFormat(QStringLiteral("%g"));
+        log->setLabelFormat(QStringLiteral("%.6g"));
         log->setMinorTickCount(-1);
         log->setRange(axis.min, axis.max);
         log->setTitleText(toQt(axis.title));
@@ -230,7 +288,7 @@ QAbstractAxis* axisFor(const Axis& axis) {
     auto* linear = new QValueAxis;
     linear->setRange(axis.min, axis.max);
     linear->setTickCount(11);
-    linear->setLabelFormat(QStringLiteral("%g"));
+    linear->setLabelFormat(QStringLiteral("%.6g"));
     linear->setTitleText(toQt(axis.title));
     return linear;
 }
@@ -264,6 +322,17 @@ void paintChart(QPainter& painter, const Chart& model, const QRectF& rect) {
         chart->addSeries(line);
         line->attachAxis(x);
         line->attachAxis(y);
+    }
+    // Axis numbers in the notation of the sheet's tables.
+    QLocale notation = basic::decimalSeparator() == ',' ? QLocale(QLocale::Italian, QLocale::Italy) : QLocale::c();
+    notation.setNumberOptions(QLocale::OmitGroupSeparator);
+    chart->setLocale(notation);
+    chart->setLocalizeNumbers(true);
+    chart->setTitleFont(withoutLigatures(chart->titleFont()));
+    chart->legend()->setFont(withoutLigatures(chart->legend()->font()));
+    for (QAbstractAxis* axis : {x, y}) {
+        axis->setLabelsFont(withoutLigatures(axis->labelsFont()));
+        axis->setTitleFont(withoutLigatures(axis->titleFont()));
     }
     chart->setGeometry(source);
     scene.setSceneRect(source);

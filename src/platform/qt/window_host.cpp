@@ -41,13 +41,19 @@ void WindowHost::sync(const forms::Window& model) {
     QWidget& shown = container();
     const QString title = toQt(model.caption);
     if (shown.windowTitle() != title) shown.setWindowTitle(title);
-    const Placement placement{model.left, model.top, model.width, model.height, model.borderless};
+    const Placement placement{model.left, model.top, model.width, model.height, model.borderless, model.maximized};
     if (placement != placed_) {
         place(placement);
         placed_ = placement;
+        stateToApply_ = true;
     }
     view_->sync(model);
     if (shown.isHidden() == model.visible()) shown.setVisible(model.visible());
+    // Once visible, so that a subwindow fills the workspace as it is then.
+    if (stateToApply_ && model.visible()) {
+        stateToApply_ = false;
+        if (model.maximized) shown.showMaximized();
+    }
 }
 
 void WindowHost::place(const Placement& p) {
@@ -57,6 +63,7 @@ void WindowHost::place(const Placement& p) {
         shown.setWindowFlag(Qt::FramelessWindowHint, p.borderless);
     }
     const QRect geometry = pixelRect(p.left, p.top, p.width, p.height);
+    if (shown.isMaximized()) shown.showNormal();
     if (sub_) {
         sub_->setGeometry(geometry);
     } else {

@@ -43,6 +43,7 @@ private:
     struct Placement {
         int left, top, width, height;
         bool borderless;
+        bool maximized;
         friend bool operator==(const Placement&, const Placement&) = default;
     };
     void place(const Placement& placement);
@@ -56,6 +57,7 @@ private:
     // Applied again only when the model changes it, so the user may move
     // the window meanwhile.
     std::optional<Placement> placed_;
+    bool stateToApply_ = false;  // maximised: shown so once the window shows
     bool retired_ = false;
 };
 

@@ -9,7 +9,13 @@
 
 namespace qtui {
 
-Workspace::Workspace(QWidget* parent) : QMdiArea(parent) {}
+Workspace::Workspace(QWidget* parent) : QMdiArea(parent) {
+    // A maximised window (a report viewer) leaves the others as they are.
+    setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+    // A main window smaller than its windows shows scroll bars to reach them.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
 
 void Workspace::setBackdrop(const std::string& picture, const QColor& workspace, const QString& title) {
     if (picture == picture_ && workspace == workspace_ && title == title_) return;

@@ -1,72 +1,142 @@
 #include "platform/reports/batch_sheet.h"
 
+#include <cmath>
+#include <optional>
 #include <utility>
 
+#include "platform/basic/numbers.h"
+#include "platform/reports/admixture_rows.h"
 #include "platform/reports/row_text.h"
 
 namespace reports {
 
 namespace {
 
-void composizione(Page& page, const db::Recordset& r) {
-    page.text("Composizione per metro cubo", TextStyle::Heading);
-    Table table;
-    table.widths = {3, 2};
-    table.firstColumnBold = true;
-    table.rows.push_back({"Cemento", campo(r, "tpoCemento")});
-    table.rows.push_back({"Dosaggio di cemento", conUnita(campo(r, "Cemento"), "kg/m³")});
-    table.rows.push_back({"Acqua da aggiungere", conUnita(campo(r, "Acqua"), "l/m³")});
-    std::string additivi;
-    for (const char* name : {"aerante", "ritardante", "accelerante"}) {
-        if (const std::string value = campo(r, name); !value.empty()) additivi += (additivi.empty() ? "" : "\n") + value;
-    }
-    if (const std::string fluid = campo(r, "fluidificante"); !fluid.empty()) {
-        std::string line = fluid;
-        if (numero(r, "valFluidificante") != 0) line += " (dosaggio " + campo(r, "valFluidificante") + " %)";
-        additivi += (additivi.empty() ? "" : "\n") + line;
-    }
-    table.rows.push_back({"Additivi", additivi.empty() ? "nessuno" : additivi});
-    page.table(std::move(table));
+const char* const kKgM3 = "kg/m³";
+const char* const kNessuno = "—";
+
+struct Impasto {
+    double cemento = 0;  // the binder, kg/m³
+    double acqua = 0;    // water to add, l/m³
+    std::string tipoCemento;
+    std::vector<Additivo> additivi;
+};
+
+struct Aggregato {
+    std::string codice, nome, assorbimento, umidita;
+    double daPesare = 0;           // kg/m³, as it goes into the batch
+    std::optional<double> secco;   // kg/m³, when the moisture state is known
+};
+
+// The dry mass of an aggregate weighed at u % of moisture on its dry mass.
+double massaSecca(double umida, double umidita) { return basic::roundHalfEven(umida * 100 / (100 + umidita)); }
+
+Aggregato aggregato(const db::Recordset& r) {
+    Aggregato a{campo(r, "codAggregato"), campo(r, "deAggregato"), campo(r, "Assorbimento"), campo(r, "Umidita")};
+    a.daPesare = numero(r, "DosaggioA");
+    // Without a moisture typed the aggregate is weighed saturated surface-dry,
+    // holding its absorption.
+    if (!a.umidita.empty()) a.secco = massaSecca(a.daPesare, basic::valComma(a.umidita));
+    else if (!a.assorbimento.empty()) a.secco = massaSecca(a.daPesare, basic::valComma(a.assorbimento));
+    return a;
 }
 
-Table tabellaAggregati(const db::Recordset& header) {
+Table tabellaAggregati(const std::vector<Aggregato>& aggregati, const std::string& totale) {
     Table table;
-    table.header = {campo(header, "codAggregato"), campo(header, "deAggregato"), campo(header, "DosaggioA") + " (kg/m³)",
-                    campo(header, "Assorbimento"), campo(header, "Umidita")};
-    table.widths = {2, 4, 2, 2, 2};
-    table.aligns = {Align::Left, Align::Left, Align::Right, Align::Right, Align::Right};
+    table.header = {"Codice", "Nome", "Assorbimento (%)", "Umidità (%)", "Massa secca (kg/m³)",
+                    "Massa da pesare (kg/m³)"};
+    table.widths = {2, 3, 2, 2, 2.2, 2.2};
+    table.aligns = {Align::Left, Align::Left, Align::Right, Align::Right, Align::Right, Align::Right};
+    double secca = 0;
+    bool tuttiSecchi = true;
+    for (const Aggregato& a : aggregati) {
+        const std::string assorbimento = a.assorbimento.empty() ? kNessuno : cifra(basic::valComma(a.assorbimento));
+        table.rows.push_back({a.codice, a.nome, assorbimento,
+                              a.umidita.empty() ? "s.s.a." : cifra(basic::valComma(a.umidita)),
+                              a.secco ? cifra(*a.secco) : kNessuno, cifra(a.daPesare)});
+        if (a.secco) secca += *a.secco;
+        else tuttiSecchi = false;
+    }
+    table.rows.push_back({"Totale", "", "", "", tuttiSecchi ? cifra(secca) : kNessuno, totale});
     return table;
+}
+
+std::vector<Additivo> additivi(const db::Recordset& mix, const ProgettoImpasto& progetto) {
+    std::vector<Additivo> elenco;
+    if (!campo(mix, "fluidificante").empty())
+        elenco.push_back({"Fluidificante", campo(mix, "fluidificante"), numero(mix, "valFluidificante"), ""});
+    if (!campo(mix, "aerante").empty()) elenco.push_back({"Aerante", "", std::nullopt, ""});
+    if (!campo(mix, "ritardante").empty()) elenco.push_back({"Ritardante", "", progetto.doseRitardante, ""});
+    if (!campo(mix, "accelerante").empty()) elenco.push_back({"Accelerante", "", std::nullopt, ""});
+    return elenco;
+}
+
+double chiliAdditivi(const std::vector<Additivo>& elenco, double legante) {
+    double chili = 0;
+    for (const Additivo& a : elenco)
+        if (a.dose) chili += std::round(*a.dose * legante) / 100;
+    return chili;
 }
 
 } // namespace
 
-Document batchSheet(db::Recordset rows) {
+Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const ProgettoImpasto& progetto) {
     Document document;
     document.title = "Composizione del Mix";
-    Page& page = document.newPage();
-    Table aggregati;
-    bool haAggregati = false;
-    std::string totale;
+    std::optional<Impasto> impasto;
+    std::string titoloAggregati, totale;
+    std::vector<Aggregato> aggregati;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        if (!nullo(rows, "Titolo") && !campo(rows, "Titolo").empty()) {
-            document.title = campo(rows, "Titolo");
-            page.text(campo(rows, "Titolo"), TextStyle::Title, Align::Center);
-        } else if (!nullo(rows, "Acqua")) {
-            composizione(page, rows);
-        } else if (!nullo(rows, "titoloAgg")) {
-            page.text(campo(rows, "titoloAgg"), TextStyle::Heading);
-            aggregati = tabellaAggregati(rows);
-            haAggregati = true;
-        } else if (!nullo(rows, "qtAggreatoTot")) {
-            totale = campo(rows, "qtAggreatoTot");
-        } else if (!nullo(rows, "codAggregato")) {
-            haAggregati = true;
-            aggregati.rows.push_back({campo(rows, "codAggregato"), campo(rows, "deAggregato"), campo(rows, "DosaggioA"),
-                                      campo(rows, "Assorbimento"), campo(rows, "Umidita")});
-        }
+        if (!campo(rows, "Titolo").empty()) document.title = campo(rows, "Titolo");
+        else if (!nullo(rows, "Acqua"))
+            impasto = Impasto{numero(rows, "Cemento"), numero(rows, "Acqua"),
+                              progetto.cemento.empty() ? campo(rows, "tpoCemento") : progetto.cemento,
+                              additivi(rows, progetto)};
+        else if (!nullo(rows, "titoloAgg")) titoloAggregati = campo(rows, "titoloAgg");
+        else if (!nullo(rows, "qtAggreatoTot")) totale = cifra(rows, "qtAggreatoTot");
+        else if (!nullo(rows, "codAggregato")) aggregati.push_back(aggregato(rows));
     }
-    if (haAggregati) page.table(std::move(aggregati));
-    if (!totale.empty()) page.space(2).text("Totale aggregati: " + totale + " kg/m³", TextStyle::Heading, Align::Right);
+
+    Page& page = document.newPage();
+    page.text("COMPOSIZIONE DEL MIX", TextStyle::Title, Align::Center);
+    page.text(document.title, TextStyle::Subtitle, Align::Center);
+    Table intestazione;
+    intestazione.widths = {3, 2};
+    intestazione.firstColumnBold = true;
+    intestazione.rows = {{"Mix Design", progetto.nome}, {"Data", regole.data}};
+    page.table(std::move(intestazione));
+    if (!impasto) return document;
+
+    const Legante legante =
+        regole.legante ? regole.legante(impasto->cemento, progetto.tipoCenere) : Legante{impasto->cemento, 0, ""};
+    const double totaleLegante = legante.cemento + legante.aggiunta;
+    Table dosi;
+    dosi.widths = {3, 2};
+    dosi.firstColumnBold = true;
+    dosi.rows.push_back({"Cemento" + (impasto->tipoCemento.empty() ? std::string() : " " + impasto->tipoCemento),
+                         conUnita(cifra(legante.cemento), kKgM3)});
+    if (!legante.codice.empty()) {
+        dosi.rows.push_back({nomeAggiunta(legante), conUnita(cifra(legante.aggiunta), kKgM3)});
+        dosi.rows.push_back({"Legante (cemento + aggiunta)", conUnita(cifra(totaleLegante), kKgM3)});
+    }
+    dosi.rows.push_back({"Acqua di progetto", conUnita(cifra(progetto.acquaProgetto), "l/m³")});
+    dosi.rows.push_back({"Acqua da aggiungere", conUnita(cifra(impasto->acqua), "l/m³")});
+    dosi.rows.push_back({"Acqua portata dall'umidità degli aggregati",
+                         conUnita(cifra(progetto.acquaProgetto - impasto->acqua), "l/m³")});
+    page.text("Composizione per metro cubo", TextStyle::Heading);
+    page.table(std::move(dosi));
+
+    page.text("Additivi", TextStyle::Heading);
+    if (impasto->additivi.empty()) page.text("nessuno");
+    else page.table(tabellaAdditivi(impasto->additivi, totaleLegante));
+
+    page.text(titoloAggregati.empty() ? "Aggregati" : titoloAggregati, TextStyle::Heading);
+    page.table(tabellaAggregati(aggregati, totale));
+
+    const double massa =
+        totaleLegante + impasto->acqua + basic::valComma(totale) + chiliAdditivi(impasto->additivi, totaleLegante);
+    page.space(2).text("Massa totale per metro cubo: " + conUnita(cifra(massa), kKgM3), TextStyle::Heading,
+                       Align::Right);
     return document;
 }
 

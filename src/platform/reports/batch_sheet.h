@@ -5,11 +5,25 @@
 
 #include "platform/db/recordset.h"
 #include "platform/reports/document.h"
+#include "platform/reports/sheet_rules.h"
 
 namespace reports {
 
 inline constexpr const char* kQueryDosaggi = "SELECT * FROM dosaggi ORDER BY ID";
 
-Document batchSheet(db::Recordset rows);
+// What the batch sheet takes from the design at work.
+struct ProgettoImpasto {
+    std::string nome;
+    std::string cemento;        // type and class ("CEM I 42.5 R"); "": the mix row's
+    double acquaProgetto = 0;   // the design's water, l/m³
+    int tipoCenere = 0;         // the mineral addition (CenereOFumo)
+    double doseRitardante = 0;  // % of the binder
+};
+
+// Everything a plant needs to batch one cubic metre: cement and addition
+// apart with their sum, the water to add beside the design's, each
+// aggregate with absorption, moisture, dry mass and mass to weigh, each
+// admixture in % and kg, the totals, name and date.
+Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const ProgettoImpasto& progetto);
 
 } // namespace reports

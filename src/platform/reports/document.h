@@ -4,6 +4,7 @@
 // paper and into PDF files; tests read its content.
 //
 // Texts use "\n" for a line break. Sizes are in millimetres of an A4 page.
+// A heading never ends a sheet: it goes on the sheet of what follows it.
 
 #include <string>
 #include <variant>
@@ -58,6 +59,8 @@ struct Chart {
     Axis y;
     std::vector<Series> series;
     double heightMm = 120;
+    // Drawn on the sheet of the blocks after it (a heading and its table).
+    bool keepWithNext = false;
 };
 
 // Vertical room left empty.
@@ -82,6 +85,11 @@ struct Document {
 
     Page& newPage();
 };
+
+// What the document says, line by line in reading order: each text, each
+// table's heading and cells row by row, each chart's title, axis titles and
+// series names; a text of several lines gives each line.
+std::vector<std::string> textLines(const Document& document);
 
 inline constexpr double kPageWidthMm = 210;
 inline constexpr double kPageHeightMm = 297;

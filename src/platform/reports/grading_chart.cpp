@@ -29,18 +29,18 @@ bool riga(const db::Recordset& r, int ordine) { return static_cast<int>(numero(r
 
 void intestazione(Page& page, const db::Recordset& r) {
     Table table;
-    table.header = {"Rapporto a/c", "Acqua (l/m³)", "Cemento (kg/m³)", "Aggregati (kg/m³)"};
+    table.header = {"Rapporto a/c", "Acqua (l/m³)", "Legante (kg/m³)", "Aggregati (kg/m³)"};
     table.rows.push_back(
-        {campo(r, "CodiceAggregato"), campo(r, "QtAggregato"), campo(r, "QtAggregatoPeso"), campo(r, "Peso")});
+        {cifra(r, "CodiceAggregato"), cifra(r, "QtAggregato"), cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
     table.aligns = {Align::Center, Align::Center, Align::Center, Align::Center};
     page.table(std::move(table));
 }
 
 // The aggregate detail: text rows in place, code rows gathered into one
-// table whose first row is its heading.
+// table whose first row is its heading; each aggregate with its name.
 class Dettaglio {
 public:
-    explicit Dettaglio(Page& page) : page_(page) {}
+    Dettaglio(Page& page, const DatiGrafico& dati) : page_(page), dati_(dati) {}
 
     void add(const db::Recordset& r) {
         if (nullo(r, "CodiceAggregato")) {
@@ -50,18 +50,19 @@ public:
             else page_.text(text, text == "DETTAGLIO DEGLI AGGREGATI" ? TextStyle::Heading : TextStyle::Body);
             return;
         }
-        std::vector<std::string> cells{campo(r, "CodiceAggregato"), campo(r, "QtAggregato"),
-                                       campo(r, "QtAggregatoPeso"), campo(r, "Peso")};
+        const std::string codice = campo(r, "CodiceAggregato");
         if (!open_) {
             table_ = Table{};
-            table_.widths = {3, 2, 2, 2};
-            table_.aligns = {Align::Left, Align::Right, Align::Right, Align::Right};
-            if (cells[3].ends_with(" in")) cells[3] += " kg/m³";  // "Peso in " names no unit
-            table_.header = std::move(cells);
+            table_.widths = {2, 3, 2, 2, 2};
+            table_.aligns = {Align::Left, Align::Left, Align::Right, Align::Right, Align::Right};
+            std::string peso = campo(r, "Peso");
+            if (peso.ends_with(" in")) peso += " kg/m³";  // "Peso in " names no unit
+            table_.header = {codice, "Nome", campo(r, "QtAggregato"), campo(r, "QtAggregatoPeso"), peso};
             open_ = true;
-        } else {
-            table_.rows.push_back(std::move(cells));
+            return;
         }
+        table_.rows.push_back({codice, dati_.nomeAggregato ? dati_.nomeAggregato(codice) : "",
+                               cifra(r, "QtAggregato"), cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
     }
 
     void flush() {
@@ -71,15 +72,37 @@ public:
 
 private:
     Page& page_;
+    const DatiGrafico& dati_;
     Table table_;
     bool open_ = false;
 };
+
+// The first sieve of the series above the size, or the coarsest sieve.
+double vaglioSopra(const std::vector<double>& vagli, double size) {
+    double sopra = 0;
+    for (double v : vagli)
+        if (v > size && (sopra == 0 || v < sopra)) sopra = v;
+    return sopra > 0 ? sopra : *std::max_element(vagli.begin(), vagli.end());
+}
+
+// The axis ends at the first sieve of the series above the maximum size of
+// the mix, which is the sieve above the coarsest one that retains 5 % or
+// more on either curve.
+double fineAsse(const std::vector<double>& vagli, const std::vector<Series>& curve) {
+    double trattiene = 0;
+    for (const Series& curva : curve)
+        for (const Point& p : curva.points) {
+            const bool vaglio = std::find(vagli.begin(), vagli.end(), p.x) != vagli.end();
+            if (vaglio && p.y <= 95) trattiene = std::max(trattiene, p.x);
+        }
+    return vaglioSopra(vagli, vaglioSopra(vagli, trattiene));
+}
 
 } // namespace
 
 const char* reportName(SieveSeries series) { return series == SieveSeries::Astm ? "curva2" : "curva"; }
 
-Document gradingChart(db::Recordset rows, SieveSeries series) {
+Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico& dati) {
     const SeriesLayout sieves = layout(series);
     Document document;
     Page& page = document.newPage();
@@ -91,7 +114,7 @@ Document gradingChart(db::Recordset rows, SieveSeries series) {
     vagli.widths = {2, 2, 2, 2};
     vagli.aligns = {Align::Right, Align::Right, Align::Right, Align::Right};
 
-    Dettaglio dettaglio(page);
+    Dettaglio dettaglio(page, dati);
     rows.moveFirst();
     if (!rows.eof()) {
         nome = campo(rows, "Nome");
@@ -116,7 +139,7 @@ Document gradingChart(db::Recordset rows, SieveSeries series) {
             if (numero(rows, "rigaVagli") == 1) {
                 if (curva.empty()) curva = campo(rows, "NomeGrafico");
                 const double scarto = numero(rows, "Reale") - numero(rows, "Ideale");
-                vagli.rows.push_back({campo(rows, "diametro"), percentuale(numero(rows, "Ideale")),
+                vagli.rows.push_back({cifra(d), percentuale(numero(rows, "Ideale")),
                                       percentuale(numero(rows, "Reale")), percentuale(scarto)});
             }
         }
@@ -133,17 +156,24 @@ Document gradingChart(db::Recordset rows, SieveSeries series) {
     chart.title = "Passante cumulativo";
     chart.x = Axis{"Apertura dei vagli (mm)", sieves.finest, sieves.coarsest, true};
     chart.y = Axis{"Passante (%)", 0, 100, false};
-    for (const Point& p : combinata.points) {
-        chart.x.min = std::min(chart.x.min, p.x);
-        chart.x.max = std::max(chart.x.max, p.x);
-    }
     chart.series = {std::move(ideale), std::move(combinata)};
+    if (!dati.vagli.empty()) {
+        chart.x.max = fineAsse(dati.vagli, chart.series);
+        for (Series& curva : chart.series)
+            std::erase_if(curva.points, [&](const Point& p) { return p.x > chart.x.max; });
+    }
+    for (const Series& curva : chart.series)
+        for (const Point& p : curva.points) {
+            chart.x.min = std::min(chart.x.min, p.x);
+            chart.x.max = std::max(chart.x.max, p.x);
+        }
+    // The table of the sieves reads with its chart: they go on one sheet.
+    chart.keepWithNext = !vagli.rows.empty();
     page.space(3).chart(std::move(chart));
 
     if (!vagli.rows.empty()) {
-        Page& tabella = document.newPage();
-        tabella.text("Passante ai vagli" + (curva.empty() ? std::string() : " - curva " + curva), TextStyle::Heading);
-        tabella.table(std::move(vagli));
+        page.text("Passante ai vagli" + (curva.empty() ? std::string() : " - curva " + curva), TextStyle::Heading);
+        page.table(std::move(vagli));
     }
     return document;
 }

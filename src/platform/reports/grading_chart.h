@@ -3,7 +3,12 @@
 // their stored copies in `MisceleSalvate`) read in the order Ordine, ID:
 // the header with water, cement and aggregate, the detail of the
 // aggregates, the ideal and the combined curve on a logarithmic sieve axis
-// and the table of the sieves.
+// and the table of the sieves beside it on one sheet. The sieve axis ends at
+// the first sieve of the series above the maximum size of the mix.
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/db/recordset.h"
 #include "platform/reports/document.h"
@@ -15,6 +20,13 @@ enum class SieveSeries { UniEn, Astm };
 
 const char* reportName(SieveSeries series);
 
-Document gradingChart(db::Recordset rows, SieveSeries series);
+// What the chart takes from the program beyond its rows.
+struct DatiGrafico {
+    std::vector<double> vagli;  // the sieves of the series, mm; none: the axis spans the whole series
+    // The name of the aggregate of a code, "" when there is none.
+    std::function<std::string(const std::string& codice)> nomeAggregato;
+};
+
+Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico& dati);
 
 } // namespace reports

@@ -10,7 +10,13 @@ namespace reports {
 // The field's text without blanks at either end ("" for NULL); numbers in
 // the user's notation.
 std::string campo(const db::Recordset& rows, const std::string& name);
-// The field as a number (NULL and an empty text are 0).
+// A text field that holds a number, in the notation of this session
+// whatever notation wrote it ("0,49" and "0.49" alike); other text as it is.
+std::string cifra(const db::Recordset& rows, const std::string& name);
+// A number in the notation of this session.
+std::string cifra(double value);
+// The field as a number (NULL and an empty text are 0); a text is read by
+// its leading number, a comma counting as the decimal point.
 double numero(const db::Recordset& rows, const std::string& name);
 bool nullo(const db::Recordset& rows, const std::string& name);
 // Carriage returns (the program's line breaks) as document line breaks.

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/basic/numbers.h"
+#include "platform/reports/admixture_rows.h"
 #include "platform/reports/row_text.h"
 
 namespace reports {
@@ -11,6 +13,7 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 const char* const kNmm = "N/mm²";
+const char* const kKgM3 = "kg/m³";
 
 // Two columns, caption and value; rows without a value are left out.
 Table elenco(const Rows& rows) {
@@ -22,149 +25,208 @@ Table elenco(const Rows& rows) {
     return table;
 }
 
-std::string aggiuntaMinerale(const db::Recordset& r) {
-    switch (static_cast<int>(numero(r, "tipoCenere"))) {
-    case 1:
-    case 2: return "Ceneri volanti";
-    case 3:
-    case 4: return "Fumo di silice";
-    default: return "";
-    }
+void sezione(Page& page, const char* heading, const Rows& rows) {
+    Table table = elenco(rows);
+    if (table.rows.empty()) return;
+    page.text(heading, TextStyle::Heading);
+    page.table(std::move(table));
 }
 
-std::string richiesta(const std::string& value) {
+std::string richiesta(const db::Recordset& r, const char* name) {
+    const std::string value = cifra(r, name);
     return value == "non richiesta" ? value : conUnita(value, kNmm);
 }
 
-void requisiti(Page& page, const db::Recordset& r) {
-    page.text("Requisiti del calcestruzzo", TextStyle::Heading);
-    const std::string agenti = righe(campo(r, "codCompostiScelti"));
-    const std::string controllo = campo(r, "controlloTipo");
+// A figure that 0 means the design has none of.
+std::string seNonZero(const db::Recordset& r, const char* name, const std::string& unit) {
+    return numero(r, name) == 0 ? "" : conUnita(cifra(r, name), unit);
+}
+
+std::string dmax(const db::Recordset& r) {
+    // Stored as the number followed by "mm".
+    std::string text = campo(r, "dmax");
+    if (text.ends_with("mm")) text.resize(text.size() - 2);
+    return text.empty() ? text : cifra(basic::valComma(text)) + " mm";
+}
+
+void intestazione(Page& page, const db::Recordset& r, const RegoleFogli& regole) {
     page.table(elenco({
+        {"Data", regole.data},
         {"Norma di riferimento", campo(r, "tipoNorma")},
-        {"Classe di esposizione", campo(r, "classeEsposizione")},
-        {"Agenti aggressivi", agenti.empty() ? "nessuno" : agenti},
-        {"Resistenza caratteristica richiesta Rck", conUnita(campo(r, "rckRichiesta"), kNmm)},
-        {"Provini", campo(r, "provini")},
-        {"Controllo di accettazione", controllo.empty() ? "" : "Tipo " + controllo},
-        {"Margine del controllo", conUnita(campo(r, "kDelta"), kNmm)},
-        {"Resistenza a flessione richiesta", richiesta(campo(r, "resistenzaFlessioneRic"))},
-        {"Resistenza a trazione richiesta", richiesta(campo(r, "resistenzaTrazioneRic"))},
-        {"Impermeabilità", campo(r, "impermeabilita")},
-        {"Classe di consistenza al getto", campo(r, "classeConsistenza")},
-        {"Tempo di trasporto", campo(r, "tempoTrasporto")},
-        {"Temperatura durante il trasporto", campo(r, "temperaturaTrasporto")},
     }));
+}
+
+void esposizione(Page& page, const db::Recordset& r, const RegoleFogli& regole) {
+    const std::string classe = campo(r, "classeEsposizione");
+    const LimitiClasse limiti =
+        classe.empty() || !regole.limiti ? LimitiClasse{} : regole.limiti(classe, campo(r, "tipoNorma"));
+    const std::string agenti = righe(campo(r, "codCompostiScelti"));
+    sezione(page, "Esposizione ambientale",
+            {
+                {"Classe di esposizione", classe},
+                {"Rapporto acqua/cemento massimo della classe",
+                 limiti.rapportoAC > 0 ? cifra(limiti.rapportoAC) : ""},
+                {"Resistenza minima della classe (Rck)",
+                 limiti.rckMinima > 0 ? conUnita(cifra(limiti.rckMinima), kNmm) : ""},
+                {"Agenti aggressivi", agenti.empty() ? "nessuno" : agenti},
+                {"Impermeabilità", campo(r, "impermeabilita")},
+            });
+}
+
+void requisiti(Page& page, const db::Recordset& r) {
+    const std::string controllo = campo(r, "controlloTipo");
+    sezione(page, "Requisiti del calcestruzzo",
+            {
+                {"Resistenza caratteristica richiesta Rck", conUnita(cifra(r, "rckRichiesta"), kNmm)},
+                {"Provini", campo(r, "provini")},
+                {"Controllo di accettazione", controllo.empty() ? "" : "Tipo " + controllo},
+                {"Margine del controllo", conUnita(cifra(r, "kDelta"), kNmm)},
+                {"Resistenza a flessione richiesta", richiesta(r, "resistenzaFlessioneRic")},
+                {"Resistenza a trazione richiesta", richiesta(r, "resistenzaTrazioneRic")},
+                {"Classe di consistenza al getto", campo(r, "classeConsistenza")},
+                {"Tempo di trasporto", conUnita(campo(r, "tempoTrasporto"), "min")},
+                {"Temperatura durante il trasporto", conUnita(campo(r, "temperaturaTrasporto"), "°C")},
+                {"Diametro massimo dell'aggregato (Dmax)", dmax(r)},
+                {"Tipo di aggregato", campo(r, "tipoAggregati")},
+            });
+}
+
+void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
+    const bool aggiunta = !legante.codice.empty();
+    const std::string cemento = campo(r, "tipoClasseCemento");
+    sezione(page, "Composizione per metro cubo",
+            {
+                {"Acqua", conUnita(cifra(r, "acqua"), "l/m³")},
+                {"Cemento" + (cemento.empty() ? std::string() : " " + cemento),
+                 conUnita(cifra(legante.cemento), kKgM3)},
+                {nomeAggiunta(legante), aggiunta ? conUnita(cifra(legante.aggiunta), kKgM3) : ""},
+                {"Legante (cemento + aggiunta)",
+                 aggiunta ? conUnita(cifra(legante.cemento + legante.aggiunta), kKgM3) : ""},
+                {aggiunta ? "Rapporto acqua/legante" : "Rapporto acqua/cemento", cifra(r, "rapportoAC")},
+                {"Aria inglobata o intrappolata", conUnita(cifra(r, "aria"), "%")},
+                {"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},
+                {"Massa volumica media degli aggregati", conUnita(cifra(r, "massaVolumica"), "kg/dm³")},
+                {"Abbassamento al cono al confezionamento", conUnita(cifra(r, "classeConsistenzaMiscela"), "cm")},
+            });
+}
+
+void additivi(Page& page, const db::Recordset& r, double legante) {
+    page.text("Additivi", TextStyle::Heading);
+    std::vector<Additivo> elenco;
+    if (!campo(r, "aerante").empty()) elenco.push_back({"Aerante", "", std::nullopt, ""});
+    if (const std::string fluid = campo(r, "fluidificanti"); !fluid.empty()) {
+        const double riduzione = numero(r, "valRidfluidificante");
+        elenco.push_back({"Fluidificante", fluid, numero(r, "valfluidificante"),
+                          riduzione != 0 ? "riduzione d'acqua " + cifra(riduzione) + " %" : ""});
+    }
+    if (!campo(r, "accelerante").empty()) elenco.push_back({"Accelerante", "", std::nullopt, ""});
+    if (const std::string ritardante = campo(r, "ritardante"); !ritardante.empty())
+        elenco.push_back({"Ritardante", ritardante, numero(r, "valRitardante"), ""});
+    if (elenco.empty()) page.text("nessuno");
+    else page.table(tabellaAdditivi(elenco, legante));
+}
+
+// Strength at 20 °C at each age, and in the two temperature bands: the
+// 20 °C strength times the band's development in per cent.
+void resistenzeNelTempo(Page& page, const db::Recordset& r) {
+    static const char* const eta[] = {"1", "3", "7", "28"};
+    Table table;
+    table.header = {"Resistenza media (N/mm²)", "1 giorno", "3 giorni", "7 giorni", "28 giorni"};
+    table.widths = {3, 1, 1, 1, 1};
+    table.aligns = {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right};
+    auto riga = [&](const std::string& caption, const char* banda) {
+        std::vector<std::string> row{caption};
+        for (const char* giorni : eta) {
+            const double a20 = numero(r, std::string("rck") + giorni);
+            if (!banda) {
+                row.push_back(cifra(a20));
+                continue;
+            }
+            const double sviluppo = numero(r, std::string("modTemp") + giorni + "gg" + banda);
+            row.push_back(cifra(basic::roundHalfEven(a20 * sviluppo / 100)));
+        }
+        table.rows.push_back(std::move(row));
+    };
+    riga("a 20 °C", nullptr);
+    riga("a 5-9 °C", "5");
+    riga("a 31-37 °C", "35");
+    page.text("Resistenza nel tempo", TextStyle::Heading);
+    page.table(std::move(table));
+    std::string sviluppo;
+    for (const char* banda : {"5", "35"}) {
+        sviluppo += sviluppo.empty() ? "" : " e ";
+        for (const char* giorni : eta)
+            sviluppo += cifra(numero(r, std::string("modTemp") + giorni + "gg" + banda)) +
+                        (std::string(giorni) == "28" ? " %" : ", ");
+    }
+    page.text("A 5-9 °C e a 31-37 °C: la resistenza a 20 °C per lo sviluppo nella fascia (" + sviluppo + ").",
+              TextStyle::Note);
+}
+
+void prestazioni(Page& page, const db::Recordset& r) {
+    sezione(page, "Prestazioni previste",
+            {
+                {"Resistenza caratteristica cubica Rck", conUnita(cifra(r, "rckFinale"), kNmm)},
+                {"Resistenza caratteristica cilindrica fck", conUnita(cifra(r, "fck"), kNmm)},
+                {"Resistenza a flessione", seNonZero(r, "resistenzaFlessione", kNmm)},
+                {"Resistenza a trazione", seNonZero(r, "resistenzaTrazione", kNmm)},
+                {"Modulo elastico secante", conUnita(cifra(r, "ModuloElasticoSec"), kNmm)},
+                {"Modulo elastico a 28 giorni", conUnita(cifra(r, "ModuloEuro28g"), kNmm)},
+                {"Ritiro standard", seNonZero(r, "ritiroStandard", "µm/m")},
+                {"Innalzamento massimo di temperatura", seNonZero(r, "maxRiscaldamento", "°C")},
+            });
 }
 
 void vapore(Page& page, const db::Recordset& r) {
     if (campo(r, "prestagionatura").empty()) return;
-    page.text("Maturazione a vapore", TextStyle::Heading);
-    page.table(elenco({
-        {"Prestagionatura", campo(r, "prestagionatura")},
-        {"Velocità di riscaldamento", campo(r, "velocitaRiscaldamento")},
-        {"Temperatura di regime", campo(r, "temperaturaRegime")},
-    }));
+    sezione(page, "Maturazione a vapore",
+            {
+                {"Prestagionatura", campo(r, "prestagionatura")},
+                {"Velocità di riscaldamento", campo(r, "velocitaRiscaldamento")},
+                {"Temperatura di regime", campo(r, "temperaturaRegime")},
+            });
     Table resistenze;
     resistenze.header = {"Resistenza (N/mm²)", "18 ore", "1 giorno", "3 giorni", "7 giorni", "28 giorni"};
     resistenze.widths = {3, 1, 1, 1, 1, 1};
     resistenze.aligns = {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right};
-    resistenze.rows.push_back({"Richiesta", campo(r, "rcmv18sel"), campo(r, "rcmv1sel"), campo(r, "rcmv3sel"),
-                               campo(r, "rcmv7sel"), campo(r, "rcmv28sel")});
-    resistenze.rows.push_back({"Prevista", campo(r, "rcmv18"), campo(r, "rcmv1"), campo(r, "rcmv3"),
-                               campo(r, "rcmv7"), campo(r, "rcmv28")});
+    resistenze.rows.push_back({"Richiesta", cifra(r, "rcmv18sel"), cifra(r, "rcmv1sel"), cifra(r, "rcmv3sel"),
+                               cifra(r, "rcmv7sel"), cifra(r, "rcmv28sel")});
+    resistenze.rows.push_back({"Prevista", cifra(r, "rcmv18"), cifra(r, "rcmv1"), cifra(r, "rcmv3"), cifra(r, "rcmv7"),
+                               cifra(r, "rcmv28")});
     page.space(2).table(std::move(resistenze));
 }
 
-std::string additivi(const db::Recordset& r) {
-    std::string lines;
-    auto add = [&lines](const std::string& line) {
-        if (line.empty()) return;
-        if (!lines.empty()) lines += "\n";
-        lines += line;
-    };
-    add(campo(r, "aerante"));
-    if (const std::string fluid = campo(r, "fluidificanti"); !fluid.empty()) {
-        std::string line = fluid;
-        if (numero(r, "valRidfluidificante") != 0)
-            line += " (riduzione d'acqua " + campo(r, "valRidfluidificante") + " %)";
-        add(line);
-    }
-    add(campo(r, "accelerante"));
-    if (const std::string ritardante = campo(r, "ritardante"); !ritardante.empty())
-        add(ritardante + " " + conUnita(campo(r, "valRitardante"), "%"));
-    return lines.empty() ? "nessuno" : lines;
-}
-
-void composizione(Page& page, const db::Recordset& r) {
-    page.text("Composizione per metro cubo", TextStyle::Heading);
-    std::string aggregati = campo(r, "tipoAggregati");
-    if (const std::string dmax = campo(r, "dmax"); !dmax.empty()) aggregati += ", Dmax " + dmax;
-    page.table(elenco({
-        {"Cemento", campo(r, "tipoClasseCemento")},
-        {"Dosaggio di cemento", conUnita(campo(r, "cemento"), "kg/m³")},
-        {"Aggiunta minerale", aggiuntaMinerale(r)},
-        {"Acqua", conUnita(campo(r, "acqua"), "l/m³")},
-        {"Rapporto acqua/cemento", campo(r, "rapportoAC")},
-        {"Aggregati", aggregati},
-        {"Massa volumica degli aggregati", campo(r, "massaVolumica")},
-        {"Dosaggio degli aggregati", conUnita(campo(r, "aggregati"), "kg/m³")},
-        {"Aria inglobata o intrappolata", conUnita(campo(r, "aria"), "%")},
-        {"Abbassamento al cono al confezionamento", conUnita(campo(r, "classeConsistenzaMiscela"), "cm")},
-        {"Additivi", additivi(r)},
-    }));
-}
-
-std::string seNonZero(const db::Recordset& r, const std::string& name, const std::string& unit) {
-    return numero(r, name) == 0 ? "" : conUnita(campo(r, name), unit);
-}
-
-void prestazioni(Page& page, const db::Recordset& r) {
-    page.text("Prestazioni previste", TextStyle::Heading);
-    page.table(elenco({
-        {"Resistenza caratteristica cubica Rck", conUnita(campo(r, "rckFinale"), kNmm)},
-        {"Resistenza caratteristica cilindrica fck", conUnita(campo(r, "fck"), kNmm)},
-        {"Resistenza a flessione", seNonZero(r, "resistenzaFlessione", kNmm)},
-        {"Resistenza a trazione", seNonZero(r, "resistenzaTrazione", kNmm)},
-        {"Modulo elastico secante", conUnita(campo(r, "ModuloElasticoSec"), kNmm)},
-        {"Modulo elastico a 28 giorni", conUnita(campo(r, "ModuloEuro28g"), kNmm)},
-        {"Ritiro standard", seNonZero(r, "ritiroStandard", "µm/m")},
-        {"Innalzamento massimo di temperatura", seNonZero(r, "maxRiscaldamento", "°C")},
-    }));
-    Table eta;
-    eta.header = {"Resistenza (N/mm²)", "1 giorno", "3 giorni", "7 giorni", "28 giorni"};
-    eta.widths = {3, 1, 1, 1, 1};
-    eta.aligns = {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right};
-    eta.rows.push_back({"a 20 °C", campo(r, "rck1"), campo(r, "rck3"), campo(r, "rck7"), campo(r, "rck28")});
-    eta.rows.push_back({"a 5 °C", campo(r, "modTemp1gg5"), campo(r, "modTemp3gg5"), campo(r, "modTemp7gg5"),
-                        campo(r, "modTemp28gg5")});
-    eta.rows.push_back({"a 35 °C", campo(r, "modTemp1gg35"), campo(r, "modTemp3gg35"), campo(r, "modTemp7gg35"),
-                        campo(r, "modTemp28gg35")});
-    page.space(2).table(std::move(eta));
-
-    if (numero(r, "giorniScassero") >= 1) {
-        page.text("Disarmo", TextStyle::Heading);
-        page.table(elenco({
-            {"Resistenza richiesta al disarmo", conUnita(campo(r, "rckScassero"), kNmm)},
-            {"Giorni al disarmo", campo(r, "giorniScassero")},
-            {"Temperatura", conUnita(campo(r, "temperaturaScassero"), "°C")},
-        }));
-    }
+void disarmo(Page& page, const db::Recordset& r) {
+    if (numero(r, "giorniScassero") < 1) return;
+    sezione(page, "Disarmo",
+            {
+                {"Resistenza richiesta al disarmo", conUnita(cifra(r, "rckScassero"), kNmm)},
+                {"Giorni al disarmo", conUnita(cifra(r, "giorniScassero"), "giorni")},
+                {"Temperatura di maturazione", conUnita(campo(r, "temperaturaScassero"), "°C")},
+            });
 }
 
 } // namespace
 
-Document summarySheet(db::Recordset rows) {
+Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
     Document document;
     document.title = "Informazioni Riepilogative";
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        const double cemento = numero(rows, "cemento");
+        const int tipoCenere = static_cast<int>(numero(rows, "tipoCenere"));
+        const Legante legante = regole.legante ? regole.legante(cemento, tipoCenere) : Legante{cemento, 0, ""};
         Page& page = document.newPage();
         page.text("INFORMAZIONI RIEPILOGATIVE", TextStyle::Title, Align::Center);
         page.text("Mix Design: " + campo(rows, "NOMEMIX"), TextStyle::Subtitle, Align::Center);
+        intestazione(page, rows, regole);
+        esposizione(page, rows, regole);
         requisiti(page, rows);
-        vapore(page, rows);
-        composizione(page, rows);
+        composizione(page, rows, legante);
+        additivi(page, rows, legante.cemento + legante.aggiunta);
+        resistenzeNelTempo(page, rows);
         prestazioni(page, rows);
+        vapore(page, rows);
+        disarmo(page, rows);
         if (document.pages.size() == 1) document.title += " - " + campo(rows, "NOMEMIX");
     }
     return document;

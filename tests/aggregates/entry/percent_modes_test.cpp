@@ -83,6 +83,9 @@ TEST_F(SheetTest, PassingModeDerivesTheCumulativeAndChecksTheCurve) {
     EXPECT_EQ(cumulative(s)[3], "5");
     EXPECT_TRUE(s.txtCumulativo(4).locked);
     EXPECT_EQ(s.rigaCorrente(), 5);
+    // An earlier row becomes current only by a click on its passing box:
+    // Tab never reaches one.
+    for (int r = 1; r <= 5; ++r) EXPECT_FALSE(s.txtParziale(r).tabStop) << r;
 
     for (const char* typed : {"96", ""}) {
         typeEnter(s.txtParziale(5), typed);
@@ -105,6 +108,31 @@ TEST_F(SheetTest, PassingModeDerivesTheCumulativeAndChecksTheCurve) {
     // Row 4 is the first retaining 5 %: 100 mm.
     EXPECT_EQ(s.control("lblDmaxVal").caption, "100");
     EXPECT_EQ(focused(), &s.control("txtAssorbimentoVal"));
+}
+
+// The derived column is the complement as decimal arithmetic gives it,
+// in every mode: 100 - 97,4 is 2,6.
+TEST_F(SheetTest, ComplementsOfDecimalsCarryNoBinaryNoise) {
+    struct Case {
+        const char* mode;
+        const char* total;
+        std::vector<std::string> typed;
+        std::vector<std::string> derived;  // the other column, rows 1 on
+    };
+    const Case cases[] = {
+        {"Passante Percentuale", "", {"97,4", "90,7", "0,07"}, {"2,6", "9,3", "99,93"}},
+        {"Trattenuto Cumulativo", "", {"2,6", "9,3", "99,93"}, {"97,4", "90,7", "0,07"}},
+        {"Trattenuto Grammi", "1000", {"26", "67"}, {"97,4", "90,7"}},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        SchedaAnalisi& s = en();
+        header(s, c.mode, c.total);
+        enterAll(c.typed);
+        const auto derived = std::string(c.mode) == "Passante Percentuale" ? cumulative(s) : passing(s);
+        for (std::size_t r = 0; r < c.derived.size(); ++r) EXPECT_EQ(derived[r], c.derived[r]) << c.mode << " row " << r + 1;
+        TearDown();
+    }
 }
 
 TEST_F(SheetTest, PassingZeroAtRowOneIsTakenAndOnlyZeroFollows) {

@@ -66,6 +66,34 @@ INSTANTIATE_TEST_SUITE_P(Separators, NumberText, ::testing::Values(',', '.'), []
     return info.param == ',' ? std::string("Comma") : std::string("Point");
 });
 
+// Sums and differences of decimals, as exact decimal arithmetic gives them.
+TEST(DecimalArithmetic, ResultsCarryNoBinaryNoise) {
+    struct Case {
+        double a, b;
+        bool sum;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {100, 97.4, false, "2,6"},
+        {100, 66.6, false, "33,4"},
+        {100, 0.07, false, "99,93"},
+        {0.1, 0.2, true, "0,3"},
+        {50.1, 50.2, true, "100,3"},
+        {1.005, 2.1, true, "3,105"},
+        {100, 1.0 / 3, false, "99,6666666666667"},
+        {100, 100, false, "0"},
+        {-2.5, 1.25, true, "-1,25"},
+    };
+    for (const Case& c : cases) {
+        const double result = c.sum ? basic::decimalSum(c.a, c.b) : basic::decimalDifference(c.a, c.b);
+        EXPECT_EQ(basic::numberText(result), c.shown) << c.a << (c.sum ? " + " : " - ") << c.b;
+    }
+    // The nearest double to the decimal result, so it compares equal to a
+    // typed value.
+    EXPECT_EQ(basic::decimalDifference(100, 97.4), 2.6);
+    EXPECT_EQ(basic::decimalSum(50.1, 50.2), 100.3);
+}
+
 TEST(DecimalSeparator, DefaultsToComma) {
     EXPECT_EQ(basic::decimalSeparator(), ',');
 }

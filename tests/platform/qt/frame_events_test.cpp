@@ -60,6 +60,29 @@ TEST_F(FrameEvents, TypingRunsChangeAndEnterRunsKeyDown) {
     EXPECT_EQ(control("txtResponse").text(), "12");
 }
 
+// Tab passes a locked box and a box off the Tab chain; a click still
+// focuses either.
+TEST_F(FrameEvents, TabPassesBoxesOffTheTabChainAndAClickStillFocusesThem) {
+    struct Case {
+        bool locked, tabStop;
+        const char* next;
+    };
+    for (const Case& c : {Case{false, true, "txtNote"}, Case{true, true, "cmdConferm"}, Case{false, false, "cmdConferm"}}) {
+        SCOPED_TRACE(std::string("locked ") + (c.locked ? "1" : "0") + " tabStop " + (c.tabStop ? "1" : "0"));
+        inEvent([&] {
+            control("txtNote").locked = c.locked;
+            control("txtNote").tabStop = c.tabStop;
+        });
+        click(widget("lstAggregati"));
+        log.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), widget(c.next));
+        click(widget("txtNote"));
+        EXPECT_EQ(QApplication::focusWidget(), widget("txtNote"));
+        EXPECT_EQ(std::count(log.begin(), log.end(), "txtNote.GotFocus"), 1);
+    }
+}
+
 TEST_F(FrameEvents, TextSetByTheModelDoesNotComeBackAsTyping) {
     window().onConfirm = [this] { control("txtResponse").setText("R3"); };
     click(widget("cmdConferm"));

@@ -14,6 +14,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
@@ -267,6 +268,45 @@ TEST_F(FrameSync, GridRowAndColumnWidthsFollowTheModelBothWays) {
     EXPECT_EQ(forms::form("frmElenco").control("grdDati").listIndex(), 0);
     inEvent([] { forms::form("frmElenco").enabled = true; });
     EXPECT_TRUE(frame->viewOf("frmElenco")->isEnabled());
+}
+
+// A maximised window (a report viewer) fills the workspace; the windows
+// shown after it keep their own place, also once it has gone.
+TEST_F(FrameSync, AMaximisedWindowLeavesTheOthersAsTheyAre) {
+    forms::app().registerForm("frmSecondo", [this] { return std::make_unique<TestWindow>(log, "frmSecondo"); });
+    inEvent([] {
+        forms::Window& viewer = forms::form("frmSecondo");
+        viewer.maximized = true;
+        viewer.show();
+    });
+    auto* viewer = static_cast<QMdiSubWindow*>(frame->containerOf("frmSecondo"));
+    EXPECT_TRUE(viewer->isMaximized());
+    EXPECT_EQ(viewer->geometry(), frame->workspace().viewport()->rect());
+
+    inEvent([this] { window().show(); });
+    QWidget* sub = frame->containerOf("frmProva");
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), QRect(40, 60, 520, 380));
+    inEvent([] { forms::form("frmSecondo").unload(); });
+    inEvent([this] {
+        window().hide();
+        window().show();
+    });
+    EXPECT_FALSE(sub->isMaximized());
+    EXPECT_EQ(sub->geometry(), QRect(40, 60, 520, 380));
+}
+
+// A main window smaller than the window in it scrolls to reach all of it.
+TEST_F(FrameSync, ASmallMainWindowScrollsToItsWindows) {
+    frame->resize(400, 300);
+    QApplication::processEvents();
+    QMdiArea& workspace = frame->workspace();
+    EXPECT_TRUE(workspace.horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(workspace.verticalScrollBar()->isVisible());
+    workspace.verticalScrollBar()->setValue(workspace.verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    const QRect button(widget("cmdConferm")->mapTo(workspace.viewport(), QPoint(0, 0)), widget("cmdConferm")->size());
+    EXPECT_LE(button.bottom(), workspace.viewport()->height());
 }
 
 TEST_F(FrameSync, BorderlessWindowHasNoTitleBar) {

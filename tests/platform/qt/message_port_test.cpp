@@ -8,9 +8,11 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include "platform/forms/messages.h"
 #include "platform/qt/message_port.h"
+#include "platform/qt/qt_translations.h"
 #include "qt_fixture.h"
 
 namespace qttest {
@@ -72,6 +74,27 @@ TEST(QtMessagePort, ShowsTheMessageAndReturnsTheAnswer) {
         EXPECT_EQ(shown.buttons, c.expected.buttons);
         EXPECT_EQ(refreshed, 1);
     }
+}
+
+// Qt's own Italian texts from the system's translations: a question box
+// answers "Sì" or "No".
+TEST(QtMessagePort, QuestionsOfferSiAndNoInItalian) {
+    ensureApplication();
+    QTranslator* italian = qtui::installItalianQtTexts();
+    ASSERT_NE(italian, nullptr) << "Qt's Italian translations (qt6-translations-l10n) must be installed";
+    QStringList buttons;
+    QTimer::singleShot(0, [&buttons] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        for (QAbstractButton* button : box->buttons()) buttons << button->text().remove(QLatin1Char('&'));
+        box->button(QMessageBox::No)->click();
+    });
+    qtui::QtMessagePort port(nullptr, {});
+    EXPECT_EQ(port.show({"Salvare?", forms::MsgButtons::YesNo, forms::MsgIcon::Question, ""}), forms::MsgResult::No);
+    QCoreApplication::removeTranslator(italian);
+    delete italian;
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("No"), QStringLiteral("Sì")}));
 }
 
 class FrameMessages : public QtFrameTest {};

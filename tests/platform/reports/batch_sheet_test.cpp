@@ -6,41 +6,79 @@
 #include "platform/basic/numbers.h"
 #include "platform/reports/batch_sheet.h"
 #include "schema_rows.h"
+#include "sheet_rules_for_tests.h"
 
 namespace reporttest {
 namespace {
 
-TEST(BatchSheet, TitleMixAggregatesAndTotalFromTheirRows) {
+// A fly-ash design with a water reducer and a retarder; the sand carries
+// 3,5 % of moisture, the gravel goes in saturated surface-dry.
+TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     basic::setDecimalSeparator(',');
     SchemaDatabase db;
     db.connection().executeScript(
         "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati tal-quali  del Mix PONTE');"
         "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
-        " VALUES (160,380,'aerante',' ','PL 0.36',0.36,' ','CEM I42.5 R');"
+        " VALUES (203,429,' ','ritardante','PL 0.36',0.36,' ','CEM I42.5 R');"
         "INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita,titoloAgg) VALUES "
         "('Codice','Nome','Dosaggio','Assorbimento %','Umidità %','Aggregati tal-quali');"
         "INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) VALUES "
-        "('SAB01','Sabbia','845','1,2','4');"
+        "('S4','Sabbia fine','294','1,2','3,5');"
         "INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) VALUES "
-        "('GHI02','Ghiaietto','1010','0,8','');"
-        "INSERT INTO dosaggi (qtAggreatoTot) VALUES (1855);");
-    const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi));
+        "('G20','Ghiaia','1308','0.8','');"
+        "INSERT INTO dosaggi (qtAggreatoTot) VALUES (1602);");
+    const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
+                                                           reports::ProgettoImpasto{"PONTE", "", 210, 1, 0.36});
     basic::setDecimalSeparator('.');
 
     ASSERT_EQ(document.pages.size(), 1u);
     const reports::Page& page = document.pages[0];
     EXPECT_EQ(document.title, "Composizione con aggregati tal-quali  del Mix PONTE");
-    EXPECT_EQ(valoreDi(page, "Cemento"), "CEM I42.5 R");
-    EXPECT_EQ(valoreDi(page, "Acqua da aggiungere"), "160 l/m³");
-    EXPECT_EQ(valoreDi(page, "Additivi"), "aerante\nPL 0.36 (dosaggio 0,36 %)");
-    EXPECT_TRUE(contiene(page, "Aggregati tal-quali"));
+    EXPECT_TRUE(contiene(page, document.title));
+    EXPECT_EQ(valoreDi(page, "Mix Design"), "PONTE");
+    EXPECT_EQ(valoreDi(page, "Data"), "05/03/2025");
+    EXPECT_EQ(valoreDi(page, "Cemento CEM I42.5 R"), "375 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Ceneri volanti"), "53 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "428 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Acqua di progetto"), "210 l/m³");
+    EXPECT_EQ(valoreDi(page, "Acqua da aggiungere"), "203 l/m³");
+    EXPECT_EQ(valoreDi(page, "Acqua portata dall'umidità degli aggregati"), "7 l/m³");
+
     const auto tables = blocchi<reports::Table>(page);
-    ASSERT_EQ(tables.size(), 2u);
-    EXPECT_EQ(tables[1]->header,
-              (std::vector<std::string>{"Codice", "Nome", "Dosaggio (kg/m³)", "Assorbimento %", "Umidità %"}));
-    ASSERT_EQ(tables[1]->rows.size(), 2u);
-    EXPECT_EQ(tables[1]->rows[0], (std::vector<std::string>{"SAB01", "Sabbia", "845", "1,2", "4"}));
-    EXPECT_TRUE(contiene(page, "Totale aggregati: 1855 kg/m³"));
+    ASSERT_EQ(tables.size(), 4u);
+    // Doses in % of the 428 kg of binder and in kg.
+    EXPECT_EQ(tables[2]->rows, (std::vector<std::vector<std::string>>{
+                                   {"Fluidificante", "PL 0.36", "0,36", "1,54", ""},
+                                   {"Ritardante", "", "0,36", "1,54", ""}}));
+    EXPECT_TRUE(contiene(page, "Aggregati tal-quali"));
+    EXPECT_EQ(tables[3]->header, (std::vector<std::string>{"Codice", "Nome", "Assorbimento (%)", "Umidità (%)",
+                                                           "Massa secca (kg/m³)", "Massa da pesare (kg/m³)"}));
+    // Dry mass: 294 / 1,035 and 1308 / 1,008; numbers in this session's notation.
+    EXPECT_EQ(tables[3]->rows, (std::vector<std::vector<std::string>>{
+                                   {"S4", "Sabbia fine", "1,2", "3,5", "284", "294"},
+                                   {"G20", "Ghiaia", "0,8", "s.s.a.", "1298", "1308"},
+                                   {"Totale", "", "", "", "1582", "1602"}}));
+    // 428 + 203 + 1602 + 1,54 + 1,54
+    EXPECT_TRUE(contiene(page, "Massa totale per metro cubo: 2236,08 kg/m³"));
+}
+
+TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
+    basic::setDecimalSeparator(',');
+    SchemaDatabase db;
+    db.connection().executeScript(
+        "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati in S.S.A. del Mix M');"
+        "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
+        " VALUES (190,380,' ',' ',' ',0,' ','CEM I42.5 R');"
+        "INSERT INTO dosaggi (qtAggreatoTot) VALUES (0);");
+    const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
+                                                           reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, 0});
+    basic::setDecimalSeparator('.');
+    const reports::Page& page = document.pages.at(0);
+    // The design's own designation, where the mix row runs type and class together.
+    EXPECT_EQ(valoreDi(page, "Cemento CEM I 42.5 R"), "380 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "");
+    EXPECT_EQ(valoreDi(page, "Acqua portata dall'umidità degli aggregati"), "0 l/m³");
+    EXPECT_TRUE(contiene(page, "nessuno"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/reports/summary_sheet.h"
 #include "schema_rows.h"
+#include "sheet_rules_for_tests.h"
 
 namespace reporttest {
 namespace {
@@ -20,37 +21,79 @@ protected:
         for (std::size_t i = 0; i < values.size(); ++i) marks += i ? ",?" : "?";
         db_.connection().execute("INSERT INTO stampa (" + columns + ") VALUES (" + marks + ")", values);
     }
-    reports::Document sheet() { return reports::summarySheet(db_.connection().query(reports::kQueryStampa)); }
+    reports::Document sheet() { return reports::summarySheet(db_.connection().query(reports::kQueryStampa), regole_); }
 
     SchemaDatabase db_;
+    reports::RegoleFogli regole_ = regoleDiProva();
 };
 
 TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
-    riga("NOMEMIX,classeEsposizione,codCompostiScelti,rckRichiesta,tipoClasseCemento,cemento,acqua,rapportoAC,aria,"
-         "controlloTipo,resistenzaFlessioneRic,fluidificanti,valRidfluidificante,aerante,fck,prestagionatura,"
-         "giorniScassero,tipoCenere",
-         {"PONTE", "XC4+XF3", "Acqua normale\rSolfati: 601- 3000 mg/l", 37, "CEM II/A-L 42.5 R", 380, 185, "0,45", 4.5,
-          "A", "non richiesta", "PL 0.36 ", 12.0, " Aerante ", 30, " ", 0, 2});
+    riga("NOMEMIX,tipoNorma,classeEsposizione,codCompostiScelti,rckRichiesta,tipoClasseCemento,cemento,acqua,"
+         "rapportoAC,aria,controlloTipo,kDelta,resistenzaFlessioneRic,fluidificanti,valfluidificante,"
+         "valRidfluidificante,aerante,fck,prestagionatura,giorniScassero,tipoCenere,dmax,massaVolumica,"
+         "tempoTrasporto,temperaturaTrasporto,ritiroStandard,maxRiscaldamento",
+         {"PONTE", "UNI EN 206", "XC4+XF3", "Acqua normale\rSolfati: 601- 3000 mg/l", 37, "CEM II/A-L 42.5 R", 429,
+          210, "0,49", 4.5, "A", "3,5", "non richiesta", "PL 0.36 ", 0.36, 12.0, " Aerante ", 30, " ", 0, 1, "20mm",
+          "2.65", "31-45", "31 - 37", 386, 0});
     const reports::Document document = sheet();
     ASSERT_EQ(document.pages.size(), 1u);
     const reports::Page& page = document.pages[0];
     EXPECT_TRUE(contiene(page, "Mix Design: PONTE"));
     EXPECT_EQ(document.title, "Informazioni Riepilogative - PONTE");
+    EXPECT_EQ(valoreDi(page, "Data"), "05/03/2025");
+    EXPECT_EQ(valoreDi(page, "Norma di riferimento"), "UNI EN 206");
     EXPECT_EQ(valoreDi(page, "Classe di esposizione"), "XC4+XF3");
+    EXPECT_EQ(valoreDi(page, "Rapporto acqua/cemento massimo della classe"), "0,5");
+    EXPECT_EQ(valoreDi(page, "Resistenza minima della classe (Rck)"), "37 N/mm²");
     EXPECT_EQ(valoreDi(page, "Agenti aggressivi"), "Acqua normale\nSolfati: 601- 3000 mg/l");
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica richiesta Rck"), "37 N/mm²");
     EXPECT_EQ(valoreDi(page, "Controllo di accettazione"), "Tipo A");
+    EXPECT_EQ(valoreDi(page, "Margine del controllo"), "3,5 N/mm²");
     EXPECT_EQ(valoreDi(page, "Resistenza a flessione richiesta"), "non richiesta");
-    EXPECT_EQ(valoreDi(page, "Dosaggio di cemento"), "380 kg/m³");
-    EXPECT_EQ(valoreDi(page, "Aggiunta minerale"), "Ceneri volanti");
-    EXPECT_EQ(valoreDi(page, "Rapporto acqua/cemento"), "0,45");
+    EXPECT_EQ(valoreDi(page, "Tempo di trasporto"), "31-45 min");
+    EXPECT_EQ(valoreDi(page, "Temperatura durante il trasporto"), "31 - 37 °C");
+    EXPECT_EQ(valoreDi(page, "Diametro massimo dell'aggregato (Dmax)"), "20 mm");
+    // The binder split by the rule, cement and addition on lines of their own.
+    EXPECT_EQ(valoreDi(page, "Cemento CEM II/A-L 42.5 R"), "375 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Ceneri volanti"), "53 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "428 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Rapporto acqua/legante"), "0,49");
     EXPECT_EQ(valoreDi(page, "Aria inglobata o intrappolata"), "4,5 %");
-    EXPECT_EQ(valoreDi(page, "Additivi"), "Aerante\nPL 0.36 (riduzione d'acqua 12 %)");
+    // Written under a point locale, shown in this session's notation.
+    EXPECT_EQ(valoreDi(page, "Massa volumica media degli aggregati"), "2,65 kg/dm³");
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica cilindrica fck"), "30 N/mm²");
+    EXPECT_EQ(valoreDi(page, "Ritiro standard"), "386 µm/m");
+    // Admixtures with their doses in % of the binder and in kg.
+    const auto tables = blocchi<reports::Table>(page);
+    const reports::Table* admixtures = nullptr;
+    for (const auto* t : tables)
+        if (!t->header.empty() && t->header[0] == "Additivo") admixtures = t;
+    ASSERT_NE(admixtures, nullptr);
+    ASSERT_EQ(admixtures->rows.size(), 2u);
+    EXPECT_EQ(admixtures->rows[0], (std::vector<std::string>{"Aerante", "", "—", "—", ""}));
+    EXPECT_EQ(admixtures->rows[1],
+              (std::vector<std::string>{"Fluidificante", "PL 0.36", "0,36", "1,54", "riduzione d'acqua 12 %"}));
     // Parts the design does not have are left out.
     EXPECT_FALSE(contiene(page, "Maturazione a vapore"));
     EXPECT_FALSE(contiene(page, "Disarmo"));
     EXPECT_EQ(valoreDi(page, "Resistenza a flessione"), "");
+    EXPECT_EQ(valoreDi(page, "Innalzamento massimo di temperatura"), "");
+}
+
+// The temperature bands hold the development in % of the 20 °C strength:
+// the sheet shows strengths, the 20 °C one times the band's per cent.
+TEST_F(SummarySheet, StrengthsInTheTemperatureBandsAreStrengths) {
+    riga("NOMEMIX,rck1,rck3,rck7,rck28,modTemp1gg5,modTemp3gg5,modTemp7gg5,modTemp28gg5,modTemp1gg35,modTemp3gg35,"
+         "modTemp7gg35,modTemp28gg35",
+         {"T", 20, 30, 38, 45, 61, 75, 83, 91, 142, 123, 114, 100});
+    const reports::Document document = sheet();
+    const auto tables = blocchi<reports::Table>(document.pages.at(0));
+    std::vector<std::vector<std::string>> rows;
+    for (const auto* t : tables)
+        if (!t->header.empty() && t->header[0] == "Resistenza media (N/mm²)") rows = t->rows;
+    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"a 20 °C", "20", "30", "38", "45"},
+                                                            {"a 5-9 °C", "12", "22", "32", "41"},
+                                                            {"a 31-37 °C", "28", "37", "43", "45"}}));
 }
 
 TEST_F(SummarySheet, SteamCuringAndStrippingWhenTheDesignHasThem) {
@@ -67,7 +110,8 @@ TEST_F(SummarySheet, SteamCuringAndStrippingWhenTheDesignHasThem) {
             if (row.size() == 6 && row[0] == "Richiesta" && row[1] == "15") steamRow = true;
     EXPECT_TRUE(steamRow);
     EXPECT_EQ(valoreDi(page, "Resistenza richiesta al disarmo"), "20 N/mm²");
-    EXPECT_EQ(valoreDi(page, "Temperatura"), "11-17 °C");
+    EXPECT_EQ(valoreDi(page, "Temperatura di maturazione"), "11-17 °C");
+    EXPECT_EQ(valoreDi(page, "Giorni al disarmo"), "3 giorni");
 }
 
 TEST_F(SummarySheet, OneSheetPerRowAndNoneWithoutRows) {

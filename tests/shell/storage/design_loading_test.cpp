@@ -183,7 +183,8 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
     shell::scriviRigaMix(shell::cnn1(), saved, "MIXFILE", saved.nomeFile);
     shell::caricaDati("PONTE A");
     const forms::Window& panel = *forms::app().loaded("frmSfondo");
-    EXPECT_EQ(panel.control("lblVolCemento").caption, "Cemento : 314 kg/mc");
+    // The cement share of fly ash 20-25 % is 0.775, as everywhere else.
+    EXPECT_EQ(panel.control("lblVolCemento").caption, "Cemento : 310 kg/mc");
     EXPECT_EQ(panel.control("lblCV").caption, "CV = 90 kg/mc");
 }
 

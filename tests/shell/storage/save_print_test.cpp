@@ -84,6 +84,7 @@ TEST_F(SavePrint, DetailsAskedKeepThePanelAndLeadToTheCurveQuestion) {
     EXPECT_TRUE(open("frmSfondo"));
     EXPECT_EQ(count("SELECT * FROM stampa"), 1);
     EXPECT_TRUE(open("frmStampaVapore"));
+    EXPECT_TRUE(forms::app().loaded("frmStampaVapore")->maximized);
     EXPECT_NE(reportText("frmStampaVapore").find("Mix Design: PONTE"), std::string::npos);
     EXPECT_TRUE(shell::designConnectionOpen());
 

@@ -17,8 +17,6 @@ public:
     explicit QuestionStandIn(const std::string& name) : forms::Window(name) {}
 };
 
-void appendText(std::string& out, const std::string& text) { out += text + "\n"; }
-
 } // namespace
 
 void StorageTest::SetUp() {
@@ -63,17 +61,7 @@ std::string StorageTest::reportText(const std::string& window) const {
 
 std::string documentText(const reports::Document& document) {
     std::string out;
-    for (const reports::Page& page : document.pages) {
-        for (const reports::Block& block : page.blocks) {
-            if (const auto* text = std::get_if<reports::Text>(&block)) appendText(out, text->text);
-            if (const auto* table = std::get_if<reports::Table>(&block)) {
-                for (const auto& cell : table->header) appendText(out, cell);
-                for (const auto& row : table->rows)
-                    for (const auto& cell : row) appendText(out, cell);
-            }
-            if (const auto* chart = std::get_if<reports::Chart>(&block)) appendText(out, chart->title);
-        }
-    }
+    for (const std::string& line : reports::textLines(document)) out += line + "\n";
     return out;
 }
 

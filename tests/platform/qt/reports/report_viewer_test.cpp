@@ -7,7 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 
+#include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/qt/main_frame.h"
 #include "platform/qt/report_painter.h"
@@ -96,6 +100,74 @@ TEST(ReportViewer, ChartReportDrawsIntoAPictureAndAPdf) {
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_GT(file.size(), 5000);
     EXPECT_TRUE(file.read(5).startsWith("%PDF-"));
+}
+
+// What a PDF tool reads from a file: its text, or its information.
+QString pdfTool(const QString& tool, const QString& pdf) {
+    QProcess process;
+    process.start(tool, tool == "pdftotext" ? QStringList{"-enc", "UTF-8", pdf, "-"} : QStringList{"-enc", "UTF-8", pdf});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a saved sheet reads as written: letters, not ligature glyphs
+// ("fi", "fl"), in the charts too; the file carries the sheet's title.
+TEST(ReportViewer, PdfTextReadsAsWrittenAndCarriesTheTitle) {
+    ensureApplication();
+    basic::setDecimalSeparator(',');
+    auto document = std::make_shared<reports::Document>(*chartReport());
+    document->title = "Composizione del Mix - SABBIA FINE";
+    reports::Page& page = document->pages.front();
+    page.text("Resistenza a flessione: 4,5 N/mm²");
+    page.text("Sabbia fine, affinata", reports::TextStyle::Heading);
+    auto& chart = std::get<reports::Chart>(page.blocks.at(2));
+    chart.series.at(0).name = "Curva ideale (Fuller) - filtrata";
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString pdf = folder.filePath("foglio.pdf");
+    ASSERT_TRUE(qtui::writePdf(*document, pdf));
+
+    const QString text = pdfTool("pdftotext", pdf);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) must be installed";
+    for (const char* written : {"Resistenza a flessione: 4,5 N/mm²", "Sabbia fine, affinata", "CURVA GRANULOMETRICA",
+                                "Curva ideale (Fuller) - filtrata", "Apertura dei vagli (mm)"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(written))) << written;
+    // The axis numbers use the sheet's decimal comma.
+    EXPECT_TRUE(text.contains(QStringLiteral("\n0,1\n")));
+    EXPECT_FALSE(text.contains(QStringLiteral("0.1")));
+    for (const QChar ligature : {QChar(0xFB00), QChar(0xFB01), QChar(0xFB02), QChar(0xFB03), QChar(0xFB04)})
+        EXPECT_FALSE(text.contains(ligature));
+    const QRegularExpression title(QStringLiteral("^Title: +Composizione del Mix - SABBIA FINE$"),
+                                   QRegularExpression::MultilineOption);
+    EXPECT_TRUE(pdfTool("pdfinfo", pdf).contains(title));
+}
+
+// A chart kept with its table, and a heading with what it heads, start a
+// new sheet rather than leave the table or the heading alone.
+TEST(ReportViewer, BlocksKeptTogetherShareASheet) {
+    ensureApplication();
+    reports::Document document;
+    reports::Page& page = document.newPage();
+    for (int i = 0; i < 24; ++i) page.text("Riga di testo " + std::to_string(i));
+    reports::Chart chart;
+    chart.keepWithNext = true;
+    chart.heightMm = 100;
+    page.chart(chart);
+    page.text("Passante ai vagli", reports::TextStyle::Heading);
+    reports::Table table;
+    table.header = {"Vagli(mm)", "Ideale"};
+    for (int i = 0; i < 12; ++i) table.rows.push_back({std::to_string(i), "1"});
+    page.table(table);
+    std::vector<qtui::Sheet> sheets = qtui::layoutSheets(document);
+    ASSERT_EQ(sheets.size(), 2u);
+    ASSERT_EQ(sheets[1].blocks.size(), 3u);
+    EXPECT_TRUE(std::holds_alternative<reports::Chart>(*sheets[1].blocks[0].block));
+    EXPECT_EQ(sheets[1].blocks[2].endRow, 12);
+
+    // Without the keeping, the chart stays on the first sheet.
+    std::get<reports::Chart>(page.blocks[24]).keepWithNext = false;
+    sheets = qtui::layoutSheets(document);
+    EXPECT_TRUE(std::holds_alternative<reports::Chart>(*sheets.at(0).blocks.back().block));
 }
 
 class FrameModel : public forms::Window {

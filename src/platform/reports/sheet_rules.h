@@ -1,0 +1,35 @@
+#pragma once
+// What the sheets take from the program beyond the rows they print: the
+// rules that split a binder and limit an exposure class, and the day the
+// sheet is made. The program fills it from its rules; tests give their own.
+
+#include <functional>
+#include <string>
+
+namespace reports {
+
+// A binder as cement and mineral addition, in kg/m³.
+struct Legante {
+    double cemento = 0;
+    double aggiunta = 0;
+    std::string codice;  // "CV" fly ash, "FS" silica fume, "" no addition
+};
+
+// The limits a standard sets for an exposure class; 0 where it sets none.
+struct LimitiClasse {
+    double rapportoAC = 0;
+    double rckMinima = 0;
+};
+
+struct RegoleFogli {
+    std::string data;  // the day, as the sheet prints it
+    // The binder of the given mass split by the addition code (tipoCenere).
+    std::function<Legante(double legante, int tipoCenere)> legante;
+    // The limits of a class under the standard the row names.
+    std::function<LimitiClasse(const std::string& classe, const std::string& norma)> limiti;
+};
+
+// The name of the addition of a binder ("Ceneri volanti"), "" without one.
+std::string nomeAggiunta(const Legante& legante);
+
+} // namespace reports
