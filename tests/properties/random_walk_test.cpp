@@ -61,8 +61,8 @@ TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
             for (; messagesSeen < shown.size(); ++messagesSeen)
                 ASSERT_EQ(shown[messagesSeen].rfind("Errore", 0), std::string::npos)
                     << "message: " << shown[messagesSeen] << "\n" << asScript(road, edition);
-            if (!endsTheDesign(road.back().line))
-                ASSERT_TRUE(aWayOn()) << "no window left after " << road.back().line << "\n" << asScript(road, edition);
+            if (endsTheDesign(road.back().line)) continue;
+            ASSERT_TRUE(aWayOn()) << "no window left after " << road.back().line << "\n" << asScript(road, edition);
         }
     }
 }

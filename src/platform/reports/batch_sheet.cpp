@@ -32,8 +32,8 @@ struct Aggregato {
 double massaSecca(double umida, double umidita) { return basic::roundHalfEven(umida * 100 / (100 + umidita)); }
 
 Aggregato aggregato(const db::Recordset& r) {
-    Aggregato a{campo(r, "codAggregato"), campo(r, "deAggregato"), campo(r, "Assorbimento"), campo(r, "Umidita")};
-    a.daPesare = numero(r, "DosaggioA");
+    Aggregato a{campo(r, "codAggregato"), campo(r, "deAggregato"), campo(r, "Assorbimento"), campo(r, "Umidita"),
+                numero(r, "DosaggioA"), std::nullopt};
     // Without a moisture typed the aggregate is weighed saturated surface-dry,
     // holding its absorption.
     if (!a.umidita.empty()) a.secco = massaSecca(a.daPesare, basic::valComma(a.umidita));
