@@ -1,20 +1,13 @@
 #include "script_runner.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
-#include <optional>
 #include <ostream>
-#include <stdexcept>
 
+#include "headless_program.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
-#include "platform/forms/user_actions.h"
 #include "platform/reports/document.h"
 #include "shell/config.h"
 #include "shell/design_fields.h"
@@ -22,14 +15,10 @@
 
 namespace scenario {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 // A command that cannot run; the script stops there.
-struct CommandError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using headless::CommandError;
 
 std::string unescape(const std::string& value) { return basic::replaceAll(value, "\\r", "\r"); }
 std::string shown(const std::string& value) { return basic::replaceAll(value, "\r", "\\r"); }
@@ -76,20 +65,8 @@ private:
         if (command == "ini") return preamble(command, [&] { iniLines_.push_back(argument); });
 
         start();
-        if (command == "menu") return menu(argument);
-        if (command == "answer") return answer(argument, false);
-        if (command == "confirm") return answer(argument, true);
-        if (command == "set") {
-            auto [target, text] = splitTarget(argument);
-            return forms::userType(control(target), text);
-        }
-        if (command == "enter") return forms::userKey(control(argument), forms::keyEnter);
-        if (command == "click") return forms::userClick(control(argument));
-        if (command == "dblclick") return forms::userDblClick(control(argument));
-        if (command == "pick") return pick(argument);
+        if (headless::Program::isAction(command)) return program_->act(line);
         if (command == "reply") return reply(argument);
-        if (command == "close") return forms::userClose(openWindow(argument));
-        if (command == "sql") return sqlStatement(argument);
         if (command == "expect") return expect(argument);
         if (command == "dump") return dump();
         throw CommandError("comando sconosciuto: " + command);
@@ -103,92 +80,20 @@ private:
     void start() {
         if (started_) return;
         started_ = true;
-        char pattern[] = "/tmp/korvane-script-XXXXXX";
-        if (!mkdtemp(pattern)) throw CommandError("cartella temporanea non creata");
-        folder_ = pattern;
-        previousFolder_ = fs::current_path();
-        fs::current_path(folder_);
-
-        std::string ini;
-        for (const auto& l : iniLines_) ini += l + "\n";
-        if (!hasPathLine()) ini += "PATH=" + folder_.string() + "/\n";
-        if (database_ != "fresh") {
-            fs::path given = fs::absolute(previousFolder_ / database_);
-            if (given.extension() != ".sqlite") throw CommandError("il database deve avere estensione .sqlite");
-            ini += "PATH=" + given.parent_path().string() + "/\nDB=" + given.stem().string() + "\n";
-        }
-        std::ofstream(folder_ / "init.ini") << ini;
-        shell::Config planned = shell::parseIni(ini);
-        fs::path databaseFile = planned.PATH + planned.DB + ".sqlite";
-        if (database_ == "fresh" && !fs::exists(databaseFile)) {
-            if (!fs::exists(template_)) throw CommandError("database di partenza assente: " + template_);
-            fs::create_directories(databaseFile.parent_path());
-            fs::copy_file(template_, databaseFile);
-        }
-
-        basic::setDecimalSeparator(separator_);
-        forms::app().reset();
-        port_ = std::make_shared<forms::QueueMessagePort>();
-        forms::app().setMessagePort(port_);
-        shell::StartOptions options;
+        headless::Options options;
         options.edition = edition_;
-        options.iniFolders = {folder_.string()};
+        options.decimalSeparator = separator_;
+        options.iniLines = iniLines_;
+        options.database = database_;
         options.templateDatabase = template_;
-        forms::app().runEvent([&] { shell::startProgram(options); });
-    }
-
-    bool hasPathLine() const {
-        for (const auto& l : iniLines_)
-            if (basic::upper(basic::parteSinistra(basic::trim(l), "=")) == "PATH") return true;
-        return false;
+        port_ = std::make_shared<forms::QueueMessagePort>();
+        options.port = port_;
+        program_ = std::make_unique<headless::Program>(options);
     }
 
     void finish() {
-        if (!started_) return;
-        forms::app().reset();
-        std::error_code ignored;
-        fs::current_path(previousFolder_, ignored);
-        fs::remove_all(folder_, ignored);
+        program_.reset();
         started_ = false;
-    }
-
-    forms::Window* mainWindow() const {
-        for (forms::Window* w : forms::app().loadedWindows())
-            if (w->mdiFrame) return w;
-        return nullptr;
-    }
-
-    void menu(const std::string& caption) {
-        forms::Window* main = mainWindow();
-        if (!main) throw CommandError("finestra principale non aperta");
-        forms::Menu* item = forms::findMenu(main->menus, caption);
-        if (!item) throw CommandError("menu inesistente: " + caption);
-        forms::userMenu(*item);
-    }
-
-    forms::Window& questionWindow() const {
-        forms::Window* active = forms::app().activeWindow();
-        if (active && active->visible() && active->find("txtResponse")) return *active;
-        auto windows = forms::app().loadedWindows();
-        for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-            if ((*it)->visible() && (*it)->find("txtResponse")) return **it;
-        throw CommandError("nessuna finestra di domanda aperta");
-    }
-
-    void answer(const std::string& text, bool confirm) {
-        forms::Window& window = questionWindow();
-        forms::Control& box = window.control("txtResponse");
-        forms::userType(box, text);
-        if (confirm) forms::userClick(window.control("cmdConferm"));
-        else forms::userKey(box, forms::keyEnter);
-    }
-
-    void pick(const std::string& argument) {
-        auto [target, item] = splitTarget(argument);
-        forms::Control& c = control(target);
-        for (std::size_t i = 0; i < c.items.size(); ++i)
-            if (c.items[i] == item) return forms::userPick(c, static_cast<int>(i));
-        throw CommandError("voce inesistente: " + item);
     }
 
     void reply(const std::string& answer) {
@@ -196,34 +101,6 @@ private:
         else if (answer == "No") port_->queue(forms::MsgResult::No);
         else if (answer == "OK") port_->queue(forms::MsgResult::OK);
         else throw CommandError("risposta sconosciuta: " + answer);
-    }
-
-    static std::pair<std::string, std::string> splitTarget(const std::string& argument) {
-        auto blank = argument.find(' ');
-        if (blank == std::string::npos) return {argument, ""};
-        return {argument.substr(0, blank), argument.substr(blank + 1)};
-    }
-
-    forms::Window& openWindow(const std::string& name) const {
-        forms::Window* w = forms::app().loaded(name);
-        if (!w) throw CommandError("finestra non aperta: " + name);
-        return *w;
-    }
-
-    // "FORM.CONTROL" or "FORM.CONTROL(3)".
-    forms::Control& control(const std::string& target) const {
-        auto dot = target.find('.');
-        if (dot == std::string::npos) throw CommandError("atteso FORM.CONTROLLO: " + target);
-        forms::Window& window = openWindow(target.substr(0, dot));
-        std::string name = target.substr(dot + 1);
-        int index = -1;
-        if (auto open = name.find('('); open != std::string::npos && name.back() == ')') {
-            index = std::atoi(name.substr(open + 1).c_str());
-            name = name.substr(0, open);
-        }
-        forms::Control* c = window.find(name, index);
-        if (!c) throw CommandError("controllo inesistente: " + target);
-        return *c;
     }
 
     // "LHS = VALUE" (equal) or "LHS ~ TEXT" (contains): split at the first
@@ -262,11 +139,11 @@ private:
         if (lhs == "config DB") return shell::config().DB;
         if (lhs == "config DEBUG") return boolText(shell::config().DEBUG);
         if (lhs.rfind("sql ", 0) == 0) return sqlValue(lhs.substr(4));
-        if (lhs.rfind("report ", 0) == 0) return reportText(openWindow(lhs.substr(7)));
+        if (lhs.rfind("report ", 0) == 0) return reportText(program_->openWindow(lhs.substr(7)));
         if (lhs.rfind("frmMDI.", 0) == 0) return designField(lhs.substr(7));
         if (lhs.find('.') == std::string::npos) return designField(lhs);
         auto last = lhs.rfind('.');
-        forms::Control& c = control(lhs.substr(0, last));
+        forms::Control& c = program_->control(lhs.substr(0, last));
         std::string property = lhs.substr(last + 1);
         if (property == "Caption") return c.caption;
         if (property == "Text") return c.text();
@@ -302,13 +179,6 @@ private:
         return field->get(shell::designState());
     }
 
-    // A fixture row or table change, on the configured database.
-    static void sqlStatement(const std::string& sql) {
-        db::Connection connection;
-        connection.open(shell::databaseFile());
-        connection.execute(sql);
-    }
-
     static std::string sqlValue(const std::string& sql) {
         db::Connection connection;
         connection.open(shell::databaseFile());
@@ -341,9 +211,8 @@ private:
     char separator_ = ',';
     std::string database_ = "fresh";
     std::vector<std::string> iniLines_;
-    fs::path folder_;
-    fs::path previousFolder_;
     std::shared_ptr<forms::QueueMessagePort> port_;
+    std::unique_ptr<headless::Program> program_;
 };
 
 } // namespace
