@@ -35,6 +35,11 @@ using Integer = std::int16_t;
 double val(std::string_view text);
 // Same, after every "," has been replaced by ".".
 double valComma(std::string_view text);
+// val and valComma for a typed number checked against a range: a magnitude
+// too large for a Double reads as the infinity of its sign, outside every
+// range, where val raises OverflowError.
+double valOrInfinity(std::string_view text);
+double valCommaOrInfinity(std::string_view text);
 
 // Rounds halves to the even neighbour into a 16-bit Integer; a result
 // outside -32768..32767 throws OverflowError.
