@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/basic/numbers.h"
+#include "platform/db/error_text.h"
 #include "platform/db/recordset.h"
 #include "platform/db/value.h"
 
@@ -14,10 +15,22 @@ struct sqlite3;
 
 namespace db {
 
-// A failed open or statement; the event boundary shows its text.
+// A failed open or statement; the event boundary shows its text, which
+// says in Italian what failed and why (error_text.h).
 class DbError : public basic::RuntimeError {
 public:
-    using basic::RuntimeError::RuntimeError;
+    // A fault of the program's own use of a connection.
+    explicit DbError(const std::string& text) : basic::RuntimeError(text) {}
+    // The engine refused: its result code and the cause in words.
+    DbError(Operazione operazione, int code, Causa causa, const std::string& file)
+        : basic::RuntimeError(testoErrore(operazione, causa, file)), code_(code), causa_(std::move(causa)) {}
+
+    int code() const { return code_; }  // the engine's result code, 0 for the program's own faults
+    const Causa& causa() const { return causa_; }
+
+private:
+    int code_ = 0;
+    Causa causa_;
 };
 
 using Params = std::vector<Value>;
@@ -29,7 +42,8 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Opens an existing database file (never creates one).
+    // Opens an existing database file (never creates one). Whether it is a
+    // database at all shows at its first statement.
     void open(const std::string& path);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
