@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <system_error>
 
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -18,6 +19,7 @@
 #include "shell/config.h"
 #include "shell/design_fields.h"
 #include "shell/startup.h"
+#include "shell/working_database.h"
 
 namespace scenario {
 
@@ -101,8 +103,8 @@ private:
     void start() {
         if (started_) return;
         started_ = true;
-        char pattern[] = "/tmp/korvane-script-XXXXXX";
-        if (!mkdtemp(pattern)) throw CommandError("cartella temporanea non creata");
+        std::string pattern = (fs::temp_directory_path() / "korvane-script-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw CommandError("cartella temporanea non creata");
         folder_ = pattern;
         previousFolder_ = fs::current_path();
         fs::current_path(folder_);
@@ -116,12 +118,17 @@ private:
             ini += "PATH=" + given.parent_path().string() + "/\nDB=" + given.stem().string() + "\n";
         }
         std::ofstream(folder_ / "init.ini") << ini;
-        shell::Config planned = shell::parseIni(ini);
-        fs::path databaseFile = planned.PATH + planned.DB + ".sqlite";
-        if (database_ == "fresh" && !fs::exists(databaseFile)) {
+        // In its own folder the runner puts the copy there itself, so the
+        // script starts without the message of a database just created; a
+        // script that names the folder, or a name the copy fails on, sees
+        // the program's own start.
+        if (database_ == "fresh" && !hasPathLine()) {
             if (!fs::exists(template_)) throw CommandError("database di partenza assente: " + template_);
-            fs::create_directories(databaseFile.parent_path());
-            fs::copy_file(template_, databaseFile);
+            const shell::Config planned = shell::parseIni(ini);
+            try {
+                shell::copiaModello(template_, planned.PATH + planned.DB + ".sqlite");
+            } catch (const std::system_error&) {
+            }
         }
 
         basic::setDecimalSeparator(separator_);

@@ -87,6 +87,8 @@ void Connection::open(const std::string& path) {
     path_ = path;
 }
 
+bool Connection::soloLettura() const { return handle_ && sqlite3_db_readonly(handle_, "main") == 1; }
+
 void Connection::close() {
     if (handle_) sqlite3_close_v2(handle_);
     handle_ = nullptr;

@@ -47,6 +47,9 @@ public:
     void open(const std::string& path);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
+    // The engine may only read the file (its permissions, or its header):
+    // known once a statement has read it.
+    bool soloLettura() const;
     const std::string& path() const { return path_; }
 
     // Runs a query; every "?" is bound to the next parameter.
