@@ -95,9 +95,20 @@ void Connection::close() {
     path_.clear();
 }
 
-Recordset Connection::query(const std::string& sql, const Params& params) {
+sqlite3* Connection::pronto(bool scrittura) {
     if (!handle_) throw DbError("Connessione al database non aperta");
-    Statement stmt(handle_, sql, Operazione::Lettura, path_);
+    // The engine keeps a file it found read-only so for as long as the
+    // connection lasts: a write opens it anew, so that a step repeated once
+    // the file may be written again goes through without a restart.
+    if (scrittura && soloLettura() && sqlite3_get_autocommit(handle_)) {
+        const std::string path = path_;
+        open(path);
+    }
+    return handle_;
+}
+
+Recordset Connection::query(const std::string& sql, const Params& params) {
+    Statement stmt(pronto(false), sql, Operazione::Lettura, path_);
     stmt.bind(params);
     std::vector<std::string> columns;
     int count = sqlite3_column_count(stmt.get());
@@ -113,16 +124,14 @@ Recordset Connection::query(const std::string& sql, const Params& params) {
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
-    if (!handle_) throw DbError("Connessione al database non aperta");
-    Statement stmt(handle_, sql, Operazione::Scrittura, path_);
+    Statement stmt(pronto(true), sql, Operazione::Scrittura, path_);
     stmt.bind(params);
     while (stmt.step()) {}
     return sqlite3_changes64(handle_);
 }
 
 void Connection::executeScript(const std::string& sql) {
-    if (!handle_) throw DbError("Connessione al database non aperta");
-    if (sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    if (sqlite3_exec(pronto(true), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw erroreMotore(handle_, Operazione::Scrittura, path_);
 }
 

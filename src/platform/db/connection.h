@@ -64,6 +64,9 @@ public:
     void rollback();
 
 private:
+    // The open handle for a statement that reads or writes.
+    sqlite3* pronto(bool scrittura);
+
     sqlite3* handle_ = nullptr;
     std::string path_;
 };
