@@ -112,11 +112,11 @@ std::string modelloMancante(const std::string& file, const std::string& modello,
            "\r\rIndicare un database esistente " + righeIni(fileIni) + ", o reinstallare il programma.";
 }
 
-std::string databaseInutilizzabile(const db::Causa& causa, const std::string& file, const std::string& fileIni) {
-    std::string rimedio = causa.rimedio.empty() ? "" : causa.rimedio + ", o ";
-    rimedio += "indicare un altro database " + righeIni(fileIni);
-    rimedio[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(rimedio[0])));
-    return std::string(kNonParte) + causa.perche + ".\rDatabase: " + db::percorsoMostrato(file) + "\r\r" + rimedio +
+std::string databaseInutilizzabile(db::Causa causa, const std::string& file, const std::string& fileIni) {
+    causa.altroDatabase = true;
+    std::string daFare = db::rimedio(causa, "del file " + fileIni);
+    daFare[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(daFare[0])));
+    return std::string(kNonParte) + causa.perche + ".\rDatabase: " + db::percorsoMostrato(file) + "\r\r" + daFare +
            ", poi riavviare il programma.";
 }
 
@@ -150,7 +150,7 @@ EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
             if (!trovata) mancanti.push_back(tabella);
         }
         if (!mancanti.empty())
-            return {Stato::Inutilizzabile, databaseInutilizzabile({tabelleMancanti(mancanti), ""}, file, fileIni)};
+            return {Stato::Inutilizzabile, databaseInutilizzabile({tabelleMancanti(mancanti), "", true}, file, fileIni)};
         if (connessione.soloLettura()) return {Stato::SolaLettura, soloLettura(file, fileIni)};
     } catch (const db::DbError& e) {
         return {Stato::Inutilizzabile, databaseInutilizzabile(e.causa(), file, fileIni)};

@@ -8,8 +8,6 @@ namespace db {
 
 namespace {
 
-const char* const kRimedioIni = "indicare un altro database nelle righe PATH e DB di init.ini";
-
 // The name after the engine's "no such table: " (or column), without the
 // schema it may carry in front.
 std::string nomeDopo(const std::string& messaggio, const std::string& prefisso) {
@@ -49,11 +47,10 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
         return {"il database è occupato da un altro programma", "attendere che l'altro programma finisca, o chiuderlo"};
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-        return {"il file non è un database valido o è danneggiato",
-                std::string("ripristinarlo da una copia, o ") + kRimedioIni};
+        return {"il file non è un database valido o è danneggiato", "ripristinarlo da una copia", true};
     case SQLITE_CANTOPEN:
-        if (eUnaCartella(file)) return {"al posto del file c'è una cartella", kRimedioIni};
-        if (!esiste(file)) return {"il file non esiste", kRimedioIni};
+        if (eUnaCartella(file)) return {"al posto del file c'è una cartella", "", true};
+        if (!esiste(file)) return {"il file non esiste", "", true};
         return {"il file o la sua cartella non sono accessibili",
                 "controllare i permessi del file e della sua cartella"};
     case SQLITE_PERM:
@@ -65,13 +62,21 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     case SQLITE_CONSTRAINT: return {"un dato non rispetta un vincolo del database", ""};
     case SQLITE_ERROR: {
         if (std::string tabella = nomeDopo(messaggioMotore, "no such table: "); !tabella.empty())
-            return {"nel database manca la tabella " + tabella, kRimedioIni};
+            return {"nel database manca la tabella " + tabella, "", true};
         if (std::string colonna = colonnaMancante(messaggioMotore); !colonna.empty())
-            return {"nel database manca la colonna " + colonna, kRimedioIni};
-        return {"il database non ha la struttura attesa", kRimedioIni};
+            return {"nel database manca la colonna " + colonna, "", true};
+        return {"il database non ha la struttura attesa", "", true};
     }
     default: return {"il database ha rifiutato l'operazione (codice " + std::to_string(codice & 0xFF) + ")", ""};
     }
+}
+
+std::string rimedio(const Causa& causa, const std::string& fileIni) {
+    std::string testo = causa.rimedio;
+    if (causa.altroDatabase)
+        testo += (testo.empty() ? "" : ", o ") + std::string("indicare un altro database nelle righe PATH e DB ") +
+                 fileIni;
+    return testo;
 }
 
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file) {
@@ -82,8 +87,9 @@ std::string testoErrore(Operazione operazione, const Causa& causa, const std::st
     case Operazione::Scrittura: testo = "Scrittura nel database non riuscita: "; break;
     }
     testo += causa.perche + ".\rDatabase: " + percorsoMostrato(file) + "\rNessun dato è stato salvato";
-    if (causa.rimedio.empty()) return testo + "; si può ripetere l'operazione.";
-    return testo + ": " + causa.rimedio + ", poi ripetere l'operazione.";
+    const std::string daFare = rimedio(causa, "di init.ini");
+    if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
+    return testo + ": " + daFare + ", poi ripetere l'operazione.";
 }
 
 std::string percorsoMostrato(const std::string& percorso) {

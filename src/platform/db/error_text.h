@@ -12,8 +12,14 @@ enum class Operazione { Apertura, Lettura, Scrittura };
 
 struct Causa {
     std::string perche;   // "il disco è pieno"
-    std::string rimedio;  // "liberare spazio sul disco"
+    std::string rimedio;  // "liberare spazio sul disco", or "" when there is only the next one
+    bool altroDatabase = false;  // or point the PATH and DB lines of init.ini at another database
 };
+
+// What to do, as a sentence's words: the remedy and, where it helps, the
+// PATH and DB lines of the configuration file, `fileIni` saying which one
+// ("di init.ini", "del file /home/…/init.ini").
+std::string rimedio(const Causa& causa, const std::string& fileIni);
 
 Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file);
 

@@ -110,6 +110,19 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
     }
 }
 
+// Another program holding the file beyond the engine's wait: five seconds
+// are too long to provoke here, so the engine's codes go in directly.
+TEST(DatabaseErrorText, ALockHeldBeyondTheWaitNamesTheOtherProgram) {
+    for (int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_BUSY_TIMEOUT}) {
+        const db::Causa causa = db::causaErrore(code, sqlite3_errstr(code), "/dati/bralo.sqlite");
+        EXPECT_EQ(db::testoErrore(db::Operazione::Scrittura, causa, "/dati/bralo.sqlite"),
+                  "Scrittura nel database non riuscita: il database è occupato da un altro programma.\r"
+                  "Database: /dati/bralo.sqlite\rNessun dato è stato salvato: attendere che l'altro programma "
+                  "finisca, o chiuderlo, poi ripetere l'operazione.")
+            << code;
+    }
+}
+
 TEST(DatabaseErrorText, AnUnreadablyLongPathIsCutInTheMiddle) {
     EXPECT_EQ(db::percorsoMostrato("/home/u/.local/share/korvane/bralo.sqlite"),
               "/home/u/.local/share/korvane/bralo.sqlite");

@@ -134,8 +134,9 @@ TEST_P(BrokenDatabase, EachCaseIsExplainedOnceInItalianAndLosesNothing) {
         const std::string& text = shown.front();
         EXPECT_EQ(text.rfind(c.message, 0), 0u) << text;
         EXPECT_NE(text.find("\rDatabase: " + database.string() + "\r"), std::string::npos) << text;
-        EXPECT_NE(text.find("righe PATH e DB del file " + (programFolder / "init.ini").string()), std::string::npos)
-            << text;
+        const std::string lines = "righe PATH e DB del file " + (programFolder / "init.ini").string();
+        EXPECT_NE(text.find(lines), std::string::npos) << text;
+        EXPECT_EQ(text.find(lines), text.rfind(lines)) << "said twice: " << text;
         for (const std::string& word : english) EXPECT_EQ(text.find(word), std::string::npos) << word << ": " << text;
         EXPECT_EQ(forms::app().loaded("frmMDI") != nullptr, c.goesOn);
         EXPECT_EQ(contentsOf(dataFolder), before);
