@@ -128,6 +128,7 @@ private:
             try {
                 shell::copiaModello(template_, planned.PATH + planned.DB + ".sqlite");
             } catch (const std::system_error&) {
+                // The program's start tells the user why.
             }
         }
 
