@@ -121,6 +121,7 @@ std::string databaseInutilizzabile(db::Causa causa, const std::string& file, con
 }
 
 std::string tabelleMancanti(const std::vector<std::string>& mancanti) {
+    if (mancanti.size() == std::size(kTabelle)) return "il file non contiene nessuna delle tabelle del programma";
     std::string elenco;
     for (const std::string& t : mancanti) elenco += (elenco.empty() ? "" : ", ") + t;
     return mancanti.size() == 1 ? "nel database manca la tabella " + elenco : "nel database mancano le tabelle " + elenco;

@@ -105,6 +105,8 @@ TEST_P(BrokenDatabase, EachCaseIsExplainedOnceInItalianAndLosesNothing) {
              templateCopy(f, [](db::Connection& c) { c.executeScript("DROP TABLE stampa; DROP TABLE dosaggi;"); });
          },
          true, stop + "nel database mancano le tabelle stampa, dosaggi.", false},
+        {"empty file", [](const fs::path& f) { std::ofstream{f}; }, true,
+         stop + "il file non contiene nessuna delle tabelle del programma.", false},
         {"missing template", [](const fs::path&) {}, false,
          stop + "il database non esiste e manca il database di partenza da cui crearlo.", false},
         {"read-only",
