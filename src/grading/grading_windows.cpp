@@ -163,8 +163,18 @@ public:
 protected:
     void conferma() override {
         double somma = 0;
-        for (int r = 0; r < righeScheda; ++r)
-            somma += basic::valComma(rigaScheda(*this, disegno().famiglie, r).casella->text());
+        for (int r = 0; r < righeScheda; ++r) {
+            const RigaScheda riga = rigaScheda(*this, disegno().famiglie, r);
+            const double percentuale = basic::valCommaOrInfinity(riga.casella->text());
+            // A negative share would put a negative mass on the chart sheet.
+            if (percentuale < 0) {
+                forms::msgBox("La percentuale dell'aggregato " + riga.codice->caption +
+                                  " non può essere negativa:\rcorreggere il valore e confermare di nuovo.",
+                              forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+                return;
+            }
+            somma += percentuale;
+        }
         // Decimal percentages such as 33,3 + 33,3 + 33,4 are not exact in
         // binary: a sum within a rounding error of 100 is 100.
         if (std::fabs(somma - 100) > 1e-9) {

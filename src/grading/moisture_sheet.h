@@ -4,6 +4,7 @@
 // the moisture measured on site. Its Conferma hands over to the dispatcher
 // (window code "29"), which reads the boxes and writes the batch sheet.
 
+#include <optional>
 #include <string>
 
 #include "platform/basic/numbers.h"
@@ -22,7 +23,8 @@ void creaFrmUmidita();
 std::string testoUmidita(int riga);
 
 // The mass of an aggregate as it is on site: m x ((100 + u) / (100 +
-// assorbimento)), rounded halves to even (overflow is a run-time error).
-basic::Integer massaTalQuale(basic::Integer m, double umidita, double assorbimento);
+// assorbimento)), rounded halves to even; nothing when it leaves the 16-bit
+// range (a moisture no aggregate holds).
+std::optional<basic::Integer> massaTalQuale(basic::Integer m, double umidita, double assorbimento);
 
 } // namespace grading

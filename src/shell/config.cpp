@@ -30,8 +30,8 @@ Config parseIni(const std::string& content) {
         line = basic::trim(line);
         std::string key = basic::upper(basic::parteSinistra(line, "="));
         std::string value = basic::trim(basic::parteDestra(line, "="));
-        if (key == "PATH") values.PATH = value;
-        else if (key == "DB") values.DB = value;
+        if (key == "PATH") values.PATH = value.empty() ? defaultDataFolder() : value;
+        else if (key == "DB") values.DB = value.empty() ? Config{}.DB : value;
         else if (key == "DEBUG") {
             // A value that is neither a Boolean word nor a number leaves
             // editing off instead of stopping the start.
@@ -45,19 +45,22 @@ Config parseIni(const std::string& content) {
     return values;
 }
 
-void leggiFileIni(const std::vector<std::string>& folders) {
+std::string leggiFileIni(const std::vector<std::string>& folders) {
     namespace fs = std::filesystem;
     for (const std::string& folder : folders) {
-        fs::path file = fs::path(folder) / "init.ini";
+        fs::path file = fs::absolute(fs::path(folder) / "init.ini");
         std::ifstream in(file, std::ios::binary);
         if (!in) continue;
         std::stringstream content;
         content << in.rdbuf();
         config() = parseIni(content.str());
-        return;
+        return file.string();
     }
     config() = Config{defaultDataFolder()};
-    if (!folders.empty()) std::ofstream(fs::path(folders.front()) / "init.ini");
+    if (folders.empty()) return "init.ini";
+    const fs::path created = fs::absolute(fs::path(folders.front()) / "init.ini");
+    std::ofstream touch(created);
+    return created.string();
 }
 
 std::string databaseFile() { return config().PATH + config().DB + ".sqlite"; }

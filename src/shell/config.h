@@ -21,9 +21,11 @@ std::string defaultDataFolder();
 
 // Reads "init.ini" from the first of the folders that has one (the current
 // folder first, then the program's folder); when none has it, the file is
-// created empty in the first folder and the defaults stay.
-void leggiFileIni(const std::vector<std::string>& folders);
-// Parses the lines of an "init.ini" over the defaults.
+// created empty in the first folder and the defaults stay. Returns the
+// file's full path, for messages that tell the user what to change.
+std::string leggiFileIni(const std::vector<std::string>& folders);
+// Parses the lines of an "init.ini" over the defaults; an empty PATH or DB
+// keeps its default (an empty name would make a hidden ".sqlite").
 Config parseIni(const std::string& content);
 
 // The database file: PATH + DB + ".sqlite".

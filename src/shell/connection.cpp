@@ -1,7 +1,5 @@
 #include "shell/connection.h"
 
-#include <filesystem>
-
 #include "shell/config.h"
 
 namespace shell {
@@ -43,15 +41,6 @@ long long contaRecord(const std::string& sql, const db::Params& params) {
     long long rows = conn->query(sql, params).recordCount();
     chiudiConnessione(conn);
     return rows;
-}
-
-bool ensureDatabase(const std::string& templatePath) {
-    namespace fs = std::filesystem;
-    fs::path target = databaseFile();
-    if (fs::exists(target)) return false;
-    if (target.has_parent_path()) fs::create_directories(target.parent_path());
-    fs::copy_file(templatePath, target);
-    return true;
 }
 
 } // namespace shell

@@ -24,8 +24,4 @@ void chiudiConnessione(std::unique_ptr<db::Connection>& conn);
 // Number of rows the query yields, on a connection of its own.
 long long contaRecord(const std::string& sql, const db::Params& params = {});
 
-// Creates the configured database from the supplied template when it does
-// not exist; returns true when it did so.
-bool ensureDatabase(const std::string& templatePath);
-
 } // namespace shell

@@ -4,21 +4,23 @@
 
 #include "platform/forms/messages.h"
 #include "shell/config.h"
-#include "shell/connection.h"
 #include "shell/editions.h"
+#include "shell/working_database.h"
 
 namespace shell {
 
 void startProgram(const StartOptions& options) {
-    leggiFileIni(options.iniFolders);
-    if (!std::filesystem::exists(databaseFile())) {
-        if (options.templateDatabase.empty() || !std::filesystem::exists(options.templateDatabase)) {
-            forms::msgBox("Database non trovato: " + databaseFile(), forms::MsgButtons::OK, forms::MsgIcon::Critical);
-        } else {
-            ensureDatabase(options.templateDatabase);
-            forms::msgBox("Il database di lavoro è stato creato in:\r" + databaseFile(), forms::MsgButtons::OK,
-                          forms::MsgIcon::Information);
-        }
+    const std::string fileIni = leggiFileIni(options.iniFolders);
+    const EsitoDatabase esito = preparaDatabase(options.templateDatabase, fileIni);
+    using Stato = EsitoDatabase::Stato;
+    switch (esito.stato) {
+    case Stato::Pronto: break;
+    case Stato::Creato: forms::msgBox(esito.messaggio, forms::MsgButtons::OK, forms::MsgIcon::Information); break;
+    case Stato::SolaLettura: forms::msgBox(esito.messaggio, forms::MsgButtons::OK, forms::MsgIcon::Exclamation); break;
+    case Stato::Inutilizzabile:
+        // Nothing opens: the program ends once the user has read why.
+        forms::msgBox(esito.messaggio, forms::MsgButtons::OK, forms::MsgIcon::Critical);
+        return;
     }
     registerEdition(options.edition);
     openMainWindow(options.edition);

@@ -19,7 +19,8 @@ struct StartOptions {
 
 // Reads the configuration, creates a missing database from the template
 // (telling the user where), registers the edition's windows and opens the
-// main window with its start-up sequence.
+// main window with its start-up sequence. A database that cannot be used
+// is explained in one message and nothing opens: the program ends.
 void startProgram(const StartOptions& options);
 
 // Where the supplied database lies beside a program file.

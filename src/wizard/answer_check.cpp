@@ -22,7 +22,7 @@ bool testoValido(const QuestionRow& riga, const std::string& testo, double minim
     case Verifica::CodiceLettere:
         return std::ranges::find(riga.codici, basic::upper(testo)) != riga.codici.end();
     case Verifica::NumeroInRange: {
-        const double n = riga.virgola ? basic::valComma(testo) : basic::val(testo);
+        const double n = riga.virgola ? basic::valCommaOrInfinity(testo) : basic::valOrInfinity(testo);
         return n >= minimo && n <= massimo;
     }
     case Verifica::TestoLibero:

@@ -29,7 +29,17 @@ struct RigaAggregato {
     std::string umidita;       // as typed
 };
 
-Integer somma(Integer a, long long b) { return basic::toInteger(static_cast<long long>(a) + b); }
+// A moisture the sheet refuses: the sheet stays open with what was typed.
+void rifiuta(const std::string& perche) { forms::msgBox(perche, forms::MsgButtons::OK, forms::MsgIcon::Exclamation); }
+
+std::string umiditaNegativa(const std::string& codice) {
+    return "L'umidità dell'aggregato " + codice + " non può essere negativa:\rcorreggere il valore e confermare di nuovo.";
+}
+
+std::string umiditaEccessiva(const std::string& codice) {
+    return "Con l'umidità indicata per l'aggregato " + codice +
+           "\rl'acqua da aggiungere all'impasto risulterebbe negativa:\rcorreggere il valore e confermare di nuovo.";
+}
 
 bool scelto(const std::string& testo) { return !testo.empty() && testo != " "; }
 
@@ -50,7 +60,7 @@ void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, b
     const bool riduttore = scelto(s.tpoAdditivo);
     c.execute("INSERT INTO dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,"
               "tpoCemento) VALUES (?,?,?,?,?,?,?,?)",
-              {basic::toInteger(static_cast<long long>(s.qtAcqua) - s.difAcqua), s.qtCemento,
+              {static_cast<long long>(s.qtAcqua) - s.difAcqua, s.qtCemento,
                s.additivoAerante ? "aerante" : " ", scelto(s.ritardante) ? "ritardante" : " ",
                riduttore ? s.tpoAdditivo : std::string(" "), riduttore ? doseRiduttore(s.tpoAdditivo) : 0.0,
                s.additivoScassero ? "accelerante" : " ", s.tpoCemento + s.codCemento});
@@ -75,9 +85,12 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
     db::Connection& c = shell::cnn1();
 
     std::vector<RigaAggregato> righe;
-    Integer difAcqua = 0;
-    Integer totale = 0;
+    long long difAcqua = 0;
+    long long totale = 0;
     bool talQuali = false;
+    // The aggregate that brings the most water, named when there is too much.
+    std::string piuUmido;
+    long long acquaPiuUmido = 0;
     for (int i = 0; i < s.numeroDiAggregati && i < 6; ++i) {
         const auto k = static_cast<std::size_t>(slot.ordineAggregati[static_cast<std::size_t>(i)]);
         const db::Recordset record = grading::leggiAggregato(c, slot.codiciAggregati[k]);
@@ -92,17 +105,27 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
                 return;
             }
             // Typed as the sheet shows numbers, with a decimal comma.
-            riga.massa = grading::massaTalQuale(ssa, basic::valComma(riga.umidita),
-                                                record["assorbimento"].toDouble());
-            difAcqua = somma(difAcqua, static_cast<long long>(riga.massa) - ssa);
+            const double umidita = basic::valCommaOrInfinity(riga.umidita);
+            if (umidita < 0) return rifiuta(umiditaNegativa(riga.codice));
+            const auto massa = grading::massaTalQuale(ssa, umidita, record["assorbimento"].toDouble());
+            if (!massa) return rifiuta(umiditaEccessiva(riga.codice));
+            riga.massa = *massa;
+            const long long acqua = static_cast<long long>(riga.massa) - ssa;
+            if (piuUmido.empty() || acqua > acquaPiuUmido) {
+                piuUmido = riga.codice;
+                acquaPiuUmido = acqua;
+            }
+            difAcqua += acqua;
             talQuali = true;
         }
-        totale = somma(totale, riga.massa);
+        totale += riga.massa;
         righe.push_back(std::move(riga));
     }
+    // Aggregates cannot bring more water than the mix takes.
+    if (s.qtAcqua - difAcqua < 0) return rifiuta(umiditaEccessiva(piuUmido));
 
-    s.difAcqua = difAcqua;
-    s.qtAggregatoUmiditaTot = totale;
+    s.difAcqua = basic::toInteger(difAcqua);
+    s.qtAggregatoUmiditaTot = basic::toInteger(totale);
     if (forms::Window* foglio = forms::app().loaded(grading::nomeFormUmidita)) foglio->unload();
     scriviDosaggi(c, righe, talQuali, titoloTalQuali);
     shell::mostraDosaggi();

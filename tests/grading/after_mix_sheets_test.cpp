@@ -48,6 +48,9 @@ TEST(MoistureArithmetic, AsIsMassRoundsHalvesToEven) {
     }
     EXPECT_EQ(massaSSA(1800, 37), 666);
     EXPECT_THROW(massaTalQuale(500, 1, -100), basic::RuntimeError);
+    // Beyond the 16-bit range of the batch sheet: no mass at all.
+    EXPECT_EQ(massaTalQuale(2000, 1700, 0), std::nullopt);
+    EXPECT_EQ(massaTalQuale(2000, -1800, 0), std::nullopt);
 }
 
 using AfterMixSheets = GradingTest;
@@ -119,6 +122,38 @@ TEST_F(AfterMixSheets, CustomSheetTakesOnlyASumOf100) {
             EXPECT_EQ(slotAggregati().percPeso[1], c.pesoSabbia);
             EXPECT_TRUE(aperta("frmStampaGrafico"));
         }
+    }
+}
+
+TEST_F(AfterMixSheets, CustomSheetRefusesANegativeShareByAggregate) {
+    archivia({"G1", 32, 6.8});
+    archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
+    dueAggregati();
+    const char* f = nomeFormPersonalizza;
+    const std::string huge(400, '9');
+    struct Caso {
+        std::string sabbia, ghiaia;
+        std::string messaggio;
+    };
+    const std::string somma = "la somma del valore percentuale deve essere uguale a 100%";
+    auto negativa = [](const char* codice) {
+        return std::string("La percentuale dell'aggregato ") + codice +
+               " non può essere negativa:\rcorreggere il valore e confermare di nuovo.";
+    };
+    // Rows list the sand first.
+    for (const Caso& c : {Caso{"-50", "150", negativa("S1")}, Caso{"150", "-50", negativa("G1")},
+                          Caso{"32768", "-32668", negativa("G1")}, Caso{"-" + huge, huge, negativa("S1")},
+                          Caso{huge, "0", somma}}) {
+        SCOPED_TRACE(c.sabbia.substr(0, 12) + " + " + c.ghiaia.substr(0, 12));
+        creaFrmPersonalizza();
+        forms::userType(controllo(f, "txtPercMod1"), c.sabbia);
+        forms::userType(controllo(f, "txtPercMod2"), c.ghiaia);
+        forms::userClick(controllo(f, "cmdConferm"));
+        ASSERT_FALSE(messaggi().empty());
+        EXPECT_EQ(messaggi().back().text, c.messaggio);
+        EXPECT_TRUE(aperta(f));
+        EXPECT_EQ(slotAggregati().percPeso[1], 35);
+        EXPECT_FALSE(aperta("frmStampaGrafico"));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -46,6 +47,24 @@ inline void createDatabaseFile(const std::filesystem::path& file) {
     if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
     sqlite3_close(handle);
     if (rc != SQLITE_OK) throw std::runtime_error("cannot create " + file.string());
+}
+
+// Marks a database file as one the engine may only read, whoever runs the
+// test (permission bits do not stop root): a write format above 2 in the
+// header makes the engine refuse every write as read-only.
+inline void makeReadOnlyForTheEngine(const std::filesystem::path& file, bool readOnly = true) {
+    std::fstream header(file, std::ios::in | std::ios::out | std::ios::binary);
+    header.seekp(18);
+    header.put(readOnly ? 3 : 1);
+    if (!header) throw std::runtime_error("cannot mark " + file.string());
+}
+
+// Fills a file with bytes that are no database, seeded so a failure repeats.
+inline void writeRandomBytes(const std::filesystem::path& file, std::size_t size = 8192) {
+    std::mt19937 bytes(11);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    for (std::size_t i = 0; i < size; ++i) out.put(static_cast<char>(bytes() & 0xFF));
+    if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
 } // namespace testing_support

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <system_error>
 
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -13,6 +14,7 @@
 #include "grading/aggregate_slots.h"
 #include "shell/config.h"
 #include "shell/design_state.h"
+#include "shell/working_database.h"
 #include "wizard/form_stack.h"
 
 namespace headless {
@@ -51,13 +53,18 @@ Program::Program(Options options) {
         ini += "PATH=" + given.parent_path().string() + "/\nDB=" + given.stem().string() + "\n";
     }
     std::ofstream(folder_ / "init.ini") << ini;
-    shell::Config planned = shell::parseIni(ini);
-    fs::path databaseFile = planned.PATH + planned.DB + ".sqlite";
-    if (options.database == "fresh" && !fs::exists(databaseFile)) {
+    // In its own folder the headless program puts the copy there itself, so
+    // it starts without the message of a database just created; a PATH of
+    // the caller's, or a name the copy fails on, sees the program's own start.
+    if (options.database == "fresh" && !hasPathLine(options.iniLines)) {
         if (!fs::exists(options.templateDatabase))
             throw CommandError("database di partenza assente: " + options.templateDatabase);
-        fs::create_directories(databaseFile.parent_path());
-        fs::copy_file(options.templateDatabase, databaseFile);
+        const shell::Config planned = shell::parseIni(ini);
+        try {
+            shell::copiaModello(options.templateDatabase, planned.PATH + planned.DB + ".sqlite");
+        } catch (const std::system_error&) {
+            // The program's start tells the user why.
+        }
     }
 
     basic::setDecimalSeparator(options.decimalSeparator);

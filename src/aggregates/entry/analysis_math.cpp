@@ -16,7 +16,8 @@ namespace {
 constexpr double tolleranza = 1e-9;
 } // namespace
 
-double leggiNumero(std::string_view testo) { return basic::valComma(testo); }
+// A number too long for a Double is out of every range the sheet checks.
+double leggiNumero(std::string_view testo) { return basic::valCommaOrInfinity(testo); }
 
 bool valoreAccettato(std::string_view testo) { return testo == "0" || leggiNumero(testo) > 0; }
 

@@ -90,7 +90,7 @@ QuestionRow classeResistenza() {
 std::optional<std::string> scartoIntero(const std::string& testo, Via, double, double) {
     const std::optional<double> numero = numeroLocale(testo);
     if (!numero) return std::nullopt;
-    const double n = basic::roundHalfEven(basic::val(testo));
+    const double n = basic::roundHalfEven(basic::valOrInfinity(testo));
     const bool raggiungibile = questions::controllaDatiScarto(*numero);
     if (!raggiungibile || n < 2 || n > 10) return std::nullopt;
     return std::to_string(static_cast<int>(n));

@@ -24,7 +24,7 @@ std::optional<double> numeroLocale(const std::string& testo) {
         }
     }
     if (!cifre) return std::nullopt;
-    return basic::val(t);
+    return basic::valOrInfinity(t);
 }
 
 } // namespace edition2014

@@ -160,13 +160,29 @@ double val(std::string_view text) {
     return negative ? -magnitude : magnitude;
 }
 
-double valComma(std::string_view text) {
+namespace {
+std::string commaAsPoint(std::string_view text) {
     std::string pointed(text);
     for (char& c : pointed) {
         if (c == ',') c = '.';
     }
-    return val(pointed);
+    return pointed;
 }
+} // namespace
+
+double valComma(std::string_view text) { return val(commaAsPoint(text)); }
+
+double valOrInfinity(std::string_view text) {
+    try {
+        return val(text);
+    } catch (const OverflowError&) {
+        // Only the magnitude overflows: the sign is the first one val reads.
+        const auto sign = text.find_first_of("+-0123456789.");
+        return text[sign] == '-' ? -HUGE_VAL : HUGE_VAL;
+    }
+}
+
+double valCommaOrInfinity(std::string_view text) { return valOrInfinity(commaAsPoint(text)); }
 
 double roundHalfEven(double value) {
     if (!std::isfinite(value)) return value;

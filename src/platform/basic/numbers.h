@@ -14,6 +14,8 @@ namespace basic {
 class RuntimeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // Whether the text already tells the user what to do about it.
+    virtual bool diceCosaFare() const { return false; }
 };
 
 // Arithmetic that leaves the 16-bit range of an Integer.
@@ -35,6 +37,11 @@ using Integer = std::int16_t;
 double val(std::string_view text);
 // Same, after every "," has been replaced by ".".
 double valComma(std::string_view text);
+// val and valComma for a typed number checked against a range: a magnitude
+// too large for a Double reads as the infinity of its sign, outside every
+// range, where val raises OverflowError.
+double valOrInfinity(std::string_view text);
+double valCommaOrInfinity(std::string_view text);
 
 // Rounds halves to the even neighbour into a 16-bit Integer; a result
 // outside -32768..32767 throws OverflowError.

@@ -2,24 +2,29 @@
 
 #include <sqlite3.h>
 
-#include <filesystem>
-
 namespace db {
 
 namespace {
 
+// The engine's last error on the handle, in the user's words.
+DbError erroreMotore(sqlite3* db, Operazione operazione, const std::string& file) {
+    const int code = sqlite3_extended_errcode(db);
+    return DbError(operazione, code, causaErrore(code, sqlite3_errmsg(db), file), file);
+}
+
 class Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql) : db_(db) {
+    Statement(sqlite3* db, const std::string& sql, Operazione operazione, const std::string& file)
+        : db_(db), operazione_(operazione), file_(file) {
         if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
-            throw DbError(std::string("Errore SQL: ") + sqlite3_errmsg(db));
+            throw erroreMotore(db_, operazione_, file_);
     }
     ~Statement() { sqlite3_finalize(stmt_); }
 
     void bind(const Params& params) {
         int expected = sqlite3_bind_parameter_count(stmt_);
         if (expected != static_cast<int>(params.size()))
-            throw DbError("Errore SQL: " + std::to_string(params.size()) + " valori per " +
+            throw DbError("istruzione con " + std::to_string(params.size()) + " valori per " +
                           std::to_string(expected) + " parametri");
         for (int i = 0; i < expected; ++i) bindOne(i + 1, params[static_cast<std::size_t>(i)]);
     }
@@ -28,7 +33,7 @@ public:
         int rc = sqlite3_step(stmt_);
         if (rc == SQLITE_ROW) return true;
         if (rc == SQLITE_DONE) return false;
-        throw DbError(std::string("Errore SQL: ") + sqlite3_errmsg(db_));
+        throw erroreMotore(db_, operazione_, file_);
     }
 
     sqlite3_stmt* get() const { return stmt_; }
@@ -43,10 +48,12 @@ private:
             const std::string& s = v.toText();
             rc = sqlite3_bind_text(stmt_, at, s.c_str(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         }
-        if (rc != SQLITE_OK) throw DbError(std::string("Errore SQL: ") + sqlite3_errmsg(db_));
+        if (rc != SQLITE_OK) throw erroreMotore(db_, operazione_, file_);
     }
 
     sqlite3* db_;
+    Operazione operazione_;
+    const std::string& file_;
     sqlite3_stmt* stmt_ = nullptr;
 };
 
@@ -68,16 +75,18 @@ Connection::~Connection() { close(); }
 
 void Connection::open(const std::string& path) {
     close();
-    if (!std::filesystem::exists(path)) throw DbError("Database non trovato: " + path);
     if (sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        std::string why = handle_ ? sqlite3_errmsg(handle_) : "memoria esaurita";
+        const int code = handle_ ? sqlite3_extended_errcode(handle_) : SQLITE_NOMEM;
+        Causa causa = causaErrore(code, handle_ ? sqlite3_errmsg(handle_) : "", path);
         close();
-        throw DbError("Impossibile aprire il database " + path + ": " + why);
+        throw DbError(Operazione::Apertura, code, std::move(causa), path);
     }
     // Several connections reach the same file, as the report windows do.
     sqlite3_busy_timeout(handle_, 5000);
     path_ = path;
 }
+
+bool Connection::soloLettura() const { return handle_ && sqlite3_db_readonly(handle_, "main") == 1; }
 
 void Connection::close() {
     if (handle_) sqlite3_close_v2(handle_);
@@ -85,9 +94,20 @@ void Connection::close() {
     path_.clear();
 }
 
-Recordset Connection::query(const std::string& sql, const Params& params) {
+sqlite3* Connection::pronto(bool scrittura) {
     if (!handle_) throw DbError("Connessione al database non aperta");
-    Statement stmt(handle_, sql);
+    // The engine keeps a file it found read-only so for as long as the
+    // connection lasts: a write opens it anew, so that a step repeated once
+    // the file may be written again goes through without a restart.
+    if (scrittura && soloLettura() && sqlite3_get_autocommit(handle_)) {
+        const std::string path = path_;
+        open(path);
+    }
+    return handle_;
+}
+
+Recordset Connection::query(const std::string& sql, const Params& params) {
+    Statement stmt(pronto(false), sql, Operazione::Lettura, path_);
     stmt.bind(params);
     std::vector<std::string> columns;
     int count = sqlite3_column_count(stmt.get());
@@ -103,21 +123,15 @@ Recordset Connection::query(const std::string& sql, const Params& params) {
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
-    if (!handle_) throw DbError("Connessione al database non aperta");
-    Statement stmt(handle_, sql);
+    Statement stmt(pronto(true), sql, Operazione::Scrittura, path_);
     stmt.bind(params);
     while (stmt.step()) {}
     return sqlite3_changes64(handle_);
 }
 
 void Connection::executeScript(const std::string& sql) {
-    if (!handle_) throw DbError("Connessione al database non aperta");
-    char* error = nullptr;
-    if (sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::string why = error ? error : "";
-        sqlite3_free(error);
-        throw DbError("Errore SQL: " + why);
-    }
+    if (sqlite3_exec(pronto(true), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw erroreMotore(handle_, Operazione::Scrittura, path_);
 }
 
 void Connection::begin() { execute("BEGIN"); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/basic/numbers.h"
+#include "platform/db/error_text.h"
 #include "platform/db/recordset.h"
 #include "platform/db/value.h"
 
@@ -14,10 +15,24 @@ struct sqlite3;
 
 namespace db {
 
-// A failed open or statement; the event boundary shows its text.
+// A failed open or statement; the event boundary shows its text, which
+// says in Italian what failed and why (error_text.h).
 class DbError : public basic::RuntimeError {
 public:
-    using basic::RuntimeError::RuntimeError;
+    // A fault of the program's own use of a connection.
+    explicit DbError(const std::string& text) : basic::RuntimeError(text) {}
+    // The engine refused: its result code and the cause in words.
+    DbError(Operazione operazione, int code, Causa causa, const std::string& file)
+        : basic::RuntimeError(testoErrore(operazione, causa, file)), code_(code), causa_(std::move(causa)) {}
+
+    int code() const { return code_; }  // the engine's result code, 0 for the program's own faults
+    // The engine's refusals end with the remedy and "nothing was saved".
+    bool diceCosaFare() const override { return code_ != 0; }
+    const Causa& causa() const { return causa_; }
+
+private:
+    int code_ = 0;
+    Causa causa_;
 };
 
 using Params = std::vector<Value>;
@@ -29,10 +44,14 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    // Opens an existing database file (never creates one).
+    // Opens an existing database file (never creates one). Whether it is a
+    // database at all shows at its first statement.
     void open(const std::string& path);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
+    // The engine may only read the file (its permissions, or its header):
+    // known once a statement has read it.
+    bool soloLettura() const;
     const std::string& path() const { return path_; }
 
     // Runs a query; every "?" is bound to the next parameter.
@@ -47,6 +66,9 @@ public:
     void rollback();
 
 private:
+    // The open handle for a statement that reads or writes.
+    sqlite3* pronto(bool scrittura);
+
     sqlite3* handle_ = nullptr;
     std::string path_;
 };

@@ -110,7 +110,8 @@ void Application::runEvent(const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         failed = true;
         std::string text = std::string("Errore: ") + error.what();
-        if (undo && undone(undo)) {
+        const auto* known = dynamic_cast<const basic::RuntimeError*>(&error);
+        if (undo && undone(undo) && !(known && known->diceCosaFare())) {
             text += "\rIl passo non è stato eseguito e i dati sono rimasti come prima: cambiare la risposta "
                     "oppure correggere la causa indicata, poi riprovare.";
         }

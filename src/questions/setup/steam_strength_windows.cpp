@@ -25,7 +25,7 @@ using wizard::Via;
 // last strength of an earlier age.
 std::optional<std::string> resistenzaVapore(const std::string& testo, Via, double minimo, double massimo) {
     if (testo.empty()) return std::string{};
-    const double letto = basic::valComma(testo);
+    const double letto = basic::valCommaOrInfinity(testo);
     const double intero = basic::roundHalfEven(letto);
     // Beyond 16 bits it can be no accepted strength: refused like one.
     if (intero < -32768 || intero > 32767) return std::nullopt;

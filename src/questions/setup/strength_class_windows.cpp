@@ -45,7 +45,7 @@ std::optional<double> numeroIntero(const std::string& testo) {
         }
     }
     if (!cifre) return std::nullopt;
-    return basic::valComma(t);
+    return basic::valCommaOrInfinity(t);
 }
 
 bool inElenco(const std::vector<std::string>& elenco, const std::string& testo) {
@@ -156,7 +156,7 @@ bool controllaDatiScarto(double scarto) {
 namespace {
 
 std::optional<std::string> scartoQuadratico(const std::string& testo, Via, double, double) {
-    const double v = basic::valComma(testo);
+    const double v = basic::valCommaOrInfinity(testo);
     const bool raggiungibile = controllaDatiScarto(v);
     if (!raggiungibile || v < 2 || v > 10) return std::nullopt;
     return basic::numberText(v);

@@ -177,7 +177,7 @@ TEST_F(SaveTest, ARefusedReplacementKeepsTheStoredRow) {
     SchedaAnalisi& s = completeGramsEN("G1", "rifiutato");
     port().queue(forms::MsgResult::Yes);
     forms::userClick(s.control("cmdSalva"));
-    EXPECT_NE(lastMessage().find("inserimento rifiutato"), std::string::npos) << lastMessage();
+    EXPECT_NE(lastMessage().find("un dato non rispetta un vincolo del database"), std::string::npos) << lastMessage();
     EXPECT_EQ(forms::app().loaded("frmInserAggregati"), &s);
     ASSERT_EQ(rows(), 1);
     EXPECT_EQ(stored("G1")["NomeAggregato"].toText(), "Ghiaia");

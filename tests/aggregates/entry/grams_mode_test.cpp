@@ -63,16 +63,21 @@ TEST_F(SheetTest, ValuesBeyondTheTotalAreRefusedWithTheirMessage) {
     EXPECT_EQ(s.txtGrammi(7).text(), "");
     EXPECT_EQ(s.txtCumulativo(7).text(), "");
     EXPECT_EQ(s.rigaCorrente(), 7);
-    EXPECT_EQ(messages().size(), 2u);
+    // A number too long for any total is beyond it too.
+    typeEnter(s.txtGrammi(7), std::string(400, '9'));
+    EXPECT_EQ(lastMessage(), laterRowMessage);
+    EXPECT_EQ(s.txtGrammi(7).text(), "");
+    EXPECT_EQ(messages().size(), 3u);
 
     // Refused silently: the box is emptied and keeps the focus.
-    for (const char* text : {" ", "-5", "0.0", "00", "abc"}) {
+    const std::vector<std::string> silent{" ", "-5", "0.0", "00", "abc", "-" + std::string(400, '9')};
+    for (const std::string& text : silent) {
         typeEnter(s.txtGrammi(7), text);
         EXPECT_EQ(s.txtGrammi(7).text(), "") << text;
         EXPECT_EQ(focused(), &s.txtGrammi(7));
         EXPECT_EQ(s.rigaCorrente(), 7);
     }
-    EXPECT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages().size(), 3u);
 }
 
 TEST_F(SheetTest, ReachingTheTotalCompletesTheGrid) {

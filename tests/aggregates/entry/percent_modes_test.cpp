@@ -26,10 +26,13 @@ TEST_F(SheetTest, CumulativeModeDerivesThePassingAndChecksTheCurve) {
     EXPECT_EQ(s.rigaCorrente(), 6);
 
     struct Refusal {
-        const char* typed;
+        std::string typed;
         const char* message;
     };
-    const Refusal refusals[] = {{"100.5", cumulativeOver100}, {"33.2", cumulativeFalls}, {"", cumulativeFalls}};
+    const Refusal refusals[] = {{"100.5", cumulativeOver100},
+                                {std::string(400, '9'), cumulativeOver100},
+                                {"33.2", cumulativeFalls},
+                                {"", cumulativeFalls}};
     for (const Refusal& r : refusals) {
         typeEnter(s.txtCumulativo(6), r.typed);
         EXPECT_EQ(lastMessage(), r.message) << r.typed;

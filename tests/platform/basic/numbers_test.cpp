@@ -43,6 +43,21 @@ TEST(Val, NumberTooLargeIsOverflowTooSmallIsZero) {
     EXPECT_EQ(basic::val("0." + std::string(400, '0') + "1"), 0.0);
 }
 
+TEST(Val, ForARangeCheckTooLargeIsAnInfinityOfItsSign) {
+    const std::string huge(400, '9');
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::string text;
+        double expected;
+    };
+    for (const Case& c : {Case{huge, inf}, Case{"  -" + huge + "abc", -inf}, Case{"+" + huge, inf},
+                          Case{"." + huge, 1}, Case{"12,5", 12}, Case{"abc", 0}}) {
+        EXPECT_EQ(basic::valOrInfinity(c.text), c.expected) << c.text.substr(0, 12);
+    }
+    EXPECT_EQ(basic::valCommaOrInfinity("-" + huge + ",5"), -inf);
+    EXPECT_EQ(basic::valCommaOrInfinity("12,5"), 12.5);
+}
+
 struct RoundCase {
     double value;
     Integer expected;

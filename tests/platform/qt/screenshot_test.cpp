@@ -3,11 +3,11 @@
 
 #include <set>
 
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 
+#include "picture_folder.h"
 #include "qt_fixture.h"
 
 namespace qttest {
@@ -30,7 +30,8 @@ TEST_F(Screenshot, FrameRendersToAPictureThatIsNotBlank) {
         control("cboColonna").setListIndex(0);
     });
     const QImage image = frame->grab().toImage();
-    const QString path = QDir(QString::fromStdString(::testing::TempDir())).filePath("korvane_qt_frame.png");
+    const PictureFolder folder;
+    const QString path = folder.filePath("korvane_qt_frame.png");
     ASSERT_TRUE(image.save(path, "PNG")) << path.toStdString();
     std::cout << "screenshot: " << path.toStdString() << "\n";
 

@@ -165,5 +165,43 @@ TEST_F(AfterMixTest, AMoistureForAnAggregateWithoutAbsorptionIsRefused) {
     EXPECT_EQ(batch("DosaggioA || '|' || Assorbimento").at(3), "720|");
 }
 
+TEST_F(AfterMixTest, AMoistureThatWouldLeaveNegativeWaterOrMassIsRefusedByAggregate) {
+    const std::string negativa = "L'umidità dell'aggregato S4 non può essere negativa:\rcorreggere il valore e "
+                                 "confermare di nuovo.";
+    auto eccessiva = [](const char* codice) {
+        return std::string("Con l'umidità indicata per l'aggregato ") + codice +
+               "\rl'acqua da aggiungere all'impasto risulterebbe negativa:\rcorreggere il valore e confermare di "
+               "nuovo.";
+    };
+    struct Case {
+        std::string sabbia;
+        std::string ghiaia;
+        std::string message;
+    };
+    const std::string huge(400, '9');
+    // 20 % in the sand brings 124 kg of water and 6 % in the gravel 68, 25 %
+    // in the gravel 284: more than the 190 of the mix. The aggregate that
+    // brings the most is named.
+    for (const Case& c : {Case{"-101", "", negativa}, Case{"-0,5", "1", negativa}, Case{"-" + huge, "", negativa},
+                          Case{"9999", "", eccessiva("S4")}, Case{"32768", "", eccessiva("S4")},
+                          Case{huge, "", eccessiva("S4")}, Case{"20", "6", eccessiva("S4")},
+                          Case{"2", "25", eccessiva("G20")}}) {
+        SCOPED_TRACE(c.sabbia.substr(0, 12) + " / " + c.ghiaia);
+        database().execute("DELETE FROM dosaggi");
+        database().execute("INSERT INTO dosaggi (Titolo) VALUES ('foglio precedente')");
+        show("frmQuery28");
+        answer("frmQuery28", "4");
+        moisture(1, c.sabbia);
+        moisture(2, c.ghiaia);
+        confirmSheet();
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_TRUE(shown("frmQuery29"));
+        EXPECT_EQ(control("frmQuery29", "txtUmiditaMod1").text(), c.sabbia);
+        EXPECT_EQ(batch("Titolo"), std::vector<std::string>{"foglio precedente"});
+        EXPECT_EQ(state().difAcqua, 0);
+        forms::app().runEvent([] { forms::app().loaded("frmQuery29")->unload(); });
+    }
+}
+
 } // namespace
 } // namespace completiontest

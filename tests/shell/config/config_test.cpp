@@ -60,9 +60,11 @@ TEST_F(ConfigTest, ParsesTheLinesOfInitIni) {
         {"DB=\taltro\t", nullptr, "\taltro\t", false},    // tabs are not blanks
         {"\tDB=altro", nullptr, "bralo", false},
         {"DB=a=b", nullptr, "a=b", false},
-        {"PATH", "", "bralo", false},
-        {"DB", nullptr, "", false},
-        {"PATH=", "", "bralo", false},
+        // An empty folder or name keeps its default.
+        {"PATH", nullptr, "bralo", false},
+        {"DB", nullptr, "bralo", false},
+        {"PATH=\nDB=  ", nullptr, "bralo", false},
+        {"PATH=/p/\nPATH=", nullptr, "bralo", false},
         {"DB=uno\nDB=due", nullptr, "due", false},
         {"\n\n=DB=altro\n=\n\n", nullptr, "bralo", false},
         {"PATH=/p/\r\nDB=altro\r\n", "/p/", "altro", false},  // written on Windows
@@ -119,7 +121,7 @@ TEST_F(ConfigTest, MissingFileIsCreatedEmptyAndDefaultsStay) {
     fs::create_directories(program);
     shell::config() = shell::parseIni("PATH=/vecchio/\nDB=vecchio\nDEBUG=True");
 
-    shell::leggiFileIni({current.string(), program.string()});
+    EXPECT_EQ(shell::leggiFileIni({current.string(), program.string()}), (current / "init.ini").string());
 
     EXPECT_TRUE(fs::exists(current / "init.ini"));
     EXPECT_EQ(fs::file_size(current / "init.ini"), 0u);
@@ -135,7 +137,7 @@ TEST_F(ConfigTest, FileIsTakenFromTheFirstFolderThatHasOne) {
     fs::create_directories(program);
     writeFile(program / "init.ini", "DB=programma\r\nDEBUG=1\r\n");
 
-    shell::leggiFileIni({current.string(), program.string()});
+    EXPECT_EQ(shell::leggiFileIni({current.string(), program.string()}), (program / "init.ini").string());
     EXPECT_EQ(shell::config().DB, "programma");
     EXPECT_TRUE(shell::config().DEBUG);
     EXPECT_EQ(shell::config().PATH, defaultPath);

@@ -81,30 +81,4 @@ TEST_F(ConfiguredDatabase, DesignConnectionFollowsTheConfiguredFile) {
     EXPECT_THROW(shell::cnn1().query("SELECT * FROM una"), db::DbError);
 }
 
-TEST(EnsureDatabase, CopiesTheTemplateOnlyWhenTheDatabaseIsMissing) {
-    testing_support::ScratchFolder folder;
-    fs::path templateFile = folder.path() / "template.sqlite";
-    testing_support::createDatabaseFile(templateFile);
-    {
-        db::Connection conn;
-        conn.open(templateFile.string());
-        conn.executeScript("CREATE TABLE stampa (riga TEXT);");
-    }
-    shell::config() = shell::Config{(folder.path() / "dati" / "korvane").string() + "/", "bralo", false};
-
-    EXPECT_TRUE(shell::ensureDatabase(templateFile.string()));
-    ASSERT_TRUE(fs::exists(shell::databaseFile()));
-    {
-        db::Connection conn;
-        conn.open(shell::databaseFile());
-        conn.execute("INSERT INTO stampa VALUES (?)", {"mia"});
-    }
-
-    // Present now: left as it is.
-    EXPECT_FALSE(shell::ensureDatabase(templateFile.string()));
-    db::Connection conn;
-    conn.open(shell::databaseFile());
-    EXPECT_EQ(conn.query("SELECT * FROM stampa").recordCount(), 1);
-}
-
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/design_record.h"
 #include "shell/design_saving.h"
 #include "storage_fixture.h"
+#include "support/scratch_folder.h"
 
 namespace storagetest {
 namespace {
@@ -64,6 +65,31 @@ TEST_F(SavePrint, ExistingNameIsReplacedOnlyWhenConfirmed) {
     rispondi22("ponte");  // the same design for the database
     EXPECT_EQ(count("SELECT * FROM MIXFILE"), 1);
     EXPECT_EQ(sql("SELECT rckRichiesta FROM MIXFILE"), "45");
+    EXPECT_TRUE(open("frmQuery23"));
+}
+
+// A save refused by a database that was read-only when the design
+// connection opened says why and keeps nothing; the same step, repeated
+// once the file may be written again, saves the design without a restart.
+TEST_F(SavePrint, ARefusedSaveSaysWhyAndGoesThroughWhenRepeatedAfterTheCauseIsGone) {
+    const std::string file = shell::cnn1().path();
+    testing_support::makeReadOnlyForTheEngine(file);
+    shell::apriConnessioneDesign();
+    rispondi22("PONTE");
+    ASSERT_EQ(messages().shown().size(), 1u);
+    EXPECT_EQ(messages().shown()[0].text,
+              "Errore: Scrittura nel database non riuscita: il file o la sua cartella sono in sola lettura.\r"
+              "Database: " + file +
+                  "\rNessun dato è stato salvato: rendere scrivibili il file e la sua cartella, poi ripetere "
+                  "l'operazione.");
+    EXPECT_EQ(count("SELECT * FROM MIXFILE"), 0);
+    EXPECT_FALSE(open("frmQuery23"));
+
+    testing_support::makeReadOnlyForTheEngine(file, false);
+    messages().clear();
+    rispondi22("PONTE");
+    EXPECT_TRUE(messages().shown().empty()) << messages().shown()[0].text;
+    EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = 'PONTE'"), 1);
     EXPECT_TRUE(open("frmQuery23"));
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -16,6 +15,7 @@
 #include "platform/qt/main_frame.h"
 #include "platform/qt/report_painter.h"
 #include "platform/qt/report_viewer.h"
+#include "../picture_folder.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ void ensureApplication() {
     (void)application;
 }
 
-QString tempFile(const char* name) { return QDir(QString::fromStdString(::testing::TempDir())).filePath(name); }
 
 std::shared_ptr<const reports::Document> chartReport() {
     auto document = std::make_shared<reports::Document>();
@@ -86,14 +85,15 @@ TEST(ReportViewer, ChartReportDrawsIntoAPictureAndAPdf) {
     ASSERT_EQ(sheets.size(), 2u);  // the long table runs over
 
     const QImage image = qtui::renderSheet(sheets[0], 100);
-    const QString png = tempFile("korvane_report_chart.png");
+    const qttest::PictureFolder folder;
+    const QString png = folder.filePath("korvane_report_chart.png");
     ASSERT_TRUE(image.save(png, "PNG"));
     std::cout << "report picture: " << png.toStdString() << "\n";
     EXPECT_GT(colouredPixels(image, reddish), 150) << "ideal curve";
     EXPECT_GT(colouredPixels(image, bluish), 150) << "combined curve";
     EXPECT_GT(colouredPixels(image, dark), 2000) << "texts and table";
 
-    const QString pdf = tempFile("korvane_report_chart.pdf");
+    const QString pdf = folder.filePath("korvane_report_chart.pdf");
     QFile::remove(pdf);
     ASSERT_TRUE(qtui::writePdf(*document, pdf));
     QFile file(pdf);
@@ -217,7 +217,8 @@ TEST(ReportViewer, WindowModelShowsItsDocumentInTheViewer) {
         EXPECT_EQ(viewer->geometry(), window->rect());
         EXPECT_EQ(viewer->zoom(), 75);
 
-        const QString png = tempFile("korvane_report_window.png");
+        const qttest::PictureFolder folder;
+        const QString png = folder.filePath("korvane_report_window.png");
         ASSERT_TRUE(frame.grab().toImage().save(png, "PNG"));
         std::cout << "report window: " << png.toStdString() << "\n";
 

@@ -1,0 +1,112 @@
+#include "platform/db/error_text.h"
+
+#include <sqlite3.h>
+
+#include <filesystem>
+
+namespace db {
+
+namespace {
+
+// The name after the engine's "no such table: " (or column), without the
+// schema it may carry in front.
+std::string nomeDopo(const std::string& messaggio, const std::string& prefisso) {
+    if (messaggio.rfind(prefisso, 0) != 0) return "";
+    std::string nome = messaggio.substr(prefisso.size());
+    if (nome.rfind("main.", 0) == 0) nome = nome.substr(5);
+    return nome;
+}
+
+// "table dosaggi has no column named Foo"
+std::string colonnaMancante(const std::string& messaggio) {
+    if (std::string colonna = nomeDopo(messaggio, "no such column: "); !colonna.empty()) return colonna;
+    const std::string segno = " has no column named ";
+    const auto dove = messaggio.find(segno);
+    return dove == std::string::npos ? "" : messaggio.substr(dove + segno.size());
+}
+
+bool eUnaCartella(const std::string& file) {
+    std::error_code ignorato;
+    return std::filesystem::is_directory(file, ignorato);
+}
+
+bool esiste(const std::string& file) {
+    std::error_code ignorato;
+    return std::filesystem::exists(file, ignorato);
+}
+
+} // namespace
+
+Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file) {
+    switch (codice & 0xFF) {
+    case SQLITE_READONLY:
+        return {"il file o la sua cartella sono in sola lettura", "rendere scrivibili il file e la sua cartella"};
+    case SQLITE_FULL: return {"il disco è pieno", "liberare spazio sul disco"};
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return {"il database è occupato da un altro programma", "attendere che l'altro programma finisca, o chiuderlo"};
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+        return {"il file non è un database valido o è danneggiato", "ripristinarlo da una copia", true};
+    case SQLITE_CANTOPEN:
+        if (eUnaCartella(file)) return {"al posto del file c'è una cartella", "", true};
+        if (!esiste(file)) return {"il file non esiste", "", true};
+        return {"il file o la sua cartella non sono accessibili",
+                "controllare i permessi del file e della sua cartella"};
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return {"mancano i permessi sul file o sulla sua cartella",
+                "controllare i permessi del file e della sua cartella"};
+    case SQLITE_IOERR: return {"la lettura o la scrittura sul disco non è riuscita", "controllare il disco"};
+    case SQLITE_NOMEM: return {"la memoria non basta", "chiudere altri programmi"};
+    case SQLITE_CONSTRAINT: return {"un dato non rispetta un vincolo del database", ""};
+    case SQLITE_ERROR: {
+        if (std::string tabella = nomeDopo(messaggioMotore, "no such table: "); !tabella.empty())
+            return {"nel database manca la tabella " + tabella, "", true};
+        if (std::string colonna = colonnaMancante(messaggioMotore); !colonna.empty())
+            return {"nel database manca la colonna " + colonna, "", true};
+        return {"il database non ha la struttura attesa", "", true};
+    }
+    default: return {"il database ha rifiutato l'operazione (codice " + std::to_string(codice & 0xFF) + ")", ""};
+    }
+}
+
+std::string rimedio(const Causa& causa, const std::string& fileIni) {
+    std::string testo = causa.rimedio;
+    if (causa.altroDatabase)
+        testo += (testo.empty() ? "" : ", o ") + std::string("indicare un altro database nelle righe PATH e DB ") +
+                 fileIni;
+    return testo;
+}
+
+std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file) {
+    std::string testo;
+    switch (operazione) {
+    case Operazione::Apertura: testo = "Apertura del database non riuscita: "; break;
+    case Operazione::Lettura: testo = "Lettura dal database non riuscita: "; break;
+    case Operazione::Scrittura: testo = "Scrittura nel database non riuscita: "; break;
+    }
+    testo += causa.perche + ".\rDatabase: " + percorsoMostrato(file) + "\rNessun dato è stato salvato";
+    const std::string daFare = rimedio(causa, "di init.ini");
+    if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
+    return testo + ": " + daFare + ", poi ripetere l'operazione.";
+}
+
+std::string percorsoMostrato(const std::string& percorso) {
+    constexpr std::size_t limite = 200, testa = 120, coda = 60;
+    if (percorso.size() <= limite) return percorso;
+    // Cut on whole UTF-8 characters.
+    auto inizioCarattere = [&](std::size_t i) {
+        while (i > 0 && (static_cast<unsigned char>(percorso[i]) & 0xC0) == 0x80) --i;
+        return i;
+    };
+    const std::size_t fineTesta = inizioCarattere(testa);
+    const std::size_t inizioCoda = inizioCarattere(percorso.size() - coda);
+    std::size_t caratteri = 0;
+    for (unsigned char c : percorso)
+        if ((c & 0xC0) != 0x80) ++caratteri;
+    return percorso.substr(0, fineTesta) + "…" + percorso.substr(inizioCoda) + " (" + std::to_string(caratteri) +
+           " caratteri)";
+}
+
+} // namespace db

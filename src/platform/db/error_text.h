@@ -1,0 +1,35 @@
+#pragma once
+// What a failed database call means to the user, in Italian, by the
+// engine's result code: what failed, why, on which file, that nothing was
+// saved and what to do before trying again. The engine's own (English)
+// message is only used to find the table or column that is missing.
+
+#include <string>
+
+namespace db {
+
+enum class Operazione { Apertura, Lettura, Scrittura };
+
+struct Causa {
+    std::string perche;   // "il disco è pieno"
+    std::string rimedio;  // "liberare spazio sul disco", or "" when there is only the next one
+    bool altroDatabase = false;  // or point the PATH and DB lines of init.ini at another database
+};
+
+// What to do, as a sentence's words: the remedy and, where it helps, the
+// PATH and DB lines of the configuration file, `fileIni` saying which one
+// ("di init.ini", "del file /home/…/init.ini").
+std::string rimedio(const Causa& causa, const std::string& fileIni);
+
+Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file);
+
+// "Scrittura nel database non riuscita: il disco è pieno.\rDatabase: …\r
+// Nessun dato è stato salvato: liberare spazio sul disco, poi ripetere
+// l'operazione."
+std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file);
+
+// A path as a message shows it: whole, or cut in the middle when it is too
+// long to read (a name of thousands of characters).
+std::string percorsoMostrato(const std::string& percorso);
+
+} // namespace db

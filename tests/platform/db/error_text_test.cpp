@@ -1,0 +1,137 @@
+// What a user reads when the database refuses: the operation, the cause in
+// Italian, the file, that nothing was saved and what to do, never the
+// engine's English.
+
+#include "platform/db/error_text.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Case {
+    const char* name;
+    // Prepares the file, then runs what fails on it.
+    std::function<void(const fs::path& file)> fail;
+    const char* expected;  // the start of the message
+};
+
+void withTable(const fs::path& file) {
+    testing_support::createDatabaseFile(file);
+    db::Connection conn;
+    conn.open(file.string());
+    conn.executeScript("CREATE TABLE MIXFILE (NOMEMIX TEXT, dati BLOB);");
+}
+
+void insertRow(const fs::path& file) {
+    db::Connection conn;
+    conn.open(file.string());
+    conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES (?)", {"Ponte"});
+}
+
+TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
+    const Case cases[] = {
+        {"missing table",
+         [](const fs::path& f) {
+             withTable(f);
+             db::Connection conn;
+             conn.open(f.string());
+             conn.query("SELECT * FROM stampa");
+         },
+         "Lettura dal database non riuscita: nel database manca la tabella stampa.\rDatabase: "},
+        {"missing column",
+         [](const fs::path& f) {
+             withTable(f);
+             db::Connection conn;
+             conn.open(f.string());
+             conn.execute("INSERT INTO MIXFILE (NOMEMIX, rckFinale) VALUES (?, ?)", {"a", 1});
+         },
+         "Scrittura nel database non riuscita: nel database manca la colonna rckFinale.\rDatabase: "},
+        {"not a database",
+         [](const fs::path& f) {
+             testing_support::writeRandomBytes(f);
+             db::Connection conn;
+             conn.open(f.string());
+             conn.query("SELECT * FROM MIXFILE");
+         },
+         "Lettura dal database non riuscita: il file non è un database valido o è danneggiato.\rDatabase: "},
+        {"a folder in its place",
+         [](const fs::path& f) {
+             fs::create_directory(f);
+             db::Connection().open(f.string());
+         },
+         "Apertura del database non riuscita: al posto del file c'è una cartella.\rDatabase: "},
+        {"missing file", [](const fs::path& f) { db::Connection().open(f.string()); },
+         "Apertura del database non riuscita: il file non esiste.\rDatabase: "},
+        {"read-only",
+         [](const fs::path& f) {
+             withTable(f);
+             testing_support::makeReadOnlyForTheEngine(f);
+             insertRow(f);
+         },
+         "Scrittura nel database non riuscita: il file o la sua cartella sono in sola lettura.\rDatabase: "},
+        {"disk full",
+         [](const fs::path& f) {
+             withTable(f);
+             db::Connection conn;
+             conn.open(f.string());
+             // The pages the file may grow to stand for the free disk.
+             conn.executeScript("PRAGMA max_page_count = " +
+                                std::to_string(conn.query("PRAGMA page_count").rows()[0][0].toInt64()));
+             conn.execute("INSERT INTO MIXFILE (dati) VALUES (zeroblob(100000))");
+         },
+         "Scrittura nel database non riuscita: il disco è pieno.\rDatabase: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::ScratchFolder folder;
+        const fs::path file = folder.path() / "bralo.sqlite";
+        try {
+            c.fail(file);
+            ADD_FAILURE() << "nothing failed";
+        } catch (const db::DbError& error) {
+            const std::string text = error.what();
+            EXPECT_EQ(text.rfind(c.expected, 0), 0u) << text;
+            EXPECT_NE(text.find(file.string() + "\rNessun dato è stato salvato"), std::string::npos) << text;
+            EXPECT_NE(text.find("ripetere l'operazione."), std::string::npos) << text;
+            EXPECT_EQ(text.find("Errore"), std::string::npos) << text;
+            EXPECT_NE(error.code(), 0);
+            EXPECT_EQ(text.find(sqlite3_errstr(error.code())), std::string::npos) << text;
+        }
+    }
+}
+
+// Another program holding the file beyond the engine's wait: five seconds
+// are too long to provoke here, so the engine's codes go in directly.
+TEST(DatabaseErrorText, ALockHeldBeyondTheWaitNamesTheOtherProgram) {
+    for (int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_BUSY_TIMEOUT}) {
+        const db::Causa causa = db::causaErrore(code, sqlite3_errstr(code), "/dati/bralo.sqlite");
+        EXPECT_EQ(db::testoErrore(db::Operazione::Scrittura, causa, "/dati/bralo.sqlite"),
+                  "Scrittura nel database non riuscita: il database è occupato da un altro programma.\r"
+                  "Database: /dati/bralo.sqlite\rNessun dato è stato salvato: attendere che l'altro programma "
+                  "finisca, o chiuderlo, poi ripetere l'operazione.")
+            << code;
+    }
+}
+
+TEST(DatabaseErrorText, AnUnreadablyLongPathIsCutInTheMiddle) {
+    EXPECT_EQ(db::percorsoMostrato("/home/u/.local/share/korvane/bralo.sqlite"),
+              "/home/u/.local/share/korvane/bralo.sqlite");
+    const std::string lungo = "/dati/" + std::string(4000, 'x') + "è.sqlite";
+    const std::string mostrato = db::percorsoMostrato(lungo);
+    EXPECT_LT(mostrato.size(), 220u);
+    EXPECT_EQ(mostrato.rfind("/dati/xxx", 0), 0u);
+    EXPECT_NE(mostrato.find("…"), std::string::npos);
+    EXPECT_NE(mostrato.find("xè.sqlite (4014 caratteri)"), std::string::npos) << mostrato;
+}
+
+} // namespace

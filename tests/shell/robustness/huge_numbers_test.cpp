@@ -1,0 +1,127 @@
+// Numbers far too long for any range, typed into every box of every window
+// of both editions: refused, or taken, like any other number out of range,
+// and never an overflow error.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/forms/application.h"
+#include "platform/forms/user_actions.h"
+#include "shell/config.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "shell/editions.h"
+#include "support/fixture_rows.h"
+#include "support/headless_application.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using forms::Control;
+using forms::ControlKind;
+
+const std::string kDigits(400, '9');
+const std::vector<std::string> kHugeNumbers{kDigits, "-" + kDigits, kDigits + ",5", " " + kDigits + "abc"};
+
+// What the windows read on Load, for a design well under way.
+void designUnderWay() {
+    shell::DesignState& s = testing_support::newCubesDesign();
+    s.TipoNorma = 1;
+    s.TipoVagli = 2;
+    s.Armatura = true;
+    s.rckMax = 72;
+    s.dMax = 31.5;
+    s.numeroDiAggregati = 2;
+}
+
+class HugeNumbers : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
+        ASSERT_NE(templateDb, nullptr);
+        shell::config() = shell::Config{folder_.withSeparator(), "prova", false};
+        std::filesystem::copy_file(templateDb, shell::databaseFile());
+        shell::apriConnessioneDesign();
+    }
+    void TearDown() override {
+        forms::app().reset();
+        shell::designState() = shell::DesignState{};
+    }
+
+    // The window opened afresh over the design; nullptr when it needs more.
+    forms::Window* openAfresh(shell::Edition edition, const std::string& name) {
+        port_ = testing_support::resetApplication();
+        shell::registerEdition(edition);
+        designUnderWay();
+        try {
+            forms::app().runEvent([&] { forms::form(name).show(); });
+        } catch (const forms::UnansweredQuestion&) {
+            return nullptr;
+        }
+        port_->clear();
+        // An answer taken goes no further than FormResponse.
+        shell::designState().TabForm = "nessuno";
+        return forms::app().loaded(name);
+    }
+
+    std::string errorShown() const {
+        for (const forms::Message& m : port_->shown())
+            if (m.text.find("Errore") != std::string::npos || m.text.find("Overflow") != std::string::npos)
+                return m.text;
+        return "";
+    }
+
+    testing_support::ScratchFolder folder_;
+    std::shared_ptr<forms::QueueMessagePort> port_;
+};
+
+struct Box {
+    std::string name;
+    int index;
+};
+
+std::vector<Box> typingBoxes(const forms::Window& window) {
+    std::vector<Box> boxes;
+    for (const auto& c : window.controls())
+        if (c->kind() == ControlKind::TextBox && c->visible && c->enabled && !c->locked)
+            boxes.push_back({c->name(), c->index()});
+    return boxes;
+}
+
+TEST_F(HugeNumbers, NoBoxOfEitherEditionEndsInAnError) {
+    int tried = 0;
+    for (shell::Edition edition : {shell::Edition::Current, shell::Edition::Earlier}) {
+        const char* editionName = edition == shell::Edition::Current ? "corrente" : "precedente";
+        testing_support::resetApplication();
+        shell::registerEdition(edition);
+        for (const std::string& name : forms::app().registeredNames()) {
+            forms::Window* first = openAfresh(edition, name);
+            if (!first) continue;
+            for (const Box& box : typingBoxes(*first)) {
+                const std::string where = std::string("[") + editionName + "] " + name + "." + box.name + "(" +
+                                          std::to_string(box.index) + ")";
+                for (const std::string& text : kHugeNumbers) {
+                    forms::Window* window = openAfresh(edition, name);
+                    ASSERT_NE(window, nullptr);
+                    Control& target = *window->find(box.name, box.index);
+                    forms::userType(target, text);
+                    forms::userKey(target, forms::keyEnter);
+                    ++tried;
+                    EXPECT_EQ(errorShown(), "") << where << " Invio: " << text.substr(0, 12);
+                    if (Control* conferma = window->find("cmdConferm"); conferma && forms::app().loaded(name)) {
+                        forms::userType(target, text);
+                        forms::userClick(*conferma);
+                        EXPECT_EQ(errorShown(), "") << where << " Conferma: " << text.substr(0, 12);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(tried, 400);
+}
+
+} // namespace
