@@ -214,11 +214,19 @@ bool QuestionWindow::progettoAvviato() {
     return false;
 }
 
+void QuestionWindow::consegnaRisposta(const std::string& risposta) {
+    auto& s = shell::designState();
+    // Under this window's own code: a window opened since (the aggregate
+    // archive, say) may have written its key over the code of the Load.
+    s.TabForm = riga_->codice;
+    s.FormResponse = risposta;
+}
+
 void QuestionWindow::dblClickOpzione(std::size_t k) {
     if (!progettoAvviato()) return;
     // The option's own answer is what goes, whatever the box holds by now.
     const std::string scelta = rispostaOpzione(k);
-    shell::designState().FormResponse = scelta;
+    consegnaRisposta(scelta);
     if (const Conferma* c = confermaDoppioClick(scelta)) {
         for (int i = 0; i < c->doppioClick; ++i) {
             if (!confermato(*c)) {
@@ -261,7 +269,7 @@ void QuestionWindow::consegna(Via via) {
         box.setText("");
         return;
     }
-    shell::designState().FormResponse = *valida;
+    consegnaRisposta(*valida);
     if (via == Via::Invio || r.confermaNasconde) hide();
     formShell();
 }

@@ -66,6 +66,7 @@ private:
     void clickCasella();
     void invia(int tasto);
     void consegna(Via via);
+    void consegnaRisposta(const std::string& risposta);
     // Whether a design was started; if not, the user is told to start one.
     bool progettoAvviato();
     void indietro();

@@ -127,30 +127,103 @@ void Walk::play(const Step& step) {
 std::optional<Step> Walk::explore(std::mt19937& random) {
     const std::optional<std::string> line = chooseAction(random);
     if (!line) return std::nullopt;
-    Step step{*line, {}};
+    return doRandomly(*line, random);
+}
+
+Step Walk::doRandomly(const std::string& line, std::mt19937& random) {
+    Step step{line, {}};
     port_->explore(&random);
     perform(step);
     port_->explore(nullptr);
     return step;
 }
 
-bool Walk::back() {
-    const std::optional<Step> step = backStep();
-    if (step) play(*step);
-    return step.has_value();
+std::optional<std::string> Walk::anyControlAction(std::mt19937& random, bool ostile) const {
+    std::vector<std::string> actions;
+    for (const forms::Window* w : forms::app().loadedWindows()) {
+        if (!w->visible() || w->mdiFrame || !w->enabled) continue;
+        for (const auto& c : w->controls()) {
+            if (!c->visible || !c->enabled) continue;
+            const std::string target = w->name() + "." + c->qualifiedName();
+            switch (c->kind()) {
+            case forms::ControlKind::TextBox:
+                if (c->locked) break;
+                actions.push_back("set " + target + " " + (ostile ? hostileText(random) : "1"));
+                actions.push_back("enter " + target);
+                break;
+            case forms::ControlKind::CommandButton:
+            case forms::ControlKind::CheckBox: actions.push_back("click " + target); break;
+            case forms::ControlKind::OptionButton:
+                actions.push_back("click " + target);
+                actions.push_back("dblclick " + target);
+                break;
+            case forms::ControlKind::ListBox:
+            case forms::ControlKind::ComboBox:
+                for (const std::string& item : c->items) actions.push_back("pick " + target + " " + item);
+                break;
+            default: break;
+            }
+        }
+    }
+    if (actions.empty()) return std::nullopt;
+    return actions[std::uniform_int_distribution<std::size_t>(0, actions.size() - 1)(random)];
 }
 
-std::optional<Step> Walk::backStep() const {
+bool Walk::leaves(const std::string& line) const {
+    if (line.rfind("close ", 0) == 0) return true;
+    if (line.rfind("click ", 0) != 0) return false;
+    try {
+        return program_->control(line.substr(6)).caption == "Esci";
+    } catch (const headless::CommandError&) {
+        return false;
+    }
+}
+
+std::string hostileText(std::mt19937& random) {
+    static const std::string testi[] = {
+        "",
+        "   ",
+        std::string(10000, '7'),
+        std::string(10000, 'x'),
+        std::string(400, '9'),
+        "-" + std::string(400, '9'),
+        "\u6570\u5b57 \u03a9\u03bc\u03ad\u03b3\u03b1",
+        "\t\x01\x1b\x7f",
+        "'; DROP TABLE MIXFILE; --",
+        "\"citato\" 'apice'",
+        "1e309",
+        "-1e309",
+        "NaN",
+        "inf",
+        "0x1F",
+        "99999999999999999999",
+        "-0",
+        "3,5,7",
+        "1.2.3",
+        "-32769",
+        "32768",
+        "\xef\xbc\x91\xef\xbc\x92",
+    };
+    return testi[std::uniform_int_distribution<std::size_t>(0, std::size(testi) - 1)(random)];
+}
+
+bool Walk::back() {
+    const std::optional<std::string> line = backStep();
+    if (line) play({*line, {}});
+    return line.has_value();
+}
+
+std::optional<std::string> Walk::backStep() const {
     const Observation now = observe();
     if (!now.canGoBack) return std::nullopt;
-    return Step{"click " + now.front + ".cmdBack", {}};
+    return "click " + now.front + ".cmdBack";
 }
 
-std::optional<Step> Walk::exitStep() const {
+std::optional<std::string> Walk::exitStep() const {
     const Observation now = observe();
     if (now.front.empty()) return std::nullopt;
     if (!program_->openWindow(now.front).find("cdmEsc")) return std::nullopt;
-    return Step{"click " + now.front + ".cdmEsc", {}};
+    return "click " + now.front + ".cdmEsc";
 }
 
 std::optional<std::string> Walk::chooseAction(std::mt19937& random) {
@@ -264,6 +337,13 @@ std::string Walk::savedRows() const {
         }
     }
     return out.str();
+}
+
+std::string Walk::integrityCheck() const {
+    db::Connection connection;
+    connection.open(shell::databaseFile());
+    const db::Recordset rows = connection.query("PRAGMA integrity_check");
+    return rows.empty() ? "" : rows.rows().front().front().toText();
 }
 
 std::string firstDifference(const std::string& expected, const std::string& actual) {

@@ -59,18 +59,31 @@ public:
     explicit Walk(shell::Edition edition);
 
     void play(const Step& step);
+    // Carries out the line, drawing the answers to its Yes/No boxes.
+    Step doRandomly(const std::string& line, std::mt19937& random);
     // Chooses one action among those the screen offers and carries it out;
     // nothing at the end of a design or when the walk has stalled.
     std::optional<Step> explore(std::mt19937& random);
     // Back on the question in front; false when there is none to press.
     bool back();
     // The click on Indietro or Esci of the question in front, if it has one.
-    std::optional<Step> backStep() const;
-    std::optional<Step> exitStep() const;
+    std::optional<std::string> backStep() const;
+    std::optional<std::string> exitStep() const;
+    // An answer among those the screen offers, not yet carried out.
+    std::optional<std::string> nextAnswer(std::mt19937& random) { return chooseAction(random); }
+    // Any control of any window on screen used at random: a text typed (an
+    // awkward one when `ostile`) and Enter, a click, a double click, an item
+    // picked. Nothing when no window takes input.
+    std::optional<std::string> anyControlAction(std::mt19937& random, bool ostile) const;
+    // Whether the action closes a window or leaves through an Esci button,
+    // after which no window need be left on screen.
+    bool leaves(const std::string& line) const;
 
     Observation observe() const;
     // The rows the design left in the tables a plant and the reports read.
     std::string savedRows() const;
+    // The engine's own check of the database file: "ok" when whole.
+    std::string integrityCheck() const;
     WalkPort& port() { return *port_; }
     headless::Program& program() { return *program_; }
 
@@ -84,6 +97,10 @@ private:
     std::string lastFront_;
     int sameFront_ = 0;
 };
+
+// A typed text a careless or hostile user might give: blanks, very long,
+// non-Latin, control characters, quotes and SQL, huge and odd numbers.
+std::string hostileText(std::mt19937& random);
 
 // The first line where two observations differ, both sides shown.
 std::string firstDifference(const std::string& expected, const std::string& actual);

@@ -1,7 +1,8 @@
 // Random walks over the real windows: answers among those offered and
-// others, Indietro, Nuovo, Esci and the start window answered first. No
-// step may end with an error message or leave the user without a window
-// to go on from, except Esci and the end of a design.
+// awkward ones, any control of any window used at random, Indietro, Nuovo,
+// Esci and the start window answered first. No step may show an error, leave
+// the user without a window to go on from (but after Esci, a window closed
+// or the end of a design) or leave the database damaged.
 
 #include <gtest/gtest.h>
 
@@ -15,10 +16,6 @@
 
 namespace properties {
 namespace {
-
-bool endsTheDesign(const std::string& line) {
-    return line.find(".cdmEsc") != std::string::npos || line.rfind("close frmStampa", 0) == 0;
-}
 
 // Some window to go on from: anything on screen but the frame, the summary
 // panel and the side panel of the steam strengths, which take no answer.
@@ -46,24 +43,28 @@ TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
         Road road;
         std::size_t messagesSeen = 0;
         for (int s = 0; s < 60; ++s) {
-            std::optional<Step> step;
+            std::optional<std::string> line;
             const int kind = std::uniform_int_distribution<int>(0, 99)(random);
-            if (s == 0 ? kind >= 80 : kind < 70) {
-                step = walk.explore(random);  // carried out as it is chosen
-            } else {
-                if (s == 0 || kind < 88) step = s > 0 && kind < 82 ? walk.backStep() : Step{"menu Nuovo", {}};
-                else if (kind < 92) step = walk.exitStep();
-                if (step) walk.play(*step);
-            }
-            if (!step) continue;
-            road.push_back(*step);
+            if (s == 0 && kind < 80) line = "menu Nuovo";
+            else if (kind < 50) line = walk.nextAnswer(random);
+            else if (kind < 62) line = walk.anyControlAction(random, true);
+            else if (kind < 70) line = walk.anyControlAction(random, false);
+            else if (kind < 82) line = walk.backStep();
+            else if (kind < 86) line = "menu Nuovo";
+            else if (kind < 89) line = "menu Aggregati";
+            else if (kind < 92) line = walk.exitStep();
+            else line = walk.nextAnswer(random);
+            if (!line) continue;
+            const bool leaves = walk.leaves(*line);
+            road.push_back(walk.doRandomly(*line, random));
             const auto& shown = walk.port().shown();
             for (; messagesSeen < shown.size(); ++messagesSeen)
                 ASSERT_EQ(shown[messagesSeen].rfind("Errore", 0), std::string::npos)
                     << "message: " << shown[messagesSeen] << "\n" << asScript(road, edition);
-            if (endsTheDesign(road.back().line)) continue;
+            if (leaves) continue;
             ASSERT_TRUE(aWayOn()) << "no window left after " << road.back().line << "\n" << asScript(road, edition);
         }
+        ASSERT_EQ(walk.integrityCheck(), "ok") << asScript(road, edition);
     }
 }
 
