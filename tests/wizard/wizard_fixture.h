@@ -14,6 +14,7 @@
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "support/headless_application.h"
+#include "wizard/dispatch_table.h"
 #include "wizard/dispatcher.h"
 #include "wizard/question_windows.h"
 
@@ -29,6 +30,7 @@ protected:
         wizard::rilasciaForm();
     }
     void TearDown() override {
+        wizard::rimuoviSovrapposizione();
         forms::app().reset();
         shell::designState() = shell::DesignState{};
         wizard::rilasciaForm();

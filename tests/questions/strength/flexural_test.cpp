@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "questions/strength/strength_fixture.h"
+#include "support/silent_dispatch.h"
 #include "rules/final_strength.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(FlexuralTest, ValueCheckReadsTheBoundWithTheDecimalComma) {
         for (const char* window : {"frmQuery14_1_1", "frmQuery14_2_1"}) {
             forms::Window& w = open(window);
             w.control("lblNoteVal").caption = "4,94";
-            state().TabForm = "none";
+            const testing_support::SilentDispatch silent;
             state().FormResponse = "unchanged";
             confirm(window, c.text);
             EXPECT_EQ(state().FormResponse, c.sent ? c.sent : "unchanged") << window;

@@ -5,6 +5,7 @@
 
 #include "platform/basic/text.h"
 #include "questions/strength/strength_fixture.h"
+#include "support/silent_dispatch.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST_F(FormworkTest, RemovalAgeLeadsToTheBands) {
         EXPECT_EQ(state().ggScassero, basic::val(c.age));
         EXPECT_EQ(openQuestions(), Names{"frmQuery15_x"});
         EXPECT_EQ(control("frmQuery15_x", "optScelta1").visible, c.coldestOffered);
-        state().TabForm = "none";
+        const testing_support::SilentDispatch silent;
         state().FormResponse = "unchanged";
         confirm("frmQuery15_x", "1");
         EXPECT_EQ(state().FormResponse, c.coldestOffered ? "1" : "unchanged");
@@ -132,7 +133,7 @@ TEST_F(FormworkTest, StrengthAtRemovalCheckAndQuestion) {
     for (const Case& c : {Case{"28.8", true}, Case{"1", true}, Case{"12abc", true}, Case{"28.9", false},
                           Case{"0.5", false}, Case{"0", false}, Case{"", false}, Case{"abc", false}}) {
         SCOPED_TRACE(c.text);
-        state().TabForm = "none";
+        const testing_support::SilentDispatch silent;
         state().FormResponse = "unchanged";
         confirm("frmQuery15_x_x_n", c.text);
         EXPECT_EQ(state().FormResponse, c.accepted ? c.text : "unchanged");

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "questions/strength/strength_fixture.h"
+#include "support/silent_dispatch.h"
 #include "wizard/question_window.h"
 
 namespace {
@@ -190,7 +191,7 @@ TEST_F(SteamStrengthTest, SteamAnswerCheck) {
                           Case{"99999", nullptr}, Case{"", ""}}) {
         SCOPED_TRACE(c.text);
         state().FormResponse = "unchanged";
-        state().TabForm = "none";  // the dispatcher does nothing with it
+        const testing_support::SilentDispatch silent;
         type("frmQuery6", c.text);
         forms::userClick(control("frmQuery6", "cmdConferm"));
         EXPECT_EQ(state().FormResponse, c.sent ? c.sent : "unchanged");

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "questions/strength/strength_fixture.h"
+#include "support/silent_dispatch.h"
 #include "wizard/form_stack.h"
 
 namespace {
@@ -232,7 +233,7 @@ TEST_F(StrengthClassTest, DeviationWindowChecksRangeAndReach) {
         state().rckSel = 50;
         state().rckMax = c.rckMax;
         open("frmQuery12_B");
-        state().TabForm = "none";
+        const testing_support::SilentDispatch silent;
         state().FormResponse = "unchanged";
         confirm("frmQuery12_B", c.text);
         EXPECT_EQ(state().FormResponse, c.sent ? c.sent : "unchanged");

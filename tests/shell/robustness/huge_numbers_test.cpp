@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "support/fixture_rows.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
+#include "support/silent_dispatch.h"
 
 namespace {
 
@@ -48,6 +50,7 @@ protected:
         shell::apriConnessioneDesign();
     }
     void TearDown() override {
+        silent_.reset();
         forms::app().reset();
         shell::designState() = shell::DesignState{};
     }
@@ -64,7 +67,7 @@ protected:
         }
         port_->clear();
         // An answer taken goes no further than FormResponse.
-        shell::designState().TabForm = "nessuno";
+        silent_.emplace();
         return forms::app().loaded(name);
     }
 
@@ -77,6 +80,7 @@ protected:
 
     testing_support::ScratchFolder folder_;
     std::shared_ptr<forms::QueueMessagePort> port_;
+    std::optional<testing_support::SilentDispatch> silent_;
 };
 
 struct Box {
