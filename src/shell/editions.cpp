@@ -15,7 +15,7 @@
 #include "shell/report_windows.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/question_window.h"
-#include "wizard/question_windows.h"
+#include "questions/question_families.h"
 
 namespace shell {
 
@@ -52,7 +52,7 @@ void registerEdition(Edition edition) {
     app.registerForm("frmElenco", [] { return std::make_unique<frmElenco>(); });
     registerReportWindows();
     rules::registerSummaryPanel();
-    wizard::registerQuestionWindows();
+    questions::registraFamiglie();
     aggregates::registerAggregateSheets();
     aggregates::registerAggregateList();
     if (edition == Edition::Earlier) registraEdizionePrecedente();

@@ -1,29 +1,36 @@
 #pragma once
-// The codes the dispatcher knows, each with the window it retires and the
-// handler of its answer. A new question code is one more entry.
+// The codes the dispatcher knows, each with the handler of its answer. The
+// engine knows "0" and "IND"; every family of question windows registers
+// the codes of its windows, and the earlier edition overlays its own.
 
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace wizard {
 
 using Gestore = void (*)();
 
 struct Codice {
-    std::string_view codice;    // TabForm, compared exactly
-    std::string_view finestra;  // retired by the prologue before the handler;
-                                // "" where the handler retires windows itself or none
-    Gestore gestore;
+    std::string_view codice;  // TabForm, compared exactly
+    Gestore gestore;          // nullptr in an overlay: the code is unknown there
+    // The dispatcher retires the code's window (the prologue) before the
+    // handler; false where the handler retires windows itself, or none.
+    bool ritira = true;
 };
 
-std::span<const Codice> tabellaCodici();
-
-// Another edition's entries, looked up before the table above: an entry
-// replaces the table's entry of the same code or adds a code; an entry
-// without handler makes its code unknown.
+// Empties the table and the overlay and enters the engine's own codes.
+void azzeraCodici();
+// Adds the codes of a family; the codes of all families are distinct.
+void registraCodici(std::span<const Codice> codici);
+// Another edition's entries, looked up before the table: an entry replaces
+// the table's entry of the same code or adds a code; an entry without
+// handler makes its code unknown.
 void sovrapponiCodici(std::span<const Codice> codici);
 void rimuoviSovrapposizione();
 // The entry the dispatcher uses for a code, or nullptr.
 const Codice* cercaCodice(std::string_view codice);
+// Every code with a handler in force, overlay included.
+std::vector<std::string_view> codiciInVigore();
 
 } // namespace wizard

@@ -2,6 +2,7 @@
 
 #include "platform/forms/application.h"
 #include "shell/design_state.h"
+#include "shell/question_names.h"
 #include "wizard/dispatch_table.h"
 
 namespace wizard {
@@ -9,7 +10,7 @@ namespace wizard {
 void formShell() {
     const Codice* voce = cercaCodice(shell::designState().TabForm);
     if (!voce || !voce->gestore) return;
-    if (!voce->finestra.empty()) prologo(std::string(voce->finestra));
+    if (voce->ritira) prologo(shell::nomeDomanda(voce->codice));
     voce->gestore();
 }
 

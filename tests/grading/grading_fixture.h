@@ -11,7 +11,7 @@
 
 #include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
-#include "grading/grading_windows.h"
+#include "questions/question_families.h"
 #include "grading/sieve_series.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
@@ -45,7 +45,7 @@ protected:
         testing_support::writeDatabase(folder_, "grading", testing_support::schemaScript());
         testing_support::openDesignConnection();
         shell::registerReportWindows();
-        grading::registerGradingWindows();
+        questions::registraFamiglie();
 
         grading::slotAggregati() = grading::SlotAggregati{};
         shell::DesignState& s = shell::designState();

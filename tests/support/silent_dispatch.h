@@ -12,8 +12,7 @@ namespace testing_support {
 class SilentDispatch {
 public:
     SilentDispatch() {
-        for (const wizard::Codice& voce : wizard::tabellaCodici()) muti_.push_back({voce.codice, "", nullptr});
-        for (const char* propri : {"1B_X_F_X", "15b"}) muti_.push_back({propri, "", nullptr});  // the earlier edition's
+        for (std::string_view codice : wizard::codiciInVigore()) muti_.push_back({codice, nullptr});
         wizard::sovrapponiCodici(muti_);
     }
     ~SilentDispatch() { wizard::rimuoviSovrapposizione(); }

@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "questions/question_families.h"
+#include "support/headless_application.h"
 #include "wizard/dispatch_table.h"
 
 namespace {
@@ -12,12 +14,14 @@ int gestiti = 0;
 void gestoreProva() { ++gestiti; }
 
 TEST(DispatchOverlay, ReplacesAddsAndRemovesCodes) {
+    testing_support::resetApplication();
+    questions::registraFamiglie();
     const wizard::Codice* base = wizard::cercaCodice("2");
     ASSERT_NE(base, nullptr);
     static constexpr std::array sovrapposti{
-        wizard::Codice{"2", "", gestoreProva},
-        wizard::Codice{"99_prova", "", gestoreProva},
-        wizard::Codice{"3", "", nullptr},
+        wizard::Codice{"2", gestoreProva},
+        wizard::Codice{"99_prova", gestoreProva},
+        wizard::Codice{"3", nullptr},
     };
     wizard::sovrapponiCodici(sovrapposti);
     EXPECT_EQ(wizard::cercaCodice("2")->gestore, gestoreProva);

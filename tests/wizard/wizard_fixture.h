@@ -16,14 +16,14 @@
 #include "support/headless_application.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/dispatcher.h"
-#include "wizard/question_windows.h"
+#include "questions/question_families.h"
 
 class WizardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         port_ = testing_support::resetApplication();
         rules::registerSummaryPanel();
-        wizard::registerQuestionWindows();
+        questions::registraFamiglie();
         // The questions after the first road, as plain windows.
         for (const char* name : {"frmQuery4", "frmQuery5"}) registerPlain(name);
         shell::designState() = shell::DesignState{};

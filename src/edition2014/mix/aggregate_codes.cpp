@@ -1,11 +1,11 @@
 #include "edition2014/mix/aggregate_codes.h"
 
 #include "edition2014/archive/combination_2014.h"
-#include "wizard/completion_answers.h"
+#include "questions/completion/completion_answers.h"
 
 namespace edition2014 {
 
 // The archive has one sieve series: a code is looked up by itself.
-void caso_27() { wizard::caso_27Con({.soloSerieDelProgetto = false, .ricavaDatiFinali = ricavaDatiFinali}); }
+void caso_27() { questions::caso_27Con({.soloSerieDelProgetto = false, .ricavaDatiFinali = ricavaDatiFinali}); }
 
 } // namespace edition2014

@@ -1,7 +1,7 @@
 #include "questions/completion/completion_rows.h"
 
 #include "platform/forms/application.h"
-#include "wizard/completion_answers.h"
+#include "questions/completion/completion_answers.h"
 
 namespace questions {
 
@@ -66,9 +66,9 @@ std::vector<QuestionRow> righeAggregatiMix() {
             .caricamento =
                 [] {
                     collocaBarraRisposta("frmQuery27", 2760, 2640, 3015);
-                    forms::form("frmQuery27").control("lblCodAggregati").caption = wizard::codiciAccettati();
+                    forms::form("frmQuery27").control("lblCodAggregati").caption = questions::codiciAccettati();
                 },
-            .primaDiIndietro = wizard::indietroDaiCodici,
+            .primaDiIndietro = questions::indietroDaiCodici,
         },
     };
 }

@@ -1,6 +1,6 @@
 #include "questions/completion/completion_rows.h"
 
-#include "wizard/completion_answers.h"
+#include "questions/completion/completion_answers.h"
 
 namespace questions {
 
@@ -33,7 +33,7 @@ std::vector<QuestionRow> righeSalvataggio() {
             .top = 5730,
             .altezza = 3255,
             .caricamento = [] { collocaBarraRisposta("frmQuery22", 2520, 2400, 2892); },
-            .primaDiIndietro = wizard::indietroDalNome,
+            .primaDiIndietro = questions::indietroDalNome,
         },
         QuestionRow{
             .codice = "23",

@@ -12,7 +12,7 @@
 #include "rules/strength_curves.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
-#include "wizard/aggregate_answers.h"
+#include "questions/workability/aggregate_answers.h"
 
 namespace questions {
 
@@ -63,7 +63,7 @@ bool diametroFuoriSerie(const std::string& risposta) {
 void mostraMixSenzaRiduttore() {
     auto& s = shell::designState();
     s.valAdditivo = 0;
-    s.valRidPRitardante = static_cast<basic::Integer>(wizard::riduzionePerditaRitardante());
+    s.valRidPRitardante = static_cast<basic::Integer>(questions::riduzionePerditaRitardante());
     rules::frmSfondo& pannello = rules::sfondo();
     pannello.getAddFluidificante("");
     pannello.getClasseMiscela(

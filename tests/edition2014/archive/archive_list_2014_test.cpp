@@ -162,7 +162,7 @@ TEST_F(List2014Test, AStoredAggregateComesBackAsItWasSavedAndSavesAgainUnchanged
 }
 
 void recordPickedCode() { shell::designState().TabForm = "27 <- " + shell::designState().FormResponse; }
-const wizard::Codice codesQuestion[] = {{"27", "", recordPickedCode}};
+const wizard::Codice codesQuestion[] = {{"27", recordPickedCode, false}};
 
 TEST_F(List2014Test, ThePickerOffersEveryStoredRecordAndHandsBackTheChosenCode) {
     wizard::sovrapponiCodici(codesQuestion);

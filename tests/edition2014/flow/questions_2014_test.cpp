@@ -103,7 +103,7 @@ TEST_F(Questions2014Test, StandardDeviationWindowPassesAWholeNumber) {
         else EXPECT_EQ(control("frmQuery12_B", "txtResponse").text(), "");
         forms::app().reset();
         rules::registerSummaryPanel();
-        wizard::registerQuestionWindows();
+        questions::registraFamiglie();
         edition2014::registraFlusso2014();
         registerPlain("frmQuery0_5");
     }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/db/connection.h"
-#include "questions/setup/strength_windows.h"
+#include "questions/strength/strength_windows.h"
 #include "support/fixture_rows.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"

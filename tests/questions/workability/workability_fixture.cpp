@@ -8,7 +8,7 @@
 #include "rules/summary_panel.h"
 #include "support/scratch_database.h"
 #include "wizard/dispatcher.h"
-#include "wizard/question_windows.h"
+#include "questions/question_families.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ void WorkabilityTest::SetUp() {
 void WorkabilityTest::fresh() {
     port_ = testing_support::resetApplication();
     rules::registerSummaryPanel();
-    wizard::registerQuestionWindows();
+    questions::registraFamiglie();
     // The design-name question after the density belongs to the completion.
     forms::app().registerForm("frmQuery22", [] { return std::make_unique<forms::Window>("frmQuery22"); });
     wizard::rilasciaForm();

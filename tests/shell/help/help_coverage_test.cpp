@@ -11,8 +11,10 @@
 #include "questions/completion/completion_windows.h"
 #include "questions/exposure/exposure_windows.h"
 #include "questions/setup/setup_windows.h"
-#include "questions/setup/strength_windows.h"
+#include "questions/strength/strength_windows.h"
 #include "questions/workability/workability_windows.h"
+#include "questions/question_families.h"
+#include "support/headless_application.h"
 #include "wizard/dispatch_table.h"
 
 namespace {
@@ -28,8 +30,10 @@ std::set<std::string> helpCodes() {
 
 TEST(HelpCoverage, EveryDispatcherCodeHasAText) {
     const auto codes = helpCodes();
-    for (const auto& entry : wizard::tabellaCodici()) {
-        std::string code(entry.codice);
+    testing_support::resetApplication();
+    questions::registraFamiglie();
+    for (std::string_view entry : wizard::codiciInVigore()) {
+        std::string code(entry);
         // Starting a design and Back are no windows; no window sends "0_3".
         if (code == "0" || code == "IND" || code == "0_3") continue;
         EXPECT_TRUE(codes.count(code)) << "manca l'aiuto per il codice " << code;

@@ -1,0 +1,44 @@
+// The earlier edition's question flow over the current one: each family's
+// windows and codes of this edition, its panel texts and its strength loss
+// for entrained air.
+
+#include "edition2014/flow/flow_2014.h"
+#include "questions/completion/edition2014/completion_family_2014.h"
+#include "questions/exposure/edition2014/exposure_family_2014.h"
+#include "questions/setup/edition2014/setup_family_2014.h"
+#include "questions/strength/edition2014/strength_family_2014.h"
+#include "questions/workability/edition2014/workability_family_2014.h"
+#include "rules/summary_panel.h"
+#include "shell/air_entrainment.h"
+
+namespace edition2014 {
+
+namespace {
+
+rules::TestiPannello testiPannello2014() {
+    return rules::TestiPannello{
+        .separatoreCemento = " ",
+        .ac1 = "==> (a/c)1   = ",
+        .ac2 = "==> (a/c)2   = ",
+        .ac3 = "==> (a/c)3   = 0.55",
+        .ac4 = "==> (a/c)4   = ",
+        .ac5 = "==> (a/c)5   = ",
+        .acMin = "<== (a/c)min = ",
+        .fckPerCilindri = false,
+        .consistenzaNumerica = true,
+    };
+}
+
+} // namespace
+
+void registraFlusso2014() {
+    registraFamigliaEsposizione2014();
+    registraFamigliaImpostazione2014();
+    registraFamigliaResistenza2014();
+    registraFamigliaLavorabilita2014();
+    registraFamigliaCompletamento2014();
+    rules::impostaTestiPannello(testiPannello2014());
+    shell::riduzioneAeranteEdizione() = kRiduzioneAerante2014;
+}
+
+} // namespace edition2014

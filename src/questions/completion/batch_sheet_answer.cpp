@@ -1,0 +1,134 @@
+// Code "29": the moisture sheet's batch, corrected for the water that the
+// aggregates hold beyond (or lack below) the saturated surface-dry state,
+// written as the rows of the batch sheet.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "grading/aggregate_slots.h"
+#include "grading/moisture_sheet.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "shell/report_windows.h"
+#include "questions/completion/completion_answers.h"
+
+namespace questions {
+
+namespace {
+
+using basic::Integer;
+
+struct RigaAggregato {
+    std::string codice;
+    std::string nome;
+    Integer massa = 0;         // as it goes into the batch
+    std::string assorbimento;  // as the record holds it, in the user's notation
+    std::string umidita;       // as typed
+};
+
+// A moisture the sheet refuses: the sheet stays open with what was typed.
+void rifiuta(const std::string& perche) { forms::msgBox(perche, forms::MsgButtons::OK, forms::MsgIcon::Exclamation); }
+
+std::string umiditaNegativa(const std::string& codice) {
+    return "L'umidità dell'aggregato " + codice + " non può essere negativa:\rcorreggere il valore e confermare di nuovo.";
+}
+
+std::string umiditaEccessiva(const std::string& codice) {
+    return "Con l'umidità indicata per l'aggregato " + codice +
+           "\rl'acqua da aggiungere all'impasto risulterebbe negativa:\rcorreggere il valore e confermare di nuovo.";
+}
+
+bool scelto(const std::string& testo) { return !testo.empty() && testo != " "; }
+
+// The dose of a water reducer "PL 0.36": the number after its two letters.
+double doseRiduttore(const std::string& tpoAdditivo) {
+    return tpoAdditivo.size() > 2 ? basic::val(tpoAdditivo.substr(2)) : 0;
+}
+
+void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, bool talQuali,
+                   std::string_view titoloTalQuali) {
+    const shell::DesignState& s = shell::designState();
+    db::Transaction transazione(c);
+    // The table holds one sheet: every row of the last one goes.
+    c.execute("DELETE FROM dosaggi");
+    c.execute("INSERT INTO dosaggi (Titolo) VALUES (?)",
+              {std::string(talQuali ? titoloTalQuali : "Composizione con aggregati in S.S.A. del Mix ") +
+               s.nomeFile});
+    const bool riduttore = scelto(s.tpoAdditivo);
+    c.execute("INSERT INTO dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,"
+              "tpoCemento) VALUES (?,?,?,?,?,?,?,?)",
+              {static_cast<long long>(s.qtAcqua) - s.difAcqua, s.qtCemento,
+               s.additivoAerante ? "aerante" : " ", scelto(s.ritardante) ? "ritardante" : " ",
+               riduttore ? s.tpoAdditivo : std::string(" "), riduttore ? doseRiduttore(s.tpoAdditivo) : 0.0,
+               s.additivoScassero ? "accelerante" : " ", s.tpoCemento + s.codCemento});
+    c.execute("INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita,titoloAgg) "
+              "VALUES ('Codice','Nome','Dosaggio','Assorbimento %','Umidità %',?)",
+              {talQuali ? "Aggregati tal-quali" : "Aggregati in s.s.a"});
+    for (const RigaAggregato& r : righe)
+        c.execute("INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) "
+                  "VALUES (?,?,?,?,?)",
+                  {r.codice, r.nome, std::to_string(r.massa), r.assorbimento, r.umidita});
+    c.execute("INSERT INTO dosaggi (qtAggreatoTot) VALUES (?)", {s.qtAggregatoUmiditaTot});
+    transazione.commit();
+}
+
+} // namespace
+
+void risposta29() { compilaDosaggi("Composizione con aggregati tal-quali  del Mix "); }
+
+void compilaDosaggi(std::string_view titoloTalQuali) {
+    shell::DesignState& s = shell::designState();
+    const grading::SlotAggregati& slot = grading::slotAggregati();
+    db::Connection& c = shell::cnn1();
+
+    std::vector<RigaAggregato> righe;
+    long long difAcqua = 0;
+    long long totale = 0;
+    bool talQuali = false;
+    // The aggregate that brings the most water, named when there is too much.
+    std::string piuUmido;
+    long long acquaPiuUmido = 0;
+    for (int i = 0; i < s.numeroDiAggregati && i < 6; ++i) {
+        const auto k = static_cast<std::size_t>(slot.ordineAggregati[static_cast<std::size_t>(i)]);
+        const db::Recordset record = grading::leggiAggregato(c, slot.codiciAggregati[k]);
+        RigaAggregato riga{slot.codiciAggregati[k], record["NomeAggregato"].toText(), 0,
+                           record["assorbimento"].toText(), grading::testoUmidita(i)};
+        const Integer ssa = grading::massaSSA(s.qtAggregato, slot.percPeso[k]);
+        riga.massa = ssa;
+        if (!riga.umidita.empty()) {
+            if (record["assorbimento"].isNull()) {
+                forms::msgBox("L'aggregato " + riga.codice +
+                              " non ha l'assorbimento in archivio:\rlasciare vuota la sua umidità");
+                return;
+            }
+            // Typed as the sheet shows numbers, with a decimal comma.
+            const double umidita = basic::valCommaOrInfinity(riga.umidita);
+            if (umidita < 0) return rifiuta(umiditaNegativa(riga.codice));
+            const auto massa = grading::massaTalQuale(ssa, umidita, record["assorbimento"].toDouble());
+            if (!massa) return rifiuta(umiditaEccessiva(riga.codice));
+            riga.massa = *massa;
+            const long long acqua = static_cast<long long>(riga.massa) - ssa;
+            if (piuUmido.empty() || acqua > acquaPiuUmido) {
+                piuUmido = riga.codice;
+                acquaPiuUmido = acqua;
+            }
+            difAcqua += acqua;
+            talQuali = true;
+        }
+        totale += riga.massa;
+        righe.push_back(std::move(riga));
+    }
+    // Aggregates cannot bring more water than the mix takes.
+    if (s.qtAcqua - difAcqua < 0) return rifiuta(umiditaEccessiva(piuUmido));
+
+    s.difAcqua = basic::toInteger(difAcqua);
+    s.qtAggregatoUmiditaTot = basic::toInteger(totale);
+    if (forms::Window* foglio = forms::app().loaded(grading::nomeFormUmidita)) foglio->unload();
+    scriviDosaggi(c, righe, talQuali, titoloTalQuali);
+    shell::mostraDosaggi();
+}
+
+} // namespace questions

@@ -1,0 +1,154 @@
+#include "questions/completion/completion_answers.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "grading/aggregate_slots.h"
+#include "grading/automatic_combination.h"
+#include "grading/custom_combination.h"
+#include "grading/moisture_sheet.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "rules/summary_panel.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "shell/saved_curves.h"
+#include "wizard/dispatcher.h"
+
+namespace questions {
+
+namespace {
+
+const char* const finestraCodici = "frmQuery27";
+
+void mostra(const char* finestra) { forms::form(finestra).show(); }
+
+// The stored maximum size of an aggregate record; none when the field is
+// empty (such an aggregate never fits a mix).
+std::optional<double> dMaxAggregato(const db::Recordset& record) {
+    const db::Value& d = record["dMax"];
+    if (d.isNull()) return std::nullopt;
+    return d.toDouble();
+}
+
+db::Recordset aggregatoDelCodice(const std::string& codice) {
+    return shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
+}
+
+// One code of the list: looked up (in the design's series, when asked) and
+// taken into the next slot when it is no larger than the mix.
+void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
+    shell::DesignState& s = shell::designState();
+    const db::Recordset record =
+        soloSerieDelProgetto
+            ? shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ? and TipoVaglio = ?", {codice, s.TipoVagli})
+            : aggregatoDelCodice(codice);
+    if (record.empty()) {
+        forms::msgBox("Non esiste alcun aggregato con questo codice");
+        return;
+    }
+    const auto dMax = dMaxAggregato(record);
+    if (!dMax || *dMax > s.dMax) {
+        forms::msgBox("Il valore della dimensione massima dell'aggregato selezionato\r non può superare " +
+                      basic::numberText(s.dMax) + "mm\rRinserire un il codice corretto");
+        return;
+    }
+    if (s.contaAggregati < 1 || s.contaAggregati > 6) return;
+    grading::slotAggregati().codiciAggregati[static_cast<std::size_t>(s.contaAggregati - 1)] = codice;
+    ++s.contaAggregati;
+}
+
+// The complete list needs an aggregate of the mix's own size; otherwise it
+// starts again from its first code.
+bool elencoValido() {
+    shell::DesignState& s = shell::designState();
+    const auto& codici = grading::slotAggregati().codiciAggregati;
+    bool uguale = false;
+    for (int k = 0; k < std::min<int>(s.numeroDiAggregati, 6); ++k) {
+        const db::Recordset record = aggregatoDelCodice(codici[static_cast<std::size_t>(k)]);
+        if (!record.empty() && dMaxAggregato(record) == s.dMax) uguale = true;
+    }
+    if (!uguale) {
+        forms::msgBox("Nell'elenco di aggregati inseriti non è presente nessun aggregato \r che abbia il diametro "
+                      "massimo uguale a " +
+                      basic::numberText(s.dMax) + "mm\rRiprovare con un nuovo elenco");
+        s.contaAggregati = 1;
+    }
+    return uguale;
+}
+
+} // namespace
+
+void risposta24() {
+    shell::DesignState& s = shell::designState();
+    if (s.FormResponse == "1") s.grafico = "Fuller";
+    else if (s.FormResponse == "2") s.grafico = "Bolomey";
+    else if (s.FormResponse == "3") s.grafico = "Cubica";
+    s.dosaggioCemento = true;
+    mostra("frmQuery26");
+}
+
+void risposta26() {
+    shell::DesignState& s = shell::designState();
+    s.numeroDiAggregati = basic::toInteger(basic::val(s.FormResponse));
+    mostra(finestraCodici);
+}
+
+void caso_27() { caso_27Con({.soloSerieDelProgetto = true, .ricavaDatiFinali = grading::ricavaDatiFinali}); }
+
+void caso_27Con(VarianteCodici variante) {
+    shell::DesignState& s = shell::designState();
+    const std::string risposta = s.FormResponse;
+    if (basic::upper(risposta) == "L") {
+        // TabForm stays "27": the picker's answer comes back here.
+        mostra("frmElencoAggregatiSel");
+        return;
+    }
+    if (!risposta.empty()) {
+        accettaCodice(risposta, variante.soloSerieDelProgetto);
+        if (s.contaAggregati > s.numeroDiAggregati && elencoValido()) {
+            variante.ricavaDatiFinali();
+            shell::richiamaGrafico();
+            return;
+        }
+    }
+    mostra(finestraCodici);
+}
+
+void caso_28() {
+    shell::DesignState& s = shell::designState();
+    if (forms::Window* menu = forms::app().loaded("frmQuery28")) menu->unload();
+    const std::string risposta = s.FormResponse;
+    if (risposta == "1") {
+        // As Nuovo does: the panel is there for the new design.
+        rules::sfondo().show();
+        s.TabForm = "0";
+        wizard::formShell();
+        s.numeroDiAggregati = 0;
+        s.contaAggregati = 1;
+    } else if (risposta == "2") {
+        mostra("frmQuery24");
+        s.numeroDiAggregati = 0;
+        s.contaAggregati = 1;
+    } else if (risposta == "3") {
+        grading::creaFrmPersonalizza();
+    } else if (risposta == "4") {
+        grading::creaFrmUmidita();
+    }
+}
+
+std::string codiciAccettati() {
+    const shell::DesignState& s = shell::designState();
+    const auto& codici = grading::slotAggregati().codiciAggregati;
+    std::string elenco;
+    for (int k = 0; k < std::min(s.contaAggregati - 1, 6); ++k) elenco += codici[static_cast<std::size_t>(k)] + ";";
+    return elenco;
+}
+
+void indietroDalNome() { wizard::scartaDallaCima("frmQuery22"); }
+
+void indietroDaiCodici() { wizard::scartaDallaCima(finestraCodici); }
+
+} // namespace questions

@@ -1,0 +1,48 @@
+#pragma once
+// Answers of the questions that close a design: the ideal curve, the number
+// and the codes of the aggregates, the after-mix menu and the moisture
+// sheet. Saving and printing (codes "22", "23") live with the designs.
+
+#include <string>
+#include <string_view>
+
+namespace questions {
+
+// "24", after the prologue: the ideal curve, 1 Fuller, 2 Bolomey, 3 Cubica;
+// the cement always enters it. Then the number of aggregates.
+void risposta24();
+// "26", after the prologue: how many aggregates to combine. Then their codes.
+void risposta26();
+// "27", after the prologue: one aggregate code, typed or picked, or "L" for
+// the picker. A code is taken when the archive holds it in the design's
+// series and it is no larger than the mix; the last one starts the
+// combination and its chart when some aggregate has the mix's size.
+void caso_27();
+// The codes answer of an edition: whether a code must be of the design's
+// series, and the computation that combines a complete list.
+struct VarianteCodici {
+    bool soloSerieDelProgetto;
+    void (*ricavaDatiFinali)();
+};
+void caso_27Con(VarianteCodici variante);
+// "28": the after-mix menu; 1 new design, 2 new combination, 3 the custom
+// combination sheet, 4 the moisture sheet. The menu is never stacked.
+void caso_28();
+// "29": the batch of the moisture sheet, corrected for the water the
+// aggregates hold, written into dosaggi and shown as the batch sheet.
+void risposta29();
+// The same batch under the given title for aggregates as they are (with
+// moisture typed); the editions space that title differently.
+void compilaDosaggi(std::string_view titoloTalQuali);
+
+// The codes accepted so far in the current list, each followed by ";".
+std::string codiciAccettati();
+
+// Back from the name question: past the name question itself, which a
+// refused overwrite leaves on the stack, to the question before it.
+void indietroDalNome();
+// Back from the codes question: past the codes question's own answers to
+// the number of aggregates, the list starting again.
+void indietroDaiCodici();
+
+} // namespace questions

@@ -1,0 +1,36 @@
+#include "questions/completion/completion_family.h"
+
+#include <array>
+
+#include "grading/custom_combination.h"
+#include "questions/completion/completion_answers.h"
+#include "questions/completion/after_mix_sheets.h"
+#include "questions/completion/completion_windows.h"
+#include "shell/design_saving.h"
+#include "wizard/dispatch_table.h"
+#include "wizard/question_window.h"
+
+namespace questions {
+
+namespace {
+
+constexpr std::array codici{
+    wizard::Codice{"22", shell::caso_22},
+    wizard::Codice{"23", shell::caso_23},
+    wizard::Codice{"24", risposta24},
+    wizard::Codice{"26", risposta26},
+    wizard::Codice{"27", caso_27},
+    wizard::Codice{"28", caso_28, false},  // the menu and the two sheets are never stacked
+    wizard::Codice{"29", risposta29, false},
+    wizard::Codice{"30", grading::graficoPersonalizzato, false},
+};
+
+} // namespace
+
+void registraFamigliaCompletamento() {
+    wizard::registraDomande(finestreCompletamento());
+    registraFogliDopoMiscela();
+    wizard::registraCodici(codici);
+}
+
+} // namespace questions

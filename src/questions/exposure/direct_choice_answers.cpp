@@ -1,0 +1,111 @@
+#include "questions/exposure/direct_choice_answers.h"
+
+#include <array>
+#include <string_view>
+
+#include "platform/basic/text.h"
+#include "rules/exposure_limits.h"
+#include "rules/exposure_requirements.h"
+#include "rules/summary_panel.h"
+#include "rules/wizard_windows.h"
+#include "shell/design_state.h"
+
+namespace questions {
+
+namespace {
+
+// Classes after which the freeze-thaw class is asked.
+constexpr std::array<std::string_view, 6> kClassiConGelo{"XC2", "XC4", "XS1", "XS3", "XA3", "XD2"};
+
+char letteraFamiglia(const std::string& risposta) { return risposta.size() > 1 ? risposta[1] : '\0'; }
+
+
+// The class of the class window, without a freeze-thaw class joined to it
+// (or being it) on an earlier pass that Indietro took back.
+std::string classeSenzaGelo(const std::string& classe) {
+    if (classe.rfind("XF", 0) == 0) return "";
+    auto gelo = classe.find("+XF");
+    return gelo == std::string::npos ? classe : classe.substr(0, gelo);
+}
+
+void chiudiClasse() {
+    shell::DesignState& s = shell::designState();
+    rules::sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
+    rules::mostraFinestra("frmQuery13");
+    rules::calcolaDatiClasseEsp();
+}
+
+// The class table's limit; a class the table lacks is no limit.
+double limiteClasse(const shell::DesignState& s) {
+    double limite = rules::acDaClasse(s.classeEsposizione, s.TipoNorma);
+    return limite > 0 ? limite : 2;
+}
+
+} // namespace
+
+void metodo0_5() {
+    rules::ritiraFinestra("frmQuery0_5");
+    rules::mostraFinestra(shell::designState().FormResponse == "S" ? "frmQuery1B" : "frmQuery1");
+}
+
+void metodo1b() {
+    rules::ritiraFinestra("frmQuery1B");
+    shell::DesignState& s = shell::designState();
+    const std::string risposta = s.FormResponse;
+    char lettera = letteraFamiglia(risposta);
+    if (lettera == '0') {
+        s.classeEsposizione = risposta;
+        s.valClasseEsposizione = 2;
+        chiudiClasse();
+    } else if (lettera == 'F') {
+        s.classeEsposizione.clear();
+        rules::mostraFinestra("frmQuery1B_X_F");
+        rules::nascondiControllo("frmQuery1B_X_F", "optScelta1");
+    } else if (!finestraFamiglia(lettera).empty()) {
+        rules::mostraFinestra(finestraFamiglia(lettera));
+    }
+}
+
+void metodo1b_x() {
+    shell::DesignState& s = shell::designState();
+    const std::string risposta = s.FormResponse;
+    std::string finestra = finestraFamiglia(letteraFamiglia(risposta));
+    if (!finestra.empty()) rules::ritiraFinestra(finestra);
+    s.classeEsposizione = risposta;
+    bool conGelo = false;
+    for (std::string_view classe : kClassiConGelo) conGelo = conGelo || classe == risposta;
+    if (conGelo) {
+        rules::mostraFinestra("frmQuery1B_X_F");
+        return;
+    }
+    s.valClasseEsposizione = limiteClasse(s);
+    chiudiClasse();
+}
+
+void metodo1b_x_f() {
+    rules::ritiraFinestra("frmQuery1B_X_F");
+    shell::DesignState& s = shell::designState();
+    const std::string risposta = s.FormResponse;
+    if (risposta != "N") {
+        std::string base = classeSenzaGelo(s.classeEsposizione);
+        s.classeEsposizione = basic::trim(base).empty() ? risposta : base + "+" + risposta;
+        s.additivoAerante = true;
+        s.valRiduzioneAerante = 20;
+    }
+    s.valClasseEsposizione = limiteClasse(s);
+    chiudiClasse();
+}
+
+void metodo0_3() {}
+
+std::string finestraFamiglia(char lettera) {
+    switch (lettera) {
+    case 'A': return "frmQuery1B_A";
+    case 'C': return "frmQuery1B_C";
+    case 'D': return "frmQuery1B_D";
+    case 'S': return "frmQuery1B_S";
+    default: return "";
+    }
+}
+
+} // namespace questions

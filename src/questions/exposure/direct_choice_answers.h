@@ -1,0 +1,21 @@
+#pragma once
+// The user's direct choice of a known exposure class: whether the class is
+// known, its family, the class, and the freeze-thaw class. Each method reads
+// FormResponse, retires its window and opens the next one or closes the
+// exposure questions.
+
+#include <string>
+
+namespace questions {
+
+// The window with the classes of a family (A, C, D, S: the second letter
+// of the answer); "" for any other letter.
+std::string finestraFamiglia(char lettera);
+
+void metodo0_5();    // "S": the families; otherwise the guided questions
+void metodo1b();     // the family: X0 closes at once, XF goes to freeze-thaw
+void metodo1b_x();   // the class of a family window
+void metodo1b_x_f(); // the freeze-thaw class, "N" for none
+void metodo0_3();    // no window sends its code: nothing to do
+
+} // namespace questions

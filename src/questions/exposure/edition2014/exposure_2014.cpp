@@ -1,0 +1,131 @@
+#include "questions/exposure/edition2014/exposure_2014.h"
+
+#include <string>
+
+#include "edition2014/flow/current_rows.h"
+#include "edition2014/flow/flow_2014.h"
+#include "platform/basic/text.h"
+#include "questions/exposure/exposure_windows.h"
+#include "questions/exposure/direct_choice_answers.h"
+#include "rules/exposure_limits.h"
+#include "rules/exposure_requirements.h"
+#include "rules/summary_panel.h"
+#include "rules/wizard_windows.h"
+#include "shell/design_state.h"
+
+namespace edition2014 {
+
+namespace {
+
+using shell::designState;
+
+void conAria() {
+    shell::DesignState& s = designState();
+    s.additivoAerante = true;
+    s.valRiduzioneAerante = kRiduzioneAerante2014;
+}
+
+// The class on the panel, the impermeability question, then the class's
+// requirements, which rewrite the panel line with the limit they derive.
+void chiudiClasse() {
+    shell::DesignState& s = designState();
+    rules::sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
+    rules::mostraFinestra("frmQuery13");
+    rules::calcolaDatiClasseEsp();
+}
+
+// The class table's limit; a class the table lacks sets no limit rather
+// than a ratio of 0.
+void chiudiClasseDaTabella() {
+    shell::DesignState& s = designState();
+    const double limite = rules::acDaClasse(s.classeEsposizione, s.TipoNorma);
+    s.valClasseEsposizione = limite > 0 ? limite : 2;
+    chiudiClasse();
+}
+
+// Both yes/no windows start without entrained air; a class that a former
+// pass completed with XF3 or XF4 is dropped whole, so the next answer
+// starts from an empty class.
+void caricaSiNoGelo() {
+    shell::DesignState& s = designState();
+    s.additivoAerante = false;
+    s.valRiduzioneAerante = 0;
+    rules::sfondo().getClasseEsp("", 0);
+    if (s.classeEsposizione.find("XF3") != std::string::npos || s.classeEsposizione.find("XF4") != std::string::npos)
+        s.classeEsposizione.clear();
+}
+
+wizard::QuestionRow siNoGelo(std::string codice, std::string nome, std::string titolo) {
+    return wizard::QuestionRow{
+        .codice = std::move(codice),
+        .nome = std::move(nome),
+        .caption = "Domanda 4",
+        .titolo = std::move(titolo),
+        .opzioni =
+            {
+                wizard::Opzione{" N)  No ( non richiesta)", "N", wizard::Posto{480, 840, 6132, 480}},
+                wizard::Opzione{" S)   Si   (Richiesta)", "S", wizard::Posto{480, 1440, 6132, 480}, std::nullopt,
+                                "optScelta4"},
+            },
+        .verifica = wizard::Verifica::SiNo,
+        .caricamento = caricaSiNoGelo,
+    };
+}
+
+} // namespace
+
+void risposta1_3_n_s() {
+    shell::DesignState& s = designState();
+    if (s.FormResponse == "S" || s.FormResponse == "N") {
+        const bool sali = s.FormResponse == "S";
+        s.classeEsposizione = sali ? "XF4" : "XF3";
+        s.valClasseEsposizione = sali ? 0.45 : 0.5;
+        conAria();
+    }
+    chiudiClasse();
+}
+
+void metodo1b() {
+    rules::ritiraFinestra("frmQuery1B");
+    shell::DesignState& s = designState();
+    const std::string risposta = s.FormResponse;
+    const char lettera = risposta.size() > 1 ? risposta[1] : '\0';
+    if (lettera == '0') {
+        s.classeEsposizione = risposta;
+        chiudiClasse();
+    } else if (lettera == 'F') {
+        rules::mostraFinestra("frmQuery1B_X_F_X");
+    } else if (const std::string finestra = questions::finestraFamiglia(lettera); !finestra.empty()) {
+        rules::mostraFinestra(finestra);
+    }
+}
+
+void metodo1b_x_f() {
+    rules::ritiraFinestra("frmQuery1B_X_F");
+    if (designState().FormResponse == "N") chiudiClasseDaTabella();
+    else rules::mostraFinestra("frmQuery1B_X_F_X");
+}
+
+void metodo1b_x_f_x() {
+    rules::ritiraFinestra("frmQuery1B_X_F_X");
+    shell::DesignState& s = designState();
+    const std::string gelo = s.FormResponse == "N" ? "XF3" : "XF4";
+    s.classeEsposizione = basic::trim(s.classeEsposizione).empty() ? gelo : s.classeEsposizione + "+" + gelo;
+    conAria();
+    chiudiClasseDaTabella();
+}
+
+std::vector<wizard::QuestionRow> finestreEsposizione2014() {
+    wizard::QuestionRow interrate = rigaCorrente(questions::finestreEsposizione(), "frmQuery1_4");
+    interrate.caricamento = [corrente = interrate.caricamento] {
+        if (corrente) corrente();
+        rules::sfondo().getArm("");
+    };
+    return {
+        siNoGelo("1B_X_F", "frmQuery1B_X_F", "Si richiede la resistenza ai cicli di gelo-disgelo ?"),
+        siNoGelo("1B_X_F_X", "frmQuery1B_X_F_X", "le strutture sono esposte ai sali disgelanti nei periodi invernali?"),
+        interrate,
+    };
+}
+
+} // namespace edition2014

@@ -1,0 +1,119 @@
+#include "questions/setup/setup_answers.h"
+
+#include <span>
+#include <string>
+
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "rules/summary_panel.h"
+#include "shell/design_state.h"
+
+namespace questions {
+
+namespace {
+
+using shell::designState;
+
+void mostra(const char* finestra) { forms::form(finestra).show(); }
+
+using RigaPannello = void (rules::frmSfondo::*)(const std::string&);
+
+void registraPasso(std::span<const PassoVapore> passi, std::string& chiave, std::string& testo, RigaPannello riga) {
+    for (const PassoVapore& p : passi) {
+        if (designState().FormResponse != p.risposta) continue;
+        chiave = p.chiave;
+        testo = p.testo;
+        (rules::sfondo().*riga)(p.mostrato);
+    }
+}
+
+constexpr PassoVapore prestagionatura[] = {
+    {"1", "1", "t: meno di 1 ", "t: meno di 1 "},
+    {"2", "2", "t: 1 - 2  ", "t: 1 - 2  "},
+    {"3", "3", "t: più di 2 ", "t: più di 2 "},
+};
+
+// The stored and the shown text of 16 - 25 differ by one blank.
+constexpr PassoVapore riscaldamento[] = {
+    {"1", "10", "v:   6 - 15 ", "v:   6 - 15 "},
+    {"2", "20", "v:   16 - 25 ", "v:  16 - 25 "},
+    {"3", "30", "v:  26 - 35 ", "v:  26 - 35 "},
+};
+
+constexpr PassoVapore regime[] = {
+    {"1", "50", "T: 40 - 55 ", "T: 40 - 55 "},
+    {"2", "65", "T: 56 - 70 ", "T: 56 - 70 "},
+    {"3", "80", "T: 71 - 85", "T: 71 - 85"},
+};
+
+} // namespace
+
+void risposta2() { risposta2Con("Struttura  Armata", "Struttura  Precompressa"); }
+
+void risposta2Con(const char* armata, const char* precompressa) {
+    auto& s = designState();
+    if (s.valClasseEsposizione > 0.3) s.ACRiferimento = s.valClasseEsposizione;
+    if (s.FormResponse == "1") {
+        s.Armatura = true;
+        rules::sfondo().getArm(armata);
+    } else if (s.FormResponse == "2") {
+        s.Armatura = false;
+        rules::sfondo().getArm(precompressa);
+    }
+    s.dimeCopriferro = 0;
+    mostra("frmQuery3");
+}
+
+void risposta3() {
+    auto& s = designState();
+    if (s.FormResponse == "1") {
+        s.Vapore = false;
+        mostra("frmQuery3_5");
+    } else if (s.FormResponse == "2") {
+        s.Vapore = true;
+        rules::sfondo().getVap("Vapore : ");
+        mostra("frmQuery3_v");
+    }
+}
+
+void risposta3V() { risposta3VCon(prestagionatura); }
+
+void risposta3VCon(std::span<const PassoVapore> passi) {
+    auto& s = designState();
+    registraPasso(passi, s.vaporePres, s.deVaporePres, &rules::frmSfondo::getVap2);
+    mostra("frmQuery3_v_x");
+}
+
+void risposta3VX() { risposta3VXCon(riscaldamento); }
+
+void risposta3VXCon(std::span<const PassoVapore> passi) {
+    auto& s = designState();
+    registraPasso(passi, s.vaporeVelo, s.deVaporeVelo, &rules::frmSfondo::getVap3);
+    mostra("frmQuery3_v_x_x");
+}
+
+void risposta3VXX() {
+    auto& s = designState();
+    registraPasso(regime, s.vaporeTemp, s.deVaporeTemp, &rules::frmSfondo::getVap4);
+    mostra("frmQuery3_5");
+}
+
+void Caso3_5() {
+    auto& s = designState();
+    s.CenereOFumo = basic::toInteger(basic::val(s.FormResponse) - 1);
+    rules::sfondo().getCeneriOpolveri(s.CenereOFumo);
+    const std::string& r = s.FormResponse;
+    const bool classe425 = r == "2" || r == "3" || r == "4";
+    if (!classe425 && r != "5") {
+        mostra("frmQuery4");
+        return;
+    }
+    s.tpoCemento = "CEM I";
+    rules::sfondo().getTpoCemento(s.tpoCemento);
+    s.codCemento = classe425 ? "42.5 R" : "52.5 R";
+    s.convCemento = classe425 ? 425 : 525;
+    rules::sfondo().getCodCemento(s.codCemento);
+    mostra("frmQuery5");
+}
+
+} // namespace questions

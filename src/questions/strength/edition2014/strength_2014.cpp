@@ -1,0 +1,109 @@
+#include "questions/strength/edition2014/strength_2014.h"
+
+#include "edition2014/mix/cover.h"
+#include "edition2014/mix/strength_classes.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "rules/final_strength.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_curves.h"
+#include "rules/summary_panel.h"
+#include "shell/design_state.h"
+#include "questions/strength/flexural_answers.h"
+#include "questions/strength/steam_strength_answers.h"
+#include "questions/strength/strength_answers.h"
+
+namespace edition2014 {
+
+namespace {
+
+using shell::designState;
+
+void mostra(const char* finestra) { forms::form(finestra).show(); }
+
+} // namespace
+
+void risposta12B() {
+    {
+        rules::StatoIntatto guardia;
+        shell::DesignState& s = designState();
+        // The window hands over a whole number.
+        const double scarto = basic::val(s.FormResponse);
+        s.kDelta = s.Cubici == "Cubici" ? scarto * 1.4 : scarto * 1.4 * 0.8;
+        s.rck28 = basic::toInteger(rules::tronca(s.rckSel + s.kDelta));
+        s.rckSelPrec = rules::intM(s.rckSel + s.kDelta);
+        rules::sfondo().getControlloQVal(s.kDelta);
+        questions::limiteResistenzaRichiesta(true);
+    }
+    mostra(questions::finestraEsposizione);
+}
+
+void risposta13() {
+    shell::DesignState& s = designState();
+    if (s.FormResponse == "S") {
+        s.Impermeabile = true;
+        s.ACImpermeabile = 0.55;
+        rules::sfondo().getImperm(true);
+    } else if (s.FormResponse == "N") {
+        s.Impermeabile = false;
+    }
+    mostra("frmQuery14");
+    calcolaCopriferro(s.Armatura ? 1 : 2);
+}
+
+void risposta14() {
+    shell::DesignState& s = designState();
+    if (s.FormResponse == "N") {
+        s.rFlesTraz = "";
+        if (s.Vapore) {
+            mostra("frmQuery16");
+            rules::calcolaRckFinaleCon(CorreggiDatiFinali);
+        } else {
+            mostra("frmQuery15");
+        }
+        return;
+    }
+    // The labels of the reachable values are the current edition's; only the
+    // requirement's word differs.
+    questions::risposta14();
+    if (s.FormResponse == "1") s.rFlesTraz = "Flessione";
+    else if (s.FormResponse == "2") s.rFlesTraz = "Trazione";
+}
+
+void risposta14_1_1() { rules::calcolaFlessionedashellCon(CorreggiDatiFinali); }
+
+void risposta14_2_1() {
+    shell::DesignState& s = designState();
+    {
+        rules::StatoIntatto guardia;
+        questions::limiteTrazione();
+        if (s.Vapore) {
+            rules::calcolaAc();
+            rules::rckFinaleDallaCurva(rules::VarianteFinale{});
+            CorreggiDatiFinali();
+        }
+    }
+    auto& pannello = rules::sfondo();
+    pannello.getFlesTraz("Trazione", s.rckTrazioneSel);
+    pannello.getACFlesTraz(s.ACFlesTraz);
+    if (!s.Vapore) {
+        mostra("frmQuery15");
+        return;
+    }
+    mostra("frmQuery16");
+    rules::mostraResistenzaFinale();
+}
+
+void risposta5() {
+    // The current answer, with the word the earlier edition stores for
+    // cylinders: every rule after it tells cubes by "Cubici" alone, so the
+    // windows it opens see the same specimens.
+    questions::risposta5();
+    shell::DesignState& s = designState();
+    if (s.FormResponse != "2") return;
+    s.Cubici = "Cylinder";
+    rules::sfondo().getCubici(s.Cubici);
+}
+
+} // namespace edition2014

@@ -1,0 +1,34 @@
+#include "questions/strength/edition2014/strength_family_2014.h"
+
+#include <array>
+
+#include "questions/strength/edition2014/formwork_2014.h"
+#include "questions/strength/edition2014/strength_2014.h"
+#include "wizard/dispatch_table.h"
+#include "wizard/question_window.h"
+
+namespace edition2014 {
+
+namespace {
+
+constexpr std::array codici{
+    wizard::Codice{"5", risposta5},
+    wizard::Codice{"12_B", risposta12B},
+    wizard::Codice{"13", risposta13},
+    wizard::Codice{"14", risposta14},
+    wizard::Codice{"14_1_1", risposta14_1_1, false},
+    wizard::Codice{"14_2_1", risposta14_2_1},
+    wizard::Codice{"15", risposta15},
+    wizard::Codice{"15_x_x_n", risposta15_x_x_n},
+    wizard::Codice{"15b", metodo_15b},
+};
+
+} // namespace
+
+void registraFamigliaResistenza2014() {
+    wizard::registraDomande(finestreResistenza2014());
+    wizard::registraDomande(finestreScassero2014());
+    wizard::sovrapponiCodici(codici);
+}
+
+} // namespace edition2014

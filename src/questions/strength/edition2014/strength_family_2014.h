@@ -1,0 +1,10 @@
+#pragma once
+// The earlier edition over the current family: its specimens, deviation, impermeability, flexural and tensile, formwork and chloride-class answers.
+
+namespace edition2014 {
+
+// Registers the family's windows of this edition over the current ones and
+// overlays the codes it answers otherwise, adds or (without handler) drops.
+void registraFamigliaResistenza2014();
+
+} // namespace edition2014

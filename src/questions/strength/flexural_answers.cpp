@@ -1,0 +1,150 @@
+#include "questions/strength/flexural_answers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "rules/final_strength.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_classes.h"
+#include "rules/strength_curves.h"
+#include "rules/summary_panel.h"
+#include "shell/design_state.h"
+#include "wizard/openers.h"
+#include "questions/strength/strength_lookups.h"
+
+namespace questions {
+
+namespace {
+
+using shell::DesignState;
+using shell::designState;
+
+// The strength the cement reaches at 28 days, lowered for entrained air
+// (the product formed as a 16-bit whole number).
+double resistenzaRaggiungibile() {
+    const DesignState& s = designState();
+    if (!s.additivoAerante) return s.rckMax;
+    return basic::toInteger(static_cast<long long>(s.rckMax) * (100 - s.valRiduzioneAerante)) / 100.0;
+}
+
+// Hundredths cut off, not rounded: the factors are multiplied in binary
+// floating point in the order given, so 7 × 0.7 × 100 stays below 490.
+double centesimi(double prodotto) { return basic::intFloor(prodotto) / 100; }
+
+std::string testoMassimo(double m) { return "Max = " + basic::numberText(m) + " N/mm²"; }
+
+void registraAggregato() {
+    DesignState& s = designState();
+    if (s.FormResponse == "1") {
+        s.Aggregato = "Naturale";
+        s.Kf = 0.7;
+    } else if (s.FormResponse == "2") {
+        s.Aggregato = "Frantumato";
+        s.Kf = 0.8;
+    }
+    rules::sfondo().getTipoAggregato(s.Aggregato);
+}
+
+} // namespace
+
+void risposta14() {
+    DesignState& s = designState();
+    const double r = resistenzaRaggiungibile();
+    const double radice = std::sqrt(r);
+    if (s.FormResponse == "N") {
+        s.rFlesTraz = "";
+        if (s.Vapore) {
+            rules::calcolaRckFinale();
+            wizard::apeturaFinestra16oLumo05();
+        } else {
+            forms::form("frmQuery15").show();
+        }
+    } else if (s.FormResponse == "1") {
+        s.rFlesTraz = "Flexural";
+        forms::Window& w = forms::form("frmQuery14_1");
+        w.control("lblValoreMaxNaturale").caption = testoMassimo(centesimi(radice * 0.7 * 100));
+        w.control("lblValoreMaxFrantumato").caption = testoMassimo(centesimi(radice * 0.8 * 100));
+        w.show();
+    } else if (s.FormResponse == "2") {
+        s.rFlesTraz = "Tensile";
+        forms::Window& w = forms::form("frmQuery14_2");
+        const bool aria = s.additivoAerante;
+        w.control("lblValoreMaxNaturale").caption =
+            testoMassimo(centesimi(aria ? radice * 0.7 * 0.6 * 100 : radice * 0.7 * 100 * 0.6));
+        w.control("lblValoreMaxFrantumato").caption =
+            testoMassimo(centesimi(aria ? radice * 0.8 * 0.6 * 100 : radice * 0.8 * 100 * 0.6));
+        w.show();
+    }
+}
+
+void risposta14_1() {
+    DesignState& s = designState();
+    registraAggregato();
+    forms::Window& w = forms::form("frmQuery14_1_1");
+    w.show();
+    s.rckFlessioneSelMax = centesimi(std::sqrt(resistenzaRaggiungibile()) * s.Kf * 100);
+    s.rckFlessioneSel = centesimi(std::sqrt(static_cast<double>(s.rckMax)) * s.Kf * 100);
+    w.control("lblNoteVal").caption = basic::numberText(s.rckFlessioneSelMax);
+}
+
+void risposta14_2() {
+    DesignState& s = designState();
+    registraAggregato();
+    forms::Window& w = forms::form("frmQuery14_2_1");
+    w.show();
+    s.kt = s.rckSel > 20 ? 0.6 : 0.5;
+    const double r = s.additivoAerante ? (100 - s.valRiduzioneAerante) / 100.0 * s.rckMax : s.rckMax;
+    s.rckTrazioneSelMax = centesimi(std::sqrt(r) * s.Kf * s.kt * 100);
+    w.control("lblNoteVal").caption = basic::numberText(s.rckTrazioneSelMax);
+}
+
+void limiteTrazione() {
+    DesignState& s = designState();
+    s.rckTrazioneSel = basic::valComma(s.FormResponse);
+    const double base = s.rckTrazioneSel / s.kt / s.Kf;
+    const double compressione = base * base;
+    s.rckrif = rules::intM(compressione);
+    const basic::Integer conAria = rules::intM(rules::perAria(compressione, s.valRiduzioneAerante));
+    const rules::Curva curva = rules::scegliCurva(s);
+    double limite;
+    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
+        limite = rules::calcolaACRequisito(conAria, "GEN", curva.ccCemento, 0, 28);
+    } else if (s.CenereOFumo == 4) {
+        const basic::Integer piu4 = basic::toInteger(static_cast<long long>(conAria) + 4);
+        limite = rules::calcolaACRequisito(piu4 / 1.3, "GEN", "52.5 R", 0, 28);
+    } else {
+        limite = rules::acCementoScelto(s.additivoAerante ? conAria : s.rckrif);
+    }
+    s.ACRiferimentoPrec = s.ACRiferimento;
+    s.ACFlesTraz = limite;
+    s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
+}
+
+void risposta14_2_1() {
+    DesignState& s = designState();
+    {
+        rules::StatoIntatto guardia;
+        limiteTrazione();
+
+        if (s.Vapore) {
+            // The final strength at the governing ratio of every limit.
+            rules::calcolaAc();
+            rules::rckFinaleDallaCurva(rules::VarianteFinale{});
+            rules::CorreggiDatiFinali();
+        }
+    }
+    rules::sfondo().getFlesTraz("Tensile", s.rckTrazioneSel);
+    rules::sfondo().getACFlesTraz(s.ACFlesTraz);
+    if (!s.Vapore) {
+        forms::form("frmQuery15").show();
+        return;
+    }
+    rules::mostraResistenzaFinale();
+    wizard::apeturaFinestra16oLumo05();
+}
+
+} // namespace questions

@@ -1,0 +1,138 @@
+#include "questions/strength/formwork_answers.h"
+
+#include <string>
+
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "rules/final_strength.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_classes.h"
+#include "rules/strength_curves.h"
+#include "shell/design_state.h"
+#include "wizard/openers.h"
+#include "questions/strength/strength_lookups.h"
+
+namespace questions {
+
+namespace {
+
+using shell::DesignState;
+using shell::designState;
+
+constexpr const char* finestraResistenza = "frmQuery15_x_x_n";
+
+// The percentage of the band at the removal age; another age leaves the
+// one held.
+void leggiPercentualeScassero() {
+    if (const auto p = percentualeScassero()) designState().varTempScassero = *p;
+}
+
+// The strength question with the largest strength reachable at removal.
+void mostraResistenzaScassero() {
+    forms::Window& w = forms::form(finestraResistenza);
+    w.show();
+    w.control("lblRiferimento").caption = basic::numberText(designState().rckMaxScassero);
+}
+
+// The largest strength at removal in the cooler bands, with the
+// accelerator factor: the curve at 0.30 and the removal age, the band's
+// percentage, one decimal cut, then the whole part lowered for air.
+double massimoConAccelerante() {
+    const DesignState& s = designState();
+    const double curva =
+        s.CenereOFumo == 4
+            ? rules::tronca(rules::calcolaRckDaAC(0.3, "GEN", "52.5 R", 0, s.ggScassero) * 1.3)
+            : rules::calcolaRckDaAC(0.3, "GEN", rules::scegliCurva(s).ccCemento, 0, s.ggScassero);
+    const double b = rules::tronca(curva / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
+    double massimo = rules::intM(rules::tronca(b) / 100 * (100 - s.valRiduzioneAerante));
+    if (s.Cubici != "Cubici") massimo *= 0.8;
+    return massimo;
+}
+
+} // namespace
+
+bool sceltaGiorniScassero() {
+    DesignState& s = designState();
+    const std::string& a = s.FormResponse;
+    s.valGiornAddiScassero = 1;
+    if (a != "1" && a != "3" && a != "7") return false;
+    rules::calcolaAc();
+    s.ggScassero = basic::toInteger(basic::val(a));
+    forms::form("frmQuery15_x").show();
+    return true;
+}
+
+void risposta15() {
+    if (sceltaGiorniScassero()) return;
+    DesignState& s = designState();
+    if (s.FormResponse != "N") return;
+    {
+        rules::StatoIntatto guardia;
+        rules::calcolaAc();
+        rules::rckFinaleDallaCurva(rules::VarianteFinale{.cilindroDaClasse = true});
+        rules::CorreggiDatiFinali();
+    }
+    rules::mostraResistenzaFinale();
+    wizard::apeturaFinestra16oLumo05();
+}
+
+void risposta15_x() {
+    static constexpr const char* bande[] = {"0-4", "5-9", "10-16", "17-23", "24-30", "31-37"};
+    DesignState& s = designState();
+    const int n = s.FormResponse.size() == 1 ? s.FormResponse[0] - '0' : 0;
+    if (n < 1 || n > 6) return;
+    if (n <= 3) {
+        s.tempScassero = bande[n - 1];
+        forms::form("frmQuery15_x_x").show();
+        return;
+    }
+    {
+        rules::StatoIntatto guardia;
+        s.tempScassero = bande[n - 1];
+        leggiPercentualeScassero();
+        rules::MaxScassero();
+    }
+    mostraResistenzaScassero();
+}
+
+void risposta15_x_x() {
+    DesignState& s = designState();
+    {
+        rules::StatoIntatto guardia;
+        if (s.FormResponse == "N") s.additivoScassero = false;
+        if (s.FormResponse == "S") s.additivoScassero = true;
+        s.valGiornAddiScassero = 1;
+        if (s.additivoScassero) {
+            if (s.ggScassero == 1) s.valGiornAddiScassero = 1.4;
+            if (s.ggScassero == 3) s.valGiornAddiScassero = 1.2;
+            if (s.ggScassero == 7) s.valGiornAddiScassero = 1.1;
+        }
+        leggiPercentualeScassero();
+        s.rckMaxScassero = massimoConAccelerante();
+    }
+    mostraResistenzaScassero();
+}
+
+void risposta15_x_x_n() {
+    DesignState& s = designState();
+    {
+        rules::StatoIntatto guardia;
+        rules::calcolaAc();
+        s.rckScassero = basic::valComma(s.FormResponse);
+        if (s.Cubici != "Cubici") s.rckScassero /= 0.8;
+        // The strength the standard curve must show at the removal age.
+        const double richiesta = rules::tronca(100.0 / s.varTempScassero *
+                                               rules::perAria(s.rckScassero, s.valRiduzioneAerante) /
+                                               s.valGiornAddiScassero);
+        rules::calcolaRapACScassero(richiesta);
+        rules::calcolaAc();
+        rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
+        rules::CorreggiDatiFinali();
+        rules::arrotondaConcem();
+    }
+    rules::mostraDatiScassero();
+    wizard::apeturaFinestra16oLumo05();
+}
+
+} // namespace questions

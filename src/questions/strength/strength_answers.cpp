@@ -1,0 +1,114 @@
+#include "questions/strength/strength_answers.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "rules/cover.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_curves.h"
+#include "rules/summary_panel.h"
+#include "shell/design_state.h"
+#include "questions/strength/strength_lookups.h"
+
+namespace questions {
+
+namespace {
+
+using shell::DesignState;
+using shell::designState;
+
+bool cubici(const DesignState& s) { return s.Cubici == "Cubici"; }
+
+} // namespace
+
+// Under control B the characteristic strength enters the curves with its
+// margin whatever the specimens.
+void limiteResistenzaRichiesta(bool controlloB) {
+    DesignState& s = designState();
+    const rules::Curva curva = rules::scegliCurva(s);
+    double limite;
+    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
+        limite = (controlloB || cubici(s)) ? rules::calcolaACRequisito(s.rckSel, "GEN", curva.ccCemento, s.kDelta, 28)
+                                           : rules::calcolaACRequisito(s.rck28, "GEN", curva.ccCemento, 0, 28);
+    } else if (s.CenereOFumo == 4) {
+        limite = rules::calcolaACRequisito(s.rck28 / 1.3, "GEN", "52.5 R", 0, 28);
+    } else {
+        const basic::Integer centuplo = basic::toInteger(static_cast<long long>(s.rck28) * 100);
+        const basic::Integer conAria = rules::intM(rules::perAria(centuplo / 100.0, s.valRiduzioneAerante));
+        limite = rules::acCementoScelto(s.additivoAerante ? conAria : s.rck28);
+    }
+    s.ACRiferimentoPrec = s.ACRiferimento;
+    s.ACRcksel = limite;
+    s.ACRiferimento = std::min(s.ACRiferimento, s.ACRcksel);
+    rules::sfondo().getAcRck28(s.ACRcksel);
+}
+
+void risposta11() {
+    DesignState& s = designState();
+    const double richiesta = basic::valComma(s.FormResponse);
+    if (richiesta + 4 > s.rckMax) {
+        forms::msgBox("The required strength is too high for the selected cement.\rSelect a lower strength . (>=" +
+                      std::to_string(s.rckMax - 4) + "Mpa) ");
+        forms::form("frmQuery11").show();
+        return;
+    }
+    s.rckSel = basic::toInteger(richiesta);
+    rules::sfondo().getRck(s.rckSel);
+    forms::form("frmQuery12").show();
+}
+
+void risposta12() {
+    DesignState& s = designState();
+    if (s.FormResponse != "A") {
+        rules::sfondo().getControlloQ("B");
+        // Moved in: GCC 12 misreports copying a one-letter literal (-Wrestrict).
+        s.tpoControllo = std::string{"B"};
+        forms::form("frmQuery12_B").show();
+        return;
+    }
+    {
+        rules::StatoIntatto guardia;
+        rules::sfondo().getControlloQ("A");
+        s.tpoControllo = std::string{"A"};
+        s.kDelta = cubici(s) ? 3.5 : 2.8;
+        rules::sfondo().getControlloQVal(s.kDelta);
+        s.rckSelPrec = s.rckSel;
+        s.rck28 = cubici(s) ? basic::toInteger(static_cast<long long>(s.rckSel) + 4) : rules::intM((s.rckSel + 3) / 0.8);
+        limiteResistenzaRichiesta(false);
+    }
+    forms::form(finestraEsposizione).show();
+}
+
+void risposta12B() {
+    {
+        rules::StatoIntatto guardia;
+        DesignState& s = designState();
+        const double scarto = basic::valComma(s.FormResponse);
+        s.kDelta = cubici(s) ? scarto * 1.4 : scarto * 1.4 * 0.8;
+        s.rck28 = basic::toInteger(static_cast<long long>(s.rckSel) +
+                                   static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
+        s.rckSelPrec = s.rck28;
+        rules::sfondo().getControlloQVal(s.kDelta);
+        limiteResistenzaRichiesta(true);
+    }
+    forms::form(finestraEsposizione).show();
+}
+
+void risposta13() {
+    DesignState& s = designState();
+    if (s.FormResponse == "S") {
+        s.Impermeabile = true;
+        s.ACImpermeabile = 0.55;
+        rules::sfondo().getImperm(true);
+    } else if (s.FormResponse == "N") {
+        s.Impermeabile = false;
+    }
+    forms::form("frmQuery14").show();
+    rules::calcolaCopriferro(s.Armatura ? 1 : 2);
+}
+
+} // namespace questions

@@ -1,0 +1,17 @@
+#pragma once
+// Answers of the strength class, the acceptance control and impermeability.
+// Each runs after the dispatcher's prologue and reads FormResponse.
+
+namespace questions {
+
+void risposta11();   // "11": the characteristic strength class
+void risposta12();   // "12": acceptance control A or B
+void risposta12B();  // "12_B": the producer's standard deviation
+void risposta13();   // "13": impermeable concrete
+// The limit (a/c)1 of the target strength rck28 (control A or B), the
+// governing ratio lowered to it, and its panel line.
+void limiteResistenzaRichiesta(bool controlloB);
+// The exposure-class questions that follow the acceptance control.
+inline constexpr const char* finestraEsposizione = "frmQuery0_5";
+
+} // namespace questions

@@ -1,0 +1,242 @@
+// The strength class, the acceptance control with its standard deviation,
+// and impermeability.
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "questions/strength/strength_rows.h"
+#include "rules/summary_panel.h"
+#include "shell/design_state.h"
+
+namespace questions {
+
+namespace {
+
+using shell::designState;
+using wizard::Etichetta;
+using wizard::Posto;
+using wizard::QuestionRow;
+using wizard::Via;
+
+bool cubici() { return designState().Cubici == "Cubici"; }
+
+// The whole text as a number, as the conversion of a typed text to a number
+// takes it: blanks around it, a sign, digits with a point or a comma. Any
+// other text is no number.
+std::optional<double> numeroIntero(const std::string& testo) {
+    const std::string t = basic::trim(testo);
+    std::size_t i = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
+    bool cifre = false, separatore = false;
+    for (; i < t.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (std::isdigit(c)) {
+            cifre = true;
+        } else if ((c == '.' || c == ',') && !separatore) {
+            separatore = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!cifre) return std::nullopt;
+    return basic::valCommaOrInfinity(t);
+}
+
+bool inElenco(const std::vector<std::string>& elenco, const std::string& testo) {
+    return std::ranges::find(elenco, testo) != elenco.end();
+}
+
+// ---- frmQuery11 -----------------------------------------------------------
+
+const std::vector<std::string> cubiArmatiInvio{"15", "20", "25", "30", "35", "37", "40", "45",
+                                               "50", "55", "60", "65", "67", "70", "75", "80",
+                                               "85", "90", "95", "100", "105", "110", "115"};
+const std::vector<std::string> cubiPrecompressiInvio{"30", "35", "37", "40", "45", "50", "55",
+                                                     "60", "65", "67", "70", "75", "80", "85",
+                                                     "90", "95", "100", "105", "110", "115"};
+const std::vector<std::string> cilindriArmatiInvio{"12", "15", "16", "20", "25", "28", "30", "32",
+                                                   "35", "40", "50", "55", "60", "70", "80", "85"};
+const std::vector<std::string> cilindriPrecompressiInvio{"20", "25", "28", "30", "32", "35", "40",
+                                                         "50", "55", "60", "70", "80", "85"};
+const std::vector<std::string> cubiConferma{"15", "20", "25", "30", "35", "37", "40", "45", "50",
+                                            "55", "60", "67", "70", "75", "80", "85", "95", "105"};
+
+const std::vector<std::string>& classiAccettate(Via via) {
+    const bool armata = designState().Armatura;
+    if (via == Via::Conferma) return cubici() ? cubiConferma : cilindriArmatiInvio;
+    if (cubici()) return armata ? cubiArmatiInvio : cubiPrecompressiInvio;
+    return armata ? cilindriArmatiInvio : cilindriPrecompressiInvio;
+}
+
+// Whether the chosen cement reaches the class; tells the user when not.
+bool controllaDatiClasse(basic::Integer n) {
+    const basic::Integer rckMax = designState().rckMax;
+    if (cubici()) {
+        const int limite = rckMax - 4;
+        if (n <= limite) return true;
+        forms::msgBox("Il valore di resistenza selezionato è eccessivo per questo cemento.\r"
+                      "Selezionare una resistenza inferiore a " +
+                      std::to_string(limite) + " o cabiare tipo di cemento ");
+        return false;
+    }
+    const double limite = (rckMax - 4) * 0.8;
+    if (n <= limite) return true;
+    forms::msgBox("Il valore di resistenza selezionato è errato.\r"
+                  "Selezionare una resistenza inferiore a " +
+                  basic::numberText(limite) + " o cabiare tipo di cemento ");
+    return false;
+}
+
+std::optional<std::string> classeResistenza(const std::string& testo, Via via, double, double) {
+    const std::optional<double> numero = numeroIntero(testo);
+    if (!numero) return std::nullopt;
+    const double intero = basic::roundHalfEven(*numero);
+    if (intero < -32768 || intero > 32767) return std::nullopt;
+    const bool entro = controllaDatiClasse(basic::toInteger(intero));
+    if (!entro || !inElenco(classiAccettate(via), testo)) return std::nullopt;
+    return testo;
+}
+
+// The question and the classes shown follow the specimens, the structure
+// and the standard.
+void caricaClasse() {
+    rules::sfondo().getRck(0);
+    const auto& s = designState();
+    forms::Window& w = forms::form("frmQuery11");
+    const char* classi;
+    if (cubici()) {
+        if (s.Armatura) {
+            classi = s.TipoNorma == 1
+                         ? " 20  25  30  35  37  40  45  50  55  60  65  70  75  80  85  90  95  100 105 110 115"
+                         : " 20  25  30  37  45  50  55  60  67  75  85  95  105 115";
+        } else {
+            classi = s.TipoNorma == 1 ? "        35  37  40  45  50  55  60  65  70  75  80  85  90  95  100 105 110 115"
+                                      : "        37  45  50  55  60  67  75  85  95  105 115";
+        }
+    } else {
+        classi = s.Armatura ? " 16  20  25  28  30  32  35  40  50  55  60  70  80  85 "
+                            : "        28  30  32  35  40  50  55  60  70  80  85 ";
+    }
+    w.control("lblTesto1").visible = cubici();
+    w.control("lblTestoCilindri1").visible = !cubici();
+    w.control("lblDesc").caption = classi;
+}
+
+} // namespace
+
+// ---- frmQuery12_B ---------------------------------------------------------
+
+bool controllaDatiScarto(double scarto) {
+    const auto& s = designState();
+    const double margine = basic::roundHalfEven(cubici() ? 1.4 * scarto : 1.4 * 0.8 * scarto);
+    // A margin beyond 16 bits belongs to no deviation from 2 to 10.
+    if (margine < -32768 || margine > 32767 || s.rckSel + margine > 32767) return false;
+    std::string limite;
+    if (cubici()) {
+        if (s.rckSel + margine <= s.rckMax) return true;
+        limite = std::to_string(s.rckMax);
+    } else {
+        if (s.rckSel / 0.8 + margine <= s.rckMax) return true;
+        limite = basic::numberText(s.rckMax * 0.8);
+    }
+    forms::msgBox("In base all'Rck e al K·s selezionati la Rcm28=Rck+K·s \r"
+                  "deve essere inferiore al valore " +
+                  limite +
+                  " raggiungibile con a/c=0.30 \r \r Abbassare il K·s oppure abbassare Rck oppure selezionare \r"
+                  " un cemento più prestazionale.");
+    return false;
+}
+
+namespace {
+
+std::optional<std::string> scartoQuadratico(const std::string& testo, Via, double, double) {
+    const double v = basic::valCommaOrInfinity(testo);
+    const bool raggiungibile = controllaDatiScarto(v);
+    if (!raggiungibile || v < 2 || v > 10) return std::nullopt;
+    return basic::numberText(v);
+}
+
+// ---- frmQuery13 -----------------------------------------------------------
+
+} // namespace
+
+std::vector<QuestionRow> righeClasseEControllo() {
+    return {
+        QuestionRow{
+            .codice = "11",
+            .nome = "frmQuery11",
+            .caption = "Domanda 4",
+            .titolo = "Immissione dati resistenza caratteristica del CLS",
+            .testo = "Quale classe di resistenza caratteristica a compressione (Rck) in N/mm² è richiesta ai fini "
+                     "statici?",
+            .etichette = {Etichetta{.nome = "lblTestoCilindri1",
+                                    .caption = "Quale classe di resistenza caratteristica a compressione (fck) in "
+                                               "N/mm² è richiesta ai fini statici?",
+                                    .posto = {480, 600, 14052, 375}},
+                          Etichetta{.nome = "lblDesc",
+                                    .posto = {480, 1320, 14052, 492},
+                                    .carattere = forms::Font{.size = 18}}},
+            .verifica = wizard::Verifica::TestoLibero,
+            .verificaPropria = classeResistenza,
+            .confermaNasconde = true,
+            .caricamento = caricaClasse,
+        },
+        QuestionRow{
+            .codice = "12",
+            .nome = "frmQuery12",
+            .caption = "Domanda 4",
+            .titolo = "Immissione dati tipo di controllo di accettazione del CLS",
+            .testo = "Il controllo di accettazione (controllo di qualità) che si intende applicare è del tipo  A  o  "
+                     "B  (statico) ?",
+            .etichette = {Etichetta{.nome = "lblDesc1",
+                                    .caption = "per costruzioni  fino a 1500 mc di calcestruzzo è possibile scegliere "
+                                               "il controllo di tipo A o B",
+                                    .posto = {480, 1320, 14052, 375}},
+                          Etichetta{.nome = "lblDesc2",
+                                    .caption = "per costruzioni con più di 1500 mc di calcestruzzo è obbligatorio "
+                                               "adottare il controllo di tipo B",
+                                    .posto = {480, 1740, 14052, 375}}},
+            .verifica = wizard::Verifica::CodiceLettere,
+            .codici = {"A", "B"},
+            .caricamento =
+                [] {
+                    rules::sfondo().getControlloQ("");
+                    rules::sfondo().getControlloQVal(0);
+                    rules::sfondo().getAcRck28(0);
+                },
+        },
+        QuestionRow{
+            .codice = "12_B",
+            .nome = "frmQuery12_B",
+            .caption = "Domanda 4",
+            .titolo = "Immissione dati scarto quadratico medio",
+            .testo = "Qual'è il valore dello scarto quadratico medio (delta) fornito dal produttore del calcestruzzo?",
+            .nota = "(In assenza di dati assumere il valore cautelativo di 5 N/mm²)",
+            .postoNota = {480, 1740, 14052, 375},
+            .etichette = {Etichetta{.nome = "lblDesc",
+                                    .caption = "Inserire valori compresi tra  2  e  10  N/mm²  ",
+                                    .posto = {480, 1320, 14052, 375}}},
+            .verifica = wizard::Verifica::TestoLibero,
+            .verificaPropria = scartoQuadratico,
+            .caricamento = [] { rules::sfondo().getAcRck28(0); },
+        },
+        QuestionRow{
+            .codice = "13",
+            .nome = "frmQuery13",
+            .caption = "Domanda 4",
+            .titolo = "Immissione dati impermeabilità del CLS",
+            .testo = "E' richiesto un calcestruzzo impermeabile  ?  (S/N )",
+            .nota = "(Ad esempio per vasche, serbatoi, gallerie, ecc.)",
+            .verifica = wizard::Verifica::SiNo,
+            .caricamento = [] { rules::sfondo().getImperm(false); },
+        },
+    };
+}
+
+} // namespace questions

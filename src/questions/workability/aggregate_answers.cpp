@@ -1,0 +1,190 @@
+#include "questions/workability/aggregate_answers.h"
+
+#include <span>
+#include <string>
+
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "rules/mix_quantities.h"
+#include "rules/reference_lookup.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_curves.h"
+#include "rules/summary_panel.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "questions/workability/admixture_doses.h"
+
+namespace questions {
+
+namespace {
+
+using shell::designState;
+
+void mostra(const char* finestra) { forms::form(finestra).show(); }
+
+// After the aggregate answers: the water-reducer question, unless the
+// remedy against the slump loss already chose a water-reducing admixture.
+void mostraDopoAggregato() { mostra(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21"); }
+
+// Ideal mixing water and air of the maximum size for the slump at mixing.
+// Only an admixture chosen against the loss reduces the loss here.
+void acquaEAria() {
+    auto& s = designState();
+    rules::Chiave chiave{"acquaSlumpDmax", "Dmax >= " + rules::testoChiave(s.dMax)};
+    db::Recordset rs = rules::primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax",
+                                        {s.dMax}, chiave);
+    chiave.chiave = "Dmax = " + rules::testoChiave(rules::numero(rs, "Dmax", chiave));
+    const basic::Integer slump =
+        s.ritardante.empty() ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
+                             : rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
+    const basic::Integer acqua = rules::intM(rules::numero(rs, rules::colonnaAcqua(slump), chiave) + s.varANatFrant);
+    const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
+    s.qtAcquaIde = acqua;
+    s.ariaIntIng = aria;
+    rules::sfondo().getAriaInglIntr(s.ariaIntIng);
+}
+
+void quantitaAggregato() {
+    acquaEAria();
+    rules::calcolaAc();
+    rules::sfondo().getTipoAggregato(designState().Aggregato);
+    rules::ricalcolaSfondoACA();
+}
+
+struct Riduttore {
+    const char* risposta;
+    const char* tpoAdditivo;
+    int valAdditivo;
+    int valRidPRitardante;  // acrylic doses only
+};
+
+constexpr Riduttore dosiSF[] = {
+    {"1", "SF 0.8", 12, 0}, {"2", "SF 1.0", 15, 0}, {"3", "SF 1.2", 20, 0},
+    {"4", "SF 1.5", 25, 0}, {"5", "SF 2.0", 30, 0}, {"6", "SF 2.5", 32, 0},
+};
+
+const Riduttore* cerca(std::span<const Riduttore> righe, const std::string& risposta) {
+    for (const Riduttore& r : righe)
+        if (risposta == r.risposta) return &r;
+    return nullptr;
+}
+
+// qtAcqua: the ideal water less the admixture's share, 5 % more with
+// silica fume. Worked in wide arithmetic: only the result is 16-bit.
+void acquaRidotta() {
+    auto& s = designState();
+    const double fattoreFumo = s.CenereOFumo >= 3 ? 1.05 : 1;
+    s.qtAcqua = rules::intM(static_cast<double>(s.qtAcquaIde) * (100 - s.valAdditivo) / 100 * fattoreFumo);
+}
+
+enum class Arrotondamento { Tronca, Arrotonda };
+
+double arrotondato(double x, Arrotondamento a) {
+    return a == Arrotondamento::Tronca ? rules::tronca(x) : rules::arrotonda(x);
+}
+
+// The provisional cement (and addition), water and aggregate-volume lines
+// after the water reducer. The volume uses the binder the window's Load
+// stored, not the reduced one: the final mix comes with the density answer.
+void righeProvvisorie(Arrotondamento a) {
+    auto& s = designState();
+    if (s.ACRiferimento <= 0)
+        throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " +
+                                  rules::testoChiave(s.ACRiferimento));
+    const double legante = arrotondato(s.qtAcqua / s.ACRiferimento, a);
+    const rules::RipartoLegante riparto = rules::ripartoLegante(s.CenereOFumo);
+    const basic::Integer cemento = rules::intM(arrotondato(legante * riparto.cemento, a));
+    const basic::Integer cementoVolume = rules::intM(arrotondato(s.qtCemento / 3.1, a));
+    const basic::Integer volume = rules::intM(1000.0 - (static_cast<double>(cementoVolume) + s.qtAcqua + s.ariaIntIng));
+
+    rules::frmSfondo& pannello = rules::sfondo();
+    pannello.getQtCemento(std::to_string(cemento));
+    if (!riparto.codice.empty())
+        pannello.getMassaCV(rules::intM(arrotondato(legante * riparto.aggiunta, a)), riparto.codice);
+    pannello.getQtAcqua(std::to_string(s.qtAcqua));
+    pannello.getVolAggregato(volume);
+}
+
+void applicaRiduttore(const Riduttore& r, bool acrilico) {
+    rules::StatoIntatto guardia;
+    auto& s = designState();
+    s.tpoAdditivo = r.tpoAdditivo;
+    s.valAdditivo = static_cast<basic::Integer>(r.valAdditivo);
+    if (acrilico) s.valRidPRitardante = static_cast<basic::Integer>(r.valRidPRitardante);
+    mostra("frmQuery21");
+    if (acrilico) {
+        rules::sfondo().getClasseMiscela(
+            std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
+    }
+    rules::sfondo().getAddFluidificante(s.tpoAdditivo);
+    if (acrilico) {
+        rules::calcolaACDaFin();
+        rules::ricalcolaSfondoACA();
+        return;
+    }
+    acquaRidotta();
+    rules::calcolaACDaFin();
+    righeProvvisorie(Arrotondamento::Tronca);
+}
+
+} // namespace
+
+int riduzionePerditaRitardante() { return designState().ritardante == "R" ? 50 : 0; }
+
+void risposta19() {
+    auto& s = designState();
+    s.TipoVagli = rules::intM(basic::val(s.FormResponse));
+    mostra("frmQuery19_1");
+}
+
+void risposta19_1() {
+    auto& s = designState();
+    rules::StatoIntatto guardia;
+    s.dMax = basic::val(s.FormResponse);
+    if (s.rFlesTraz.empty()) {
+        mostra("frmQuery19_x");
+        return;
+    }
+    // The flexural or tensile question has fixed the aggregate type.
+    quantitaAggregato();
+    mostraDopoAggregato();
+    rules::sfondo().getDiametroMax(s.dMax);
+}
+
+void risposta19_x() {
+    auto& s = designState();
+    rules::StatoIntatto guardia;
+    const bool naturale = basic::val(s.FormResponse) == 1;
+    s.Aggregato = naturale ? "Naturale" : "Frantumato";
+    s.varANatFrant = naturale ? -10 : 10;
+    mostraDopoAggregato();
+    quantitaAggregato();
+}
+
+void risposta20() {
+    auto& s = designState();
+    if (s.FormResponse == "SF") return mostra("frmQuery20_SF");
+    if (s.FormResponse == "SA") return mostra("frmQuery20_SA");
+    if (s.FormResponse == "FL") return applicaRiduttore({"FL", "PL 0.36", 7, 0}, false);
+    if (s.FormResponse != "N") return;
+    rules::StatoIntatto guardia;
+    mostra("frmQuery21");
+    s.valAdditivo = 0;
+    rules::sfondo().getAddFluidificante("");
+    acquaRidotta();
+    rules::calcolaACDaFin();
+    righeProvvisorie(Arrotondamento::Arrotonda);
+}
+
+void risposta20_SF() {
+    if (const Riduttore* r = cerca(dosiSF, designState().FormResponse)) applicaRiduttore(*r, false);
+}
+
+void risposta20_SA() {
+    for (const DoseAcrilica& d : dosiAcriliche)
+        if (designState().FormResponse == d.risposta)
+            applicaRiduttore({d.risposta, d.codice, d.valAdditivo, d.valRidPRitardante}, true);
+}
+
+} // namespace questions

@@ -1,0 +1,94 @@
+#include "questions/workability/edition2014/workability_2014.h"
+
+#include <string>
+
+#include "edition2014/mix/mix_water.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "rules/mix_quantities.h"
+#include "rules/reference_lookup.h"
+#include "rules/rounding.h"
+#include "rules/state_guard.h"
+#include "rules/strength_curves.h"
+#include "rules/summary_panel.h"
+#include "shell/design_state.h"
+
+namespace edition2014 {
+
+namespace {
+
+using shell::designState;
+
+struct Consistenza {
+    const char* risposta;
+    basic::Integer slumpCent;
+};
+constexpr Consistenza consistenze[] = {{"1", 3}, {"2", 7}, {"3", 12}, {"4", 18}, {"5", 22}, {"6", 60}};
+
+// qtAcquaIde: the water of the exact maximum size for the slump at mixing,
+// with the aggregate's correction.
+void acquaIdeale() {
+    shell::DesignState& s = designState();
+    rules::Chiave chiave;
+    const db::Recordset riga = rigaAcqua(s.dMax, chiave);
+    const basic::Integer slump =
+        s.ritardante.empty() ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
+                             : rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
+    s.qtAcquaIde = rules::intM(rules::numero(riga, rules::colonnaAcqua(slump), chiave) + s.varANatFrant);
+}
+
+// The quantities of the aggregate now known.
+void quantitaAggregato() {
+    acquaIdeale();
+    rules::calcolaAc();
+    rules::sfondo().getTipoAggregato(designState().Aggregato);
+    ricalcolaSfondoACA();
+}
+
+// The water-reducer question, unless the remedy against the slump loss
+// already chose a water-reducing admixture.
+void mostraDopoAggregato() {
+    forms::form(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21").show();
+}
+
+} // namespace
+
+void metodo_16() {
+    shell::DesignState& s = designState();
+    s.slumpGet = rules::intM(basic::val(s.FormResponse));
+    for (const Consistenza& c : consistenze)
+        if (s.FormResponse == c.risposta) s.slumpCent = c.slumpCent;
+    rules::sfondo().getClasseConsistenza(std::to_string(s.slumpGet));
+    rules::sfondo().getClasseGetto(std::to_string(s.slumpCent));
+    forms::form("frmQuery17").show();
+}
+
+void metodo_19() {
+    shell::DesignState& s = designState();
+    s.dMax = basic::val(s.FormResponse);
+    if (s.rFlesTraz.empty()) {
+        forms::form("frmQuery19_x").show();
+        return;
+    }
+    {
+        // The flexural or tensile question has fixed the aggregate type.
+        rules::StatoIntatto guardia;
+        quantitaAggregato();
+    }
+    mostraDopoAggregato();
+    rules::sfondo().getDiametroMax(s.dMax);
+}
+
+void risposta19_x() {
+    rules::StatoIntatto guardia;
+    shell::DesignState& s = designState();
+    const bool naturale = basic::val(s.FormResponse) == 1;
+    s.Aggregato = naturale ? "Naturale" : "Frantumato";
+    s.varANatFrant = naturale ? -10 : 10;
+    mostraDopoAggregato();
+    quantitaAggregato();
+    // The maximum-size question hid the line; the size stands.
+    rules::sfondo().getDiametroMax(s.dMax);
+}
+
+} // namespace edition2014

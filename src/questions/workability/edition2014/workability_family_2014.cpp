@@ -1,0 +1,32 @@
+#include "questions/workability/edition2014/workability_family_2014.h"
+
+#include <array>
+
+#include "edition2014/mix/final_mix.h"
+#include "questions/workability/edition2014/workability_2014.h"
+#include "wizard/dispatch_table.h"
+#include "wizard/question_window.h"
+
+namespace edition2014 {
+
+namespace {
+
+// The density answer: the proportioning takes its density from the answer.
+void risposta21() { case_21(0); }
+
+constexpr std::array codici{
+    wizard::Codice{"16", metodo_16},
+    wizard::Codice{"19", metodo_19},
+    wizard::Codice{"19_1", nullptr, false},
+    wizard::Codice{"19_x", risposta19_x},
+    wizard::Codice{"21", risposta21, false},
+};
+
+} // namespace
+
+void registraFamigliaLavorabilita2014() {
+    wizard::registraDomande(finestreAggregati2014());
+    wizard::sovrapponiCodici(codici);
+}
+
+} // namespace edition2014

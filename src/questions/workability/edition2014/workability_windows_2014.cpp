@@ -1,0 +1,83 @@
+// The earlier edition's maximum-size question: one list of sizes, checked
+// against the concrete cover.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "questions/workability/edition2014/workability_2014.h"
+#include "platform/basic/numbers.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "rules/summary_panel.h"
+#include "shell/design_state.h"
+
+namespace edition2014 {
+
+namespace {
+
+using wizard::Etichetta;
+using wizard::Posto;
+using wizard::QuestionRow;
+
+constexpr forms::Color azzurroChiaro = forms::rgb(128, 255, 255);
+
+void caricaDiametro() {
+    rules::frmSfondo& pannello = rules::sfondo();
+    pannello.getTipoAggregato("");
+    pannello.getQtAcqua("");
+    pannello.getQtCemento("");
+    pannello.getVolAggregato(0);
+    pannello.getDiametroMax(0);
+    // Self-compacting concrete wants the smaller sizes; all stay accepted.
+    if (shell::designState().slumpGet == 6)
+        forms::form("frmQuery19").control("lblDesc").caption = "I valori disponibili sono: 8  12  16  20  25";
+}
+
+// The size against 1.3 times the cover; a larger one only when the user
+// forces it.
+bool contrallaDato(basic::Integer diametro) {
+    const basic::Integer copriferro = shell::designState().dimeCopriferro;
+    const double limite = copriferro * 1.3;
+    if (copriferro == 0 || diametro <= limite) return true;
+    return forms::msgBox("Il valore di Dmax deve essere inferiore o uguale a " + basic::numberText(limite) +
+                             "\rSi vuole forzare la selezione del DMax? ",
+                         forms::MsgButtons::YesNo) == forms::MsgResult::Yes;
+}
+
+// One of the sizes, exactly as typed; the cover is checked for those only,
+// so a text that is no size never reaches the conversion.
+std::optional<std::string> diametroMassimo(const std::string& testo, wizard::Via, double, double) {
+    const auto offerto = std::ranges::find(kDiametriMassimi, testo);
+    if (offerto == std::end(kDiametriMassimi)) return std::nullopt;
+    if (!contrallaDato(basic::toInteger(basic::val(testo)))) return std::nullopt;
+    return testo;
+}
+
+} // namespace
+
+std::vector<QuestionRow> finestreAggregati2014() {
+    return {QuestionRow{
+        .codice = "19",
+        .nome = "frmQuery19",
+        .caption = "Domanda 4",
+        .titolo = "Immissione dati diametro massimo dell'aggregato",
+        .testo = "Indicare il diametro massimo (Dmax) dell'aggregato (in mm)",
+        .etichette =
+            {
+                Etichetta{"lblDesc",
+                          "I valori disponibili sono:  8  12  16  20  25  32  40  50  63  80  100  125  160",
+                          Posto{480, 1200, 14055, 495}},
+                Etichetta{"lblNote1", "Scegliere Dmax in modo che sia :", Posto{480, 1680, 12132, 372}},
+                Etichetta{"lblNote2", " - minore di ¾ volte il copriferro;", Posto{480, 2040, 8772, 372}},
+                Etichetta{"lblNote3", " - minore dell'interferro ridotto di 5 mm;", Posto{480, 2400, 8772, 372}},
+                Etichetta{"lblNote4", " - minore di un quarto della dimensione della struttura.",
+                          Posto{480, 2760, 8772, 372}, -1, azzurroChiaro},
+            },
+        .verifica = wizard::Verifica::TestoLibero,
+        .verificaPropria = diametroMassimo,
+        .caricamento = caricaDiametro,
+    }};
+}
+
+} // namespace edition2014

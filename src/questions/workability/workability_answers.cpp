@@ -1,0 +1,173 @@
+#include "questions/workability/workability_answers.h"
+
+#include <string>
+
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "rules/mix_quantities.h"
+#include "rules/reference_lookup.h"
+#include "rules/rounding.h"
+#include "rules/slump_loss.h"
+#include "rules/state_guard.h"
+#include "rules/summary_panel.h"
+#include "shell/connection.h"
+#include "shell/design_state.h"
+#include "questions/workability/admixture_doses.h"
+#include "wizard/openers.h"
+
+namespace questions {
+
+namespace {
+
+using shell::designState;
+
+constexpr int slumpMassimoMiscelazione = 26;
+constexpr int slumpAutocompattante = 60;
+
+void mostra(const char* finestra) { forms::form(finestra).show(); }
+
+// The slump at mixing the aggregate questions may follow: at most 26 cm.
+// A self-compacting mix is specified by its slump flow, which no transport
+// loss brings within that reach, so it always goes on.
+bool slumpMiscelazioneAmmessa(int slumpCent, int slumpMiscelazione) {
+    return slumpCent >= slumpAutocompattante || slumpMiscelazione <= slumpMassimoMiscelazione;
+}
+
+struct Consistenza {
+    const char* risposta;
+    int slumpCent;
+    const char* testo;  // after "S" on the panel
+};
+
+constexpr Consistenza consistenze[] = {
+    {"1", 3, "1"}, {"2", 7, "2"}, {"3", 12, "3"}, {"4", 18, "4"}, {"5", 22, "5"}, {"6", slumpAutocompattante, "CC"},
+};
+
+struct Banda {
+    const char* risposta;
+    const char* testo;
+};
+
+constexpr Banda tempiTrasporto[] = {
+    {"1", "<15"}, {"2", "16-30"}, {"3", "31-45"}, {"4", "46-75"}, {"5", "76-105"}, {"6", "106-120"},
+};
+
+// The answer is also the number of the column temp1..temp6 of perditaLavor.
+constexpr Banda temperatureTrasporto[] = {
+    {"1", "0 - 4"}, {"2", "5 - 9"}, {"3", "10 - 16"}, {"4", "17 - 23"}, {"5", "24 - 30"}, {"6", "31 - 37"},
+};
+
+template <class Riga, std::size_t N>
+const Riga* cerca(const Riga (&righe)[N], const std::string& risposta) {
+    for (const Riga& r : righe)
+        if (risposta == r.risposta) return &r;
+    return nullptr;
+}
+
+// An admixture against the slump loss; ritardante and tpoAdditivo take the
+// same text except for the plain retarder, which reduces no water.
+struct Rimedio {
+    const char* risposta;
+    const char* ritardante;
+    const char* tpoAdditivo;
+    int valRidPRitardante;
+    int valAdditivo;
+};
+
+constexpr Rimedio rimediDiretti[] = {
+    {"R", "R", "", 50, 0},
+    {"FR", "FR 0.36", "FR 0.36", 50, 7},
+};
+
+constexpr Rimedio dosiSR[] = {
+    {"1", "SR 0.8", "SR 0.8", 40, 12},
+    {"2", "SR 1.0", "SR 1.0", 45, 15},
+    {"3", "SP 1.2", "SP 1.2", 50, 20},
+};
+
+// The slump at mixing with the loss the admixture leaves: while it is too
+// high the remedy question comes back, else the aggregates follow.
+void verificaRimedio() {
+    auto& s = designState();
+    const basic::Integer m = rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
+    if (!slumpMiscelazioneAmmessa(s.slumpCent, m)) {
+        mostra("frmQuery18_ec");
+        return;
+    }
+    rules::sfondo().getClasseMiscela(std::to_string(m));
+    rules::sfondo().getAddRitardante(s.ritardante);
+    wizard::aperturaFinestra19oSaltoVaglio();
+}
+
+void applicaRimedio(const Rimedio* r) {
+    if (!r) return;
+    auto& s = designState();
+    s.ritardante = r->ritardante;
+    s.tpoAdditivo = r->tpoAdditivo;
+    s.valRidPRitardante = static_cast<basic::Integer>(r->valRidPRitardante);
+    s.valAdditivo = static_cast<basic::Integer>(r->valAdditivo);
+    if (s.ritardante == "R") s.valRitardantePerc = 0.36;
+    verificaRimedio();
+}
+
+} // namespace
+
+void risposta16() {
+    auto& s = designState();
+    const Consistenza* c = cerca(consistenze, s.FormResponse);
+    if (!c) return;
+    s.slumpGet = rules::intM(basic::val(s.FormResponse));
+    s.slumpCent = static_cast<basic::Integer>(c->slumpCent);
+    s.slumpCentText = c->testo;
+    mostra("frmQuery17");
+    rules::sfondo().getClasseConsistenza(s.slumpCentText);
+    rules::sfondo().getClasseGetto("");
+}
+
+void risposta17() {
+    auto& s = designState();
+    const Banda* b = cerca(tempiTrasporto, s.FormResponse);
+    if (!b) return;
+    s.timeSlump = b->testo;
+    mostra("frmQuery18");
+}
+
+void risposta18() {
+    auto& s = designState();
+    const Banda* b = cerca(temperatureTrasporto, s.FormResponse);
+    if (!b) return;
+    rules::StatoIntatto guardia;
+    s.tempSlump = rules::intM(basic::val(s.FormResponse));
+    s.deTempSlump = b->testo;
+    const rules::Chiave chiave{"perditaLavor", "tempTrasporto " + s.timeSlump};
+    db::Recordset rs = rules::primaRiga(shell::cnn1(), "SELECT * FROM perditaLavor WHERE tempTrasporto = ?",
+                                        {s.timeSlump}, chiave);
+    s.perdLavSlump = rules::intM(rules::numero(rs, std::string("temp") + b->risposta, chiave));
+    rules::perdLavFun();
+
+    const basic::Integer m0 = basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump);
+    rules::sfondo().getClasseMiscela(std::to_string(m0));
+    if (slumpMiscelazioneAmmessa(s.slumpCent, m0)) wizard::aperturaFinestra19oSaltoVaglio();
+    else mostra("frmQuery18_ec");
+}
+
+void risposta18_ec() {
+    const std::string risposta = basic::upper(designState().FormResponse);
+    if (risposta == "SR") mostra("frmQuery18_SR");
+    else if (risposta == "SA") mostra("frmQuery18_SA");
+    else if (risposta == "LM") wizard::apeturaFinestra16oLumo05();
+    else applicaRimedio(cerca(rimediDiretti, risposta));
+}
+
+void risposta18_SR() { applicaRimedio(cerca(dosiSR, designState().FormResponse)); }
+
+void risposta18_SA() {
+    for (const DoseAcrilica& d : dosiAcriliche) {
+        if (designState().FormResponse != d.risposta) continue;
+        const Rimedio rimedio{d.risposta, d.codice, d.codice, d.valRidPRitardante, d.valAdditivo};
+        applicaRimedio(&rimedio);
+    }
+}
+
+} // namespace questions

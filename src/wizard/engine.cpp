@@ -1,0 +1,16 @@
+#include "wizard/engine.h"
+
+#include "rules/wizard_windows.h"
+#include "wizard/dispatch_table.h"
+#include "wizard/dispatcher.h"
+#include "wizard/step_undo.h"
+
+namespace wizard {
+
+void avviaMotore() {
+    azzeraCodici();
+    rules::impostaRitiro(prologo);
+    installaAnnullamento();
+}
+
+} // namespace wizard
