@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "shell/question_names.h"
 
 namespace wizard {
 
@@ -86,7 +87,7 @@ struct Conferma {
 
 struct QuestionRow {
     std::string codice{};   // written into TabForm by the Load: "3_V"
-    std::string nome{};     // window name: "frmQuery3_v"
+    std::string nome{};     // window name, only where several windows share the code ("1B_X")
     std::string caption{};  // never shown: the window has no title bar
     std::string titolo{};   // lblTitle
     std::string testo{};    // lblTesto1, "" for none
@@ -125,6 +126,9 @@ struct QuestionRow {
     std::function<void()> primaDiIndietro{};
     // Side windows that Esci closes too, after the summary panel.
     std::vector<std::string> chiudeConEsci{};
+
+    // The window's name: its own, or the one of its code.
+    std::string nomeFinestra() const { return nome.empty() ? shell::nomeDomanda(codice) : nome; }
 };
 
 } // namespace wizard

@@ -60,7 +60,7 @@ bool confermato(const Conferma& c) {
 } // namespace
 
 QuestionWindow::QuestionWindow(std::shared_ptr<const QuestionRow> riga)
-    : forms::Window(riga->nome), riga_(std::move(riga)) {
+    : forms::Window(riga->nomeFinestra()), riga_(std::move(riga)) {
     ofDesign = true;
     componi();
 }
@@ -295,7 +295,7 @@ void QuestionWindow::esci() {
 void registraDomande(std::span<const QuestionRow> righe) {
     for (const QuestionRow& r : righe) {
         auto riga = std::make_shared<const QuestionRow>(r);
-        forms::app().registerForm(r.nome, [riga] { return std::make_unique<QuestionWindow>(riga); });
+        forms::app().registerForm(r.nomeFinestra(), [riga] { return std::make_unique<QuestionWindow>(riga); });
     }
 }
 

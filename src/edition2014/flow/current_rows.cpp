@@ -8,7 +8,7 @@ namespace edition2014 {
 
 wizard::QuestionRow rigaCorrente(std::span<const wizard::QuestionRow> righe, std::string_view nome) {
     for (const wizard::QuestionRow& r : righe)
-        if (r.nome == nome) return r;
+        if (r.nomeFinestra() == nome) return r;
     throw basic::RuntimeError("finestra sconosciuta: " + std::string(nome));
 }
 

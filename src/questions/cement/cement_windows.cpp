@@ -9,6 +9,7 @@
 #include "platform/forms/application.h"
 #include "rules/summary_panel.h"
 #include "shell/cement_messages.h"
+#include "shell/question_names.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -78,7 +79,6 @@ const std::vector<std::string> captionClassi{"1  = 32.5 N", "2  = 32.5  R", "3  
 QuestionRow classe(const Classe& c) {
     QuestionRow r{
         .codice = c.codice,
-        .nome = "frmQuery" + c.codice,
         .caption = "Domanda 4",
         .titolo = titoloClasse,
         .testo = "Quale classe di " + c.designazione + " si intende usare per il mix design?",
@@ -96,7 +96,7 @@ QuestionRow classe(const Classe& c) {
     r.coloreNota = azzurro;
     r.rifiutoLascia = c.rifiutoLascia;
     r.esclusa = esclusaDalVapore;
-    r.caricamento = [nome = r.nome] { caricaClasse(nome); };
+    r.caricamento = [nome = shell::nomeDomanda(c.codice)] { caricaClasse(nome); };
     return r;
 }
 
@@ -155,7 +155,6 @@ std::vector<QuestionRow> finestreClasse() {
 QuestionRow scelta(const std::string& codice, const char* titolo, std::vector<Opzione> opzioni) {
     return QuestionRow{
         .codice = codice,
-        .nome = "frmQuery" + codice,
         .caption = "Domanda 4",
         .titolo = titolo,
         .testo = domandaSigla,
@@ -180,7 +179,6 @@ QuestionRow tipo() {
     constexpr const char* massivi = "Cls massivi esposti a mare, sali disgelanti o solfati";
     QuestionRow r{
         .codice = "4",
-        .nome = "frmQuery4",
         .caption = "Domanda 4",
         .titolo = "Immissione dati tipo cemento  (UNI - EN 197/1)",
         .testo = "Quale tipo di cemento si intende Impiegare?",
@@ -212,7 +210,6 @@ QuestionRow aggiunta() {
     auto posto = [](int colonna, int riga) { return Posto{480 + colonna * 4680, 1080 + riga * 480, 4440, 375}; };
     QuestionRow r{
         .codice = "4_2",
-        .nome = "frmQuery4_2",
         .caption = "Domanda 4",
         .titolo = "Immissione dati sottotipo di CEM II  (UNI - EN 197/1)",
         .testo = "Quale sottotipo di cemento si intende impiegare?",

@@ -9,7 +9,6 @@ std::vector<QuestionRow> righeMenuFinale() {
     return {
         QuestionRow{
             .codice = "28",
-            .nome = "frmQuery28",
             .caption = "Domanda 4",
             .titolo = "",
             .opzioni = {{"1 ) Creare un nuovo MIX", "", {480, 600, 11292, 492}},

@@ -13,7 +13,6 @@ std::vector<QuestionRow> righeAggregatiMix() {
     return {
         QuestionRow{
             .codice = "24",
-            .nome = "frmQuery24",
             .caption = "Domanda 4",
             .titolo = "Immissione dati curva di ottimizzazione",
             .opzioni = {{" 1     =    Fuller", "", {1680, 1080, 3372, 492}},
@@ -30,7 +29,6 @@ std::vector<QuestionRow> righeAggregatiMix() {
         },
         QuestionRow{
             .codice = "26",
-            .nome = "frmQuery26",
             .caption = "Domanda 4",
             .titolo = "Immissione dati numero di aggregati da utilizzare",
             .etichette = {Etichetta{
@@ -45,7 +43,6 @@ std::vector<QuestionRow> righeAggregatiMix() {
         },
         QuestionRow{
             .codice = "27",
-            .nome = "frmQuery27",
             .caption = "Domanda 4",
             .titolo = "Immissione dati codici aggregati da utilizzare",
             .etichette =

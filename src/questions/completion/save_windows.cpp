@@ -12,7 +12,6 @@ std::vector<QuestionRow> righeSalvataggio() {
     return {
         QuestionRow{
             .codice = "22",
-            .nome = "frmQuery22",
             .caption = "Domanda 4",
             .titolo = "Immissione dati memorizzazione calcestruzzo",
             .etichette =
@@ -37,7 +36,6 @@ std::vector<QuestionRow> righeSalvataggio() {
         },
         QuestionRow{
             .codice = "23",
-            .nome = "frmQuery23",
             .caption = "Domanda 4",
             .titolo = "Immissione dati richiesta dettaglio aggregati",
             .etichette = {Etichetta{

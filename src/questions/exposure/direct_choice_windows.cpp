@@ -72,7 +72,6 @@ bool nessunGeloEscluso(const std::string& risposta) {
 std::vector<QuestionRow> finestreSceltaDiretta() {
     QuestionRow gelo{
         .codice = "1B_X_F",
-        .nome = "frmQuery1B_X_F",
         .caption = "Domanda 4",
         .titolo = "Si richiede la resistenza ai cicli di gelo-disgelo ?",
         .opzioni =
@@ -91,7 +90,6 @@ std::vector<QuestionRow> finestreSceltaDiretta() {
     return {
         QuestionRow{
             .codice = "0_5",
-            .nome = "frmQuery0_5",
             .caption = "Domanda 4",
             .titolo = "Si conosce già la classe d'esposizione?",
             .opzioni =
@@ -104,7 +102,6 @@ std::vector<QuestionRow> finestreSceltaDiretta() {
         },
         QuestionRow{
             .codice = "1B",
-            .nome = "frmQuery1B",
             .caption = "Domanda 4",
             .titolo = titoloClasse,
             .opzioni =

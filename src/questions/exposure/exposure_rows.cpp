@@ -16,7 +16,6 @@ wizard::QuestionRow domandaSiNo(std::string codice, std::string titolo, std::str
                                 std::function<void()> caricamento) {
     wizard::QuestionRow r{
         .codice = codice,
-        .nome = "frmQuery" + codice,
         .caption = "Domanda 4",
         .titolo = std::move(titolo),
         .testo = std::move(testo),

@@ -23,7 +23,6 @@ std::vector<QuestionRow> righe() {
         // question of the guided exposure tree.
         QuestionRow{
             .codice = "1",
-            .nome = "frmQuery1",
             .caption = "Domanda 4",
             .titolo = "Immissione dati tipologie di opere/strutture",
             .nota = "Nota: le strutture interrate includono fondazioni, gallerie, tubazioni incluse quelle idrauliche",

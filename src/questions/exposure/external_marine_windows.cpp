@@ -21,7 +21,6 @@ std::vector<QuestionRow> finestreEsterneMarine() {
                     "Note: Digitare S o N"),
         QuestionRow{
             .codice = "1_5",
-            .nome = "frmQuery1_5",
             .caption = "Domanda 4",
             .titolo = "Immissione dati durabilità opere marittime",
             .nota = "Nota : digitare il numero relativo al tipo di struttura marittima.",

@@ -74,7 +74,6 @@ std::vector<QuestionRow> finestreIdrauliche() {
     return {
         QuestionRow{
             .codice = "1_6",
-            .nome = "frmQuery1_6",
             .caption = "Domanda 4",
             .titolo = "Immissione dati durabilità strutture idrauliche/sanitarie/industriali",
             .nota = "Nota : digitare il numero relativo al tipo di struttura idraulica",
@@ -105,7 +104,6 @@ std::vector<QuestionRow> finestreIdrauliche() {
                     svuotaRigaClasseSenzaAria),
         QuestionRow{
             .codice = "1_6_4",
-            .nome = "frmQuery1_6_4",
             .caption = "Domanda 4",
             .titolo = "Immissione dati acqua depuratori/vasche/canali per acque industriali/aggressive",
             .nota = "Note : Selezionare gli agenti aggressivi  presenti nell'acqua.",

@@ -13,7 +13,6 @@ std::vector<QuestionRow> finestreInterni() {
     return {
         QuestionRow{
             .codice = "1_1",
-            .nome = "frmQuery1_1",
             .caption = "Domanda 4",
             .titolo = "Immissione dati umidità interni edifici",
             .nota = "Nota: Scegliere la risposta da 1 a 4 a seconda dell'umidità interna",
@@ -29,7 +28,6 @@ std::vector<QuestionRow> finestreInterni() {
         },
         QuestionRow{
             .codice = "1_1_4",
-            .nome = "frmQuery1_1_4",
             .caption = "Domanda 4",
             .titolo = "Immissione dati tipologie di opere/strutture",
             .nota = " Note: scegliere 1 o 2 a seconda del tipo di parcheggio interno",
@@ -44,7 +42,6 @@ std::vector<QuestionRow> finestreInterni() {
         },
         QuestionRow{
             .codice = "1_2",
-            .nome = "frmQuery1_2",
             .caption = "Domanda 4",
             .titolo = "Immissione dati umidità interni edifici industriali",
             .nota = "Note: selezionare il numero da 1 a 3 a seconda dell'umidità",

@@ -22,7 +22,6 @@ std::vector<QuestionRow> finestreTerreno() {
     return {
         QuestionRow{
             .codice = "1_4",
-            .nome = "frmQuery1_4",
             .caption = "Domanda 2",
             .titolo = "Immissione dati tipologia strutture interrate",
             .testo = "Le strutture sono:",
@@ -50,7 +49,6 @@ std::vector<QuestionRow> finestreTerreno() {
                     "il valore dello 0.2%. (In mancanza di dati S)"),
         QuestionRow{
             .codice = "1_4_1_s",
-            .nome = "frmQuery1_4_1_s",
             .caption = "Domanda 4",
             .titolo = "Immissione dati solfato terreni/rocce",
             .nota = "Nota: digitare 1 oppure 2 oppure 3 in base al contenuto di solfato nel terreno (In mancanza di "

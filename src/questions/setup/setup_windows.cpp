@@ -34,7 +34,6 @@ std::vector<QuestionRow> righe() {
     return {
         QuestionRow{
             .codice = "2",
-            .nome = "frmQuery2",
             .caption = "Domanda 2",
             .titolo = "Immissione dati sulla Struttura",
             .testo = "Il CLS è destinato alla realizzazione di una struttura :",
@@ -46,7 +45,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "3",
-            .nome = "frmQuery3",
             .caption = "Domanda 3",
             .titolo = "Immissione dati sul tipo di maturazione",
             .testo = "Il CLS verra stagionato a vapore o a maturazione naturale ?",
@@ -55,7 +53,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "3_V",
-            .nome = "frmQuery3_v",
             .caption = "Domanda 3 V",
             .titolo = "Immissione dati tempo di prestagionatura",
             .testo = "Quale è il tempo di prestagionatura (t) in ore ?",
@@ -65,7 +62,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "3_V_X",
-            .nome = "frmQuery3_v_x",
             .caption = "Domanda 3 v x",
             .titolo = "Immissione dati velocità di riscaldamento",
             .testo = "Quale è la velocità (v) di riscaldamento in °C ora ?",
@@ -75,7 +71,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "3_V_X_X",
-            .nome = "frmQuery3_v_x_x",
             .caption = "Domanda 3 v x x",
             .titolo = "Immissione dati temperatura di regime",
             .testo = "Quale è la temperatura (T)  a regime del trattamento del vapore o in  °C ?",
@@ -87,7 +82,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "3_5",
-            .nome = "frmQuery3_5",
             .caption = "Domanda 4",
             .titolo = "Immissioni dati su Cenere Volante (CV) e Fumo di Silice (FS)",
             .opzioni = {{"1)  No"},

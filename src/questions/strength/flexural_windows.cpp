@@ -18,10 +18,9 @@ using wizard::Opzione;
 using wizard::Posto;
 using wizard::QuestionRow;
 
-QuestionRow rigaAggregato(const char* codice, const char* nome) {
+QuestionRow rigaAggregato(const char* codice) {
     return QuestionRow{
         .codice = codice,
-        .nome = nome,
         .caption = "Domanda 4",
         .titolo = "Immissione dati tipo di aggregato",
         .testo = "Quale tipo di aggregato verrà impiegato?",
@@ -33,11 +32,10 @@ QuestionRow rigaAggregato(const char* codice, const char* nome) {
     };
 }
 
-QuestionRow rigaValore(const char* codice, const char* nome, const char* titolo, const char* testo,
+QuestionRow rigaValore(const char* codice, const char* titolo, const char* testo,
                        std::function<void()> caricamento) {
     return QuestionRow{
         .codice = codice,
-        .nome = nome,
         .caption = "Domanda 4",
         .titolo = titolo,
         .testo = testo,
@@ -67,7 +65,6 @@ std::vector<QuestionRow> righeFlessioneTrazione() {
     return {
         QuestionRow{
             .codice = "14",
-            .nome = "frmQuery14",
             .caption = "Domanda 4",
             .titolo = "Immissione dati resistenza a flessione o trazione",
             .testo = "E' richiesto per il CLS un valore minimo della resistenza a flessione o trazione diretta a 28 "
@@ -84,9 +81,9 @@ std::vector<QuestionRow> righeFlessioneTrazione() {
                     rules::sfondo().getRckFinale(0);
                 },
         },
-        rigaAggregato("14_1", "frmQuery14_1"),
-        rigaAggregato("14_2", "frmQuery14_2"),
-        rigaValore("14_1_1", "frmQuery14_1_1", "Immissione dati valore di resistenza a Flessione",
+        rigaAggregato("14_1"),
+        rigaAggregato("14_2"),
+        rigaValore("14_1_1", "Immissione dati valore di resistenza a Flessione",
                    "Quale valore è richiesto per la resistenza a Flessione?",
                    [] {
                        rules::sfondo().getACFlesTraz(0);
@@ -95,7 +92,7 @@ std::vector<QuestionRow> righeFlessioneTrazione() {
                        rules::sfondo().getACMin(0);
                        svuotaVaporeNaturale();
                    }),
-        rigaValore("14_2_1", "frmQuery14_2_1", "Immissione dati valore di resistenza a Trazione",
+        rigaValore("14_2_1", "Immissione dati valore di resistenza a Trazione",
                    "Quale valore è richiesto per la resistenza a Trazione?",
                    [] {
                        rules::sfondo().getACMin(0);

@@ -44,7 +44,6 @@ std::vector<QuestionRow> righeScassero() {
     return {
         QuestionRow{
             .codice = "15",
-            .nome = "frmQuery15",
             .caption = "Domanda 4",
             .titolo = "Immissione dati esigenze di Scassero",
             .testo = "E richiesta  per il conglomerato una resistenza meccanica alle stagionature brevi (1,3,7 "
@@ -63,7 +62,6 @@ std::vector<QuestionRow> righeScassero() {
         },
         QuestionRow{
             .codice = "15_x",
-            .nome = "frmQuery15_x",
             .caption = "Domanda 4",
             .titolo = "Immissione dati temperatura media di stagionatura (per scassero)",
             .testo = "A che temperatura (in °C) è presumibile che si trovi il CLS durante la stagionatura iniziale "
@@ -85,7 +83,6 @@ std::vector<QuestionRow> righeScassero() {
         },
         QuestionRow{
             .codice = "15_x_x",
-            .nome = "frmQuery15_x_x",
             .caption = "Domanda 4",
             .titolo = "Immissione dati impiego di additivo accelerante",
             .testo = "Si desidera impiegare un additivo accelerante ?  (S/N)",
@@ -93,7 +90,6 @@ std::vector<QuestionRow> righeScassero() {
         },
         QuestionRow{
             .codice = "15_x_x_n",
-            .nome = "frmQuery15_x_x_n",
             .caption = "Domanda 4",
             .titolo = "Immissione dati resistenza meccanica allo scassero",
             .testo = "Quale resistenza meccanica a compressione (Rcm) è richiesta ai fini dello scassero ?",

@@ -35,7 +35,6 @@ std::optional<std::string> resistenzaVapore(const std::string& testo, Via, doubl
 
 struct Eta {
     const char* codice;
-    const char* nome;
     const char* titolo;
     const char* testo;
     const char* riferimento;
@@ -43,19 +42,19 @@ struct Eta {
 };
 
 constexpr Eta eta[] = {
-    {"6", "frmQuery6", "Immissione dati resistenza dopo ciclo di vapore a 18h",
+    {"6", "Immissione dati resistenza dopo ciclo di vapore a 18h",
      "Digitare la resistenza meccanica a compressione, in N/mm², dopo il ciclo di vapore alla stagionatura di 18h",
      "valore massimo per Rcmv  :", &shell::DesignState::acVap18h},
-    {"7", "frmQuery7", "Immissione dati resistenza dopo ciclo di vapore a 1 gg",
+    {"7", "Immissione dati resistenza dopo ciclo di vapore a 1 gg",
      "Digitare la resistenza meccanica a compressione, in N/mm², dopo il ciclo di vapore alla stagionatura di  1 gg",
      "valore massimo per Rcmv  :", &shell::DesignState::acVap1gg},
-    {"8", "frmQuery8", "Immissione dati resistenza dopo ciclo di vapore a 3 gg",
+    {"8", "Immissione dati resistenza dopo ciclo di vapore a 3 gg",
      "Digitare la resistenza meccanica a compressione, in N/mm², dopo il ciclo di vapore alla stagionatura di  3 gg",
      "valore massimo per Rcmv  :", &shell::DesignState::acVap3gg},
-    {"9", "frmQuery9", "Immissione dati resistenza dopo ciclo di vapore a  7 gg",
+    {"9", "Immissione dati resistenza dopo ciclo di vapore a  7 gg",
      "Digitare la resistenza meccanica a compressione, in N/mm², dopo il ciclo di vapore alla stagionatura di  7 gg",
      "valore massimo per Rcmv  :", &shell::DesignState::acVap7gg},
-    {"10", "frmQuery10", "Immissione dati resistenza dopo ciclo di vapore a  28 gg",
+    {"10", "Immissione dati resistenza dopo ciclo di vapore a  28 gg",
      "Digitare la resistenza meccanica a compressione, in N/mm² , dopo il ciclo di vapore alla stagionatura di  28 gg",
      "valore massimo per Rcmv :", &shell::DesignState::acVap28gg},
 };
@@ -64,7 +63,6 @@ QuestionRow rigaVapore(const Eta& e) {
     const bool ultima = std::string(e.codice) == "10";
     return QuestionRow{
         .codice = e.codice,
-        .nome = e.nome,
         .caption = "Domanda 4",
         .titolo = e.titolo,
         .testo = e.testo,
@@ -92,7 +90,6 @@ std::vector<QuestionRow> righeProviniEVapore() {
     std::vector<QuestionRow> righe{
         QuestionRow{
             .codice = "5",
-            .nome = "frmQuery5",
             .caption = "Domanda 4",
             .titolo = "Immissione dati geometria del provino",
             .testo = "La classe di resistenza del CLS a che tipo di provini è riferita ?",

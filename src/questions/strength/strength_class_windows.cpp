@@ -170,7 +170,6 @@ std::vector<QuestionRow> righeClasseEControllo() {
     return {
         QuestionRow{
             .codice = "11",
-            .nome = "frmQuery11",
             .caption = "Domanda 4",
             .titolo = "Immissione dati resistenza caratteristica del CLS",
             .testo = "Quale classe di resistenza caratteristica a compressione (Rck) in N/mm² è richiesta ai fini "
@@ -189,7 +188,6 @@ std::vector<QuestionRow> righeClasseEControllo() {
         },
         QuestionRow{
             .codice = "12",
-            .nome = "frmQuery12",
             .caption = "Domanda 4",
             .titolo = "Immissione dati tipo di controllo di accettazione del CLS",
             .testo = "Il controllo di accettazione (controllo di qualità) che si intende applicare è del tipo  A  o  "
@@ -213,7 +211,6 @@ std::vector<QuestionRow> righeClasseEControllo() {
         },
         QuestionRow{
             .codice = "12_B",
-            .nome = "frmQuery12_B",
             .caption = "Domanda 4",
             .titolo = "Immissione dati scarto quadratico medio",
             .testo = "Qual'è il valore dello scarto quadratico medio (delta) fornito dal produttore del calcestruzzo?",
@@ -228,7 +225,6 @@ std::vector<QuestionRow> righeClasseEControllo() {
         },
         QuestionRow{
             .codice = "13",
-            .nome = "frmQuery13",
             .caption = "Domanda 4",
             .titolo = "Immissione dati impermeabilità del CLS",
             .testo = "E' richiesto un calcestruzzo impermeabile  ?  (S/N )",

@@ -89,7 +89,6 @@ std::vector<QuestionRow> righe() {
     return {
         QuestionRow{
             .codice = "19",
-            .nome = "frmQuery19",
             .caption = "Selezione tipo di Setacci",
             .titolo = "Serie dei setacci",
             .opzioni = {{"1)  ASTM", "", {480, 840, 6132, 732}}, {"2)  UNI EN", "", {480, 1560, 6132, 375}}},
@@ -98,7 +97,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "19_1",
-            .nome = "frmQuery19_1",
             .caption = "Domanda 4",
             .titolo = "Immissione dati diametro massimo dell'aggregato",
             .testo = "Indicare il diametro massimo (Dmax) dell'aggregato (in mm)",
@@ -117,7 +115,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "19_x",
-            .nome = "frmQuery19_x",
             .caption = "Domanda 4",
             .titolo = "Immissione dati tipo di aggregato",
             .testo = "Quale tipo di aggregato verrà impiegato?",
@@ -134,7 +131,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "20",
-            .nome = "frmQuery20",
             .caption = "Domanda 4",
             .titolo = "Immissione dati additivi riduttori d'acqua",
             .testo = "Si desidera impiegare un additivo riduttore d'acqua?",
@@ -168,7 +164,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "20_SF",
-            .nome = "frmQuery20_SF",
             .caption = "Domanda 4",
             .titolo = titoloDose,
             .testo = "In che percentuale intendi miscelare l'additivo SF ?",
@@ -198,7 +193,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "20_SA",
-            .nome = "frmQuery20_SA",
             .caption = "Domanda 4",
             .titolo = titoloDose,
             .testo = "In che percentuale intendi miscelare l'additivo SA ?",
@@ -234,7 +228,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "21",
-            .nome = "frmQuery21",
             .caption = "Domanda 4",
             .titolo = "Immissione dati massa volumica aggregati",
             .testo = "Qual'è la massa volumica (Mv) media degli aggregati in condizione ssa?",

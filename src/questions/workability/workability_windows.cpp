@@ -100,7 +100,6 @@ std::vector<QuestionRow> righe() {
     return {
         QuestionRow{
             .codice = "16",
-            .nome = "frmQuery16",
             .caption = "Domanda 4",
             .titolo = "Immissione dati classe di consistenza del CLS fresco",
             .testo = "Qual'è la classe di consistenza (S) richiesta per il CLS al momento del getto in termini di "
@@ -122,7 +121,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "17",
-            .nome = "frmQuery17",
             .caption = "Domanda 4",
             .titolo = "Immissione dati tempo di trasporto",
             .testo = "Quanto tempo, in minuti, intercorre fra la miscelazione del CLS ed il getto?",
@@ -139,7 +137,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "18",
-            .nome = "frmQuery18",
             .caption = "Domanda 4",
             .titolo = "Immissione dati temperatura di trasporto",
             .testo = "A che temperatura (°C) verrà trasportato il calcestruzzo?",
@@ -156,7 +153,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "18_ec",
-            .nome = "frmQuery18_ec",
             .caption = "Domanda 4",
             .titolo = "Immissione dati riduzione della perdita di lavorabilità",
             .testo = "Non è garantita la lavorabilità prevista al getto. "
@@ -178,7 +174,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "18_SR",
-            .nome = "frmQuery18_SR",
             .caption = "Domanda 4",
             .titolo = titoloDose,
             .testo = "In che percentuale intendi miscelare l'additivo SF ?",
@@ -197,7 +192,6 @@ std::vector<QuestionRow> righe() {
         },
         QuestionRow{
             .codice = "18_SA",
-            .nome = "frmQuery18_SA",
             .caption = "Domanda 4",
             .titolo = titoloDose,
             .testo = "In che percentuale intendi miscelare l'additivo SA ?",

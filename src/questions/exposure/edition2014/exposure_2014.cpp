@@ -55,10 +55,9 @@ void caricaSiNoGelo() {
         s.classeEsposizione.clear();
 }
 
-wizard::QuestionRow siNoGelo(std::string codice, std::string nome, std::string titolo) {
+wizard::QuestionRow siNoGelo(std::string codice, std::string titolo) {
     return wizard::QuestionRow{
         .codice = std::move(codice),
-        .nome = std::move(nome),
         .caption = "Domanda 4",
         .titolo = std::move(titolo),
         .opzioni =
@@ -122,8 +121,8 @@ std::vector<wizard::QuestionRow> finestreEsposizione2014() {
         rules::sfondo().getArm("");
     };
     return {
-        siNoGelo("1B_X_F", "frmQuery1B_X_F", "Si richiede la resistenza ai cicli di gelo-disgelo ?"),
-        siNoGelo("1B_X_F_X", "frmQuery1B_X_F_X", "le strutture sono esposte ai sali disgelanti nei periodi invernali?"),
+        siNoGelo("1B_X_F", "Si richiede la resistenza ai cicli di gelo-disgelo ?"),
+        siNoGelo("1B_X_F_X", "le strutture sono esposte ai sali disgelanti nei periodi invernali?"),
         interrate,
     };
 }

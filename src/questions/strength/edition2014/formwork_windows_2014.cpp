@@ -55,7 +55,6 @@ void caricaCloruro() {
 QuestionRow cloruro() {
     return QuestionRow{
         .codice = "15b",
-        .nome = "frmQuery15b",
         .caption = "Domanda 4",
         .titolo = "Immissione dati classe in contenuto di cloruro",
         .etichette =

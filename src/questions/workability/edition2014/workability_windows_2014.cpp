@@ -59,7 +59,6 @@ std::optional<std::string> diametroMassimo(const std::string& testo, wizard::Via
 std::vector<QuestionRow> finestreAggregati2014() {
     return {QuestionRow{
         .codice = "19",
-        .nome = "frmQuery19",
         .caption = "Domanda 4",
         .titolo = "Immissione dati diametro massimo dell'aggregato",
         .testo = "Indicare il diametro massimo (Dmax) dell'aggregato (in mm)",
