@@ -3,12 +3,14 @@
 #include "rules/wizard_windows.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/dispatcher.h"
+#include "wizard/question_registry.h"
 #include "wizard/step_undo.h"
 
 namespace wizard {
 
 void avviaMotore() {
     azzeraCodici();
+    azzeraDomande();
     rules::impostaRitiro(prologo);
     installaAnnullamento();
 }

@@ -292,11 +292,4 @@ void QuestionWindow::esci() {
     unload();
 }
 
-void registraDomande(std::span<const QuestionRow> righe) {
-    for (const QuestionRow& r : righe) {
-        auto riga = std::make_shared<const QuestionRow>(r);
-        forms::app().registerForm(r.nomeFinestra(), [riga] { return std::make_unique<QuestionWindow>(riga); });
-    }
-}
-
 } // namespace wizard

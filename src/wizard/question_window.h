@@ -8,7 +8,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <span>
 
 #include "platform/forms/window.h"
 #include "wizard/answer_check.h"
@@ -78,7 +77,5 @@ private:
     bool primaDelProgetto_ = false;
 };
 
-// Registers a window class per row, under the row's window name.
-void registraDomande(std::span<const QuestionRow> righe);
 
 } // namespace wizard

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 #include "wizard_fixture.h"
 

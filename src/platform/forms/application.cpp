@@ -26,6 +26,12 @@ std::vector<std::string> Application::registeredNames() const {
     return names;
 }
 
+std::unique_ptr<Window> Application::create(const std::string& name) const {
+    auto it = factories_.find(name);
+    if (it == factories_.end()) throw basic::RuntimeError("Finestra inesistente: " + name);
+    return it->second();
+}
+
 Window& Application::form(const std::string& name) {
     if (Window* w = loaded(name)) return *w;
     auto it = factories_.find(name);

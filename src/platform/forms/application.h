@@ -23,6 +23,9 @@ public:
     void registerForm(const std::string& name, Factory factory);
     bool isRegistered(const std::string& name) const;
     std::vector<std::string> registeredNames() const;  // in name order
+    // A new instance of the class, not opened (no Load, not the global
+    // instance): what the class itself lays out.
+    std::unique_ptr<Window> create(const std::string& name) const;
 
     // The window's global instance, opened (Load) when it is not open.
     Window& form(const std::string& name);

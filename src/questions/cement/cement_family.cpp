@@ -5,6 +5,7 @@
 #include "questions/cement/cement_answers.h"
 #include "questions/cement/cement_windows.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {

@@ -8,6 +8,7 @@
 #include "questions/completion/completion_windows.h"
 #include "shell/design_saving.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {

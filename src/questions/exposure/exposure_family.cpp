@@ -6,6 +6,7 @@
 #include "questions/exposure/exposure_answers.h"
 #include "questions/exposure/exposure_windows.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {

@@ -5,6 +5,7 @@
 #include "questions/setup/setup_answers.h"
 #include "questions/setup/setup_windows.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {

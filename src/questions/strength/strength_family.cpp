@@ -10,6 +10,7 @@
 #include "questions/strength/strength_windows.h"
 #include "rules/final_strength.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {

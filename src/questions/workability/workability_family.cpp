@@ -7,6 +7,7 @@
 #include "questions/workability/workability_windows.h"
 #include "rules/mix_design.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {

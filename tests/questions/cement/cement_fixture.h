@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "questions/cement/cement_windows.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 #include "wizard/wizard_fixture.h"
 

@@ -7,6 +7,7 @@
 #include "support/fixture_rows.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include "questions/exposure/edition2014/exposure_2014.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace edition2014 {

@@ -5,6 +5,7 @@
 #include "questions/strength/edition2014/formwork_2014.h"
 #include "questions/strength/edition2014/strength_2014.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace edition2014 {

@@ -5,6 +5,7 @@
 #include "edition2014/mix/final_mix.h"
 #include "questions/workability/edition2014/workability_2014.h"
 #include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace edition2014 {

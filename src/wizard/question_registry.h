@@ -1,0 +1,20 @@
+#pragma once
+// The rows of the question windows in force: each registered as a window
+// class under its window's name; a later row of the same name (the earlier
+// edition's) takes its place.
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "wizard/question_row.h"
+
+namespace wizard {
+
+void registraDomande(std::span<const QuestionRow> righe);
+// Forgets every row (the engine starts afresh).
+void azzeraDomande();
+// The rows in force, one per window name.
+std::vector<std::shared_ptr<const QuestionRow>> righeInVigore();
+
+} // namespace wizard

@@ -1,0 +1,130 @@
+// The registry of both editions holds together: every question window's
+// code reaches a handler, every code in force has its window, and every
+// window and control the rows and the code name exists.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "platform/forms/application.h"
+#include "shell/editions.h"
+#include "shell/question_names.h"
+#include "support/headless_application.h"
+#include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
+#include "wizard/question_window.h"
+
+namespace {
+
+const char* nome(shell::Edition e) { return e == shell::Edition::Current ? "corrente" : "precedente"; }
+
+// Codes in force that no window sends: a new design, Back, and "0_3".
+bool senzaFinestra(std::string_view codice) { return codice == "0" || codice == "IND" || codice == "0_3"; }
+
+class RegistryCheck : public ::testing::TestWithParam<shell::Edition> {
+protected:
+    void SetUp() override {
+        testing_support::resetApplication();
+        shell::registerEdition(GetParam());
+    }
+    void TearDown() override { testing_support::resetApplication(); }
+};
+
+TEST_P(RegistryCheck, EveryQuestionWindowsCodeReachesAHandler) {
+    for (const auto& riga : wizard::righeInVigore()) {
+        const wizard::Codice* voce = wizard::cercaCodice(riga->codice);
+        // An edition that drops a code has no such question: its window stays unused.
+        EXPECT_TRUE(voce) << nome(GetParam()) << ": " << riga->nomeFinestra() << " (" << riga->codice
+                          << ") has no entry in the code table";
+    }
+}
+
+TEST_P(RegistryCheck, EveryCodeInForceHasItsWindow) {
+    std::set<std::string> codiciDelleRighe;
+    for (const auto& riga : wizard::righeInVigore()) codiciDelleRighe.insert(riga->codice);
+    for (std::string_view codice : wizard::codiciInVigore()) {
+        if (senzaFinestra(codice)) continue;
+        const bool finestra = forms::app().isRegistered(shell::nomeDomanda(codice));
+        if (wizard::cercaCodice(codice)->ritira) {
+            EXPECT_TRUE(finestra) << nome(GetParam()) << ": the window of code " << codice << " is not registered";
+        } else {
+            EXPECT_TRUE(finestra || codiciDelleRighe.count(std::string(codice)))
+                << nome(GetParam()) << ": no window sends code " << codice;
+        }
+    }
+}
+
+TEST_P(RegistryCheck, RowsNameOnlyControlsAndWindowsThatExist) {
+    for (const auto& riga : wizard::righeInVigore()) {
+        const wizard::QuestionWindow finestra(riga);
+        for (const wizard::Limite* limite : {&riga->minimo, &riga->massimo})
+            if (!limite->etichetta.empty())
+                EXPECT_NE(finestra.find(limite->etichetta), nullptr) << riga->nomeFinestra() << "." << limite->etichetta;
+        for (const std::string& laterale : riga->chiudeConEsci)
+            EXPECT_TRUE(forms::app().isRegistered(laterale)) << riga->nomeFinestra() << " closes " << laterale;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, RegistryCheck, ::testing::Values(shell::Edition::Current, shell::Edition::Earlier),
+                         [](const auto& info) { return std::string(nome(info.param)); });
+
+// Every window of either edition, by name, with the names of its controls.
+std::map<std::string, std::set<std::string>> finestreDelleEdizioni() {
+    std::map<std::string, std::set<std::string>> finestre;
+    for (shell::Edition e : {shell::Edition::Current, shell::Edition::Earlier}) {
+        testing_support::resetApplication();
+        shell::registerEdition(e);
+        for (const std::string& n : forms::app().registeredNames()) {
+            const auto w = forms::app().create(n);
+            for (const auto& c : w->controls()) finestre[n].insert(c->name());
+        }
+    }
+    testing_support::resetApplication();
+    return finestre;
+}
+
+std::string leggi(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream testo;
+    testo << in.rdbuf();
+    return testo.str();
+}
+
+// The code names windows and controls as text: each name must be one that
+// exists, on the window the same call names where it names one.
+TEST(SourceNames, WindowsAndControlsNamedInTheCodeExist) {
+    const auto finestre = finestreDelleEdizioni();
+    std::set<std::string> controlli;
+    for (const auto& [n, nomi] : finestre) controlli.insert(nomi.begin(), nomi.end());
+
+    const std::regex finestra(R"re("(frmQuery\w+)")re");
+    // A whole name: a control array's prefix joined to its index is no name.
+    const std::regex controllo(R"re(\bcontrol\("(\w+)"\s*[,)])re");
+    const std::regex coppia(R"re("(frmQuery\w+)"\)\s*\.\s*control\("(\w+)"|nascondiControllo\("(frmQuery\w+)",\s*"(\w+)")re");
+    int nomiControllati = 0;
+    for (const auto& voce : std::filesystem::recursive_directory_iterator(KORVANE_SOURCE_DIR)) {
+        const auto estensione = voce.path().extension();
+        if (estensione != ".cpp" && estensione != ".h") continue;
+        const std::string testo = leggi(voce.path());
+        const std::string dove = voce.path().lexically_relative(KORVANE_SOURCE_DIR).string();
+        for (std::sregex_iterator m(testo.begin(), testo.end(), finestra), fine; m != fine; ++m, ++nomiControllati)
+            EXPECT_TRUE(finestre.count((*m)[1])) << dove << ": no window " << (*m)[1];
+        for (std::sregex_iterator m(testo.begin(), testo.end(), controllo), fine; m != fine; ++m, ++nomiControllati)
+            EXPECT_TRUE(controlli.count((*m)[1])) << dove << ": no window has a control " << (*m)[1];
+        for (std::sregex_iterator m(testo.begin(), testo.end(), coppia), fine; m != fine; ++m) {
+            const std::string w = (*m)[1].matched ? (*m)[1] : (*m)[3];
+            const std::string c = (*m)[1].matched ? (*m)[2] : (*m)[4];
+            const auto trovata = finestre.find(w);
+            EXPECT_TRUE(trovata != finestre.end() && trovata->second.count(c)) << dove << ": " << w << " has no " << c;
+        }
+    }
+    EXPECT_GT(nomiControllati, 100);
+}
+
+} // namespace
