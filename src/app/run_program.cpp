@@ -18,13 +18,13 @@ int runProgram(int argc, char** argv, const char* applicationName, shell::Editio
     QApplication::setApplicationName(applicationName);
     qtui::installItalianQtTexts();
     basic::useSystemDecimalSeparator();
+    shell::Session session(edition);
 
     // Messages of the start-up (such as the database just created) need a
     // real box before the main frame exists.
     forms::app().setMessagePort(std::make_shared<qtui::QtMessagePort>());
 
     shell::StartOptions options;
-    options.edition = edition;
     const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
     options.iniFolders = {QDir::currentPath().toStdString(), programFolder};
     options.templateDatabase = shell::templateBeside(QCoreApplication::applicationFilePath().toStdString());

@@ -2,13 +2,11 @@
 
 #include "grading/combination_sieves.h"
 #include "shell/design_state.h"
+#include "shell/session.h"
 
 namespace grading {
 
-SlotAggregati& slotAggregati() {
-    static SlotAggregati slot;
-    return slot;
-}
+SlotAggregati& slotAggregati() { return shell::Session::current().parte<SlotAggregati>(); }
 
 db::Recordset leggiAggregato(db::Connection& connection, const std::string& codice) {
     db::Recordset rec = connection.query("SELECT * FROM aggregati WHERE codice=?", {codice});

@@ -7,6 +7,7 @@
 #include "platform/forms/application.h"
 #include "rules/exposure_limits.h"
 #include "shell/design_state.h"
+#include "shell/session.h"
 
 namespace rules {
 
@@ -111,10 +112,7 @@ std::string numero(Integer value) { return std::to_string(value); }
 
 bool cubici() { return designState().Cubici == "Cubici"; }
 
-TestiPannello& testiInUso() {
-    static TestiPannello testi;
-    return testi;
-}
+TestiPannello& testiInUso() { return shell::Session::current().parte<TestiPannello>(); }
 
 } // namespace
 

@@ -2,14 +2,12 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "shell/session.h"
 
 namespace rules {
 
 namespace {
-Ritiro& ritiroInstallato() {
-    static Ritiro ritiro;
-    return ritiro;
-}
+Ritiro& ritiroInstallato() { return shell::Session::current().parte<Ritiro>(); }
 } // namespace
 
 void impostaRitiro(Ritiro ritiro) { ritiroInstallato() = std::move(ritiro); }

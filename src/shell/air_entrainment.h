@@ -3,12 +3,14 @@
 // 20 in this edition; the earlier edition sets its own at start-up.
 
 #include "platform/basic/numbers.h"
+#include "shell/session.h"
 
 namespace shell {
 
-inline basic::Integer& riduzioneAeranteEdizione() {
-    static basic::Integer riduzione = 20;
-    return riduzione;
-}
+struct RiduzioneAerante {
+    basic::Integer valore = 20;
+};
+
+inline basic::Integer& riduzioneAeranteEdizione() { return Session::current().parte<RiduzioneAerante>().valore; }
 
 } // namespace shell

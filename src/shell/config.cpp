@@ -7,13 +7,16 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
+#include "shell/session.h"
 
 namespace shell {
 
-Config& config() {
-    static Config values{defaultDataFolder()};
-    return values;
-}
+// The values of the session in use; until init.ini is read, the defaults.
+struct ConfigurazioneSessione {
+    Config valori{defaultDataFolder()};
+};
+
+Config& config() { return Session::current().parte<ConfigurazioneSessione>().valori; }
 
 std::string defaultDataFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/korvane/";

@@ -12,7 +12,7 @@ struct Config {
     bool DEBUG = false;
 };
 
-// The values in force for the whole run.
+// The values in force in the session in use.
 Config& config();
 
 // The user's data folder with a trailing "/": $XDG_DATA_HOME/korvane/, else

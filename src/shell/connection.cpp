@@ -1,13 +1,18 @@
 #include "shell/connection.h"
 
 #include "shell/config.h"
+#include "shell/session.h"
 
 namespace shell {
 
 namespace {
+// cnn1: the connection of the design in progress, held by the session.
+struct ConnessioneDesign {
+    std::unique_ptr<db::Connection> connessione;
+};
+
 std::unique_ptr<db::Connection>& designConnection() {
-    static std::unique_ptr<db::Connection> connection;
-    return connection;
+    return Session::current().parte<ConnessioneDesign>().connessione;
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "shell/design_state.h"
 
 #include "platform/basic/text.h"
+#include "shell/session.h"
 
 namespace shell {
 
@@ -67,10 +68,7 @@ void DesignState::riordinaValoriIniziali() {
     ggScassero = 0;
 }
 
-DesignState& designState() {
-    static DesignState state;
-    return state;
-}
+DesignState& designState() { return Session::current().parte<DesignState>(); }
 
 bool proviniCilindrici(const DesignState& state) {
     const std::string shape = basic::upper(state.Cubici);

@@ -1,7 +1,7 @@
 #pragma once
 // The state of the design in progress: every answer, requirement, limit and
 // quantity the windows, the dispatcher, the rules and the storage read and
-// write. One instance lives for the whole run (designState()).
+// write. The session in use holds it (designState()).
 //
 // Member initialisers are the values at start-up, before any design.
 // Water/cement limits hold 2 for "no limit".
@@ -166,7 +166,7 @@ struct DesignState {
     void riordinaValoriIniziali();
 };
 
-// The design of this run.
+// The design of the session in use.
 DesignState& designState();
 
 // Whether the design uses cylinder specimens: "Cilindrici", or the earlier

@@ -8,12 +8,10 @@
 #include "edition2014/mix/main_window_2014.h"
 #include "platform/forms/application.h"
 #include "rules/summary_panel.h"
-#include "shell/air_entrainment.h"
 #include "shell/design_list.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/report_windows.h"
-#include "wizard/dispatch_table.h"
 #include "wizard/question_window.h"
 #include "questions/question_families.h"
 
@@ -35,17 +33,9 @@ void registraEdizionePrecedente() {
     edition2014::registraFlusso2014();
 }
 
-// The current edition's own settings, in case another edition ran before.
-void impostazioniEdizioneCorrente() {
-    wizard::rimuoviSovrapposizione();
-    rules::impostaTestiPannello({});
-    riduzioneAeranteEdizione() = 20;
-}
-
 } // namespace
 
-void registerEdition(Edition edition) {
-    impostazioniEdizioneCorrente();
+void registerEdition() {
     auto& app = forms::app();
     app.registerForm("frmMDI", [] { return std::make_unique<frmMDI>(); });
     app.registerForm("frmHelp", [] { return std::make_unique<frmHelp>(); });
@@ -55,10 +45,10 @@ void registerEdition(Edition edition) {
     questions::registraFamiglie();
     aggregates::registerAggregateSheets();
     aggregates::registerAggregateList();
-    if (edition == Edition::Earlier) registraEdizionePrecedente();
+    if (Session::current().edition() == Edition::Earlier) registraEdizionePrecedente();
 }
 
-void openMainWindow(Edition) {
+void openMainWindow() {
     mdi().show();
     auto& partenza = forms::form<wizard::QuestionWindow>("frmQuery1");
     partenza.attendiNuovo();

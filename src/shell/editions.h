@@ -5,9 +5,9 @@
 
 namespace shell {
 
-// Registers every window class of the edition.
-void registerEdition(Edition edition);
+// Registers every window class of the session's edition.
+void registerEdition();
 // Opens the main window (its Load runs the start-up) and the start window.
-void openMainWindow(Edition edition);
+void openMainWindow();
 
 } // namespace shell

@@ -22,8 +22,8 @@ void startProgram(const StartOptions& options) {
         forms::msgBox(esito.messaggio, forms::MsgButtons::OK, forms::MsgIcon::Critical);
         return;
     }
-    registerEdition(options.edition);
-    openMainWindow(options.edition);
+    registerEdition();
+    openMainWindow();
 }
 
 std::string templateBeside(const std::string& programPath) {

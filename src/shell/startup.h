@@ -5,20 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "shell/session.h"
+
 namespace shell {
 
-enum class Edition { Current, Earlier };
-
 struct StartOptions {
-    Edition edition = Edition::Current;
     // Folders searched for "init.ini", the first one first.
     std::vector<std::string> iniFolders;
     // The supplied database copied to the configured place when missing.
     std::string templateDatabase;
 };
 
-// Reads the configuration, creates a missing database from the template
-// (telling the user where), registers the edition's windows and opens the
+// In the session in use, for its edition: reads the configuration, creates
+// a missing database from the template (telling the user where), registers
+// the edition's windows and opens the
 // main window with its start-up sequence. A database that cannot be used
 // is explained in one message and nothing opens: the program ends.
 void startProgram(const StartOptions& options);

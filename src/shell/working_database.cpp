@@ -3,10 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
+#include <random>
 #include <system_error>
 #include <vector>
 
@@ -65,10 +65,10 @@ void copiaContenuto(int da, int a) {
     }
 }
 
-// A name beside `file` that no other program or thread picks.
+// A name beside `file` that another program or thread is unlikely to pick;
+// the file is created exclusively, and another name drawn when it exists.
 std::string nomeTemporaneo(const std::string& file) {
-    static std::atomic<unsigned> contatore{0};
-    return file + "." + std::to_string(::getpid()) + "-" + std::to_string(contatore++) + ".tmp";
+    return file + "." + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()) + ".tmp";
 }
 
 // ---- what the user is told ----

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "shell/session.h"
 #include "wizard/navigation.h"
 
 namespace wizard {
@@ -20,10 +21,7 @@ struct Tabella {
     std::vector<std::span<const Codice>> sovrapposte;
 };
 
-Tabella& tabella() {
-    static Tabella t;
-    return t;
-}
+Tabella& tabella() { return shell::Session::current().parte<Tabella>(); }
 
 const Codice* cerca(const std::vector<std::span<const Codice>>& gruppi, std::string_view codice) {
     for (const auto& gruppo : gruppi)

@@ -3,16 +3,14 @@
 #include <algorithm>
 
 #include "platform/forms/application.h"
+#include "shell/session.h"
 #include "wizard/question_window.h"
 
 namespace wizard {
 
 namespace {
 
-PilaForm& pila() {
-    static PilaForm p;
-    return p;
-}
+PilaForm& pila() { return shell::Session::current().parte<PilaForm>(); }
 
 // The design as the window showed it; a window that was never seen at the
 // end of an event (driven from code) is taken as it is now.

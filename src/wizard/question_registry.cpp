@@ -4,15 +4,19 @@
 #include <string>
 
 #include "platform/forms/application.h"
+#include "shell/session.h"
 #include "wizard/question_window.h"
 
 namespace wizard {
 
 namespace {
 
+struct Registro {
+    std::map<std::string, std::shared_ptr<const QuestionRow>> righe;
+};
+
 std::map<std::string, std::shared_ptr<const QuestionRow>>& registro() {
-    static std::map<std::string, std::shared_ptr<const QuestionRow>> righe;
-    return righe;
+    return shell::Session::current().parte<Registro>().righe;
 }
 
 } // namespace

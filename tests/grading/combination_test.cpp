@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/headless_application.h"
 #include "grading/automatic_combination.h"
 #include "grading/combination_step.h"
 #include "grading_fixture.h"
@@ -56,6 +57,7 @@ TEST(CombinationSieves, FinenessModulusPositions) {
 }
 
 TEST(SortingSlots, FinestFirstByDmaxAndFinenessModulus) {
+    const testing_support::FreshSession session;
     struct Caso {
         std::vector<std::pair<double, double>> slots;  // Dmax, fineness modulus
         std::array<basic::Integer, 7> ordine;
@@ -80,14 +82,13 @@ TEST(SortingSlots, FinestFirstByDmaxAndFinenessModulus) {
 // and a fine one of 0: the combined slot's modulus is the ideal one.
 class CombinationStep : public ::testing::Test {
 protected:
+    testing_support::FreshSession session_;
     void SetUp() override {
-        slot() = SlotAggregati{};
         shell::designState().TipoVagli = serieUNIEN;
         slot().passoCorrente = 1;
         slot().ultimoPasso = 1;
         slot().primoPasso = -1;
     }
-    void TearDown() override { shell::designState() = shell::DesignState{}; }
 
     double moduloIdeale(double D, const CurvaIdeale& curva) {
         colonna(1, D, 9);
@@ -174,6 +175,7 @@ TEST_F(CombinationStep, AFailingStepAfterACombinationLeavesTheMixture) {
 }
 
 TEST(BolomeyConstant, ByConsistencyAndAggregateType) {
+    const testing_support::FreshSession session;
     struct Caso {
         basic::Integer slump;
         const char* aggregato;
@@ -187,6 +189,7 @@ TEST(BolomeyConstant, ByConsistencyAndAggregateType) {
 }
 
 TEST(IdealCurveOfTheDesign, CementShareOnlyWithCementDosage) {
+    const testing_support::FreshSession session;
     shell::DesignState& s = shell::designState();
     s = shell::DesignState{};
     s.qtCemento = 350;

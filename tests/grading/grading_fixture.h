@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <optional>
 
 #include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
@@ -41,13 +42,13 @@ class GradingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         basic::setDecimalSeparator(',');
-        port_ = testing_support::resetApplication();
+        session_.emplace();
+        port_ = session_->port();
         testing_support::writeDatabase(folder_, "grading", testing_support::schemaScript());
         testing_support::openDesignConnection();
         shell::registerReportWindows();
         questions::registraFamiglie();
 
-        grading::slotAggregati() = grading::SlotAggregati{};
         shell::DesignState& s = shell::designState();
         s = shell::DesignState{};
         s.nomeFile = "prova";
@@ -60,8 +61,7 @@ protected:
         s.ACRiferimento = 0.5;
     }
     void TearDown() override {
-        forms::app().reset();
-        shell::designState() = shell::DesignState{};
+        session_.reset();
         basic::setDecimalSeparator('.');
     }
 
@@ -101,5 +101,6 @@ protected:
 
 private:
     testing_support::ScratchFolder folder_;
+    std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };

@@ -10,7 +10,6 @@
 
 #include "properties/design_walk.h"
 #include "properties/walk_settings.h"
-#include "support/headless_application.h"
 
 namespace properties {
 namespace {
@@ -63,10 +62,7 @@ std::string describe(const Road& road, shell::Edition edition, std::size_t i, in
     return out.str();
 }
 
-class BackProperty : public ::testing::TestWithParam<shell::Edition> {
-protected:
-    void TearDown() override { testing_support::resetApplication(); }
-};
+class BackProperty : public ::testing::TestWithParam<shell::Edition> {};
 
 TEST_P(BackProperty, BackThenAnyAnswersEqualsTheStraightRunOfTheAnswersThatStand) {
     const shell::Edition edition = GetParam();

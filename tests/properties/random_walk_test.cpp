@@ -12,7 +12,6 @@
 #include "platform/forms/application.h"
 #include "properties/design_walk.h"
 #include "properties/walk_settings.h"
-#include "support/headless_application.h"
 
 namespace properties {
 namespace {
@@ -29,10 +28,7 @@ bool aWayOn() {
     return false;
 }
 
-class RandomWalk : public ::testing::TestWithParam<shell::Edition> {
-protected:
-    void TearDown() override { testing_support::resetApplication(); }
-};
+class RandomWalk : public ::testing::TestWithParam<shell::Edition> {};
 
 TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
     const shell::Edition edition = GetParam();

@@ -56,13 +56,16 @@ void writeCurves(db::Connection& conn) {
 } // namespace
 
 void RulesTest::SetUp() {
+    session_.emplace();
     testing_support::writeDatabase(folder_, "rules-fixture", kSchema, writeCurves);
-    testing_support::openDesignConnection();
     fresh();
 }
 
 void RulesTest::fresh() {
-    port_ = testing_support::resetApplication();
+    session_.emplace();
+    port_ = session_->port();
+    testing_support::useDatabase(folder_, "rules-fixture");
+    testing_support::openDesignConnection();
     rules::registerSummaryPanel();
     for (const char* name : {"frmQuery1", "frmQuery1B", "frmQuery1B_A", "frmQuery1B_C", "frmQuery1B_D", "frmQuery1B_S",
                              "frmQuery13", "frmQuery15", "frmQuery16", "frmQuery22"}) {
@@ -82,11 +85,7 @@ void RulesTest::fresh() {
     testing_support::newCubesDesign();
 }
 
-void RulesTest::TearDown() {
-    rules::impostaRitiro(nullptr);
-    forms::app().reset();
-    shell::designState() = shell::DesignState{};
-}
+void RulesTest::TearDown() { session_.reset(); }
 
 void RulesTest::sql(const std::string& statement) { shell::cnn1().execute(statement); }
 

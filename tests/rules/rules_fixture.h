@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ protected:
 private:
     testing_support::DecimalSeparatorScope separator_{'.'};
     testing_support::ScratchFolder folder_;
+    std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };
 

@@ -5,11 +5,9 @@
 
 namespace testing_support {
 
-std::shared_ptr<forms::QueueMessagePort> resetApplication() {
-    forms::app().reset();
-    auto port = std::make_shared<forms::QueueMessagePort>();
-    forms::app().setMessagePort(port);
-    return port;
+FreshSession::FreshSession(shell::Edition edition)
+    : session_(edition), port_(std::make_shared<forms::QueueMessagePort>()) {
+    forms::app().setMessagePort(port_);
 }
 
 std::vector<std::string> messageTexts(const forms::QueueMessagePort& port) {

@@ -1,17 +1,27 @@
 #pragma once
-// The application without a display, as a fixture starts it.
+// The program without a display, as a fixture starts it.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/forms/messages.h"
+#include "shell/session.h"
 
 namespace testing_support {
 
-// No window loaded or registered, and a message port that records what is
-// shown and answers from a queue.
-std::shared_ptr<forms::QueueMessagePort> resetApplication();
+// A fresh session in use while the object lives: no window loaded or
+// registered, every part at its start values, and a message port that
+// records what is shown and answers from a queue.
+class FreshSession {
+public:
+    explicit FreshSession(shell::Edition edition = shell::Edition::Current);
+    const std::shared_ptr<forms::QueueMessagePort>& port() const { return port_; }
+
+private:
+    shell::Session session_;
+    std::shared_ptr<forms::QueueMessagePort> port_;
+};
 
 // The texts of the messages shown through the port, in order.
 std::vector<std::string> messageTexts(const forms::QueueMessagePort& port);

@@ -48,6 +48,10 @@ void copyTemplateDatabase(const ScratchFolder& folder, const std::string& name) 
     std::filesystem::copy_file(templateDb, shell::databaseFile());
 }
 
+void useDatabase(const ScratchFolder& folder, const std::string& name) {
+    shell::config() = shell::Config{folder.withSeparator(), name, false};
+}
+
 db::Connection& openDesignConnection() {
     shell::apriConnessioneDesign();
     return shell::cnn1();

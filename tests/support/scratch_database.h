@@ -23,6 +23,10 @@ void writeDatabase(const ScratchFolder& folder, const std::string& name, const s
 // database (environment KORVANE_TEMPLATE_DB); throws when it is not set.
 void copyTemplateDatabase(const ScratchFolder& folder, const std::string& name);
 
+// Configures the database `name` in the folder, as it is (a new session
+// starts from the defaults).
+void useDatabase(const ScratchFolder& folder, const std::string& name);
+
 // Opens the design connection on the configured database.
 db::Connection& openDesignConnection();
 

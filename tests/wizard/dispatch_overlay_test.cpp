@@ -14,7 +14,7 @@ int gestiti = 0;
 void gestoreProva() { ++gestiti; }
 
 TEST(DispatchOverlay, ReplacesAddsAndRemovesCodes) {
-    testing_support::resetApplication();
+    const testing_support::FreshSession session;
     questions::registraFamiglie();
     const wizard::Codice* base = wizard::cercaCodice("2");
     ASSERT_NE(base, nullptr);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/basic/numbers.h"
@@ -21,20 +22,14 @@
 class WizardTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        port_ = testing_support::resetApplication();
+        session_.emplace();
+        port_ = session_->port();
         rules::registerSummaryPanel();
         questions::registraFamiglie();
         // The questions after the first road, as plain windows.
         for (const char* name : {"frmQuery4", "frmQuery5"}) registerPlain(name);
-        shell::designState() = shell::DesignState{};
-        wizard::rilasciaForm();
     }
-    void TearDown() override {
-        wizard::rimuoviSovrapposizione();
-        forms::app().reset();
-        shell::designState() = shell::DesignState{};
-        wizard::rilasciaForm();
-    }
+    void TearDown() override { session_.reset(); }
 
     static void registerPlain(const std::string& name) {
         forms::app().registerForm(name, [name] { return std::make_unique<forms::Window>(name); });
@@ -88,6 +83,7 @@ protected:
         return names;
     }
 
+    std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 
 private:

@@ -11,11 +11,8 @@
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
-#include "grading/aggregate_slots.h"
 #include "shell/config.h"
-#include "shell/design_state.h"
 #include "shell/working_database.h"
-#include "wizard/form_stack.h"
 
 namespace headless {
 
@@ -68,21 +65,17 @@ Program::Program(Options options) {
     }
 
     basic::setDecimalSeparator(options.decimalSeparator);
-    // A new run of the program: nothing of an earlier one in this process.
-    forms::app().reset();
-    shell::designState() = shell::DesignState{};
-    grading::slotAggregati() = grading::SlotAggregati{};
-    wizard::ripristinaPilaForm(wizard::PilaForm{});
+    // A new run of the program: a session of its own.
+    session_ = std::make_unique<shell::Session>(options.edition);
     forms::app().setMessagePort(options.port ? options.port : std::make_shared<forms::QueueMessagePort>());
     shell::StartOptions start;
-    start.edition = options.edition;
     start.iniFolders = {folder_.string()};
     start.templateDatabase = options.templateDatabase;
     forms::app().runEvent([&] { shell::startProgram(start); });
 }
 
 Program::~Program() {
-    forms::app().reset();
+    session_.reset();
     std::error_code ignored;
     fs::current_path(previousFolder_, ignored);
     fs::remove_all(folder_, ignored);

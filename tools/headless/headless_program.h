@@ -11,6 +11,7 @@
 
 #include "platform/forms/messages.h"
 #include "platform/forms/window.h"
+#include "shell/session.h"
 #include "shell/startup.h"
 
 namespace headless {
@@ -58,6 +59,7 @@ private:
 
     std::filesystem::path folder_;
     std::filesystem::path previousFolder_;
+    std::unique_ptr<shell::Session> session_;
 };
 
 } // namespace headless

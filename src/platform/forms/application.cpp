@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 #include "platform/basic/numbers.h"
 
 namespace forms {
 
+namespace {
+Application* applicationInUse = nullptr;
+} // namespace
+
 Application& Application::instance() {
-    static Application application;
-    return application;
+    if (!applicationInUse) throw std::logic_error("nessuna applicazione in uso");
+    return *applicationInUse;
 }
+
+Application* Application::inUse() { return applicationInUse; }
+
+void Application::use(Application* application) { applicationInUse = application; }
 
 Application::Application() : port_(std::make_shared<QueueMessagePort>()) {}
 
@@ -144,23 +153,6 @@ void Application::collectGarbage() {
         if (focused_ && &focused_->window() == window.get()) focused_ = nullptr;
     }
     closed_.clear();
-}
-
-void Application::reset() {
-    while (!open_.empty()) {
-        closed_.push_back(std::move(open_.back()));
-        open_.pop_back();
-    }
-    collectGarbage();
-    factories_.clear();
-    active_ = nullptr;
-    focused_ = nullptr;
-    quitRequested_ = false;
-    onSettled = nullptr;
-    onQuit = nullptr;
-    checkpoint = nullptr;
-    onEventDone = nullptr;
-    port_ = std::make_shared<QueueMessagePort>();
 }
 
 } // namespace forms

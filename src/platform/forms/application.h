@@ -16,7 +16,15 @@ namespace forms {
 
 class Application {
 public:
+    Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The application in use: the windows and events go through it. Its
+    // owner puts it in use and, when done, puts the one before back.
     static Application& instance();
+    static Application* inUse();
+    static void use(Application* application);
 
     using Factory = std::function<std::unique_ptr<Window>()>;
     // Registers (or replaces) the class behind a window name.
@@ -63,16 +71,12 @@ public:
     bool quitRequested() const { return quitRequested_; }
     std::function<void()> onQuit;
 
-    // Closes every window and forgets the registrations (between tests).
-    void reset();
-
     // Used by Window and Control.
     void activate(Window& window);
     void deactivate(Window& window);
     void setFocusedControl(Control* control) { focused_ = control; }
 
 private:
-    Application();
     void collectGarbage();
     void unloadWithoutEvent(Window& window);
 

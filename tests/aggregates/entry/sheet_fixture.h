@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "aggregates/entry/register_sheets.h"
 #include "aggregates/entry/sieve_sheet.h"
@@ -19,13 +20,12 @@
 class SheetTest : public ::testing::Test {
 public:
     void SetUp() override {
-        port_ = testing_support::resetApplication();
+        session_.emplace();
+        port_ = session_->port();
         aggregates::registerAggregateSheets();
-        shell::designState() = shell::DesignState{};
     }
     void TearDown() override {
-        forms::app().reset();
-        shell::designState() = shell::DesignState{};
+        session_.reset();
     }
 
     static aggregates::SchedaAnalisi& open(const std::string& name) {
@@ -91,6 +91,7 @@ public:
     forms::QueueMessagePort& port() { return *port_; }
     static forms::Control* focused() { return forms::app().focusedControl(); }
 
+    std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 
 private:

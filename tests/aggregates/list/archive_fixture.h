@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "aggregates/entry/sieve_sheet.h"
 #include "platform/basic/numbers.h"
@@ -24,16 +25,15 @@
 class ArchiveTest : public ::testing::Test {
 public:
     void SetUp() override {
-        port_ = testing_support::resetApplication();
-        shell::designState() = shell::DesignState{};
+        session_.emplace();
+        port_ = session_->port();
         testing_support::writeDatabase(folder_, "archivio", testing_support::schemaScript());
         db_.open(shell::databaseFile());
-        shell::registerEdition(shell::Edition::Current);
+        shell::registerEdition();
         shell::mdi().show();
     }
     void TearDown() override {
-        forms::app().reset();
-        shell::designState() = shell::DesignState{};
+        session_.reset();
     }
 
     // A row of aggregati with only the listed columns.
@@ -68,5 +68,6 @@ private:
     testing_support::DecimalSeparatorScope separator_{','};
     testing_support::ScratchFolder folder_;
     db::Connection db_;
+    std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };

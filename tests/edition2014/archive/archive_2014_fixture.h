@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "aggregates/entry/sieve_sheet.h"
 #include "edition2014/archive/register_archive_2014.h"
@@ -23,15 +24,14 @@
 class Archive2014Test : public ::testing::Test {
 public:
     void SetUp() override {
-        port_ = testing_support::resetApplication();
-        shell::designState() = shell::DesignState{};
+        session_.emplace();
+        port_ = session_->port();
         testing_support::writeDatabase(folder_, "archivio", testing_support::schemaScript());
         testing_support::openDesignConnection();
         edition2014::registraArchivio2014();
     }
     void TearDown() override {
-        forms::app().reset();
-        shell::designState() = shell::DesignState{};
+        session_.reset();
     }
 
     static aggregates::SchedaAnalisi& sheet() { return forms::form<aggregates::SchedaAnalisi>("frmInserAggregati"); }
@@ -83,5 +83,6 @@ public:
 private:
     testing_support::DecimalSeparatorScope separator_{','};
     testing_support::ScratchFolder folder_;
+    std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };

@@ -4,11 +4,9 @@
 
 #include "edition2014/flow/flow_2014.h"
 #include "platform/db/connection.h"
-#include "shell/air_entrainment.h"
 #include "support/fixture_rows.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
-#include "wizard/dispatch_table.h"
 
 namespace {
 
@@ -38,13 +36,6 @@ void Flow2014Test::SetUp() {
     testing_support::openDesignConnection();
 
     testing_support::newCubesDesign().Armatura = true;
-}
-
-void Flow2014Test::TearDown() {
-    wizard::rimuoviSovrapposizione();
-    rules::impostaTestiPannello({});
-    shell::riduzioneAeranteEdizione() = 20;
-    WizardTest::TearDown();
 }
 
 forms::Window& Flow2014Test::open(const std::string& window) {

@@ -14,7 +14,6 @@
 class Flow2014Test : public WizardTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Opens a window as the code before it does, inside an event.
     static forms::Window& open(const std::string& window);

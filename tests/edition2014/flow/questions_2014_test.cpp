@@ -85,8 +85,6 @@ TEST_F(Questions2014Test, ControlBAddsTheMarginUncut) {
 }
 
 TEST_F(Questions2014Test, StandardDeviationWindowPassesAWholeNumber) {
-    state().rckSel = 30;
-    state().rckMax = 70;
     struct Case {
         const char* typed;
         const char* passed;  // "" refused
@@ -94,18 +92,16 @@ TEST_F(Questions2014Test, StandardDeviationWindowPassesAWholeNumber) {
     const Case cases[] = {{"5,5", "5"}, {"10", "10"}, {"0", ""}, {"abc", ""}, {"11", ""}, {"5.5", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        state().FormResponse.clear();
+        state().rckSel = 30;
+        state().rckMax = 70;
         open("frmQuery12_B");
         forms::userType(control("frmQuery12_B", "txtResponse"), c.typed);
         forms::userClick(control("frmQuery12_B", "cmdConferm"));
         EXPECT_EQ(state().FormResponse, c.passed);
         if (*c.passed) EXPECT_EQ(openQuestions(), Names{"frmQuery0_5"});
         else EXPECT_EQ(control("frmQuery12_B", "txtResponse").text(), "");
-        forms::app().reset();
-        rules::registerSummaryPanel();
-        questions::registraFamiglie();
-        edition2014::registraFlusso2014();
-        registerPlain("frmQuery0_5");
+        TearDown();
+        SetUp();
     }
     EXPECT_TRUE(messages().empty());
 }

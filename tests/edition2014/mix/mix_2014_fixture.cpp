@@ -39,7 +39,8 @@ void writeCurves(db::Connection& conn) {
 } // namespace
 
 void Mix2014Test::SetUp() {
-    port_ = testing_support::resetApplication();
+    session_.emplace();
+    port_ = session_->port();
     testing_support::writeDatabase(folder_, "mix2014", testing_support::schemaScript() + kRows, writeCurves);
     testing_support::openDesignConnection();
 
@@ -59,8 +60,7 @@ void Mix2014Test::SetUp() {
 
 void Mix2014Test::TearDown() {
     rules::impostaRitiro(nullptr);
-    forms::app().reset();
-    shell::designState() = shell::DesignState{};
+    session_.reset();
 }
 
 void Mix2014Test::sql(const std::string& statement) { shell::cnn1().execute(statement); }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "platform/forms/messages.h"
 #include "shell/design_state.h"
@@ -35,6 +36,7 @@ protected:
 private:
     testing_support::DecimalSeparatorScope separator_{'.'};
     testing_support::ScratchFolder folder_;
+    std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };
 

@@ -43,7 +43,7 @@ TestWindow& frmProva() { return forms::form<TestWindow>("frmProva"); }
 TestWindow& frmAltro() { return forms::form<TestWindow>("frmAltro"); }
 
 void FormsTest::SetUp() {
-    forms::app().reset();
+    application_.emplace();
     eventLog.clear();
     registerTestWindows();
     port_ = std::make_shared<forms::QueueMessagePort>();
@@ -51,7 +51,7 @@ void FormsTest::SetUp() {
 }
 
 void FormsTest::TearDown() {
-    forms::app().reset();
+    application_.reset();
     eventLog.clear();
 }
 

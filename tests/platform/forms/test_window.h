@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/application_in_use.h"
 #include "platform/forms/application.h"
 
 namespace forms_test {
@@ -45,6 +47,7 @@ protected:
     forms::QueueMessagePort& port() { return *port_; }
 
 private:
+    std::optional<testing_support::ApplicationInUse> application_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };
 

@@ -96,7 +96,7 @@ TestWindow::TestWindow(Log& log, const std::string& name) : forms::Window(name) 
 
 void QtFrameTest::SetUp() {
     ensureApplication();
-    forms::app().reset();
+    application.emplace();
     forms::app().registerForm("frmMDI", [this] { return std::make_unique<FrameWindow>(log); });
     forms::app().registerForm("frmProva", [this] { return std::make_unique<TestWindow>(log); });
     frame = std::make_unique<qtui::MainFrame>(forms::form("frmMDI"));
@@ -110,7 +110,7 @@ void QtFrameTest::SetUp() {
 
 void QtFrameTest::TearDown() {
     frame.reset();
-    forms::app().reset();
+    application.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <QWidget>
 
+#include "support/application_in_use.h"
 #include "platform/forms/application.h"
 #include "platform/qt/main_frame.h"
 
@@ -43,6 +45,7 @@ protected:
     // Runs a model change as an event, so the views follow it.
     static void inEvent(const std::function<void()>& change) { forms::app().runEvent(change); }
 
+    std::optional<testing_support::ApplicationInUse> application;
     Log log;
     std::unique_ptr<qtui::MainFrame> frame;
 };

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "wizard/engine.h"
+#include "questions/cement/cement_family.h"
 #include "cement_fixture.h"
 
 namespace {
@@ -162,10 +164,11 @@ TEST_F(CementTreeTest, EsciLeavesStateAndStackAsTheyAre) {
 }
 
 TEST_F(CementTreeTest, WithoutTheSpecimenQuestionTheRoadStopsAtTheCement) {
-    forms::app().reset();
-    forms::app().setMessagePort(port_);
+    session_.emplace();
+    port_ = session_->port();
     rules::registerSummaryPanel();
-    wizard::registraDomande(questions::finestreCemento());
+    wizard::avviaMotore();
+    questions::registraFamigliaCemento();
     ASSERT_FALSE(forms::app().isRegistered("frmQuery5"));
 
     open("4");

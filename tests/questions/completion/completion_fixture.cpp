@@ -32,15 +32,12 @@ Trattenuti ghiaia16() { return dalVaglio(10, {5, 40, 80, 97, 99, 99, 99, 99, 99,
 Trattenuti ghiaia20() { return dalVaglio(9, {5, 30, 60, 88, 98, 99, 99, 99, 99, 99, 99}); }
 
 void CompletionTest::SetUp() {
-    port_ = testing_support::resetApplication();
-    shell::designState() = shell::DesignState{};
-    grading::slotAggregati() = grading::SlotAggregati{};
-    wizard::rilasciaForm();
-
+    session_.emplace();
+    port_ = session_->port();
     testing_support::writeDatabase(folder_, "completamento", testing_support::schemaScript());
     db_.open(shell::databaseFile());
 
-    shell::registerEdition(shell::Edition::Current);
+    shell::registerEdition();
     shell::mdi().show();
     testing_support::openDesignConnection();
     rules::sfondo().show();
@@ -58,12 +55,7 @@ void CompletionTest::SetUp() {
     s.codCemento = "42.5 R";
 }
 
-void CompletionTest::TearDown() {
-    forms::app().reset();
-    shell::designState() = shell::DesignState{};
-    grading::slotAggregati() = grading::SlotAggregati{};
-    wizard::rilasciaForm();
-}
+void CompletionTest::TearDown() { session_.reset(); }
 
 void CompletionTest::store(const Aggregato& a) {
     std::string campi = "codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, massaVolumica";

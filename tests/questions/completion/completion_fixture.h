@@ -76,6 +76,7 @@ private:
     testing_support::DecimalSeparatorScope separator_{','};
     testing_support::ScratchFolder folder_;
     db::Connection db_;
+    std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };
 

@@ -29,11 +29,9 @@ bool senzaFinestra(std::string_view codice) { return codice == "0" || codice == 
 
 class RegistryCheck : public ::testing::TestWithParam<shell::Edition> {
 protected:
-    void SetUp() override {
-        testing_support::resetApplication();
-        shell::registerEdition(GetParam());
-    }
-    void TearDown() override { testing_support::resetApplication(); }
+    void SetUp() override { shell::registerEdition(); }
+
+    testing_support::FreshSession session_{GetParam()};
 };
 
 TEST_P(RegistryCheck, EveryQuestionWindowsCodeReachesAHandler) {
@@ -78,14 +76,13 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, RegistryCheck, ::testing::Values(shell::E
 std::map<std::string, std::set<std::string>> finestreDelleEdizioni() {
     std::map<std::string, std::set<std::string>> finestre;
     for (shell::Edition e : {shell::Edition::Current, shell::Edition::Earlier}) {
-        testing_support::resetApplication();
-        shell::registerEdition(e);
+        const testing_support::FreshSession sessione(e);
+        shell::registerEdition();
         for (const std::string& n : forms::app().registeredNames()) {
             const auto w = forms::app().create(n);
             for (const auto& c : w->controls()) finestre[n].insert(c->name());
         }
     }
-    testing_support::resetApplication();
     return finestre;
 }
 

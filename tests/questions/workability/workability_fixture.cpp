@@ -44,21 +44,22 @@ INSERT INTO tempScassero VALUES ('31-37', 55, 80, 90, 105);
 } // namespace
 
 void WorkabilityTest::SetUp() {
+    session_.emplace();
     testing_support::writeDatabase(folder_, "workability-fixture", kSchema);
-    testing_support::openDesignConnection();
     fresh();
 }
 
 void WorkabilityTest::fresh() {
-    port_ = testing_support::resetApplication();
+    session_.emplace();
+    port_ = session_->port();
+    testing_support::useDatabase(folder_, "workability-fixture");
+    testing_support::openDesignConnection();
     rules::registerSummaryPanel();
     questions::registraFamiglie();
     // The design-name question after the density belongs to the completion.
     forms::app().registerForm("frmQuery22", [] { return std::make_unique<forms::Window>("frmQuery22"); });
-    wizard::rilasciaForm();
 
     shell::DesignState& s = state();
-    s = shell::DesignState{};
     s.azzeraDatiMix();
     s.riordinaValoriIniziali();
     s.Cubici = "Cubici";
@@ -69,11 +70,7 @@ void WorkabilityTest::fresh() {
     s.rckFinale = 55;
 }
 
-void WorkabilityTest::TearDown() {
-    forms::app().reset();
-    shell::designState() = shell::DesignState{};
-    wizard::rilasciaForm();
-}
+void WorkabilityTest::TearDown() { session_.reset(); }
 
 void WorkabilityTest::open(const std::string& form) {
     forms::app().runEvent([&] { forms::form(form).show(); });

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <optional>
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
@@ -51,6 +52,7 @@ protected:
 private:
     testing_support::DecimalSeparatorScope separator_{','};
     testing_support::ScratchFolder folder_;
+    std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };
 

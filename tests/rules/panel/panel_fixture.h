@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <string>
 
+#include "support/headless_application.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "rules/summary_panel.h"
@@ -18,15 +21,13 @@ protected:
         fresh();
     }
     // Also between the cases of one table.
-    static void fresh() {
-        forms::app().reset();
+    void fresh() {
+        session_.emplace();
         rules::registerSummaryPanel();
-        shell::designState() = shell::DesignState{};
         basic::setDecimalSeparator('.');
     }
     void TearDown() override {
-        forms::app().reset();
-        shell::designState() = shell::DesignState{};
+        session_.reset();
         basic::setDecimalSeparator(separator_);
     }
 
@@ -34,5 +35,6 @@ protected:
     static const std::string& caption(const std::string& name) { return label(name).caption; }
 
 private:
+    std::optional<testing_support::FreshSession> session_;
     char separator_ = '.';
 };

@@ -1,3 +1,4 @@
+#include "support/headless_application.h"
 #include "shell/config.h"
 
 #include <gtest/gtest.h>
@@ -38,6 +39,7 @@ void writeFile(const fs::path& file, const std::string& content) {
 
 class ConfigTest : public ::testing::Test {
 protected:
+    testing_support::FreshSession session;
     testing_support::ScratchFolder folder;
     ScopedEnv xdg{"XDG_DATA_HOME", (folder.path() / "xdg").c_str()};
     std::string defaultPath = (folder.path() / "xdg").string() + "/korvane/";

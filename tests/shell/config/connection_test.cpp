@@ -1,3 +1,4 @@
+#include "support/headless_application.h"
 #include "shell/connection.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,7 @@ protected:
             "INSERT INTO una VALUES ('l''impasto');");
     }
 
+    testing_support::FreshSession session;
     testing_support::ScratchFolder folder;
 };
 

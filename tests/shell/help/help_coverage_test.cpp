@@ -30,7 +30,7 @@ std::set<std::string> helpCodes() {
 
 TEST(HelpCoverage, EveryDispatcherCodeHasAText) {
     const auto codes = helpCodes();
-    testing_support::resetApplication();
+    const testing_support::FreshSession session;
     questions::registraFamiglie();
     for (std::string_view entry : wizard::codiciInVigore()) {
         std::string code(entry);

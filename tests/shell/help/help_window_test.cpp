@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "support/headless_application.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -26,17 +27,12 @@ protected:
         ASSERT_NE(templateDb, nullptr);
         shell::config() = shell::Config{folder.withSeparator(), "prova", false};
         std::filesystem::copy_file(templateDb, shell::databaseFile());
-        shell::designState() = shell::DesignState{};
-        forms::app().reset();
         forms::app().registerForm("frmHelp", [] { return std::make_unique<shell::frmHelp>(); });
         database.open(shell::databaseFile());
         database.execute("DELETE FROM Help WHERE Finestra IN ('2', 'X9')");
         database.execute("INSERT INTO Help (Finestra, Help) VALUES ('2', 'Tipo di struttura')");
     }
-    void TearDown() override {
-        database.close();
-        forms::app().reset();
-    }
+    void TearDown() override { database.close(); }
 
     static void askHelp(const std::string& code) {
         shell::designState().TabForm = code;
@@ -55,6 +51,7 @@ protected:
     }
 
     testing_support::ScratchFolder folder;
+    testing_support::FreshSession session;
     db::Connection database;
 };
 

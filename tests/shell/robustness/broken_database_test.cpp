@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -67,17 +68,14 @@ struct Case {
 class BrokenDatabase : public ::testing::TestWithParam<shell::Edition> {
 protected:
     void SetUp() override { ASSERT_TRUE(fs::exists(templateDatabase())); }
-    void TearDown() override {
-        forms::app().reset();
-        shell::designState() = shell::DesignState{};
-    }
+    void TearDown() override { session.reset(); }
 
     // The program's start in a folder whose init.ini names the database.
     void start(bool templateThere) {
         std::ofstream(programFolder / "init.ini") << "PATH=" << dataFolder.string() << "/\nDB=bralo\n";
-        port = testing_support::resetApplication();
+        session.emplace(GetParam());
+        port = session->port();
         shell::StartOptions options;
-        options.edition = GetParam();
         options.iniFolders = {programFolder.string()};
         options.templateDatabase = templateThere ? templateDatabase() : (programFolder / "assente.sqlite").string();
         forms::app().runEvent([&] { shell::startProgram(options); });
@@ -87,6 +85,7 @@ protected:
     fs::path programFolder = folder.path() / "programma";
     fs::path dataFolder = folder.path() / "dati";
     fs::path database = dataFolder / "bralo.sqlite";
+    std::optional<testing_support::FreshSession> session;
     std::shared_ptr<forms::QueueMessagePort> port;
 };
 

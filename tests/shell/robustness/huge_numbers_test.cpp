@@ -18,6 +18,7 @@
 #include "shell/editions.h"
 #include "support/fixture_rows.h"
 #include "support/headless_application.h"
+#include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 #include "support/silent_dispatch.h"
 
@@ -45,20 +46,26 @@ protected:
     void SetUp() override {
         const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
         ASSERT_NE(templateDb, nullptr);
-        shell::config() = shell::Config{folder_.withSeparator(), "prova", false};
-        std::filesystem::copy_file(templateDb, shell::databaseFile());
-        shell::apriConnessioneDesign();
+        std::filesystem::copy_file(templateDb, folder_.path() / "prova.sqlite");
     }
     void TearDown() override {
         silent_.reset();
-        forms::app().reset();
-        shell::designState() = shell::DesignState{};
+        session_.reset();
+    }
+
+    // A new session of the edition on the fixture's database, its windows registered.
+    void freshSession(shell::Edition edition) {
+        silent_.reset();
+        session_.emplace(edition);
+        port_ = session_->port();
+        testing_support::useDatabase(folder_, "prova");
+        shell::apriConnessioneDesign();
+        shell::registerEdition();
     }
 
     // The window opened afresh over the design; nullptr when it needs more.
     forms::Window* openAfresh(shell::Edition edition, const std::string& name) {
-        port_ = testing_support::resetApplication();
-        shell::registerEdition(edition);
+        freshSession(edition);
         designUnderWay();
         try {
             forms::app().runEvent([&] { forms::form(name).show(); });
@@ -79,6 +86,7 @@ protected:
     }
 
     testing_support::ScratchFolder folder_;
+    std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
     std::optional<testing_support::SilentDispatch> silent_;
 };
@@ -100,8 +108,7 @@ TEST_F(HugeNumbers, NoBoxOfEitherEditionEndsInAnError) {
     int tried = 0;
     for (shell::Edition edition : {shell::Edition::Current, shell::Edition::Earlier}) {
         const char* editionName = edition == shell::Edition::Current ? "corrente" : "precedente";
-        testing_support::resetApplication();
-        shell::registerEdition(edition);
+        freshSession(edition);
         for (const std::string& name : forms::app().registeredNames()) {
             forms::Window* first = openAfresh(edition, name);
             if (!first) continue;
@@ -116,7 +123,9 @@ TEST_F(HugeNumbers, NoBoxOfEitherEditionEndsInAnError) {
                     forms::userKey(target, forms::keyEnter);
                     ++tried;
                     EXPECT_EQ(errorShown(), "") << where << " Invio: " << text.substr(0, 12);
-                    if (Control* conferma = window->find("cmdConferm"); conferma && forms::app().loaded(name)) {
+                    // Enter may have closed the window: it is looked at only while it is open.
+                    if (forms::app().loaded(name) != window) continue;
+                    if (Control* conferma = window->find("cmdConferm")) {
                         forms::userType(target, text);
                         forms::userClick(*conferma);
                         EXPECT_EQ(errorShown(), "") << where << " Conferma: " << text.substr(0, 12);

@@ -23,20 +23,15 @@ void StorageTest::SetUp() {
     basic::setDecimalSeparator(',');
     testing_support::copyTemplateDatabase(folder, "prova");
     testing_support::openDesignConnection();
-    shell::designState() = shell::DesignState{};
 
     forms::Application& app = forms::app();
-    app.reset();
     rules::registerSummaryPanel();
     shell::registerReportWindows();
     for (const char* name : {"frmQuery22", "frmQuery23", "frmQuery24", "frmQuery28", "frmElenco"})
         app.registerForm(name, [name] { return std::make_unique<QuestionStandIn>(name); });
 }
 
-void StorageTest::TearDown() {
-    forms::app().reset();
-    basic::setDecimalSeparator('.');
-}
+void StorageTest::TearDown() { basic::setDecimalSeparator('.'); }
 
 forms::QueueMessagePort& StorageTest::messages() {
     return dynamic_cast<forms::QueueMessagePort&>(forms::app().messages());

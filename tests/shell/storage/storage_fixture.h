@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "support/headless_application.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/reports/document.h"
@@ -29,6 +30,7 @@ protected:
     std::string reportText(const std::string& window) const;
 
     testing_support::ScratchFolder folder;
+    testing_support::FreshSession session;
 };
 
 // A finished design with every part of the record in use: steam curing,

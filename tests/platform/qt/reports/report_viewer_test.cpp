@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "support/application_in_use.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/qt/main_frame.h"
@@ -194,7 +195,7 @@ public:
 
 TEST(ReportViewer, WindowModelShowsItsDocumentInTheViewer) {
     ensureApplication();
-    forms::app().reset();
+    const testing_support::ApplicationInUse application;
     forms::app().registerForm("frmMDI", [] { return std::make_unique<FrameModel>(); });
     forms::app().registerForm("frmStampaProva", [] { return std::make_unique<SheetWindow>(); });
     {
@@ -226,7 +227,6 @@ TEST(ReportViewer, WindowModelShowsItsDocumentInTheViewer) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_EQ(viewerIn(frame), nullptr);
     }
-    forms::app().reset();
 }
 
 } // namespace

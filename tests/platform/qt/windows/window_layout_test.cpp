@@ -30,6 +30,8 @@
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "shell/editions.h"
+#include "support/headless_application.h"
+#include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -203,9 +205,7 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
     const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
     ASSERT_NE(templateDb, nullptr);
     testing_support::ScratchFolder folder;
-    shell::config() = shell::Config{folder.withSeparator(), "prova", false};
-    std::filesystem::copy_file(templateDb, shell::databaseFile());
-    shell::apriConnessioneDesign();
+    std::filesystem::copy_file(templateDb, folder.path() / "prova.sqlite");
 
     const char* sheetsFolder = std::getenv("KORVANE_WINDOW_SHEETS");
     std::unique_ptr<ContactSheets> sheets;
@@ -214,14 +214,19 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
     int opened = 0, registered = 0;
     for (shell::Edition edition : {shell::Edition::Current, shell::Edition::Earlier}) {
         const std::string editionName = edition == shell::Edition::Current ? "corrente" : "precedente";
-        forms::app().reset();
-        shell::registerEdition(edition);
-        const std::vector<std::string> names = forms::app().registeredNames();
+        std::vector<std::string> names;
+        {
+            const testing_support::FreshSession session(edition);
+            shell::registerEdition();
+            names = forms::app().registeredNames();
+        }
         registered += static_cast<int>(names.size());
         for (const std::string& windowName : names) {
             // Each window on its own, over the same design.
-            forms::app().reset();
-            shell::registerEdition(edition);
+            const testing_support::FreshSession session(edition);
+            testing_support::useDatabase(folder, "prova");
+            shell::apriConnessioneDesign();
+            shell::registerEdition();
             shell::designState() = designUnderWay();
             try {
                 forms::app().runEvent([&] { forms::form(windowName).show(); });
@@ -244,7 +249,6 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
             if (sheets) sheets->add(QString::fromStdString(editionName + " " + windowName), view.grab());
         }
     }
-    forms::app().reset();
     // A window whose Load needs a state this design lacks is reported above;
     // nearly all of them open.
     EXPECT_GE(opened * 10, registered * 9) << opened << " finestre aperte su " << registered;
