@@ -13,12 +13,7 @@ namespace rules {
 namespace {
 
 using forms::Color;
-using forms::rgb;
 using shell::designState;
-
-constexpr Color grigioPannello = rgb(192, 192, 192);
-constexpr Color nero = rgb(0, 0, 0);
-constexpr Color rosso = rgb(255, 0, 0);
 
 // The main window's client size, for a panel opened without it.
 constexpr int larghezzaPrincipale = 15045;
@@ -31,7 +26,7 @@ struct LabelLayout {
     int width;
     bool visible = true;
     const char* caption = "";
-    Color color = coloreTestoPulsante;
+    Color color = forms::coloreTestoPulsante;
 };
 
 const LabelLayout layout[] = {
@@ -63,16 +58,16 @@ const LabelLayout layout[] = {
     {"lblVapore3", 3240, 3600, 1935},
     {"lblVapore4", 3240, 5640, 1935},
     {"lblTestoScassero", 3240, 360, 5895, false, "Richiesta di resistenza alla compressione a  "},
-    {"lblGiorniScassero", 3240, 5760, 615, false, "", nero},
-    {"lblTemperaturaScassero", 3240, 6600, 1815, false, "", nero},
-    {"lblRcmScassero", 3240, 8160, 1455, false, "", nero},
+    {"lblGiorniScassero", 3240, 5760, 615, false, "", forms::nero},
+    {"lblTemperaturaScassero", 3240, 6600, 1815, false, "", forms::nero},
+    {"lblRcmScassero", 3240, 8160, 1455, false, "", forms::nero},
     {"lblACVapore", 3240, 9720, 2655},
     {"lblAccelerante", 3240, 12480, 1935, false, "+ accelerante"},
     {"lblAcqua", 3720, 360, 2535},
     {"lblVolCemento", 3720, 3000, 2775},
-    {"lblCV", 3720, 5880, 2175, true, "", nero},
-    {"lblRckFinale", 3720, 8160, 2175, true, "", rosso},
-    {"lblACMin", 3720, 10320, 4215, true, "", rosso},
+    {"lblCV", 3720, 5880, 2175, true, "", forms::nero},
+    {"lblRckFinale", 3720, 8160, 2175, true, "", forms::rosso},
+    {"lblACMin", 3720, 10320, 4215, true, "", forms::rosso},
     {"lblSlumpSel", 4200, 360, 3615},
     {"lblSlumpCmGetto", 4200, 4680, 2535},
     {"lblSlumpCmMiscelazione", 4200, 7560, 3615},
@@ -125,7 +120,7 @@ frmSfondo::frmSfondo() : forms::Window("frmSfondo") {
     ofDesign = true;
     caption = "Sfondo";
     borderless = true;
-    backColor = grigioPannello;
+    backColor = forms::grigio;
     for (const auto& l : layout) {
         auto& c = add(forms::ControlKind::Label, l.name);
         c.top = l.top;
@@ -135,7 +130,7 @@ frmSfondo::frmSfondo() : forms::Window("frmSfondo") {
         c.visible = l.visible;
         c.caption = l.caption;
         c.foreColor = l.color;
-        c.backColor = grigioPannello;
+        c.backColor = forms::grigio;
         c.font = forms::Font{"MS Sans Serif", 13.5};
     }
 }
@@ -386,7 +381,7 @@ void frmSfondo::getAddFluidificante(const std::string& afl) {
 }
 
 void frmSfondo::getFine(bool fin) {
-    for (const char* name : risultati) label(name).foreColor = fin ? coloreTestoEvidenziato : coloreTestoPulsante;
+    for (const char* name : risultati) label(name).foreColor = fin ? forms::coloreTestoEvidenziato : forms::coloreTestoPulsante;
 }
 
 void registerSummaryPanel() {
