@@ -104,8 +104,6 @@ std::string lower(std::string_view s) {
 std::string numero(double value) { return basic::numberText(value); }
 std::string numero(Integer value) { return std::to_string(value); }
 
-bool cubici() { return designState().Cubici == "Cubici"; }
-
 TestiPannello& testiInUso() {
     static TestiPannello testi;
     return testi;
@@ -193,7 +191,7 @@ void frmSfondo::getCubici(const std::string& cub) {
 }
 
 void frmSfondo::getRck(Integer rck) {
-    label("lblRck").caption = rck == 0 ? "" : (cubici() ? "Rck : " : "fck : ") + numero(rck) + "N/mm²";
+    label("lblRck").caption = rck == 0 ? "" : (shell::provini(designState()) == shell::Provini::cubi ? "Rck : " : "fck : ") + numero(rck) + "N/mm²";
 }
 
 void frmSfondo::getAcRck28(double sel) {
@@ -205,7 +203,7 @@ void frmSfondo::getAcRck28(double sel) {
         return;
     }
     label("lblACRck28").caption = testiPannello().ac1 + numero(sel);
-    label("lblRck28").caption = cubici() ? "Rcm28: " + numero(state.rck28) + "N/mm²"
+    label("lblRck28").caption = shell::provini(state) == shell::Provini::cubi ? "Rcm28: " + numero(state.rck28) + "N/mm²"
                                          : "fcm28: " + numero(basic::toInteger(state.rckSel + state.kDelta)) + "N/mm²";
 }
 
@@ -225,7 +223,7 @@ void frmSfondo::getClasseEsp(const std::string& cEsposizione, double valCEsposiz
     if (rapporto > 0) {
         // The class's minimum is a cube strength; cylinders show it converted
         // where the edition does so.
-        const bool rck = cubici() || !testiPannello().fckPerCilindri;
+        const bool rck = shell::provini(state) == shell::Provini::cubi || !testiPannello().fckPerCilindri;
         std::string resistenza = rck ? " ; Rck >= " + numero(state.rckCE)
                                           : " ; fck >= " + numero(std::floor(state.rckCE * 0.8 + 0.5));
         label("lblClasseEsposizioneVal").caption =
@@ -316,7 +314,7 @@ void frmSfondo::getMassaCV(Integer qta, const std::string& tipo) {
 
 void frmSfondo::getRckFinale(Integer rfin) {
     if (rfin <= 0) return svuotaRiga("lblRckFinale");
-    const char* prefisso = shell::proviniCilindrici(designState()) ? "fck*: " : "Rck*: ";
+    const char* prefisso = shell::provini(designState()) == shell::Provini::cilindri ? "fck*: " : "Rck*: ";
     mostraRiga("lblRckFinale", prefisso + numero(rfin) + " N/mm²");
 }
 
