@@ -94,7 +94,9 @@ void risposta12B() {
     forms::form(finestraEsposizione).show();
 }
 
-void risposta13() {
+void risposta13() { risposta13Con(rules::calcolaCopriferro); }
+
+void risposta13Con(void (*calcolaCopriferro)(basic::Integer tipStr)) {
     DesignState& s = designState();
     if (s.FormResponse == "S") {
         s.Impermeabile = true;
@@ -104,7 +106,7 @@ void risposta13() {
         s.Impermeabile = false;
     }
     forms::form("frmQuery14").show();
-    rules::calcolaCopriferro(s.Armatura ? 1 : 2);
+    calcolaCopriferro(s.Armatura ? 1 : 2);
 }
 
 } // namespace wizard

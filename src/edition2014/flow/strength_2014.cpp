@@ -39,18 +39,7 @@ void risposta12B() {
     mostra(wizard::finestraEsposizione);
 }
 
-void risposta13() {
-    shell::DesignState& s = designState();
-    if (s.FormResponse == "S") {
-        s.Impermeabile = true;
-        s.ACImpermeabile = 0.55;
-        rules::sfondo().getImperm(true);
-    } else if (s.FormResponse == "N") {
-        s.Impermeabile = false;
-    }
-    mostra("frmQuery14");
-    calcolaCopriferro(s.Armatura ? 1 : 2);
-}
+void risposta13() { wizard::risposta13Con(calcolaCopriferro); }
 
 void risposta14() {
     shell::DesignState& s = designState();
