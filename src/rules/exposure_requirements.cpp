@@ -10,12 +10,10 @@ namespace rules {
 
 namespace {
 
-bool cilindrici(const shell::DesignState& s) { return s.Cubici != "Cubici"; }
-
 // The limit of a required 28-day strength a (already raised for air) with
 // the margin kDelta, both on the cube scale.
 double acPerResistenza(const shell::DesignState& s, double a) {
-    double f = cilindrici(s) ? 0.8 : 1;
+    double f = shell::provini(s) != shell::Provini::cubi ? 0.8 : 1;
     Curva curva = scegliCurva(s);
     if (s.CenereOFumo == 4) return calcolaACRequisito((a + intM(s.kDelta)) / f / 1.3, "GEN", "52.5 R", 0, 28);
     return calcolaACRequisito(a / f, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
@@ -30,7 +28,7 @@ void calcolaDatiClasseEsp() {
     double x = arrotonda(perAria(s.rckCE, s.valRiduzioneAerante));
     s.valClasseEspRck = basic::toInteger(x);
     s.accValCE = s.valClasseEsposizione;
-    double margine = cilindrici(s) ? arrotonda(perAria(s.kDelta / 0.8, s.valRiduzioneAerante))
+    double margine = shell::provini(s) != shell::Provini::cubi ? arrotonda(perAria(s.kDelta / 0.8, s.valRiduzioneAerante))
                                    : arrotonda(perAria(arrotonda(s.kDelta), s.valRiduzioneAerante));
     Curva curva = scegliCurva(s);
     if (s.CenereOFumo == 4) {

@@ -15,8 +15,6 @@ namespace rules {
 
 namespace {
 
-bool cubici(const shell::DesignState& s) { return s.Cubici == "Cubici"; }
-
 // Final strength steps 1 to 7 of the steam-cured case: the governing ratio,
 // the curve, the class.
 void resistenzaFinaleVapore(Correzione correggiDatiFinali) {
@@ -49,7 +47,7 @@ void rckFinaleDallaCurva(VarianteFinale variante) {
     basic::Integer richiesta = intM(s.rckSel + s.kDelta);
     s.rckFinale = std::max(s.rckFinale, richiesta);
     if (s.ACRcksel != s.ACRiferimento) return;
-    if (cubici(s)) {
+    if (shell::provini(s) == shell::Provini::cubi) {
         s.rckFinale = richiesta;
     } else if (variante.cilindroDaClasse) {
         s.rckFinale = intM(ConvRFck(s.rckSel, 2) + s.kDelta / 0.8);

@@ -48,7 +48,7 @@ void sviluppoTemperature(DesignState& s) {
 void resistenzeFlessioneTrazione(shell::DesignState& s) {
     if (s.Aggregato == "Naturale") s.Kf = 0.7;
     else if (s.Aggregato == "Frantumato") s.Kf = 0.8;
-    double r = s.Cubici == "Cubici" ? s.rckFinale : s.rckFinale / 0.8;
+    double r = shell::provini(s) == shell::Provini::cubi ? s.rckFinale : s.rckFinale / 0.8;
     double radice = s.additivoAerante ? std::sqrt(r * (100 - s.valRiduzioneAerante) / 100) : std::sqrt(r);
     s.rckFlessioneFinale = tronca(radice * s.Kf * 100) / 100;
     s.kt = r > 20 ? 0.6 : 0.5;

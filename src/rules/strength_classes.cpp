@@ -19,10 +19,8 @@ constexpr std::array<std::pair<double, double>, 18> kCuboCilindro{{
     {50, 40},  {55, 45},  {60, 50},  {67, 55},  {75, 60},  {85, 70},   {95, 80},   {105, 90},  {115, 100},
 }};
 
-bool cilindrici(const shell::DesignState& s) { return s.Cubici != "Cubici"; }
-
 basic::Integer margineClasse(const shell::DesignState& s) {
-    return cilindrici(s) ? intM(s.kDelta / 0.8) : intM(s.kDelta);
+    return shell::provini(s) != shell::Provini::cubi ? intM(s.kDelta / 0.8) : intM(s.kDelta);
 }
 
 // The cube class itself when it has a cylinder counterpart, else the next
@@ -41,7 +39,7 @@ basic::Integer classeConvertibile(basic::Integer cubo) {
 // The final strength of a cube class: class + margin, or for cylinders the
 // cylinder class + the cylinder margin.
 basic::Integer resistenzaDiClasse(const shell::DesignState& s, basic::Integer classe, basic::Integer margine) {
-    if (!cilindrici(s)) return basic::toInteger(static_cast<long long>(classe) + margine);
+    if (shell::provini(s) == shell::Provini::cubi) return basic::toInteger(static_cast<long long>(classe) + margine);
     return intM(ConvRFck(classe, 1) + intM(s.kDelta));
 }
 
@@ -59,10 +57,11 @@ void CorreggiDatiFinali() {
     StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     const basic::Integer su = 1, giu = 0;
+    const bool cilindri = shell::provini(s) != shell::Provini::cubi;
     basic::Integer c = margineClasse(s);
     basic::Integer b = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - c), 3,
                                               listaClassi(s.TipoNorma, true), su);
-    if (cilindrici(s)) b = classeConvertibile(b);
+    if (cilindri) b = classeConvertibile(b);
     s.rckFinale = resistenzaDiClasse(s, b, c);
 
     double bAria = b, dAria = c;
@@ -86,7 +85,7 @@ void CorreggiDatiFinali() {
     } else {
         basic::Integer h = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - c - 1), 3,
                                                   listaClassi(s.TipoNorma, false), giu);
-        if (cilindrici(s)) h = classeConvertibile(h);
+        if (cilindri) h = classeConvertibile(h);
         s.rckFinale = resistenzaDiClasse(s, h, c);
     }
 }
@@ -115,7 +114,7 @@ void MaxScassero() {
                                            : calcolaRckDaAC(0.3, "GEN", curva.ccCemento, 0, s.ggScassero);
     double massimo = tronca(resistenza / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     massimo = intM(massimo / 100 * (100 - s.valRiduzioneAerante));
-    if (cilindrici(s)) massimo *= 0.8;
+    if (shell::provini(s) != shell::Provini::cubi) massimo *= 0.8;
     s.rckMaxScassero = massimo;
 }
 

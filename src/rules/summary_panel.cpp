@@ -14,12 +14,7 @@ namespace rules {
 namespace {
 
 using forms::Color;
-using forms::rgb;
 using shell::designState;
-
-constexpr Color grigioPannello = rgb(192, 192, 192);
-constexpr Color nero = rgb(0, 0, 0);
-constexpr Color rosso = rgb(255, 0, 0);
 
 // The main window's client size, for a panel opened without it.
 constexpr int larghezzaPrincipale = 15045;
@@ -32,7 +27,7 @@ struct LabelLayout {
     int width;
     bool visible = true;
     const char* caption = "";
-    Color color = coloreTestoPulsante;
+    Color color = forms::coloreTestoPulsante;
 };
 
 const LabelLayout layout[] = {
@@ -64,16 +59,16 @@ const LabelLayout layout[] = {
     {"lblVapore3", 3240, 3600, 1935},
     {"lblVapore4", 3240, 5640, 1935},
     {"lblTestoScassero", 3240, 360, 5895, false, "Richiesta di resistenza alla compressione a  "},
-    {"lblGiorniScassero", 3240, 5760, 615, false, "", nero},
-    {"lblTemperaturaScassero", 3240, 6600, 1815, false, "", nero},
-    {"lblRcmScassero", 3240, 8160, 1455, false, "", nero},
+    {"lblGiorniScassero", 3240, 5760, 615, false, "", forms::nero},
+    {"lblTemperaturaScassero", 3240, 6600, 1815, false, "", forms::nero},
+    {"lblRcmScassero", 3240, 8160, 1455, false, "", forms::nero},
     {"lblACVapore", 3240, 9720, 2655},
     {"lblAccelerante", 3240, 12480, 1935, false, "+ accelerante"},
     {"lblAcqua", 3720, 360, 2535},
     {"lblVolCemento", 3720, 3000, 2775},
-    {"lblCV", 3720, 5880, 2175, true, "", nero},
-    {"lblRckFinale", 3720, 8160, 2175, true, "", rosso},
-    {"lblACMin", 3720, 10320, 4215, true, "", rosso},
+    {"lblCV", 3720, 5880, 2175, true, "", forms::nero},
+    {"lblRckFinale", 3720, 8160, 2175, true, "", forms::rosso},
+    {"lblACMin", 3720, 10320, 4215, true, "", forms::rosso},
     {"lblSlumpSel", 4200, 360, 3615},
     {"lblSlumpCmGetto", 4200, 4680, 2535},
     {"lblSlumpCmMiscelazione", 4200, 7560, 3615},
@@ -110,8 +105,6 @@ std::string lower(std::string_view s) {
 std::string numero(double value) { return basic::numberText(value); }
 std::string numero(Integer value) { return std::to_string(value); }
 
-bool cubici() { return designState().Cubici == "Cubici"; }
-
 TestiPannello& testiInUso() { return shell::Session::current().parte<TestiPannello>(); }
 
 } // namespace
@@ -123,7 +116,7 @@ frmSfondo::frmSfondo() : forms::Window("frmSfondo") {
     ofDesign = true;
     caption = "Sfondo";
     borderless = true;
-    backColor = grigioPannello;
+    backColor = forms::grigio;
     for (const auto& l : layout) {
         auto& c = add(forms::ControlKind::Label, l.name);
         c.top = l.top;
@@ -133,7 +126,7 @@ frmSfondo::frmSfondo() : forms::Window("frmSfondo") {
         c.visible = l.visible;
         c.caption = l.caption;
         c.foreColor = l.color;
-        c.backColor = grigioPannello;
+        c.backColor = forms::grigio;
         c.font = forms::Font{"MS Sans Serif", 13.5};
     }
 }
@@ -196,7 +189,7 @@ void frmSfondo::getCubici(const std::string& cub) {
 }
 
 void frmSfondo::getRck(Integer rck) {
-    label("lblRck").caption = rck == 0 ? "" : (cubici() ? "Rck : " : "fck : ") + numero(rck) + "N/mm²";
+    label("lblRck").caption = rck == 0 ? "" : (shell::provini(designState()) == shell::Provini::cubi ? "Rck : " : "fck : ") + numero(rck) + "N/mm²";
 }
 
 void frmSfondo::getAcRck28(double sel) {
@@ -208,7 +201,7 @@ void frmSfondo::getAcRck28(double sel) {
         return;
     }
     label("lblACRck28").caption = testiPannello().ac1 + numero(sel);
-    label("lblRck28").caption = cubici() ? "Rcm28: " + numero(state.rck28) + "N/mm²"
+    label("lblRck28").caption = shell::provini(state) == shell::Provini::cubi ? "Rcm28: " + numero(state.rck28) + "N/mm²"
                                          : "fcm28: " + numero(basic::toInteger(state.rckSel + state.kDelta)) + "N/mm²";
 }
 
@@ -228,7 +221,7 @@ void frmSfondo::getClasseEsp(const std::string& cEsposizione, double valCEsposiz
     if (rapporto > 0) {
         // The class's minimum is a cube strength; cylinders show it converted
         // where the edition does so.
-        const bool rck = cubici() || !testiPannello().fckPerCilindri;
+        const bool rck = shell::provini(state) == shell::Provini::cubi || !testiPannello().fckPerCilindri;
         std::string resistenza = rck ? " ; Rck >= " + numero(state.rckCE)
                                           : " ; fck >= " + numero(std::floor(state.rckCE * 0.8 + 0.5));
         label("lblClasseEsposizioneVal").caption =
@@ -319,7 +312,7 @@ void frmSfondo::getMassaCV(Integer qta, const std::string& tipo) {
 
 void frmSfondo::getRckFinale(Integer rfin) {
     if (rfin <= 0) return svuotaRiga("lblRckFinale");
-    const char* prefisso = shell::proviniCilindrici(designState()) ? "fck*: " : "Rck*: ";
+    const char* prefisso = shell::provini(designState()) == shell::Provini::cilindri ? "fck*: " : "Rck*: ";
     mostraRiga("lblRckFinale", prefisso + numero(rfin) + " N/mm²");
 }
 
@@ -384,7 +377,7 @@ void frmSfondo::getAddFluidificante(const std::string& afl) {
 }
 
 void frmSfondo::getFine(bool fin) {
-    for (const char* name : risultati) label(name).foreColor = fin ? coloreTestoEvidenziato : coloreTestoPulsante;
+    for (const char* name : risultati) label(name).foreColor = fin ? forms::coloreTestoEvidenziato : forms::coloreTestoPulsante;
 }
 
 void registerSummaryPanel() {

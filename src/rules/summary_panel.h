@@ -14,10 +14,6 @@ namespace rules {
 
 using basic::Integer;
 
-// System colours the panel's text takes: normal, and the finished mix.
-inline constexpr forms::Color coloreTestoPulsante = forms::rgb(0, 0, 0);
-inline constexpr forms::Color coloreTestoEvidenziato = forms::rgb(255, 255, 255);
-
 // The fixed texts of the lines that the program editions write otherwise
 // (blanks included); the defaults are this edition's.
 struct TestiPannello {

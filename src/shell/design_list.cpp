@@ -24,22 +24,21 @@ frmElenco::frmElenco(Caricatore carica)
     borderless = true;
     width = 11595;
     height = 7485;
-    backColor = forms::rgb(0, 0, 255);
-    const forms::Color text = forms::rgb(192, 192, 255);
+    backColor = forms::blu;
 
     auto& title = add(forms::ControlKind::Label, "lblTitle");
     title.caption = "Carica Mix-Design";
     title.alignment = forms::Alignment::Center;
     title.font.size = 18;
     title.font.bold = true;
-    title.foreColor = text;
+    title.foreColor = forms::celeste;
     title.backTransparent = true;
     title.left = 480, title.top = 0, title.width = 10692, title.height = 492;
 
     auto& question = add(forms::ControlKind::Label, "lblTesto1");
     question.caption = "Selezionare il mix che si vuole aprire";
     question.font.size = 13.5;
-    question.foreColor = text;
+    question.foreColor = forms::celeste;
     question.backTransparent = true;
     question.left = 480, question.top = 1080, question.width = 10692, question.height = 372;
 

@@ -111,7 +111,7 @@ void leggiRigaMix(const db::Recordset& r, DesignState& s) {
     s.rckTrazioneFinale = reale(r, "resistenzaTrazione");
     // The row keeps the characteristic strengths, rckFinale less the margin
     // intM(kDelta): the cube value, and the cylinder value in fck.
-    const bool cilindrici = basic::upper(s.Cubici) == "CILINDRICI";
+    const bool cilindrici = provini(s) == Provini::cilindri;
     const Integer margine = intM(s.kDelta);
     if (cilindrici && !r.field("fck").isNull())
         s.rckFinale = basic::toInteger(static_cast<long long>(r.field("fck").toInt64()) + margine);

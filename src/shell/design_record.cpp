@@ -65,9 +65,8 @@ std::string norma(basic::Integer tipo) {
 
 const std::array<std::string_view, kColonneRigaMix>& colonneRigaMix() { return kColonne; }
 
-
 db::Params valoriRigaMix(const DesignState& s, std::string_view table, const std::string& name) {
-    const bool cilindrici = proviniCilindrici(s);
+    const bool cilindrici = provini(s) == Provini::cilindri;
     const bool scassero = s.ggScassero >= 1;
     // 16-bit differences, as the strengths are Integers.
     const basic::Integer netta = toInteger(static_cast<long long>(s.rckFinale) - intM(s.kDelta));

@@ -70,9 +70,11 @@ void DesignState::riordinaValoriIniziali() {
 
 DesignState& designState() { return Session::current().parte<DesignState>(); }
 
-bool proviniCilindrici(const DesignState& state) {
-    const std::string shape = basic::upper(state.Cubici);
-    return shape == "CILINDRICI" || shape == "CYLINDER";
+Provini provini(const DesignState& state) {
+    const std::string testo = basic::upper(state.Cubici);
+    if (testo == "CUBICI") return Provini::cubi;
+    if (testo == "CILINDRICI" || testo == "CYLINDER") return Provini::cilindri;
+    return Provini::nonIndicati;
 }
 
 } // namespace shell

@@ -59,7 +59,7 @@ struct DesignState {
     std::string CemGen = "GEN";
 
     // Strength, acceptance control and the governing ratio
-    std::string Cubici;  // "Cubici" or "Cilindrici"
+    std::string Cubici;  // "Cubici" or "Cilindrici" ("Cylinder" in the earlier edition): see provini()
     Integer rckSel = 0;
     Integer rckMax = 0;
     std::string tpoControllo;  // "A" or "B"
@@ -169,8 +169,13 @@ struct DesignState {
 // The design of the session in use.
 DesignState& designState();
 
-// Whether the design uses cylinder specimens: "Cilindrici", or the earlier
-// edition's "Cylinder", in any letter case.
-bool proviniCilindrici(const DesignState& state);
+// The specimens the design's strengths refer to, read from Cubici, whose
+// texts stay as the windows store them: "Cubici" are cubes; "Cilindrici",
+// and the earlier edition's "Cylinder", are cylinders; any letter case.
+// Before the question is answered (or with a text of neither kind) the
+// rules treat the strengths as cylinder strengths (anything but cubes),
+// while the design record writes them as cubes (only cylinders convert).
+enum class Provini { nonIndicati, cubi, cilindri };
+Provini provini(const DesignState& state);
 
 } // namespace shell

@@ -39,15 +39,15 @@ frmHelp::frmHelp() : forms::Window("frmHelp") {
     borderless = true;
     width = 11595;
     height = 7485;
-    backColor = forms::rgb(192, 192, 255);
+    backColor = forms::celeste;
 
     auto& title = add(forms::ControlKind::Label, "lblTitle");
     title.caption = "HELP";
     title.alignment = forms::Alignment::Center;
     title.font.size = 18;
     title.font.bold = true;
-    title.foreColor = forms::rgb(192, 192, 255);
-    title.backColor = forms::rgb(0, 0, 255);
+    title.foreColor = forms::celeste;
+    title.backColor = forms::blu;
     title.left = 0, title.top = 0, title.width = 11595, title.height = 492;
 
     auto& text = add(forms::ControlKind::TextBox, "txtHelp");

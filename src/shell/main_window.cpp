@@ -29,7 +29,7 @@ frmMDI::frmMDI() : forms::Window("frmMDI") {
     mdiChild = false;
     width = 15045;
     height = 9930;
-    backColor = forms::rgb(171, 171, 171);
+    backColor = forms::grigioMedio;
     picture = "sfondo";
 
     forms::Menu file = voce("mnuFile", "&File", {});

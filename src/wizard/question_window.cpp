@@ -17,10 +17,6 @@ namespace {
 using forms::Control;
 using forms::ControlKind;
 
-constexpr forms::Color blu = forms::rgb(0, 0, 255);
-constexpr forms::Color azzurro = forms::rgb(192, 255, 255);
-constexpr forms::Color azzurroNote = forms::rgb(128, 255, 255);
-
 constexpr int larghezzaFinestra = 15015;
 constexpr int margine = 480;
 constexpr int larghezzaRiga = 14052;
@@ -42,12 +38,12 @@ void colloca(Control& c, const Posto& p) {
 }
 
 Control& etichetta(forms::Window& w, const std::string& nome, const std::string& caption, const Posto& posto,
-                   forms::Color colore = azzurro, int indice = -1) {
+                   forms::Color colore = forms::azzurro, int indice = -1) {
     Control& c = w.add(ControlKind::Label, nome, indice);
     c.caption = caption;
     colloca(c, posto);
     c.foreColor = colore;
-    c.backColor = blu;
+    c.backColor = forms::blu;
     c.font = carattere();
     return c;
 }
@@ -80,7 +76,7 @@ void QuestionWindow::componi() {
     const QuestionRow& r = *riga_;
     caption = r.caption;
     borderless = true;
-    backColor = blu;
+    backColor = forms::blu;
     width = larghezzaFinestra;
     height = r.altezza;
 
@@ -102,11 +98,11 @@ void QuestionWindow::componi() {
     if (!r.nota.empty())
         etichetta(*this, "lblNote", r.nota,
                   r.postoNota.width > 0 ? r.postoNota : Posto{margine, sotto, larghezzaRiga, altezzaRiga},
-                  r.coloreNota.value_or(azzurroNote));
+                  r.coloreNota.value_or(forms::azzurroChiaro));
     if (!r.nota2.empty())
-        etichetta(*this, "lblNote2", r.nota2, {margine, sotto + passoRiga, larghezzaRiga, altezzaRiga}, azzurroNote);
+        etichetta(*this, "lblNote2", r.nota2, {margine, sotto + passoRiga, larghezzaRiga, altezzaRiga}, forms::azzurroChiaro);
     for (const Etichetta& e : r.etichette) {
-        Control& c = etichetta(*this, e.nome, e.caption, e.posto, e.colore.value_or(azzurro), e.indice);
+        Control& c = etichetta(*this, e.nome, e.caption, e.posto, e.colore.value_or(forms::azzurro), e.indice);
         if (e.carattere) c.font = *e.carattere;
     }
 
@@ -123,8 +119,8 @@ void QuestionWindow::aggiungiOpzioni(int y) {
         c.caption = o.caption;
         colloca(c, o.posto.width > 0 ? o.posto : Posto{margine, y, larghezzaRiga, altezzaRiga});
         y += passoRiga;
-        c.foreColor = o.colore.value_or(azzurro);
-        c.backColor = blu;
+        c.foreColor = o.colore.value_or(forms::azzurro);
+        c.backColor = forms::blu;
         c.font = carattere();
         if (caselle) {
             c.onClick = [this] { clickCasella(); };

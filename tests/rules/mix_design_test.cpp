@@ -173,7 +173,7 @@ TEST_F(MixDesign, FinalProportioning) {
     EXPECT_EQ(caption("lblQtAggregato"), "1842 kg/mc");
     EXPECT_EQ(caption("lblVolAggregato"), "695 l/mc");
     EXPECT_EQ(caption("lblAcqua"), "Acqua : 180 kg/mc");
-    EXPECT_EQ(rules::sfondo().control("lblAcqua").foreColor, rules::coloreTestoEvidenziato);
+    EXPECT_EQ(rules::sfondo().control("lblAcqua").foreColor, forms::coloreTestoEvidenziato);
 }
 
 TEST_F(MixDesign, MissingRowLeavesTheDesignAsItWas) {

@@ -51,7 +51,7 @@ void frmInserAggregati2::sceltaModo() {
     control("txtTotGrammi").visible = control("lblTotGrammi").visible = modo == modoGrammi;
     // Row 1: the typed box opens; in grams mode the total's text decides.
     Control& prima = casellaDigitata(modo, 1);
-    prima.backColor = coloreSfondoFinestra;
+    prima.backColor = forms::coloreSfondoFinestra;
     prima.locked = false;
     if (modo != modoGrammi) {
         txtGrammi(1).visible = false;
@@ -68,7 +68,7 @@ void frmInserAggregati2::sceltaModo() {
         for (Control* c : {&txtGrammi(r), &txtCumulativo(r), &txtParziale(r)}) c->visible = false;
         lblParziale(r).visible = false;
         Control& digitata = casellaDigitata(modo, r);
-        digitata.backColor = coloreSfondoFinestra;
+        digitata.backColor = forms::coloreSfondoFinestra;
         digitata.locked = false;
     }
     nascondiRisultati();
@@ -93,7 +93,7 @@ void frmInserAggregati2::modoDigitato() {
         lblParziale(r).visible = false;
         Control& digitata = casellaDigitata(modo, r);
         digitata.setText("");
-        digitata.backColor = coloreSfondoFinestra;
+        digitata.backColor = forms::coloreSfondoFinestra;
         digitata.locked = false;
     }
     nascondiRisultati();

@@ -11,8 +11,6 @@ using forms::Control;
 using forms::ControlKind;
 
 namespace {
-constexpr forms::Color blu = forms::rgb(0, 0, 255);
-constexpr forms::Color rosso = forms::rgb(255, 0, 0);
 constexpr int larghezzaCasella = 732, altezzaCasella = 372;
 constexpr int larghezzaEtichetta = 735, altezzaEtichetta = 255;
 constexpr int passoRiga = 360;
@@ -64,15 +62,15 @@ void SchedaAnalisi::creaGriglia(const LayoutScheda& layout) {
         aggiungi(ControlKind::Label, "lblVagli", "vagli", x[0], t1, larghezzaEtichetta, altezzaEtichetta, blocco);
         aggiungi(ControlKind::Label, "lblMm", "mm", x[0], t2, larghezzaEtichetta, altezzaEtichetta, blocco);
         aggiungi(ControlKind::Label, "lblTrattenuto", "- TRATTENUTO -", x[1], t1, x[4] - x[1], altezzaEtichetta, blocco)
-            .foreColor = blu;
+            .foreColor = forms::blu;
         aggiungi(ControlKind::Label, "lblPassante", "PASSANTE", x[4], t1, larghezzaCasella, altezzaEtichetta, blocco)
-            .foreColor = rosso;
+            .foreColor = forms::rosso;
         aggiungi(ControlKind::Label, "lblGrammi", "grammi", x[1], t2, larghezzaEtichetta, altezzaEtichetta, blocco);
         aggiungi(ControlKind::Label, "lblParz", "%parz", x[2], t2, larghezzaEtichetta, altezzaEtichetta, blocco);
         aggiungi(ControlKind::Label, "lblCumul", "%cumul", x[3], t2, larghezzaEtichetta, altezzaEtichetta, blocco)
-            .foreColor = blu;
+            .foreColor = forms::blu;
         aggiungi(ControlKind::Label, "lblPerc", "% ", x[4], t2, larghezzaEtichetta, altezzaEtichetta, blocco)
-            .foreColor = rosso;
+            .foreColor = forms::rosso;
     }
     // One line per sieve: label, grams, partial, cumulative, passing.
     for (int r = 1; r <= righe(); ++r) {
@@ -83,14 +81,14 @@ void SchedaAnalisi::creaGriglia(const LayoutScheda& layout) {
         const std::string n = std::to_string(r);
         Control& etichetta = aggiungi(ControlKind::Label, "Label" + n, std::string(s.etichetta), x[0], top,
                                       larghezzaEtichetta, altezzaEtichetta);
-        if (layout.etichettaRossaBase ? s.base : s.moduloFinezza) etichetta.foreColor = rosso;
+        if (layout.etichettaRossaBase ? s.base : s.moduloFinezza) etichetta.foreColor = forms::rosso;
 
         Control& grammi = aggiungi(ControlKind::TextBox, "txtGrammi" + n, "", x[1], top, larghezzaCasella, altezzaCasella);
         Control& parziale = aggiungi(ControlKind::Label, "lblParziale" + n, "", x[2], top, larghezzaEtichetta, altezzaEtichetta);
         Control& cumulativo = aggiungi(ControlKind::TextBox, "txtCumulativo" + n, "", x[3], top, larghezzaCasella, altezzaCasella);
         Control& passante = aggiungi(ControlKind::TextBox, "txtParziale" + n, "", x[4], top, larghezzaCasella, altezzaCasella);
-        cumulativo.foreColor = blu;
-        passante.foreColor = rosso;
+        cumulativo.foreColor = forms::blu;
+        passante.foreColor = forms::rosso;
         // Focusing a passing box makes its row the current one: only a click,
         // never a passing Tab, may choose that row.
         passante.tabStop = false;
@@ -213,7 +211,7 @@ void SchedaAnalisi::aspettoDigitato(Control& casella) {
 void SchedaAnalisi::aspettoCalcolato(Control& casella) {
     casella.visible = true;
     casella.locked = true;
-    casella.backColor = coloreFacciaPulsante;
+    casella.backColor = forms::coloreFacciaPulsante;
 }
 
 } // namespace aggregates

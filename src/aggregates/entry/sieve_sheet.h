@@ -16,10 +16,9 @@ namespace aggregates {
 
 using basic::Integer;
 
-// The typed column of the entry mode is drawn in the window background,
-// the computed columns in the button face (the two system colours).
-inline constexpr forms::Color coloreSfondoFinestra = forms::rgb(255, 255, 255);
-inline constexpr forms::Color coloreFacciaPulsante = forms::rgb(212, 208, 200);
+// The typed column of the entry mode is drawn in the window background
+// (forms::coloreSfondoFinestra), the computed columns in the button face
+// (forms::coloreFacciaPulsante).
 
 // Entry modes, as tipoColonna and TipoColonna hold them.
 inline constexpr Integer modoGrammi = 1;

@@ -76,7 +76,7 @@ void frmInserAggregati::sceltaModo() {
         lblParziale(r).caption.clear();
         lblParziale(r).visible = false;
         Control& digitata = casellaDigitata(modo, r);
-        digitata.backColor = coloreSfondoFinestra;
+        digitata.backColor = forms::coloreSfondoFinestra;
         digitata.locked = false;
     }
     const int prima = primaRiga();
@@ -102,7 +102,7 @@ void frmInserAggregati::modoDigitato() {
         lblParziale(r).visible = false;
         Control& digitata = casellaDigitata(modo, r);
         digitata.setText("");
-        digitata.backColor = coloreSfondoFinestra;
+        digitata.backColor = forms::coloreSfondoFinestra;
         digitata.locked = false;
     }
     if (modo == modoGrammi) control("txtMassaVolumica").visible = control("txtMassaVolumicaVal").visible = false;

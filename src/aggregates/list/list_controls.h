@@ -6,9 +6,6 @@
 
 namespace aggregates {
 
-inline constexpr forms::Color bluElenco = forms::rgb(0, 0, 255);
-inline constexpr forms::Color celesteElenco = forms::rgb(192, 192, 255);
-
 inline forms::Control& aggiungiControllo(forms::Window& w, forms::ControlKind tipo, const char* nome,
                                          const char* testo, int left, int top, int width, int height, double punti,
                                          bool grassetto, int elemento = -1) {
@@ -21,8 +18,8 @@ inline forms::Control& aggiungiControllo(forms::Window& w, forms::ControlKind ti
 }
 
 inline void suSfondoBlu(forms::Control& c) {
-    c.backColor = bluElenco;
-    c.foreColor = celesteElenco;
+    c.backColor = forms::blu;
+    c.foreColor = forms::celeste;
 }
 
 // The frame every aggregate list has: borderless on the blue ground, the
@@ -32,7 +29,7 @@ inline void impostaElenco(forms::Window& w) {
     w.borderless = true;
     w.width = 11595;
     w.height = 7485;
-    w.backColor = bluElenco;
+    w.backColor = forms::blu;
     forms::Control& titolo =
         aggiungiControllo(w, forms::ControlKind::Label, "lblTitle", "Aggregati", 480, 0, 10692, 492, 18, true);
     titolo.alignment = forms::Alignment::Center;

@@ -75,11 +75,11 @@ void caricaScheda(SchedaAnalisi& scheda, const db::Recordset& record) {
     const auto serie = scheda.serie();
     for (std::size_t r = 0; r < serie.size(); ++r) {
         if (modo == modoGrammi) {
-            mostraBloccata(*righe.vetTxtGrammi[r], coloreSfondoFinestra);
+            mostraBloccata(*righe.vetTxtGrammi[r], forms::coloreSfondoFinestra);
             righe.vetLblParziale[r]->visible = true;
         }
-        mostraBloccata(*righe.vetTxtCumulativo[r], modo == modoCumulativo ? coloreSfondoFinestra : coloreFacciaPulsante);
-        mostraBloccata(*righe.vetTxtParziale[r], modo == modoPassante ? coloreSfondoFinestra : coloreFacciaPulsante);
+        mostraBloccata(*righe.vetTxtCumulativo[r], modo == modoCumulativo ? forms::coloreSfondoFinestra : forms::coloreFacciaPulsante);
+        mostraBloccata(*righe.vetTxtParziale[r], modo == modoPassante ? forms::coloreSfondoFinestra : forms::coloreFacciaPulsante);
     }
 
     // Family by family, each row from the column of its sieve.

@@ -23,7 +23,7 @@ constexpr const char* nomeScheda = "frmInserAggregati";
 Control& aggiungi(forms::Window& w, ControlKind tipo, const char* nome, const char* testo, int left, int top,
                   int width, int height, double punti, bool grassetto) {
     Control& c = aggregates::aggiungiControllo(w, tipo, nome, testo, left, top, width, height, punti, grassetto);
-    c.backColor = aggregates::bluElenco;
+    c.backColor = forms::blu;
     return c;
 }
 
@@ -37,9 +37,9 @@ frmElencoAggregati2014::frmElencoAggregati2014() : forms::Window(nomeLista) {
     aggregates::impostaElenco(*this);
     aggiungi(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato che si vuole vedere o modificare", 480,
              1080, 10692, 372, 13.5, false)
-        .foreColor = aggregates::celesteElenco;
+        .foreColor = forms::celeste;
     aggiungi(*this, ControlKind::ListBox, "lstAggregati", "", 960, 2040, 9495, 3660, 13.5, true).backColor =
-        forms::rgb(255, 255, 255);
+        forms::bianco;
     aggiungi(*this, ControlKind::CommandButton, "cmdInsert", "Inserisci", 960, 6120, 2175, 732, 13.5, true).onClick =
         [this] { inserisci(); };
     aggiungi(*this, ControlKind::CommandButton, "cmdConferm", "Modifica Consulta", 3600, 6120, 2175, 732, 13.5, true)

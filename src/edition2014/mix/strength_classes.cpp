@@ -26,8 +26,6 @@ constexpr std::array<std::pair<double, double>, 20> kCuboCilindro{{
     {55, 45}, {60, 50}, {67, 55}, {70, 55}, {75, 60}, {85, 70}, {90, 75}, {95, 80}, {105, 90}, {115, 100},
 }};
 
-bool cubici(const shell::DesignState& s) { return s.Cubici == "Cubici"; }
-
 // The share of strength that entrained air leaves: (100 − reduction) / 100.
 double quotaAria(const shell::DesignState& s) {
     if (s.valRiduzioneAerante >= 100)
@@ -69,7 +67,7 @@ Integer classeConvertibile(Integer cubo, const char* lista, bool suPerSu) {
 // rckFinale of a cube class: class + margin, or for cylinders the
 // cylinder class + the cylinder margin.
 Integer resistenzaDiClasse(const shell::DesignState& s, Integer classe, Integer margine) {
-    if (cubici(s)) return basic::toInteger(static_cast<long long>(classe) + margine);
+    if (shell::provini(s) == shell::Provini::cubi) return basic::toInteger(static_cast<long long>(classe) + margine);
     return intM(ConvRFck(classe, 1) + intM(s.kDelta));
 }
 
@@ -93,10 +91,11 @@ double ConvRFck(double valore, Integer tipo) {
 void RipristinaAcRckSel() {
     rules::StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
-    const double f = cubici(s) ? 1 : 0.8;
+    const bool cubi = shell::provini(s) == shell::Provini::cubi;
+    const double f = cubi ? 1 : 0.8;
     const double aria = quotaAria(s);
     const double S = arrotonda(s.rckSel / aria);
-    const double M = cubici(s) ? arrotonda(intM(s.kDelta) / aria) : arrotonda(s.kDelta / 0.8 / aria);
+    const double M = cubi ? arrotonda(intM(s.kDelta) / aria) : arrotonda(s.kDelta / 0.8 / aria);
     const rules::Curva curva = rules::scegliCurva(s);
     s.ACRcksel = s.CenereOFumo == 4 ? rules::calcolaACRequisito((S + M) / 1.3, "GEN", "52.5 R", 0, 28)
                                     : rules::calcolaACRequisito(S / f, curva.deCemento, curva.ccCemento, M, 28);
@@ -127,10 +126,11 @@ void CorreggiDatiFinali() {
     rules::StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     const Integer su = 1, giu = 0;
-    const Integer m = cubici(s) ? intM(s.kDelta) : intM(s.kDelta / 0.8);
+    const bool cubi = shell::provini(s) == shell::Provini::cubi;
+    const Integer m = cubi ? intM(s.kDelta) : intM(s.kDelta / 0.8);
     const char* listaSu = listaClassi(s.TipoNorma, true);
     Integer c = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3, listaSu, su);
-    if (!cubici(s)) c = classeConvertibile(c, listaSu, true);
+    if (!cubi) c = classeConvertibile(c, listaSu, true);
     s.rckFinale = resistenzaDiClasse(s, c, m);
 
     double cercata = c, margine = m;
@@ -157,7 +157,7 @@ void CorreggiDatiFinali() {
     const char* listaGiu = listaClassi(s.TipoNorma, false);
     Integer sotto =
         basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m - 1), 3, listaGiu, giu);
-    if (!cubici(s)) sotto = classeConvertibile(sotto, listaGiu, false);
+    if (!cubi) sotto = classeConvertibile(sotto, listaGiu, false);
     s.rckFinale = resistenzaDiClasse(s, sotto, m);
 }
 

@@ -2,25 +2,17 @@
 // One control of a window model: its kind, the properties the windows use
 // and the handlers of its events. Geometry is in twips.
 
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/forms/palette.h"
 #include "platform/reports/document.h"
 
 namespace forms {
 
 class Window;
-
-struct Color {
-    std::uint8_t r = 0, g = 0, b = 0;
-    friend bool operator==(const Color&, const Color&) = default;
-};
-inline constexpr Color rgb(int r, int g, int b) {
-    return Color{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g), static_cast<std::uint8_t>(b)};
-}
 
 struct Font {
     std::string name = "MS Sans Serif";
@@ -54,8 +46,8 @@ public:
     std::string caption;  // labels, buttons, options, check boxes, frames
     int left = 0, top = 0, width = 0, height = 0;
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // lines
-    Color foreColor = rgb(0, 0, 0);
-    Color backColor = rgb(255, 255, 255);
+    Color foreColor = nero;
+    Color backColor = bianco;
     bool backTransparent = false;
     Font font;
     Alignment alignment = Alignment::Left;

@@ -33,7 +33,7 @@ public:
 
     std::string caption;
     int left = 0, top = 0, width = 9000, height = 6000;
-    Color backColor = rgb(192, 192, 192);
+    Color backColor = grigio;
     bool mdiChild = true;     // shown inside the main window
     bool mdiFrame = false;    // the main window itself
     bool borderless = false;  // no title bar

@@ -22,9 +22,8 @@ using wizard::Opzione;
 using wizard::Posto;
 using wizard::QuestionRow;
 
-constexpr forms::Color nero = forms::rgb(0, 0, 0);
-// Every label of these windows, the note included, is in the captions' cyan.
-constexpr forms::Color azzurro = forms::rgb(192, 255, 255);
+// Every label of these windows, the note included, is in the captions' cyan
+// (forms::azzurro).
 
 constexpr const char* titoloSigla = "Immissione dati sigla CEM (UNI - EN 197/1)";
 constexpr const char* domandaSigla = "Indicare la sigla del cemento da impiegare";
@@ -87,13 +86,13 @@ QuestionRow classe(const Classe& c) {
     };
     for (int k = 1; k <= 6; ++k) {
         const bool nera = std::ranges::find(c.nere, k) != c.nere.end();
-        r.opzioni.emplace_back(captionClassi[k - 1], "", postoClasse(k), nera ? std::optional{nero} : std::nullopt);
+        r.opzioni.emplace_back(captionClassi[k - 1], "", postoClasse(k), nera ? std::optional{forms::nero} : std::nullopt);
     }
     for (const Richiesta& q : c.richieste)
         for (const std::string& risposta : q.risposte)
             r.conferme.push_back(
                 Conferma{risposta, shell::msgCementoClasse(), q.invio, q.conferma, q.doppioClick});
-    r.coloreNota = azzurro;
+    r.coloreNota = forms::azzurro;
     r.rifiutoLascia = c.rifiutoLascia;
     r.esclusa = esclusaDalVapore;
     r.caricamento = [nome = shell::nomeDomanda(c.codice)] { caricaClasse(nome); };
@@ -174,7 +173,7 @@ QuestionRow tipo() {
         arial.size = 12;
         arial.bold = true;
         const int larga = left == sinistra ? destra - sinistra - 60 : 14532 - destra;
-        return Etichetta{nome, testo, Posto{left, top, larga, altaHint}, indice, rules::coloreTestoEvidenziato, arial};
+        return Etichetta{nome, testo, Posto{left, top, larga, altaHint}, indice, forms::coloreTestoEvidenziato, arial};
     };
     constexpr const char* massivi = "Cls massivi esposti a mare, sali disgelanti o solfati";
     QuestionRow r{
@@ -200,7 +199,7 @@ QuestionRow tipo() {
             },
         .caricamento = svuotaRigaTipo,
     };
-    r.coloreNota = azzurro;
+    r.coloreNota = forms::azzurro;
     r.postoNota = Posto{480, riga3 + sotto + altaHint + 30, 14052, 375};
     return r;
 }
@@ -218,17 +217,17 @@ QuestionRow aggiunta() {
         .opzioni =
             {
                 Opzione{"1  = Alla Loppa", "", posto(0, 0)},
-                Opzione{"2  = Alla Microsilice", "", posto(0, 1), nero},
+                Opzione{"2  = Alla Microsilice", "", posto(0, 1), forms::nero},
                 Opzione{"3  = Alla Pozzolana", "", posto(0, 2)},
                 Opzione{"4  = Alla Cenere Volante", "", posto(1, 0)},
-                Opzione{"5  = Allo Scisto Calcinato", "", posto(1, 1), nero},
+                Opzione{"5  = Allo Scisto Calcinato", "", posto(1, 1), forms::nero},
                 Opzione{"6  = Al Calcare", "", posto(1, 2)},
                 Opzione{"7  = Portland Composito", "", posto(2, 0)},
             },
         .conferme = {Conferma{"2", shell::msgCementoTipo()}, Conferma{"5", shell::msgCementoTipo()}},
         .caricamento = svuotaRigaTipo,
     };
-    r.coloreNota = azzurro;
+    r.coloreNota = forms::azzurro;
     return r;
 }
 
@@ -251,8 +250,8 @@ std::vector<QuestionRow> finestreScelta() {
                                  {"4 = II/B-W       con 21-35 % di CENERE VOL. CALCICA"}});
 
     QuestionRow scisto = scelta("4_2_5", titoloSigla,
-                                {Opzione{"1  = CEM II/A-T       con  6-20 % di SCISTO CALCINATO", "", {}, nero},
-                                 Opzione{"2  = CEM II/B-T       con 21-35 % di SCISTO CALCINATO", "", {}, nero}});
+                                {Opzione{"1  = CEM II/A-T       con  6-20 % di SCISTO CALCINATO", "", {}, forms::nero},
+                                 Opzione{"2  = CEM II/B-T       con 21-35 % di SCISTO CALCINATO", "", {}, forms::nero}});
 
     QuestionRow calcare = scelta(
         "4_2_6", titoloSigla,

@@ -19,8 +19,6 @@ namespace {
 using forms::Control;
 using forms::ControlKind;
 
-constexpr forms::Color blu = forms::rgb(0, 0, 255);
-constexpr forms::Color azzurro = forms::rgb(192, 255, 255);
 constexpr int altezzaEtichetta = 375;
 constexpr int passoRiga = 480;
 
@@ -58,7 +56,7 @@ public:
         ofDesign = true;
         caption = "";
         borderless = true;
-        backColor = blu;
+        backColor = forms::blu;
         width = 15015;
         height = 6540;
 
@@ -123,8 +121,8 @@ private:
         c.top = y;
         c.width = w;
         c.height = altezzaEtichetta;
-        c.foreColor = azzurro;
-        c.backColor = blu;
+        c.foreColor = forms::azzurro;
+        c.backColor = forms::blu;
         c.font = carattere();
         c.alignment = allineamento;
         return c;

@@ -15,8 +15,6 @@ using wizard::QuestionRow;
 
 namespace {
 
-constexpr forms::Color rosso = forms::rgb(255, 0, 0);
-
 constexpr int larghezzaOpera = 14052;
 
 // The agents' boxes: three columns, the first box reaching into the middle.
@@ -91,11 +89,11 @@ std::vector<QuestionRow> finestreIdrauliche() {
             .etichette =
                 {
                     // The "*" after option 1 refers to the second hint; both in red.
-                    Etichetta{"Label1", "*", Posto{9120, 600, 135, 375}, -1, rosso},
+                    Etichetta{"Label1", "*", Posto{9120, 600, 135, 375}, -1, forms::rosso},
                     Etichetta{"lblNote2",
                               "* Per tubazioni interrate (acquedotti) selezionare la tipologia strutturale  4) "
                               "strutture interrate",
-                              Posto{480, 2280, larghezzaOpera, 375}, -1, rosso},
+                              Posto{480, 2280, larghezzaOpera, 375}, -1, forms::rosso},
                 },
             .caricamento = svuotaRigaClasse,
         },

@@ -46,7 +46,7 @@ double massimoConAccelerante() {
             : rules::calcolaRckDaAC(0.3, "GEN", rules::scegliCurva(s).ccCemento, 0, s.ggScassero);
     const double b = rules::tronca(curva / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     double massimo = rules::intM(rules::tronca(b) / 100 * (100 - s.valRiduzioneAerante));
-    if (s.Cubici != "Cubici") massimo *= 0.8;
+    if (shell::provini(s) != shell::Provini::cubi) massimo *= 0.8;
     return massimo;
 }
 
@@ -120,7 +120,7 @@ void risposta15_x_x_n() {
         rules::StatoIntatto guardia;
         rules::calcolaAc();
         s.rckScassero = basic::valComma(s.FormResponse);
-        if (s.Cubici != "Cubici") s.rckScassero /= 0.8;
+        if (shell::provini(s) != shell::Provini::cubi) s.rckScassero /= 0.8;
         // The strength the standard curve must show at the removal age.
         const double richiesta = rules::tronca(100.0 / s.varTempScassero *
                                                rules::perAria(s.rckScassero, s.valRiduzioneAerante) /

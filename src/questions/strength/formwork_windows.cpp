@@ -31,7 +31,7 @@ void caricaResistenzaScassero() {
     pannello.getRckFinale(0);
     if (!designState().Vapore) pannello.getACVapore(0);
     forms::form("frmQuery15_x_x_n").control("lblTesto1").caption =
-        designState().Cubici == "Cubici"
+        shell::provini(designState()) == shell::Provini::cubi
             ? "Quale resistenza meccanica a compressione (Rcm) è richiesta ai fini dello scassero ?"
             : "Quale resistenza meccanica a compressione (fcm) è richiesta ai fini dello scassero ?";
     pannello.getDatiScassero(0, "");

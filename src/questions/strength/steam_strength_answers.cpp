@@ -22,8 +22,6 @@ using shell::designState;
 
 constexpr const char* pannelloVapore = "frmInformationVap";
 
-bool cubici(const DesignState& s) { return s.Cubici == "Cubici"; }
-
 // The largest strength a steam question accepts at an age that reaches
 // the percentage p of the 28-day strength.
 basic::Integer massimoEta(basic::Integer p) {
@@ -35,7 +33,7 @@ basic::Integer massimoEta(basic::Integer p) {
     } else {
         massimo = rules::intM(s.rckMax / 100.0 * p);
     }
-    return cubici(s) ? massimo : rules::intM(massimo * 0.8);
+    return shell::provini(s) == shell::Provini::cubi ? massimo : rules::intM(massimo * 0.8);
 }
 
 // One age of the steam questions: where its answer, percentage and limit
@@ -71,7 +69,7 @@ void registraEta(const Eta& e) {
     if (a.empty()) return;
 
     s.rckMinimoVapore = e.valore ? basic::toInteger(letto) : 0;
-    const double cubo = cubici(s) ? letto : letto * 1.25;
+    const double cubo = shell::provini(s) == shell::Provini::cubi ? letto : letto * 1.25;
     s.rckVapore = rules::intM(std::max<double>(s.rckVapore, cubo));
     const basic::Integer p = s.*e.percentuale;
     const basic::Integer centuplo = basic::toInteger(static_cast<long long>(s.rckVapore) * 100);

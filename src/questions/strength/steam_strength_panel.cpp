@@ -12,24 +12,21 @@ namespace {
 using forms::Control;
 using forms::ControlKind;
 
-constexpr forms::Color sfondoPannello = forms::rgb(128, 255, 255);
-
 class frmInformationVap : public forms::Window {
 public:
     frmInformationVap() : forms::Window(nomePannelloVapore) {
         ofDesign = true;
         caption = "Form1";
         borderless = true;
-        backColor = sfondoPannello;
+        backColor = forms::azzurroChiaro;
         width = 4230;
         height = 3150;
 
         forms::Font titolo{.name = "Arial Black", .size = 13.5};
-        etichetta("lblAttentio", "ATTENZIONE", 240, 240, 3732, 372, forms::rgb(255, 0, 0), titolo, true);
-        etichetta("lblNote", "Valori immessi ( in N/mm²)", 240, 720, 3732, 372, forms::rgb(0, 0, 192),
+        etichetta("lblAttentio", "ATTENZIONE", 240, 240, 3732, 372, forms::rosso, titolo, true);
+        etichetta("lblNote", "Valori immessi ( in N/mm²)", 240, 720, 3732, 372, forms::bluScuro,
                   forms::Font{.size = 13.5}, true);
         const forms::Font riga{.size = 12, .bold = true};
-        const forms::Color blu = forms::rgb(0, 0, 128);
         struct Riga {
             const char* didascalia;
             const char* testo;
@@ -38,8 +35,8 @@ public:
         };
         for (const Riga& r : {Riga{"lblNoteR", "Rcmv", "lblRcmv", 1320}, Riga{"lblNoteR1", "Rcmv1", "lblRcmv1", 1680},
                               Riga{"lblNoteR3", "Rcmv3", "lblRcmv3", 2040}, Riga{"lblNoteR7", "Rcmv7", "lblRcmv7", 2400}}) {
-            etichetta(r.didascalia, r.testo, 360, r.top, 1092, 252, blu, riga).visible = false;
-            etichetta(r.valore, "", 1560, r.top, 1092, 252, blu, riga);
+            etichetta(r.didascalia, r.testo, 360, r.top, 1092, 252, forms::bluNotte, riga).visible = false;
+            etichetta(r.valore, "", 1560, r.top, 1092, 252, forms::bluNotte, riga);
         }
         linea("Line1", 120, 120, 120, 3000);
         linea("Line2", 120, 3000, 4080, 3000);
@@ -64,7 +61,7 @@ private:
         c.width = w;
         c.height = h;
         c.foreColor = colore;
-        c.backColor = sfondoPannello;
+        c.backColor = forms::azzurroChiaro;
         c.font = carattere;
         if (centrata) c.alignment = forms::Alignment::Center;
         return c;

@@ -6,6 +6,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "rules/acceptance_control.h"
 #include "rules/cover.h"
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
@@ -16,14 +17,8 @@
 
 namespace questions {
 
-namespace {
-
 using shell::DesignState;
 using shell::designState;
-
-bool cubici(const DesignState& s) { return s.Cubici == "Cubici"; }
-
-} // namespace
 
 // Under control B the characteristic strength enters the curves with its
 // margin whatever the specimens.
@@ -32,7 +27,7 @@ void limiteResistenzaRichiesta(bool controlloB) {
     const rules::Curva curva = rules::scegliCurva(s);
     double limite;
     if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        limite = (controlloB || cubici(s)) ? rules::calcolaACRequisito(s.rckSel, "GEN", curva.ccCemento, s.kDelta, 28)
+        limite = (controlloB || shell::provini(s) == shell::Provini::cubi) ? rules::calcolaACRequisito(s.rckSel, "GEN", curva.ccCemento, s.kDelta, 28)
                                            : rules::calcolaACRequisito(s.rck28, "GEN", curva.ccCemento, 0, 28);
     } else if (s.CenereOFumo == 4) {
         limite = rules::calcolaACRequisito(s.rck28 / 1.3, "GEN", "52.5 R", 0, 28);
@@ -74,10 +69,11 @@ void risposta12() {
         rules::StatoIntatto guardia;
         rules::sfondo().getControlloQ("A");
         s.tpoControllo = std::string{"A"};
-        s.kDelta = cubici(s) ? 3.5 : 2.8;
+        const bool cubi = shell::provini(s) == shell::Provini::cubi;
+        s.kDelta = cubi ? 3.5 : 2.8;
         rules::sfondo().getControlloQVal(s.kDelta);
         s.rckSelPrec = s.rckSel;
-        s.rck28 = cubici(s) ? basic::toInteger(static_cast<long long>(s.rckSel) + 4) : rules::intM((s.rckSel + 3) / 0.8);
+        s.rck28 = cubi ? basic::toInteger(static_cast<long long>(s.rckSel) + 4) : rules::intM((s.rckSel + 3) / 0.8);
         limiteResistenzaRichiesta(false);
     }
     forms::form(finestraEsposizione).show();
@@ -88,7 +84,7 @@ void risposta12B() {
         rules::StatoIntatto guardia;
         DesignState& s = designState();
         const double scarto = basic::valComma(s.FormResponse);
-        s.kDelta = cubici(s) ? scarto * 1.4 : scarto * 1.4 * 0.8;
+        s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
         s.rck28 = basic::toInteger(static_cast<long long>(s.rckSel) +
                                    static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
         s.rckSelPrec = s.rck28;
@@ -98,7 +94,9 @@ void risposta12B() {
     forms::form(finestraEsposizione).show();
 }
 
-void risposta13() {
+void risposta13() { risposta13Con(rules::calcolaCopriferro); }
+
+void risposta13Con(void (*calcolaCopriferro)(basic::Integer tipStr)) {
     DesignState& s = designState();
     if (s.FormResponse == "S") {
         s.Impermeabile = true;
@@ -108,7 +106,7 @@ void risposta13() {
         s.Impermeabile = false;
     }
     forms::form("frmQuery14").show();
-    rules::calcolaCopriferro(s.Armatura ? 1 : 2);
+    calcolaCopriferro(s.Armatura ? 1 : 2);
 }
 
 } // namespace questions

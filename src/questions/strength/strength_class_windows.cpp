@@ -12,6 +12,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/strength/strength_rows.h"
+#include "rules/acceptance_control.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
@@ -24,8 +25,6 @@ using wizard::Etichetta;
 using wizard::Posto;
 using wizard::QuestionRow;
 using wizard::Via;
-
-bool cubici() { return designState().Cubici == "Cubici"; }
 
 // The whole text as a number, as the conversion of a typed text to a number
 // takes it: blanks around it, a sign, digits with a point or a comma. Any
@@ -69,15 +68,16 @@ const std::vector<std::string> cubiConferma{"15", "20", "25", "30", "35", "37", 
 
 const std::vector<std::string>& classiAccettate(Via via) {
     const bool armata = designState().Armatura;
-    if (via == Via::Conferma) return cubici() ? cubiConferma : cilindriArmatiInvio;
-    if (cubici()) return armata ? cubiArmatiInvio : cubiPrecompressiInvio;
+    const bool cubi = shell::provini(designState()) == shell::Provini::cubi;
+    if (via == Via::Conferma) return cubi ? cubiConferma : cilindriArmatiInvio;
+    if (cubi) return armata ? cubiArmatiInvio : cubiPrecompressiInvio;
     return armata ? cilindriArmatiInvio : cilindriPrecompressiInvio;
 }
 
 // Whether the chosen cement reaches the class; tells the user when not.
 bool controllaDatiClasse(basic::Integer n) {
     const basic::Integer rckMax = designState().rckMax;
-    if (cubici()) {
+    if (shell::provini(designState()) == shell::Provini::cubi) {
         const int limite = rckMax - 4;
         if (n <= limite) return true;
         forms::msgBox("Il valore di resistenza selezionato è eccessivo per questo cemento.\r"
@@ -108,9 +108,10 @@ std::optional<std::string> classeResistenza(const std::string& testo, Via via, d
 void caricaClasse() {
     rules::sfondo().getRck(0);
     const auto& s = designState();
+    const bool cubi = shell::provini(s) == shell::Provini::cubi;
     forms::Window& w = forms::form("frmQuery11");
     const char* classi;
-    if (cubici()) {
+    if (cubi) {
         if (s.Armatura) {
             classi = s.TipoNorma == 1
                          ? " 20  25  30  35  37  40  45  50  55  60  65  70  75  80  85  90  95  100 105 110 115"
@@ -123,8 +124,8 @@ void caricaClasse() {
         classi = s.Armatura ? " 16  20  25  28  30  32  35  40  50  55  60  70  80  85 "
                             : "        28  30  32  35  40  50  55  60  70  80  85 ";
     }
-    w.control("lblTesto1").visible = cubici();
-    w.control("lblTestoCilindri1").visible = !cubici();
+    w.control("lblTesto1").visible = cubi;
+    w.control("lblTestoCilindri1").visible = !cubi;
     w.control("lblDesc").caption = classi;
 }
 
@@ -134,11 +135,12 @@ void caricaClasse() {
 
 bool controllaDatiScarto(double scarto) {
     const auto& s = designState();
-    const double margine = basic::roundHalfEven(cubici() ? 1.4 * scarto : 1.4 * 0.8 * scarto);
+    const shell::Provini provini = shell::provini(s);
+    const double margine = basic::roundHalfEven(rules::margineControlloB(scarto, provini));
     // A margin beyond 16 bits belongs to no deviation from 2 to 10.
     if (margine < -32768 || margine > 32767 || s.rckSel + margine > 32767) return false;
     std::string limite;
-    if (cubici()) {
+    if (provini == shell::Provini::cubi) {
         if (s.rckSel + margine <= s.rckMax) return true;
         limite = std::to_string(s.rckMax);
     } else {

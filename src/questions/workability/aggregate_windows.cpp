@@ -23,8 +23,6 @@ using wizard::Opzione;
 using wizard::Posto;
 using wizard::QuestionRow;
 
-constexpr forms::Color ciano = forms::rgb(0, 255, 255);
-
 // ---- Maximum size ------------------------------------------------------
 
 // The series the open maximum-size window took at its Load; its answers
@@ -77,12 +75,12 @@ const char* const titoloDose = "Immissione dati dosaggio d'impiego dell'additivo
 
 std::vector<Opzione> dosi(const std::vector<const char*>& captions, const std::vector<Posto>& posti) {
     std::vector<Opzione> opzioni;
-    for (std::size_t k = 0; k < captions.size(); ++k) opzioni.emplace_back(captions[k], "", posti[k], azzurroChiaro);
+    for (std::size_t k = 0; k < captions.size(); ++k) opzioni.emplace_back(captions[k], "", posti[k], forms::azzurroChiaro);
     return opzioni;
 }
 
 Opzione riduttore(const char* caption, const char* codice, Posto posto, const char* nome) {
-    return Opzione(caption, codice, posto, azzurroChiaro, nome);
+    return Opzione(caption, codice, posto, forms::azzurroChiaro, nome);
 }
 
 std::vector<QuestionRow> righe() {
@@ -107,7 +105,7 @@ std::vector<QuestionRow> righe() {
                     Etichetta{"lblNote2", " - minore di ¾ volte il copriferro;", Posto{480, 2040, 8772, 372}},
                     Etichetta{"lblNote3", " - minore dell'interferro ridotto di 5 mm;", Posto{480, 2400, 8772, 372}},
                     Etichetta{"lblNote4", " - minore di un quarto della dimensione della struttura.",
-                              Posto{480, 2760, 8772, 372}, -1, azzurroChiaro},
+                              Posto{480, 2760, 8772, 372}, -1, forms::azzurroChiaro},
                 },
             .verifica = wizard::Verifica::TestoLibero,
             .esclusa = diametroFuoriSerie,
@@ -153,7 +151,7 @@ std::vector<QuestionRow> righe() {
                     s.tpoAdditivo.clear();
                     const forms::Font opzioni = caratterePunti(12);
                     ritocca("frmQuery20", {
-                                              {"lblTesto1", Posto{480, 720, 14052, 492}, ciano, {}},
+                                              {"lblTesto1", Posto{480, 720, 14052, 492}, forms::ciano, {}},
                                               {"optScelta1", {}, {}, opzioni},
                                               {"optScelta2", {}, {}, opzioni},
                                               {"optScelta3", {}, {}, opzioni},
@@ -185,8 +183,8 @@ std::vector<QuestionRow> righe() {
             .caricamento =
                 [] {
                     ritocca("frmQuery20_SF", {
-                                                 {"lblTitle", {}, azzurroChiaro, {}},
-                                                 {"lblTesto1", Posto{480, 480, 14052, 492}, azzurroChiaro, {}},
+                                                 {"lblTitle", {}, forms::azzurroChiaro, {}},
+                                                 {"lblTesto1", Posto{480, 480, 14052, 492}, forms::azzurroChiaro, {}},
                                              });
                     mostraMixSenzaRiduttore();
                 },
@@ -220,8 +218,8 @@ std::vector<QuestionRow> righe() {
             .caricamento =
                 [] {
                     ritocca("frmQuery20_SA", {
-                                                 {"lblTesto1", Posto{480, 480, 14052, 492}, azzurroChiaro, {}},
-                                                 {"lblRensponse", {}, azzurroChiaro, {}},
+                                                 {"lblTesto1", Posto{480, 480, 14052, 492}, forms::azzurroChiaro, {}},
+                                                 {"lblRensponse", {}, forms::azzurroChiaro, {}},
                                              });
                     mostraMixSenzaRiduttore();
                 },
@@ -234,11 +232,11 @@ std::vector<QuestionRow> righe() {
             .etichette =
                 {
                     Etichetta{"lblDesc1", "Scegliere:  in mancanza di dati, il valore 2.65 kg/l, oppure:",
-                              Posto{480, 1320, 14052, 492}, -1, azzurroChiaro},
+                              Posto{480, 1320, 14052, 492}, -1, forms::azzurroChiaro},
                     Etichetta{"lblDesc2", "per aggregati ordinari                        da  2.4  a  2.8  kg/l",
-                              Posto{1920, 1800, 7332, 492}, -1, azzurroChiaro},
+                              Posto{1920, 1800, 7332, 492}, -1, forms::azzurroChiaro},
                     Etichetta{"lblDesc3", "per aggregati pesanti (tipo barite)  da  2.8  a  4.5  kg/l",
-                              Posto{1920, 2280, 7332, 492}, -1, azzurroChiaro},
+                              Posto{1920, 2280, 7332, 492}, -1, forms::azzurroChiaro},
                 },
             .verifica = wizard::Verifica::NumeroInRange,
             .minimo = {2.4},
@@ -253,9 +251,9 @@ std::vector<QuestionRow> righe() {
             .caricamento =
                 [] {
                     ritocca("frmQuery21", {
-                                              {"lblTitle", {}, azzurroChiaro, {}},
-                                              {"lblTesto1", Posto{480, 720, 14052, 492}, azzurroChiaro, {}},
-                                              {"lblRensponse", Posto{480, 3000, 1695, 495}, azzurroChiaro, {}},
+                                              {"lblTitle", {}, forms::azzurroChiaro, {}},
+                                              {"lblTesto1", Posto{480, 720, 14052, 492}, forms::azzurroChiaro, {}},
+                                              {"lblRensponse", Posto{480, 3000, 1695, 495}, forms::azzurroChiaro, {}},
                                               {"txtResponse", Posto{2400, 3000, 612, 528}, {}, {}},
                                               {"cmdBack", Posto{5880, 2880, 2412, 732}, {}, {}},
                                               {"cmdConferm", Posto{8520, 2880, 2412, 732}, {}, {}},

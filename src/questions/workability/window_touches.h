@@ -11,8 +11,6 @@
 
 namespace questions {
 
-inline constexpr forms::Color azzurroChiaro = forms::rgb(128, 255, 255);
-
 struct Ritocco {
     std::string controllo{};
     std::optional<wizard::Posto> posto{};

@@ -18,9 +18,6 @@ using wizard::Opzione;
 using wizard::Posto;
 using wizard::QuestionRow;
 
-constexpr forms::Color rosso = forms::rgb(255, 0, 0);
-constexpr forms::Color giallo = forms::rgb(255, 255, 0);
-
 // ---- Transport temperature -------------------------------------------
 
 // The bands of the stripping temperature offer two transport bands: their
@@ -72,9 +69,9 @@ void caricaRimedio() {
 
     const forms::Font opzioni = caratterePunti(12, true);
     ritocca("frmQuery18_ec", {
-                                 {"lblTitle", Posto{360, 0, 14415, 495}, rosso, {}},
-                                 {"lblTesto1", Posto{360, 600, 14055, 495}, giallo, {}},
-                                 {"lblRensponse", {}, giallo, {}},
+                                 {"lblTitle", Posto{360, 0, 14415, 495}, forms::rosso, {}},
+                                 {"lblTesto1", Posto{360, 600, 14055, 495}, forms::giallo, {}},
+                                 {"lblRensponse", {}, forms::giallo, {}},
                                  {"optScelta1", {}, {}, opzioni},
                                  {"optScelta2", {}, {}, opzioni},
                                  {"optScelta3", {}, {}, opzioni},
@@ -84,7 +81,7 @@ void caricaRimedio() {
 }
 
 Opzione rimedio(const char* caption, const char* codice, Posto posto, const char* nome) {
-    return Opzione(caption, codice, posto, giallo, nome);
+    return Opzione(caption, codice, posto, forms::giallo, nome);
 }
 
 const char* const titoloDose = "Immissione dati dosaggio d'impiego dell'additivo";

@@ -40,7 +40,7 @@ TEST_F(SheetTest, EachRowShowsPartialCumulativeAndPassingRoundedDown) {
         EXPECT_EQ(s.txtParziale(row).text(), st.passing) << "row " << row;
         EXPECT_TRUE(s.lblParziale(row).visible);
         EXPECT_TRUE(s.txtCumulativo(row).locked && s.txtParziale(row).locked);
-        EXPECT_EQ(s.txtParziale(row).backColor, aggregates::coloreFacciaPulsante);
+        EXPECT_EQ(s.txtParziale(row).backColor, forms::coloreFacciaPulsante);
         EXPECT_FALSE(s.txtGrammi(row).locked);
         ++row;
         EXPECT_EQ(s.rigaCorrente(), row);

@@ -158,7 +158,7 @@ TEST_F(SheetTest, AModePickedAfterACompleteEntryClearsTheGridAndTheResults) {
             EXPECT_TRUE(s->txtGrammi(r).text().empty() && s->txtCumulativo(r).text().empty() &&
                         s->txtParziale(r).text().empty() && s->lblParziale(r).caption.empty());
         EXPECT_FALSE(s->txtParziale(1).locked);
-        EXPECT_EQ(s->txtParziale(1).backColor, aggregates::coloreSfondoFinestra);
+        EXPECT_EQ(s->txtParziale(1).backColor, forms::coloreSfondoFinestra);
         for (const char* n : {"lblDmax", "lblDmaxVal", "lblModuloFinezza", "lblModuloFinezzaVal", "lblAssorbimento",
                               "txtAssorbimentoVal", "txtMassaVolumica", "txtMassaVolumicaVal", "cmdSalva"})
             EXPECT_FALSE(s->control(n).visible) << n;

@@ -61,7 +61,7 @@ protected:
 };
 
 TEST_F(RecordLoadingTest, EveryColumnComesBackInItsBoxAsItWasEntered) {
-    const forms::Color typed = aggregates::coloreSfondoFinestra, computed = aggregates::coloreFacciaPulsante;
+    const forms::Color typed = forms::coloreSfondoFinestra, computed = forms::coloreFacciaPulsante;
     for (int series : {2, 1}) {
         const auto& suffixes = series == 2 ? suffixesEN : suffixesASTM;
         for (int mode : {1, 2, 3}) {

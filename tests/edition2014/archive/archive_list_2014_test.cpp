@@ -95,7 +95,7 @@ TEST_F(List2014Test, CancellaDeletesTheSelectedCodeOnly) {
 }
 
 TEST_F(List2014Test, AStoredAggregateComesBackAsItWasSavedAndSavesAgainUnchanged) {
-    const forms::Color typed = aggregates::coloreSfondoFinestra, computed = aggregates::coloreFacciaPulsante;
+    const forms::Color typed = forms::coloreSfondoFinestra, computed = forms::coloreFacciaPulsante;
     edition2014::mnuAggregati();
     click("cmdConferm");
     EXPECT_EQ(lastMessage(), "Selezionare il codice dell'aggregato \r prima di premere 'Consulta Modifaca' ");

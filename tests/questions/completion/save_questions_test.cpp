@@ -94,7 +94,7 @@ TEST_F(SaveTest, BackLeadsToTheDensityQuestionEvenAfterARefusedOverwrite) {
     EXPECT_EQ(state().TabForm, "21");
     EXPECT_EQ(wizard::contaForm(), 0);
     // The design is no longer marked finished on the panel.
-    EXPECT_EQ(rules::sfondo().control("lblAcqua").foreColor, rules::coloreTestoPulsante);
+    EXPECT_EQ(rules::sfondo().control("lblAcqua").foreColor, forms::coloreTestoPulsante);
 }
 
 TEST_F(SaveTest, TheDetailQuestionTakesSOrNInEitherCase) {

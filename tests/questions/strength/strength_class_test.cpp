@@ -242,6 +242,27 @@ TEST_F(StrengthClassTest, DeviationWindowChecksRangeAndReach) {
     }
 }
 
+// The reach is checked with the margin the design then keeps: for
+// cylinders a deviation of 3,125 gives 3.5, which counts as 4 (3.125 × 1.4
+// × 0.8 is 3.5 to the last digit, not a hair below it).
+TEST_F(StrengthClassTest, ReachIsCheckedWithTheMarginTheDesignKeeps) {
+    for (const basic::Integer rckMax : {41, 42}) {
+        SCOPED_TRACE(rckMax);
+        baseDesign();
+        clearMessages();
+        state().Cubici = "Cilindrici";
+        state().rckSel = 30;  // 37.5 on the cube scale, 41.5 with the margin
+        state().rckMax = rckMax;
+        open("frmQuery12_B");
+        const testing_support::SilentDispatch silent;
+        state().FormResponse = "unchanged";
+        confirm("frmQuery12_B", "3,125");
+        EXPECT_EQ(state().FormResponse, rckMax == 41 ? "unchanged" : "3,125");
+        EXPECT_EQ(messages().size(), rckMax == 41 ? 1u : 0u);
+        forms::app().runEvent([] { forms::form("frmQuery12_B").unload(); });
+    }
+}
+
 TEST_F(StrengthClassTest, SteppingBackIntoTheControlClearsItsLimit) {
     state().rckSel = 30;
     open("frmQuery12");

@@ -35,7 +35,7 @@ TEST_F(PanelTest, NewDesignClearsTheClassAndOpensTheStructureQuestion) {
     EXPECT_EQ(state.classeAgente, "");
     EXPECT_FALSE(label("lblClasseEsposizione").visible);
     EXPECT_EQ(caption("lblClasseEsposizioneVal"), "");
-    EXPECT_EQ(label("lblClasseEsposizioneVal").foreColor, rules::coloreTestoPulsante);
+    EXPECT_EQ(label("lblClasseEsposizioneVal").foreColor, forms::coloreTestoPulsante);
 }
 
 } // namespace

@@ -190,12 +190,12 @@ TEST_F(PanelTest, FinishedMixColoursTheResultLines) {
     sfondo().getFine(true);
     for (const char* name : {"lblTpoCemento", "lblAcqua", "lblVolCemento", "lblAggregato", "lblAdditiviFlu", "lblCV",
                              "lblClasseEsposizioneVal", "lblQtAggregato", "lblDmaxA"}) {
-        EXPECT_EQ(label(name).foreColor, rules::coloreTestoEvidenziato) << name;
+        EXPECT_EQ(label(name).foreColor, forms::coloreTestoEvidenziato) << name;
     }
     EXPECT_EQ(label("lblRckFinale").foreColor, forms::rgb(255, 0, 0));
-    EXPECT_EQ(label("lblSlumpSel").foreColor, rules::coloreTestoPulsante);
+    EXPECT_EQ(label("lblSlumpSel").foreColor, forms::coloreTestoPulsante);
     sfondo().getFine(false);
-    EXPECT_EQ(label("lblDmaxA").foreColor, rules::coloreTestoPulsante);
+    EXPECT_EQ(label("lblDmaxA").foreColor, forms::coloreTestoPulsante);
 }
 
 TEST_F(PanelTest, LayoutAtLoad) {

@@ -93,4 +93,21 @@ TEST(DesignStateNewDesign, SecondHalfSetsStandardCountersAndLimits) {
     }
 }
 
+// The specimen texts the windows store, in any letter case, and what the
+// rules and the record make of the rest.
+TEST(DesignStateSpecimens, TextsReadAsCubesCylindersOrNotGiven) {
+    const std::pair<const char*, shell::Provini> cases[] = {
+        {"Cubici", shell::Provini::cubi},          {"CUBICI", shell::Provini::cubi},
+        {"Cilindrici", shell::Provini::cilindri},  {"cilindrici", shell::Provini::cilindri},
+        {"Cylinder", shell::Provini::cilindri},    {"CYLINDER", shell::Provini::cilindri},
+        {"", shell::Provini::nonIndicati},         {"Cubi", shell::Provini::nonIndicati},
+        {" Cubici", shell::Provini::nonIndicati},
+    };
+    for (const auto& [text, expected] : cases) {
+        DesignState state;
+        state.Cubici = text;
+        EXPECT_EQ(shell::provini(state), expected) << '"' << text << '"';
+    }
+}
+
 } // namespace

@@ -165,6 +165,13 @@ TEST_F(DesignLoading, ColumnsWithSpecialReadings) {
              cambia(r, "fck", 99);
          },
          [](const DesignState& s) { EXPECT_EQ(s.rckFinale, 37); }},  // 33 + intM(3.5)
+        {"the earlier edition's cylinders get their strength back from fck",
+         [](db::Recordset& r) {
+             cambia(r, "provini", "Cylinder");
+             cambia(r, "rckFinale", "40");
+             cambia(r, "fck", 30);
+         },
+         [](const DesignState& s) { EXPECT_EQ(s.rckFinale, 34); }},  // 30 + intM(3.5)
     };
     for (const Case& c : cases) {
         db::Recordset row = rigaDi(completeDesign());
@@ -178,14 +185,25 @@ TEST_F(DesignLoading, ColumnsWithSpecialReadings) {
 }
 
 TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
-    DesignState saved = completeDesign();
-    saved.qtCemento = 400;
-    shell::scriviRigaMix(shell::cnn1(), saved, "MIXFILE", saved.nomeFile);
-    shell::caricaDati("PONTE A");
-    const forms::Window& panel = *forms::app().loaded("frmSfondo");
-    // The cement share of fly ash 20-25 % is 0.775, as everywhere else.
-    EXPECT_EQ(panel.control("lblVolCemento").caption, "Cemento : 310 kg/mc");
-    EXPECT_EQ(panel.control("lblCV").caption, "CV = 90 kg/mc");
+    // The cement share of fly ash 20-25 % is 0.775, as everywhere else
+    // (0.785 would show 314 and 274 kg).
+    struct Case {
+        basic::Integer binder;
+        const char* cement;
+        const char* ash;
+    };
+    for (const Case& c : {Case{400, "Cemento : 310 kg/mc", "CV = 90 kg/mc"},
+                          Case{350, "Cemento : 271 kg/mc", "CV = 78 kg/mc"}}) {
+        SCOPED_TRACE(c.binder);
+        DesignState saved = completeDesign();
+        saved.qtCemento = c.binder;
+        shell::cnn1().execute("DELETE FROM MIXFILE");
+        shell::scriviRigaMix(shell::cnn1(), saved, "MIXFILE", saved.nomeFile);
+        shell::caricaDati("PONTE A");
+        const forms::Window& panel = *forms::app().loaded("frmSfondo");
+        EXPECT_EQ(panel.control("lblVolCemento").caption, c.cement);
+        EXPECT_EQ(panel.control("lblCV").caption, c.ash);
+    }
 }
 
 TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {

@@ -23,8 +23,6 @@ using shell::designState;
 
 constexpr const char* finestraCloruro = "frmQuery15b";
 
-bool cubici(const DesignState& s) { return s.Cubici == "Cubici"; }
-
 } // namespace
 
 void risposta15() {
@@ -37,7 +35,7 @@ void risposta15() {
         rules::rckFinaleDallaCurva(rules::VarianteFinale{});
         // Cylinders governed by the class asked for: its cube class plus the
         // margin in cube terms.
-        if (s.ACRcksel == s.ACRiferimento && !cubici(s))
+        if (s.ACRcksel == s.ACRiferimento && shell::provini(s) != shell::Provini::cubi)
             s.rckFinale = rules::intM(s.kDelta / 0.8 + ConvRFck(s.rckSel, 2));
         CorreggiDatiFinali();
     }

@@ -4,6 +4,7 @@
 #include "edition2014/mix/strength_classes.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "rules/acceptance_control.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
@@ -30,7 +31,7 @@ void risposta12B() {
         shell::DesignState& s = designState();
         // The window hands over a whole number.
         const double scarto = basic::val(s.FormResponse);
-        s.kDelta = s.Cubici == "Cubici" ? scarto * 1.4 : scarto * 1.4 * 0.8;
+        s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
         s.rck28 = basic::toInteger(rules::tronca(s.rckSel + s.kDelta));
         s.rckSelPrec = rules::intM(s.rckSel + s.kDelta);
         rules::sfondo().getControlloQVal(s.kDelta);
@@ -39,18 +40,7 @@ void risposta12B() {
     mostra(questions::finestraEsposizione);
 }
 
-void risposta13() {
-    shell::DesignState& s = designState();
-    if (s.FormResponse == "S") {
-        s.Impermeabile = true;
-        s.ACImpermeabile = 0.55;
-        rules::sfondo().getImperm(true);
-    } else if (s.FormResponse == "N") {
-        s.Impermeabile = false;
-    }
-    mostra("frmQuery14");
-    calcolaCopriferro(s.Armatura ? 1 : 2);
-}
+void risposta13() { questions::risposta13Con(calcolaCopriferro); }
 
 void risposta14() {
     shell::DesignState& s = designState();

@@ -21,15 +21,11 @@ using shell::designState;
 using wizard::QuestionRow;
 using wizard::Via;
 
-constexpr forms::Color bianco = forms::rgb(255, 255, 255);
-
-bool cubici() { return designState().Cubici == "Cubici"; }
-
 // ---- frmQuery11 -----------------------------------------------------------
 
 const char* classiMostrate() {
     const shell::DesignState& s = designState();
-    if (!cubici())
+    if (shell::provini(s) != shell::Provini::cubi)
         return s.Armatura ? " 16 20 25 28 30 32 35 40 50 55 60 70 80 85 " : "    28 30 32 35 40 50 55 60 70 80 85 ";
     if (s.Armatura)
         return s.TipoNorma == 1 ? " 20 25 30 35 37 40 45 50 55 60 65 70 75 80 85 90 95 100 105 110 115"
@@ -51,7 +47,7 @@ std::optional<basic::Integer> interoDigitato(const std::string& testo) {
 // the user confirms it or types another.
 bool confermaSenzaAria(basic::Integer v) {
     const basic::Integer rckMax = designState().rckMax;
-    if (!cubici() || v <= rckMax * 0.85 - 4 || v > rckMax - 4) return true;
+    if (shell::provini(designState()) != shell::Provini::cubi || v <= rckMax * 0.85 - 4 || v > rckMax - 4) return true;
     const std::string limite = std::to_string(static_cast<long long>(basic::intFloor(rckMax * 0.85)) - 4);
     return forms::msgBox("Il valore di resistenza selezionato per questo cemento non potrà essere utilizzato con una "
                          "classe di esposizione che preveda l'aria inglobata.\rCon aria inglobata selezionare una "
@@ -78,7 +74,7 @@ QuestionRow classeResistenza() {
         corrente();
         forms::Window& w = forms::form("frmQuery11");
         w.control("lblDesc").caption = classiMostrate();
-        for (const char* nome : {"lblTitle", "lblTesto1", "lblTestoCilindri1"}) w.control(nome).foreColor = bianco;
+        for (const char* nome : {"lblTitle", "lblTesto1", "lblTestoCilindri1"}) w.control(nome).foreColor = forms::bianco;
     };
     return r;
 }

@@ -20,8 +20,6 @@ using wizard::Etichetta;
 using wizard::Posto;
 using wizard::QuestionRow;
 
-constexpr forms::Color azzurroChiaro = forms::rgb(128, 255, 255);
-
 void caricaDiametro() {
     rules::frmSfondo& pannello = rules::sfondo();
     pannello.getTipoAggregato("");
@@ -71,7 +69,7 @@ std::vector<QuestionRow> finestreAggregati2014() {
                 Etichetta{"lblNote2", " - minore di ¾ volte il copriferro;", Posto{480, 2040, 8772, 372}},
                 Etichetta{"lblNote3", " - minore dell'interferro ridotto di 5 mm;", Posto{480, 2400, 8772, 372}},
                 Etichetta{"lblNote4", " - minore di un quarto della dimensione della struttura.",
-                          Posto{480, 2760, 8772, 372}, -1, azzurroChiaro},
+                          Posto{480, 2760, 8772, 372}, -1, forms::azzurroChiaro},
             },
         .verifica = wizard::Verifica::TestoLibero,
         .verificaPropria = diametroMassimo,
