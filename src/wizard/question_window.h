@@ -50,7 +50,7 @@ private:
     };
 
     void componi();
-    void aggiungiOpzioni(int primaRiga);
+    void aggiungiOpzioni(int y);  // y: the first row
     void aggiungiBarraInferiore();
 
     forms::Control& risposta() const { return control("txtResponse"); }
