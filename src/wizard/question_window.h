@@ -49,7 +49,7 @@ private:
     };
 
     void componi();
-    void aggiungiOpzioni(int primaRiga);
+    void aggiungiOpzioni(int y);  // y: the first row
     void aggiungiBarraInferiore();
 
     forms::Control& risposta() const { return control("txtResponse"); }

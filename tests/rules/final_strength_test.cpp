@@ -89,11 +89,12 @@ TEST_F(FinalStrength, SteamCuredFinalStrength) {
     EXPECT_EQ(caption("lblRckFinale"), "Rck*: 45 N/mm²");
 
     fresh();
-    steamDesign(s);
-    s.ACRcksel = 0.5;
+    shell::DesignState& nuovo = state();
+    steamDesign(nuovo);
+    nuovo.ACRcksel = 0.5;
     calcolaRckFinale();
-    EXPECT_EQ(s.rckFinale, 34);
-    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.5);
+    EXPECT_EQ(nuovo.rckFinale, 34);
+    EXPECT_DOUBLE_EQ(nuovo.ACRiferimento, 0.5);
     EXPECT_EQ(caption("lblACMin"), "<==  (a/c)min  = 0.5");
     EXPECT_EQ(caption("lblRckFinale"), "Rck*: 30 N/mm²");
 }

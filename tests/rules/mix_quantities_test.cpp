@@ -65,13 +65,14 @@ TEST_F(MixQuantities, QuantitiesOfOneCubicMetre) {
     EXPECT_EQ(caption("lblCV"), "");
 
     fresh();
-    s.dMax = 40;
-    s.slumpCent = 12;
-    s.ACRiferimento = 0.5;
-    s.additivoAerante = true;  // 4.5 % entrained
+    shell::DesignState& conAria = state();
+    conAria.dMax = 40;
+    conAria.slumpCent = 12;
+    conAria.ACRiferimento = 0.5;
+    conAria.additivoAerante = true;  // 4.5 % entrained
     ricalcolaSfondoACA();
-    EXPECT_EQ(s.ariaIntIng, 45);
-    EXPECT_EQ(s.qtAggregato, 0);  // density not yet asked
+    EXPECT_EQ(conAria.ariaIntIng, 45);
+    EXPECT_EQ(conAria.qtAggregato, 0);  // density not yet asked
     EXPECT_EQ(caption("lblAria"), "Aria inglobata 45 l/mc");
 }
 

@@ -24,6 +24,8 @@ protected:
 
     // Back to a new design, the panel fresh, no message and no window
     // retired (also between the cases of one table).
+    // A new session over the same database: references into the state of
+    // the one before are gone.
     void fresh();
 
     static shell::DesignState& state() { return shell::designState(); }

@@ -1,6 +1,7 @@
 #include "edition2014/mix/strength_classes.h"
 
 #include <array>
+#include <ranges>
 #include <string>
 #include <utility>
 
@@ -58,8 +59,8 @@ Integer classeConvertibile(Integer cubo, const char* lista, bool suPerSu) {
         for (Integer c : valori)
             if (c > cubo && ConvRFck(c, 1) != 0) return c;
     } else {
-        for (auto it = valori.rbegin(); it != valori.rend(); ++it)
-            if (*it < cubo && ConvRFck(*it, 1) != 0) return *it;
+        for (Integer c : std::views::reverse(valori))
+            if (c < cubo && ConvRFck(c, 1) != 0) return c;
     }
     return cubo;
 }

@@ -23,11 +23,11 @@ inline constexpr Color blu = rgb(0, 0, 255);
 inline constexpr Color bluScuro = rgb(0, 0, 192);
 inline constexpr Color bluNotte = rgb(0, 0, 128);
 inline constexpr Color ciano = rgb(0, 255, 255);
-inline constexpr Color azzurro = rgb(192, 255, 255);       // captions on the blue question windows
-inline constexpr Color azzurroChiaro = rgb(128, 255, 255); // notes, and the steam panel's ground
-inline constexpr Color celeste = rgb(192, 192, 255);       // text and ground of the lists and the help
-inline constexpr Color grigio = rgb(192, 192, 192);        // a window's ground, the summary panel's
-inline constexpr Color grigioMedio = rgb(171, 171, 171);   // the main window's ground
+inline constexpr Color azzurro = rgb(192, 255, 255);        // captions on the blue question windows
+inline constexpr Color azzurroChiaro = rgb(128, 255, 255);  // notes, and the steam panel's ground
+inline constexpr Color celeste = rgb(192, 192, 255);        // text and ground of the lists and the help
+inline constexpr Color grigio = rgb(192, 192, 192);         // a window's ground, the summary panel's
+inline constexpr Color grigioMedio = rgb(171, 171, 171);    // the main window's ground
 
 // The system colours the windows ask for by their role.
 inline constexpr Color coloreTestoPulsante = nero;

@@ -22,7 +22,6 @@ namespace {
 
 using shell::designState;
 using wizard::Etichetta;
-using wizard::Posto;
 using wizard::QuestionRow;
 using wizard::Via;
 
@@ -34,7 +33,7 @@ std::optional<double> numeroIntero(const std::string& testo) {
     std::size_t i = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
     bool cifre = false, separatore = false;
     for (; i < t.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const auto c = static_cast<unsigned char>(t[i]);
         if (std::isdigit(c)) {
             cifre = true;
         } else if ((c == '.' || c == ',') && !separatore) {

@@ -87,9 +87,10 @@ Opzione rimedio(const char* caption, const char* codice, Posto posto, const char
 const char* const titoloDose = "Immissione dati dosaggio d'impiego dell'additivo";
 
 // Options 1-3 in the left column, 4-6 in the right one.
-std::vector<Opzione> dueColonne(std::vector<std::pair<const char*, Posto>> opzioni) {
+std::vector<Opzione> dueColonne(const std::vector<std::pair<const char*, Posto>>& opzioni) {
     std::vector<Opzione> risultato;
-    for (auto& [caption, posto] : opzioni) risultato.emplace_back(caption, "", posto);
+    risultato.reserve(opzioni.size());
+    for (const auto& [caption, posto] : opzioni) risultato.emplace_back(caption, "", posto);
     return risultato;
 }
 

@@ -46,7 +46,7 @@ bool contrallaDato(basic::Integer diametro) {
 // One of the sizes, exactly as typed; the cover is checked for those only,
 // so a text that is no size never reaches the conversion.
 std::optional<std::string> diametroMassimo(const std::string& testo, wizard::Via, double, double) {
-    const auto offerto = std::ranges::find(kDiametriMassimi, testo);
+    const auto* const offerto = std::ranges::find(kDiametriMassimi, testo);
     if (offerto == std::end(kDiametriMassimi)) return std::nullopt;
     if (!contrallaDato(basic::toInteger(basic::val(testo)))) return std::nullopt;
     return testo;

@@ -1,6 +1,6 @@
 // Every window of both editions, opened over a design in progress and drawn
-// by the Qt views: nothing is drawn past the window's edge and no two input
-// controls overlap.
+// by the Qt views: each one opens without an error or a question, nothing is
+// drawn past the window's edge and no two input controls overlap.
 // With KORVANE_WINDOW_SHEETS set to a folder, each window is also drawn
 // there, one picture each and four to a contact sheet, for a look at them all.
 
@@ -155,7 +155,7 @@ public:
     ~ContactSheets() { flush(); }
     void add(const QString& title, const QPixmap& shot) {
         shot.save(QDir(folder_).filePath(QString(title).replace(' ', '-') + ".png"), "PNG");
-        shots_.push_back({title, shot});
+        shots_.emplace_back(title, shot);
         if (shots_.size() == 4) flush();
     }
 
@@ -211,7 +211,6 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
     std::unique_ptr<ContactSheets> sheets;
     if (sheetsFolder) sheets = std::make_unique<ContactSheets>(QString::fromUtf8(sheetsFolder));
 
-    int opened = 0, registered = 0;
     for (shell::Edition edition : {shell::Edition::Current, shell::Edition::Earlier}) {
         const std::string editionName = edition == shell::Edition::Current ? "corrente" : "precedente";
         std::vector<std::string> names;
@@ -220,7 +219,7 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
             shell::registerEdition();
             names = forms::app().registeredNames();
         }
-        registered += static_cast<int>(names.size());
+        ASSERT_FALSE(names.empty()) << editionName;
         for (const std::string& windowName : names) {
             // Each window on its own, over the same design.
             const testing_support::FreshSession session(edition);
@@ -231,27 +230,26 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
             try {
                 forms::app().runEvent([&] { forms::form(windowName).show(); });
             } catch (const forms::UnansweredQuestion& question) {
-                std::cout << "[" << editionName << "] " << windowName << " chiede: " << question.what() << "\n";
+                ADD_FAILURE() << "[" << editionName << "] " << windowName << " chiede: " << question.what();
             }
             const forms::Window* window = forms::app().loaded(windowName);
             const std::string refusal = errorShown();
-            if (!refusal.empty()) std::cout << "[" << editionName << "] " << windowName << ": " << refusal << "\n";
+            if (!refusal.empty()) ADD_FAILURE() << "[" << editionName << "] " << windowName << ": " << refusal;
             if (!window) {
-                std::cout << "[" << editionName << "] " << windowName << " non si apre\n";
+                ADD_FAILURE() << "[" << editionName << "] " << windowName << " non si apre";
                 continue;
             }
-            ++opened;
             qtui::WindowView view(*window);
             view.resize(qtui::pixels(window->width), qtui::pixels(window->height));
             view.sync(*window);
             for (const std::string& fault : layoutFaults(*window, view))
                 ADD_FAILURE() << "[" << editionName << "] " << windowName << ": " << fault;
-            if (sheets) sheets->add(QString::fromStdString(editionName + " " + windowName), view.grab());
+            if (sheets)
+                sheets->add(QStringLiteral("%1 %2").arg(QString::fromStdString(editionName),
+                                                        QString::fromStdString(windowName)),
+                            view.grab());
         }
     }
-    // A window whose Load needs a state this design lacks is reported above;
-    // nearly all of them open.
-    EXPECT_GE(opened * 10, registered * 9) << opened << " finestre aperte su " << registered;
 }
 
 } // namespace
