@@ -221,10 +221,11 @@ TEST_F(ReloadTest, ALoadedAnalysisIsStoredAgainUnchanged) {
 
         click("optTipoEn", c.series == 1 ? 1 : 0);  // the refill shows the new code
         SchedaAnalisi& s = load(code, c.series);
+        const std::string nome = s.name();  // the saved sheet closes, and is gone with it
         type(s.control("txtAssorbimentoVal"), "2,25");
         port().queue(forms::MsgResult::Yes);
         forms::userClick(s.control("cmdSalva"));
-        EXPECT_EQ(sheet(s.name()), nullptr);
+        EXPECT_EQ(sheet(nome), nullptr);
         EXPECT_TRUE(list().enabled);
 
         auto after = row(code);
