@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
+#include <ranges>
 #include <system_error>
 
 #include "platform/basic/numbers.h"
@@ -30,14 +33,13 @@ std::pair<std::string, std::string> splitTarget(const std::string& argument) {
 }
 
 bool hasPathLine(const std::vector<std::string>& lines) {
-    for (const auto& l : lines)
-        if (basic::upper(basic::parteSinistra(basic::trim(l), "=")) == "PATH") return true;
-    return false;
+    return std::ranges::any_of(
+        lines, [](const std::string& l) { return basic::upper(basic::parteSinistra(basic::trim(l), "=")) == "PATH"; });
 }
 
 } // namespace
 
-Program::Program(Options options) {
+Program::Program(const Options& options) {
     std::string pattern = (fs::temp_directory_path() / "korvane-headless-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw CommandError("cartella temporanea non creata");
     folder_ = pattern;
@@ -82,6 +84,7 @@ Program::Program(Options options) {
 }
 
 Program::~Program() {
+    script_.close();
     forms::app().reset();
     std::error_code ignored;
     fs::current_path(previousFolder_, ignored);
@@ -89,9 +92,9 @@ Program::~Program() {
 }
 
 bool Program::isAction(const std::string& command) {
-    for (const char* c : {"menu", "answer", "confirm", "set", "enter", "click", "dblclick", "pick", "close", "sql"})
-        if (command == c) return true;
-    return false;
+    static constexpr std::array azioni{"menu",  "answer",   "confirm", "set",   "enter",
+                                       "click", "dblclick", "pick",    "close", "sql"};
+    return std::ranges::any_of(azioni, [&](const char* azione) { return command == azione; });
 }
 
 void Program::act(const std::string& line) {
@@ -111,12 +114,16 @@ void Program::act(const std::string& line) {
     if (command == "pick") return pick(argument);
     if (command == "close") return forms::userClose(openWindow(argument));
     if (command == "sql") {
-        db::Connection connection;
-        connection.open(shell::databaseFile());
-        connection.execute(argument);
+        connessioneScript().execute(argument);
         return;
     }
     throw CommandError("comando sconosciuto: " + command);
+}
+
+db::Connection& Program::connessioneScript() {
+    const std::string file = shell::databaseFile();
+    if (!script_.isOpen() || script_.path() != file || !script_.comeRiaperta()) script_.open(file);
+    return script_;
 }
 
 forms::Window* Program::mainWindow() const {
@@ -136,9 +143,9 @@ void Program::menu(const std::string& caption) {
 forms::Window& Program::questionWindow() const {
     forms::Window* active = forms::app().activeWindow();
     if (active && active->visible() && active->find("txtResponse")) return *active;
-    auto windows = forms::app().loadedWindows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if ((*it)->visible() && (*it)->find("txtResponse")) return **it;
+    const std::vector<forms::Window*> windows = forms::app().loadedWindows();
+    for (forms::Window* w : std::views::reverse(windows))
+        if (w->visible() && w->find("txtResponse")) return *w;
     throw CommandError("nessuna finestra di domanda aperta");
 }
 

@@ -4,6 +4,7 @@
 // materialised results.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/basic/numbers.h"
@@ -12,6 +13,7 @@
 #include "platform/db/value.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -52,6 +54,11 @@ public:
     // The engine may only read the file (its permissions, or its header):
     // known once a statement has read it.
     bool soloLettura() const;
+    // Whether opening the path anew would give a connection like this one:
+    // no transaction is under way, the path still names the file it opened
+    // (not deleted, renamed or replaced), and the engine may write the file
+    // as it could then (its permissions and its header allow writing).
+    bool comeRiaperta() const;
     const std::string& path() const { return path_; }
 
     // Runs a query; every "?" is bound to the next parameter.
@@ -71,6 +78,9 @@ private:
 
     sqlite3* handle_ = nullptr;
     std::string path_;
+    // The statements compiled on this connection, by their text, kept until
+    // it closes: compiling one costs more than running most of them.
+    std::unordered_map<std::string, sqlite3_stmt*> compilate_;
 };
 
 // Commits at commit(), rolls back when left without it (an error midway
