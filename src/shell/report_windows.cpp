@@ -81,7 +81,9 @@ std::string nomeLibero(const std::string& base) {
 template <class W>
 std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series) {
     std::string name = nomeLibero(base);
-    forms::app().registerForm(name, [name, rows, series] { return std::make_unique<W>(name, rows, series); });
+    forms::app().registerForm(name, [name, rows = std::move(rows), series] {
+        return std::make_unique<W>(name, rows, series);
+    });
     forms::form(name).show();
     return name;
 }
