@@ -26,6 +26,7 @@ void apriConnessioneDesign() {
     if (current && current->isOpen() && current->path() == databaseFile() && current->comeRiaperta()) return;
     auto fresh = std::make_unique<db::Connection>();
     fresh->open(databaseFile());
+    fresh->usaRegistroAnticipato();
     designConnection() = std::move(fresh);
 }
 

@@ -55,15 +55,16 @@ Program::Program(const Options& options) {
         ini += "PATH=" + given.parent_path().string() + "/\nDB=" + given.stem().string() + "\n";
     }
     std::ofstream(folder_ / "init.ini") << ini;
-    // In its own folder the headless program puts the copy there itself, so
-    // it starts without the message of a database just created; a PATH of
-    // the caller's, or a name the copy fails on, sees the program's own start.
+    // In its own folder the headless program makes the database itself, as
+    // the program makes it (creaDaModello), so it starts without the message
+    // of a database just created; a PATH of the caller's, or a name the copy
+    // fails on, sees the program's own start.
     if (options.database == "fresh" && !hasPathLine(options.iniLines)) {
         if (!fs::exists(options.templateDatabase))
             throw CommandError("database di partenza assente: " + options.templateDatabase);
         const shell::Config planned = shell::parseIni(ini);
         try {
-            shell::copiaModello(options.templateDatabase, planned.PATH + planned.DB + ".sqlite");
+            shell::creaDaModello(options.templateDatabase, planned.PATH + planned.DB + ".sqlite");
         } catch (const std::system_error&) {
             // The program's start tells the user why.
         }

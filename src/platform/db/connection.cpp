@@ -111,6 +111,8 @@ void Connection::open(const std::string& path) {
     }
     // Several connections reach the same file, as the report windows do.
     sqlite3_busy_timeout(handle_, 5000);
+    // A commit returns once it is on disk, whatever the journal mode.
+    sqlite3_exec(handle_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     path_ = path;
 }
 
@@ -182,6 +184,15 @@ long long Connection::execute(const std::string& sql, const Params& params) {
 void Connection::executeScript(const std::string& sql) {
     if (sqlite3_exec(pronto(true), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw erroreMotore(handle_, Operazione::Scrittura, path_);
+}
+
+void Connection::usaRegistroAnticipato() {
+    try {
+        if (query("PRAGMA journal_mode")["journal_mode"].toText() == "wal" || soloLettura()) return;
+        query("PRAGMA journal_mode = WAL");
+    } catch (const DbError&) {
+        // Busy or refused: the rollback journal stays, as durable.
+    }
 }
 
 void Connection::begin() { execute("BEGIN"); }

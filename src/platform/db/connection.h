@@ -72,6 +72,13 @@ public:
     void commit();
     void rollback();
 
+    // Puts the file in write-ahead-log mode, which stays with the file: a
+    // commit is then one sync of the log instead of the four syncs of a
+    // rollback journal, and every commit is on disk when it returns (the
+    // synchronous level of every connection is FULL). A file the engine may
+    // only read, or one another program holds locked, keeps its mode.
+    void usaRegistroAnticipato();
+
 private:
     // The open handle for a statement that reads or writes.
     sqlite3* pronto(bool scrittura);

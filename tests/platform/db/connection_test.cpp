@@ -202,6 +202,32 @@ TEST(ConnectionReopen, ComeRiapertaOnlyWhileANewOpenWouldGiveTheSame) {
     }
 }
 
+// The write-ahead log stays with the file, every connection commits with a
+// full sync, and a file the engine may only read keeps its journal.
+TEST_F(ConnectionTest, TheWriteAheadLogStaysWithTheFileAndCommitsAreSynced) {
+    conn.usaRegistroAnticipato();
+    db::Connection other;
+    other.open(file.string());
+    EXPECT_EQ(other.query("PRAGMA journal_mode").field("journal_mode"), Value("wal"));
+    EXPECT_EQ(other.query("PRAGMA synchronous").field("synchronous"), Value(2));  // FULL
+    conn.execute("INSERT INTO miscele (codice) VALUES ('a')");
+    EXPECT_EQ(other.query("SELECT * FROM miscele").recordCount(), 1);
+
+    testing_support::ScratchFolder altra;
+    const std::filesystem::path readOnly = altra.path() / "sola.sqlite";
+    testing_support::createDatabaseFile(readOnly);
+    {
+        db::Connection writer;
+        writer.open(readOnly.string());
+        writer.executeScript("CREATE TABLE t (x);");
+    }
+    testing_support::makeReadOnlyForTheEngine(readOnly);
+    db::Connection reader;
+    reader.open(readOnly.string());
+    EXPECT_NO_THROW(reader.usaRegistroAnticipato());
+    EXPECT_EQ(reader.query("PRAGMA journal_mode").field("journal_mode"), Value("delete"));
+}
+
 TEST_F(ConnectionTest, ClosedConnectionRefusesStatements) {
     conn.close();
     EXPECT_FALSE(conn.isOpen());
