@@ -216,11 +216,6 @@ TEST_F(ConnectionTest, TheWriteAheadLogStaysWithTheFileAndCommitsAreSynced) {
     testing_support::ScratchFolder altra;
     const std::filesystem::path readOnly = altra.path() / "sola.sqlite";
     testing_support::createDatabaseFile(readOnly);
-    {
-        db::Connection writer;
-        writer.open(readOnly.string());
-        writer.executeScript("CREATE TABLE t (x);");
-    }
     testing_support::makeReadOnlyForTheEngine(readOnly);
     db::Connection reader;
     reader.open(readOnly.string());
