@@ -1,28 +1,11 @@
 #include "rules/strength_curves.h"
 
 #include <algorithm>
-#include <memory>
 #include <optional>
 
-#include "shell/config.h"
 #include "shell/connection.h"
 
 namespace rules {
-
-namespace {
-
-// The curve look-ups work on a connection of their own.
-class ConnessionePropria {
-public:
-    ConnessionePropria() { shell::apriConnessione(conn_, shell::config().PATH + shell::config().DB); }
-    ~ConnessionePropria() { shell::chiudiConnessione(conn_); }
-    db::Connection& operator*() { return *conn_; }
-
-private:
-    std::unique_ptr<db::Connection> conn_;
-};
-
-} // namespace
 
 Chiave chiaveCurva(const std::string& deCemento, const std::string& ccCemento, basic::Integer giorni,
                    const std::string& condizione, double valore) {
@@ -65,7 +48,7 @@ std::optional<double> rapportoPerResistenza(db::Connection& conn, double obietti
 
 double calcolaACDaRck(double resistenza, double tetto, const std::string& deCemento, const std::string& ccCemento,
                       double margine, basic::Integer giorni) {
-    ConnessionePropria conn;
+    const shell::ConnessioneOperazione conn;
     const auto rapporto = rapportoPerResistenza(*conn, arrotonda(resistenza + arrotonda(margine)), deCemento,
                                                 ccCemento, giorni);
     return rapporto ? std::min(tetto, *rapporto) : tetto;
@@ -73,7 +56,7 @@ double calcolaACDaRck(double resistenza, double tetto, const std::string& deCeme
 
 double calcolaACRequisito(double resistenza, const std::string& deCemento, const std::string& ccCemento,
                           double margine, basic::Integer giorni) {
-    ConnessionePropria conn;
+    const shell::ConnessioneOperazione conn;
     const auto rapporto = rapportoPerResistenza(*conn, arrotonda(resistenza + arrotonda(margine)), deCemento,
                                                 ccCemento, giorni);
     return rapporto ? *rapporto : rapportoMinimo(*conn, deCemento, ccCemento, giorni);
@@ -98,7 +81,7 @@ double rapportoMinimo(db::Connection& conn, const std::string& deCemento, const 
 
 double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string& ccCemento, double margine,
                       basic::Integer giorni) {
-    ConnessionePropria conn;
+    const shell::ConnessioneOperazione conn;
     db::Recordset rs = (*conn).query(
         "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? And ggStagionatura = ? And coAcquaCemento >= ? "
         "ORDER BY coAcquaCemento",

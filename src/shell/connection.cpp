@@ -25,8 +25,13 @@ db::Connection& cnn1() {
 bool designConnectionOpen() { return designConnection() && designConnection()->isOpen(); }
 
 void apriConnessioneDesign() {
+    // Kept when a new open would give the same connection: opening one
+    // reads the whole schema again.
+    const auto& current = designConnection();
+    if (current && current->isOpen() && current->path() == databaseFile() && current->comeRiaperta()) return;
     auto fresh = std::make_unique<db::Connection>();
     fresh->open(databaseFile());
+    fresh->usaRegistroAnticipato();
     designConnection() = std::move(fresh);
 }
 
@@ -41,11 +46,20 @@ void chiudiConnessione(std::unique_ptr<db::Connection>& conn) {
 }
 
 long long contaRecord(const std::string& sql, const db::Params& params) {
-    std::unique_ptr<db::Connection> conn;
-    apriConnessione(conn, config().PATH + config().DB);
-    long long rows = conn->query(sql, params).recordCount();
-    chiudiConnessione(conn);
-    return rows;
+    const ConnessioneOperazione conn;
+    return conn->query(sql, params).recordCount();
 }
+
+ConnessioneOperazione::ConnessioneOperazione() {
+    const auto& design = designConnection();
+    if (design && design->isOpen() && design->path() == databaseFile() && design->comeRiaperta()) {
+        connection_ = design.get();
+        return;
+    }
+    apriConnessione(propria_, config().PATH + config().DB);
+    connection_ = propria_.get();
+}
+
+ConnessioneOperazione::~ConnessioneOperazione() { chiudiConnessione(propria_); }
 
 } // namespace shell

@@ -175,7 +175,9 @@ void leggiRigaMix(const db::Recordset& r, DesignState& s) {
     s.TipoVagli = r.field("tipovaglio").isNull() ? 2 : intero(r, "tipovaglio");
 }
 
-void caricaDati(const std::string& name) {
+void caricaDati(const std::string& name) { caricaDatiCon(name, leggiRigaMix, scriviRigaMix); }
+
+void caricaDatiCon(const std::string& name, LettoreRiga leggi, ScrittoreRiga scrivi) {
     const db::Recordset rec =
         name.empty() ? db::Recordset()
                      : cnn1().query("SELECT * FROM MIXFILE WHERE NOMEMIX = ? order by NOMEMIX ", {name});
@@ -188,7 +190,7 @@ void caricaDati(const std::string& name) {
     // Loaded into a copy first: a value the state cannot hold leaves the
     // design in memory as it was.
     DesignState loaded = designState();
-    leggiRigaMix(rec, loaded);
+    leggi(rec, loaded);
     loaded.dettagliAggregati = true;
     designState() = loaded;
     mostraSulPannello(designState());
@@ -196,7 +198,7 @@ void caricaDati(const std::string& name) {
     db::Connection& connection = cnn1();
     db::Transaction transaction(connection);
     svuotaTabella(connection, "stampa");
-    scriviRigaMix(connection, designState(), "stampa", designState().nomeFile);
+    scrivi(connection, designState(), "stampa", designState().nomeFile);
     transaction.commit();
     // Committed, so the sheet's own connection reads the row at once.
     mostraRiepilogo();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/db/recordset.h"
+#include "shell/design_saving.h"
 #include "shell/design_state.h"
 
 namespace shell {
@@ -18,5 +19,10 @@ void leggiRigaMix(const db::Recordset& row, DesignState& state);
 // sheet; the design connection is opened anew. An empty or unknown name
 // tells the user and leaves everything as it is.
 void caricaDati(const std::string& name);
+
+// The edition's reader of a MIXFILE row into the state.
+using LettoreRiga = void (*)(const db::Recordset& row, DesignState& state);
+// caricaDati with the edition's reader and writer of the design row.
+void caricaDatiCon(const std::string& name, LettoreRiga leggi, ScrittoreRiga scrivi);
 
 } // namespace shell

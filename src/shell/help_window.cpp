@@ -1,6 +1,5 @@
 #include "shell/help_window.h"
 
-#include <memory>
 
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
@@ -23,14 +22,10 @@ const char* const panoramica =
 
 frmHelp& help() { return forms::form<frmHelp>("frmHelp"); }
 
-// The help rows are read on a connection of their own, so that help works
+// The help rows are read on the operation's connection, so that help works
 // before any design has opened the design connection.
 db::Recordset cercaHelp(const std::string& code) {
-    std::unique_ptr<db::Connection> conn;
-    apriConnessione(conn, config().PATH + config().DB);
-    db::Recordset rows = conn->query("SELECT * FROM Help WHERE Finestra = ?", {code});
-    chiudiConnessione(conn);
-    return rows;
+    return ConnessioneOperazione()->query("SELECT * FROM Help WHERE Finestra = ?", {code});
 }
 
 } // namespace
@@ -109,13 +104,11 @@ void frmHelp::salva() {
         forms::msgBox("Non è possibile salvare i dati di questa finestra");
         return;
     }
-    std::unique_ptr<db::Connection> conn;
-    apriConnessione(conn, config().PATH + config().DB);
+    const ConnessioneOperazione conn;
     const std::string text = basic::trim(control("txtHelp").text());
     db::Recordset rows = conn->query("SELECT rowid AS riga FROM Help WHERE Finestra = ?", {code});
     if (rows.eof()) conn->execute("INSERT INTO Help (Finestra, Help) VALUES (?, ?)", {code, text});
     else conn->execute("UPDATE Help SET Help = ? WHERE rowid = ?", {text, rows["riga"]});
-    chiudiConnessione(conn);
     forms::msgBox("I dati sono stati salvati inmaniera corretta");
 }
 

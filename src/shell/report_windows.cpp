@@ -14,7 +14,6 @@
 #include "platform/reports/summary_sheet.h"
 #include "rules/exposure_limits.h"
 #include "rules/mix_quantities.h"
-#include "shell/config.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "shell/saved_curves.h"
@@ -26,14 +25,8 @@ namespace {
 const char* const kViewer = "CRViewer1";
 const char* const kCaptionGrafico = "Stampa Provvigione";
 
-// The rows of a table, read through a connection of its own.
-db::Recordset leggiTabella(const char* sql) {
-    std::unique_ptr<db::Connection> connection;
-    apriConnessione(connection, config().PATH + config().DB);
-    db::Recordset rows = connection->query(sql);
-    chiudiConnessione(connection);
-    return rows;
-}
+// The rows of a table, read through the operation's connection.
+db::Recordset leggiTabella(const char* sql) { return ConnessioneOperazione()->query(sql); }
 
 // Today, as the sheets print it.
 std::string oggi() {
@@ -87,8 +80,10 @@ std::string nomeLibero(const std::string& base) {
 
 template <class W>
 std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series) {
-    const std::string name = nomeLibero(base);
-    forms::app().registerForm(name, [name, rows, series] { return std::make_unique<W>(name, rows, series); });
+    std::string name = nomeLibero(base);
+    forms::app().registerForm(name, [name, rows = std::move(rows), series] {
+        return std::make_unique<W>(name, rows, series);
+    });
     forms::form(name).show();
     return name;
 }
@@ -173,16 +168,13 @@ reports::Document ChartWindow::prepara() {
     reports::DatiGrafico dati;
     const basic::Integer tipoVagli = series_ == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN;
     for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
-    std::unique_ptr<db::Connection> connection;
-    apriConnessione(connection, config().PATH + config().DB);
+    const ConnessioneOperazione connection;
     dati.nomeAggregato = [&connection](const std::string& codice) {
         const db::Recordset record =
             connection->query("SELECT NomeAggregato FROM aggregati WHERE codice = ?", {codice});
         return record.empty() ? std::string() : basic::trim(record["NomeAggregato"].toText());
     };
-    reports::Document document = reports::gradingChart(rows_, series_, dati);
-    chiudiConnessione(connection);
-    return document;
+    return reports::gradingChart(rows_, series_, dati);
 }
 
 frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series)

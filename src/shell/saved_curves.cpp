@@ -1,11 +1,9 @@
 #include "shell/saved_curves.h"
 
-#include <memory>
 
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/config.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "shell/report_windows.h"
@@ -14,27 +12,13 @@ namespace shell {
 
 namespace {
 
-// A connection of its own, closed when it goes.
-class ConnessionePropria {
-public:
-    ConnessionePropria() { apriConnessione(connection_, config().PATH + config().DB); }
-    ~ConnessionePropria() { chiudiConnessione(connection_); }
-    ConnessionePropria(const ConnessionePropria&) = delete;
-    ConnessionePropria& operator=(const ConnessionePropria&) = delete;
-    db::Connection& operator*() const { return *connection_; }
-    db::Connection* operator->() const { return connection_.get(); }
-
-private:
-    std::unique_ptr<db::Connection> connection_;
-};
-
 void domandaCurva() { forms::form("frmQuery24").show(); }
 
 } // namespace
 
 void richiamaGrafico() {
     const DesignState& state = designState();
-    ConnessionePropria connection;
+    ConnessioneOperazione connection;
     db::Recordset rows = connection->query("Select * from Grafico where nome = ? order by Ordine,ID",
                                            {basic::trim(state.nomeFile)});
     if (rows.empty()) return;
@@ -50,7 +34,7 @@ void richiamaMiscela() {
     }
     db::Recordset rows;
     {
-        ConnessionePropria connection;
+        ConnessioneOperazione connection;
         rows = connection->query("Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
     }
     if (rows.empty()) domandaCurva();
@@ -67,7 +51,7 @@ void SalvaCurve() {
 }
 
 void CreaCurvaDB(const std::string& nome) {
-    ConnessionePropria connection;
+    ConnessioneOperazione connection;
     db::Transaction transaction(*connection);
     connection->execute("delete from MisceleSalvate where nome = ?", {nome});
     const db::Recordset rows = connection->query("Select * from Grafico where nome = ? order by ID", {nome});

@@ -148,7 +148,7 @@ EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
             bool trovata = false;
             for (const auto& riga : presenti.rows())
                 if (basic::upper(riga[0].toText()) == basic::upper(tabella)) trovata = true;
-            if (!trovata) mancanti.push_back(tabella);
+            if (!trovata) mancanti.emplace_back(tabella);
         }
         if (!mancanti.empty())
             return {Stato::Inutilizzabile, databaseInutilizzabile({tabelleMancanti(mancanti), "", true}, file, fileIni)};
@@ -192,6 +192,7 @@ bool copiaModello(const std::string& modello, const std::string& file) {
             return false;
         }
         // A file system without hard links: the rename, unless the place is taken.
+        // NOLINTNEXTLINE(misc-redundant-expression): the two codes are one on Linux, not everywhere.
         if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && !fs::exists(file)) {
             if (::rename(temporaneo.c_str(), file.c_str()) == 0) return true;
         }
@@ -200,6 +201,18 @@ bool copiaModello(const std::string& modello, const std::string& file) {
         ::unlink(temporaneo.c_str());
         throw;
     }
+}
+
+bool creaDaModello(const std::string& modello, const std::string& file) {
+    if (!copiaModello(modello, file)) return false;
+    try {
+        db::Connection connessione;
+        connessione.open(file);
+        connessione.usaRegistroAnticipato();
+    } catch (const db::DbError&) {
+        // A copy the engine cannot open shows it at its first use.
+    }
+    return true;
 }
 
 EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fileIni) {
@@ -217,7 +230,7 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
     if (modello.empty() || !fs::exists(modello, stato))
         return {Stato::Inutilizzabile, modelloMancante(file, modello, fileIni)};
     try {
-        if (!copiaModello(modello, file)) return verifica(file, fileIni);
+        if (!creaDaModello(modello, file)) return verifica(file, fileIni);
     } catch (const std::system_error& e) {
         return {Stato::Inutilizzabile, fileNonCreabile(file, e.code().value(), fileIni)};
     }

@@ -16,6 +16,11 @@ namespace shell {
 // database there; a file-system failure throws std::system_error.
 bool copiaModello(const std::string& modello, const std::string& file);
 
+// copiaModello, then the new file put in write-ahead-log mode (which stays
+// with it): the database as the program makes it. A database that was
+// there is put in that mode by its first design connection.
+bool creaDaModello(const std::string& modello, const std::string& file);
+
 struct EsitoDatabase {
     enum class Stato {
         Pronto,        // there and usable
@@ -30,7 +35,8 @@ struct EsitoDatabase {
 };
 
 // Makes the configured database ready (databaseFile()), creating it from
-// `modello` when missing. Never changes a database that is there.
+// `modello` when missing (creaDaModello). Never changes a database that is
+// there.
 EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fileIni);
 
 } // namespace shell

@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <fstream>
+#include <ranges>
 #include <system_error>
 
 #include "platform/basic/numbers.h"
@@ -27,14 +30,13 @@ std::pair<std::string, std::string> splitTarget(const std::string& argument) {
 }
 
 bool hasPathLine(const std::vector<std::string>& lines) {
-    for (const auto& l : lines)
-        if (basic::upper(basic::parteSinistra(basic::trim(l), "=")) == "PATH") return true;
-    return false;
+    return std::ranges::any_of(
+        lines, [](const std::string& l) { return basic::upper(basic::parteSinistra(basic::trim(l), "=")) == "PATH"; });
 }
 
 } // namespace
 
-Program::Program(Options options) {
+Program::Program(const Options& options) {
     std::string pattern = (fs::temp_directory_path() / "korvane-headless-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw CommandError("cartella temporanea non creata");
     folder_ = pattern;
@@ -50,15 +52,16 @@ Program::Program(Options options) {
         ini += "PATH=" + given.parent_path().string() + "/\nDB=" + given.stem().string() + "\n";
     }
     std::ofstream(folder_ / "init.ini") << ini;
-    // In its own folder the headless program puts the copy there itself, so
-    // it starts without the message of a database just created; a PATH of
-    // the caller's, or a name the copy fails on, sees the program's own start.
+    // In its own folder the headless program makes the database itself, as
+    // the program makes it (creaDaModello), so it starts without the message
+    // of a database just created; a PATH of the caller's, or a name the copy
+    // fails on, sees the program's own start.
     if (options.database == "fresh" && !hasPathLine(options.iniLines)) {
         if (!fs::exists(options.templateDatabase))
             throw CommandError("database di partenza assente: " + options.templateDatabase);
         const shell::Config planned = shell::parseIni(ini);
         try {
-            shell::copiaModello(options.templateDatabase, planned.PATH + planned.DB + ".sqlite");
+            shell::creaDaModello(options.templateDatabase, planned.PATH + planned.DB + ".sqlite");
         } catch (const std::system_error&) {
             // The program's start tells the user why.
         }
@@ -75,6 +78,7 @@ Program::Program(Options options) {
 }
 
 Program::~Program() {
+    script_.close();
     session_.reset();
     std::error_code ignored;
     fs::current_path(previousFolder_, ignored);
@@ -82,9 +86,9 @@ Program::~Program() {
 }
 
 bool Program::isAction(const std::string& command) {
-    for (const char* c : {"menu", "answer", "confirm", "set", "enter", "click", "dblclick", "pick", "close", "sql"})
-        if (command == c) return true;
-    return false;
+    static constexpr std::array azioni{"menu",  "answer",   "confirm", "set",   "enter",
+                                       "click", "dblclick", "pick",    "close", "sql"};
+    return std::ranges::any_of(azioni, [&](const char* azione) { return command == azione; });
 }
 
 void Program::act(const std::string& line) {
@@ -104,12 +108,16 @@ void Program::act(const std::string& line) {
     if (command == "pick") return pick(argument);
     if (command == "close") return forms::userClose(openWindow(argument));
     if (command == "sql") {
-        db::Connection connection;
-        connection.open(shell::databaseFile());
-        connection.execute(argument);
+        connessioneScript().execute(argument);
         return;
     }
     throw CommandError("comando sconosciuto: " + command);
+}
+
+db::Connection& Program::connessioneScript() {
+    const std::string file = shell::databaseFile();
+    if (!script_.isOpen() || script_.path() != file || !script_.comeRiaperta()) script_.open(file);
+    return script_;
 }
 
 forms::Window* Program::mainWindow() const {
@@ -129,9 +137,9 @@ void Program::menu(const std::string& caption) {
 forms::Window& Program::questionWindow() const {
     forms::Window* active = forms::app().activeWindow();
     if (active && active->visible() && active->find("txtResponse")) return *active;
-    auto windows = forms::app().loadedWindows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if ((*it)->visible() && (*it)->find("txtResponse")) return **it;
+    const std::vector<forms::Window*> windows = forms::app().loadedWindows();
+    for (forms::Window* w : std::views::reverse(windows))
+        if (w->visible() && w->find("txtResponse")) return *w;
     throw CommandError("nessuna finestra di domanda aperta");
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/connection.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/window.h"
 #include "shell/session.h"
@@ -32,7 +33,7 @@ struct Options {
 
 class Program {
 public:
-    explicit Program(Options options);
+    explicit Program(const Options& options);
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -52,6 +53,12 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
+    // The script's own connection on the program's database, for the sql
+    // command and the sql expectations: kept open from one to the next, as
+    // opening one costs more than most statements; opened anew when the
+    // configured file is another one or a new open would differ.
+    db::Connection& connessioneScript();
+
 private:
     void menu(const std::string& caption);
     void answer(const std::string& text, bool confirm);
@@ -60,6 +67,7 @@ private:
     std::filesystem::path folder_;
     std::filesystem::path previousFolder_;
     std::unique_ptr<shell::Session> session_;
+    db::Connection script_;
 };
 
 } // namespace headless

@@ -179,10 +179,8 @@ private:
         return field->get(shell::designState());
     }
 
-    static std::string sqlValue(const std::string& sql) {
-        db::Connection connection;
-        connection.open(shell::databaseFile());
-        db::Recordset rows = connection.query(sql);
+    std::string sqlValue(const std::string& sql) const {
+        db::Recordset rows = program_->connessioneScript().query(sql);
         if (rows.empty() || rows.columns().empty()) return "";
         const db::Value& v = rows.rows().front().front();
         if (v.isNull()) return "NULL";

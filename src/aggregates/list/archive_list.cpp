@@ -4,7 +4,6 @@
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/config.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "shell/list_filling.h"
@@ -83,11 +82,7 @@ std::string frmElencoAggregati::nomeScheda() const {
 }
 
 void frmElencoAggregati::cambioSerie() {
-    // A connection of the switch's own, closed when it ends; the design
-    // connection keeps its result.
-    std::unique_ptr<db::Connection> cnn;
-    shell::apriConnessione(cnn, shell::config().PATH + shell::config().DB);
-    riempi(*cnn);
+    riempi(*shell::ConnessioneOperazione());
 }
 
 void frmElencoAggregati::inserisci() {

@@ -1,10 +1,8 @@
 #include "edition2014/mix/chart_launchers.h"
 
-#include <memory>
 
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
-#include "shell/config.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 
@@ -12,10 +10,8 @@ namespace edition2014 {
 
 void richiamaMiscela() {
     const std::string nome = basic::trim(shell::designState().nomeFile);
-    std::unique_ptr<db::Connection> connection;
-    shell::apriConnessione(connection, shell::config().PATH + shell::config().DB);
-    db::Recordset rows = connection->query("Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
-    shell::chiudiConnessione(connection);
+    db::Recordset rows = shell::ConnessioneOperazione()->query(
+        "Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
     if (rows.empty()) forms::form("frmQuery24").show();
     else shell::apriGraficoSalvato(std::move(rows), reports::SieveSeries::UniEn);
 }

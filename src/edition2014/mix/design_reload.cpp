@@ -2,15 +2,8 @@
 
 #include "edition2014/mix/design_row.h"
 #include "platform/basic/text.h"
-#include "platform/forms/application.h"
-#include "platform/forms/messages.h"
-#include "rules/mix_quantities.h"
 #include "rules/rounding.h"
-#include "rules/summary_panel.h"
-#include "shell/connection.h"
 #include "shell/design_loading.h"
-#include "shell/design_record.h"
-#include "shell/report_windows.h"
 
 namespace edition2014 {
 
@@ -19,19 +12,6 @@ namespace {
 using basic::Integer;
 
 std::string testo(const db::Recordset& r, const char* name) { return r.field(name).toText(); }
-
-void mostraSulPannello(const shell::DesignState& s) {
-    rules::frmSfondo& panel = rules::sfondo();
-    panel.show();
-    panel.getTpoCemento(s.tpoCemento);
-    panel.getQtAcqua(std::to_string(s.qtAcqua));
-    rules::mostraLegante(panel, s.qtCemento, s.CenereOFumo);
-    panel.getDiametroMax(s.dMax);
-    panel.getTipoAggregato(s.Aggregato);
-    // The whole binder, not its cement share, takes up the volume.
-    panel.getVolAggregato(rules::intM(1000 - (s.qtCemento / 3.1 + s.qtAcqua + s.ariaIntIng)));
-    if (s.tpoAdditivo != " ") panel.getAddFluidificante(s.tpoAdditivo);
-}
 
 } // namespace
 
@@ -58,32 +38,6 @@ void leggiRigaMix(const db::Recordset& r, shell::DesignState& s) {
     s.valRiduzioneAerante = s.additivoAerante ? 15 : 0;
 }
 
-void caricaDati(const std::string& name) {
-    const db::Recordset rec =
-        name.empty() ? db::Recordset()
-                     : shell::cnn1().query("SELECT * FROM MIXFILE WHERE NOMEMIX = ? order by NOMEMIX ", {name});
-    if (rec.eof()) {
-        forms::msgBox("Selezionare il Mix da aprire");
-        return;
-    }
-    if (forms::Window* list = forms::app().loaded("frmElenco")) list->unload();
-
-    // Loaded into a copy first: a value the state cannot hold leaves the
-    // design in memory as it was.
-    shell::DesignState loaded = shell::designState();
-    edition2014::leggiRigaMix(rec, loaded);
-    loaded.dettagliAggregati = true;
-    shell::designState() = loaded;
-    mostraSulPannello(shell::designState());
-
-    db::Connection& connection = shell::cnn1();
-    db::Transaction transaction(connection);
-    shell::svuotaTabella(connection, "stampa");
-    edition2014::scriviRigaMix(connection, shell::designState(), "stampa", shell::designState().nomeFile);
-    transaction.commit();
-    // Committed, so the sheet's own connection reads the row at once.
-    shell::mostraRiepilogo();
-    shell::apriConnessioneDesign();
-}
+void caricaDati(const std::string& name) { shell::caricaDatiCon(name, leggiRigaMix, scriviRigaMix); }
 
 } // namespace edition2014

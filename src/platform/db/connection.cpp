@@ -1,6 +1,7 @@
 #include "platform/db/connection.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace db {
 
@@ -12,14 +13,40 @@ DbError erroreMotore(sqlite3* db, Operazione operazione, const std::string& file
     return DbError(operazione, code, causaErrore(code, sqlite3_errmsg(db), file), file);
 }
 
+using Compilate = std::unordered_map<std::string, sqlite3_stmt*>;
+
+// One run of a statement: the compiled one of the same text when the
+// connection has it and it is not running, else compiled now (and kept,
+// unless another run of the text is under way). Left reset and unbound.
 class Statement {
 public:
-    Statement(sqlite3* db, const std::string& sql, Operazione operazione, const std::string& file)
+    Statement(sqlite3* db, Compilate& compilate, const std::string& sql, Operazione operazione,
+              const std::string& file)
         : db_(db), operazione_(operazione), file_(file) {
-        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK)
+        const auto found = compilate.find(sql);
+        if (found != compilate.end() && sqlite3_stmt_busy(found->second) == 0) {
+            stmt_ = found->second;
+            kept_ = true;
+            return;
+        }
+        if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
+                               nullptr) != SQLITE_OK)
             throw erroreMotore(db_, operazione_, file_);
+        if (found == compilate.end() && stmt_) {
+            compilate.emplace(sql, stmt_);
+            kept_ = true;
+        }
     }
-    ~Statement() { sqlite3_finalize(stmt_); }
+    ~Statement() {
+        if (!kept_) {
+            sqlite3_finalize(stmt_);
+            return;
+        }
+        sqlite3_reset(stmt_);
+        sqlite3_clear_bindings(stmt_);
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
 
     void bind(const Params& params) {
         int expected = sqlite3_bind_parameter_count(stmt_);
@@ -55,6 +82,7 @@ private:
     Operazione operazione_;
     const std::string& file_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool kept_ = false;  // compilate owns it
 };
 
 Value columnValue(sqlite3_stmt* stmt, int column) {
@@ -83,12 +111,32 @@ void Connection::open(const std::string& path) {
     }
     // Several connections reach the same file, as the report windows do.
     sqlite3_busy_timeout(handle_, 5000);
+    // A commit returns once it is on disk, whatever the journal mode.
+    sqlite3_exec(handle_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     path_ = path;
 }
 
 bool Connection::soloLettura() const { return handle_ && sqlite3_db_readonly(handle_, "main") == 1; }
 
+bool Connection::comeRiaperta() const {
+    if (!handle_ || sqlite3_get_autocommit(handle_) == 0 || soloLettura()) return false;
+    int moved = 1;
+    if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) return false;
+    if (access(path_.c_str(), W_OK) != 0) return false;
+    // The header's write version, above 2 for a file the engine may only
+    // read; read through the engine's own handle of the file, as opening and
+    // closing another one would drop the locks the engine holds on it.
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods)
+        return false;
+    unsigned char version = 0;
+    return file->pMethods->xRead(file, &version, 1, 18) == SQLITE_OK && version <= 2;
+}
+
 void Connection::close() {
+    for (const auto& [sql, stmt] : compilate_) sqlite3_finalize(stmt);
+    compilate_.clear();
     if (handle_) sqlite3_close_v2(handle_);
     handle_ = nullptr;
     path_.clear();
@@ -107,13 +155,17 @@ sqlite3* Connection::pronto(bool scrittura) {
 }
 
 Recordset Connection::query(const std::string& sql, const Params& params) {
-    Statement stmt(pronto(false), sql, Operazione::Lettura, path_);
+    Statement stmt(pronto(false), compilate_, sql, Operazione::Lettura, path_);
     stmt.bind(params);
+    // The columns are read after the first step: a statement compiled
+    // before a change of its table is compiled again by that step.
+    bool riga = stmt.step();
+    const int count = sqlite3_column_count(stmt.get());
     std::vector<std::string> columns;
-    int count = sqlite3_column_count(stmt.get());
+    columns.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) columns.emplace_back(sqlite3_column_name(stmt.get(), i));
     std::vector<std::vector<Value>> rows;
-    while (stmt.step()) {
+    for (; riga; riga = stmt.step()) {
         std::vector<Value> row;
         row.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) row.push_back(columnValue(stmt.get(), i));
@@ -123,7 +175,7 @@ Recordset Connection::query(const std::string& sql, const Params& params) {
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
-    Statement stmt(pronto(true), sql, Operazione::Scrittura, path_);
+    Statement stmt(pronto(true), compilate_, sql, Operazione::Scrittura, path_);
     stmt.bind(params);
     while (stmt.step()) {}
     return sqlite3_changes64(handle_);
@@ -132,6 +184,15 @@ long long Connection::execute(const std::string& sql, const Params& params) {
 void Connection::executeScript(const std::string& sql) {
     if (sqlite3_exec(pronto(true), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw erroreMotore(handle_, Operazione::Scrittura, path_);
+}
+
+void Connection::usaRegistroAnticipato() {
+    try {
+        if (query("PRAGMA journal_mode")["journal_mode"].toText() == "wal" || soloLettura()) return;
+        query("PRAGMA journal_mode = WAL");
+    } catch (const DbError&) {
+        // Busy or refused: the rollback journal stays, as durable.
+    }
 }
 
 void Connection::begin() { execute("BEGIN"); }

@@ -4,6 +4,7 @@
 // materialised results.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/basic/numbers.h"
@@ -12,6 +13,7 @@
 #include "platform/db/value.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db {
 
@@ -52,6 +54,11 @@ public:
     // The engine may only read the file (its permissions, or its header):
     // known once a statement has read it.
     bool soloLettura() const;
+    // Whether opening the path anew would give a connection like this one:
+    // no transaction is under way, the path still names the file it opened
+    // (not deleted, renamed or replaced), and the engine may write the file
+    // as it could then (its permissions and its header allow writing).
+    bool comeRiaperta() const;
     const std::string& path() const { return path_; }
 
     // Runs a query; every "?" is bound to the next parameter.
@@ -65,12 +72,22 @@ public:
     void commit();
     void rollback();
 
+    // Puts the file in write-ahead-log mode, which stays with the file: a
+    // commit is then one sync of the log instead of the four syncs of a
+    // rollback journal, and every commit is on disk when it returns (the
+    // synchronous level of every connection is FULL). A file the engine may
+    // only read, or one another program holds locked, keeps its mode.
+    void usaRegistroAnticipato();
+
 private:
     // The open handle for a statement that reads or writes.
     sqlite3* pronto(bool scrittura);
 
     sqlite3* handle_ = nullptr;
     std::string path_;
+    // The statements compiled on this connection, by their text, kept until
+    // it closes: compiling one costs more than running most of them.
+    std::unordered_map<std::string, sqlite3_stmt*> compilate_;
 };
 
 // Commits at commit(), rolls back when left without it (an error midway

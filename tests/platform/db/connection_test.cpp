@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/scratch_folder.h"
 
@@ -138,6 +140,87 @@ TEST_F(ConnectionTest, FailingStatementsThrowDbError) {
     EXPECT_THROW(conn.executeScript("CREATE TABLE miscele (x);"), db::DbError);
     // The connection is still usable afterwards.
     EXPECT_EQ(conn.query("SELECT 1 AS uno").field("uno"), Value(1));
+}
+
+// Statements are compiled once per connection and run again by their text:
+// each run binds its own values, a failed run leaves nothing behind, and a
+// table made anew is read as it is now.
+TEST_F(ConnectionTest, AStatementRunAgainGivesItsOwnResult) {
+    conn.executeScript("CREATE TABLE unico (k TEXT UNIQUE);");
+    const std::string insert = "INSERT INTO unico VALUES (?)";
+    const std::string select = "SELECT count(*) AS n FROM unico WHERE k = ?";
+    conn.execute(insert, {"a"});
+    EXPECT_THROW(conn.execute(insert, {"a"}), db::DbError);
+    conn.execute(insert, {"b"});
+    EXPECT_EQ(conn.query(select, {"a"}).field("n"), Value(1));
+    EXPECT_EQ(conn.query(select, {"c"}).field("n"), Value(0));
+    EXPECT_THROW(conn.query(select, {}), db::DbError);
+    EXPECT_EQ(conn.query(select, {"b"}).field("n"), Value(1));
+
+    const std::string all = "SELECT * FROM unico";
+    EXPECT_EQ(conn.query(all).columns(), std::vector<std::string>{"k"});
+    conn.executeScript("DROP TABLE unico; CREATE TABLE unico (k TEXT, altro TEXT);");
+    const db::Recordset now = conn.query(all);
+    EXPECT_EQ(now.columns(), (std::vector<std::string>{"k", "altro"}));
+    EXPECT_TRUE(now.empty());
+}
+
+// What a new open of the path would change: a transaction under way, a
+// file deleted, replaced or marked read-only for the engine.
+TEST(ConnectionReopen, ComeRiapertaOnlyWhileANewOpenWouldGiveTheSame) {
+    struct Case {
+        const char* what;
+        std::function<void(db::Connection&, const std::filesystem::path&)> change;
+        bool same;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](db::Connection&, const std::filesystem::path&) {}, true},
+        {"a transaction under way", [](db::Connection& c, const std::filesystem::path&) { c.begin(); }, false},
+        {"deleted", [](db::Connection&, const std::filesystem::path& f) { std::filesystem::remove(f); }, false},
+        {"replaced",
+         [](db::Connection&, const std::filesystem::path& f) {
+             const std::filesystem::path other = f.string() + ".altro";
+             testing_support::createDatabaseFile(other);
+             std::filesystem::rename(other, f);
+         },
+         false},
+        {"marked read-only",
+         [](db::Connection&, const std::filesystem::path& f) { testing_support::makeReadOnlyForTheEngine(f); },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScratchFolder folder;
+        const std::filesystem::path file = folder.path() / "prova.sqlite";
+        testing_support::createDatabaseFile(file);
+        db::Connection conn;
+        conn.open(file.string());
+        conn.executeScript("CREATE TABLE t (x);");
+        ASSERT_TRUE(conn.comeRiaperta());
+        c.change(conn, file);
+        EXPECT_EQ(conn.comeRiaperta(), c.same);
+    }
+}
+
+// The write-ahead log stays with the file, every connection commits with a
+// full sync, and a file the engine may only read keeps its journal.
+TEST_F(ConnectionTest, TheWriteAheadLogStaysWithTheFileAndCommitsAreSynced) {
+    conn.usaRegistroAnticipato();
+    db::Connection other;
+    other.open(file.string());
+    EXPECT_EQ(other.query("PRAGMA journal_mode").field("journal_mode"), Value("wal"));
+    EXPECT_EQ(other.query("PRAGMA synchronous").field("synchronous"), Value(2));  // FULL
+    conn.execute("INSERT INTO miscele (codice) VALUES ('a')");
+    EXPECT_EQ(other.query("SELECT * FROM miscele").recordCount(), 1);
+
+    testing_support::ScratchFolder altra;
+    const std::filesystem::path readOnly = altra.path() / "sola.sqlite";
+    testing_support::createDatabaseFile(readOnly);
+    testing_support::makeReadOnlyForTheEngine(readOnly);
+    db::Connection reader;
+    reader.open(readOnly.string());
+    EXPECT_NO_THROW(reader.usaRegistroAnticipato());
+    EXPECT_EQ(reader.query("PRAGMA journal_mode").field("journal_mode"), Value("delete"));
 }
 
 TEST_F(ConnectionTest, ClosedConnectionRefusesStatements) {

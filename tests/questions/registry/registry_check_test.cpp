@@ -61,9 +61,10 @@ TEST_P(RegistryCheck, EveryCodeInForceHasItsWindow) {
 TEST_P(RegistryCheck, RowsNameOnlyControlsAndWindowsThatExist) {
     for (const auto& riga : wizard::righeInVigore()) {
         const wizard::QuestionWindow finestra(riga);
-        for (const wizard::Limite* limite : {&riga->minimo, &riga->massimo})
-            if (!limite->etichetta.empty())
-                EXPECT_NE(finestra.find(limite->etichetta), nullptr) << riga->nomeFinestra() << "." << limite->etichetta;
+        for (const wizard::Limite* limite : {&riga->minimo, &riga->massimo}) {
+            if (limite->etichetta.empty()) continue;
+            EXPECT_NE(finestra.find(limite->etichetta), nullptr) << riga->nomeFinestra() << "." << limite->etichetta;
+        }
         for (const std::string& laterale : riga->chiudeConEsci)
             EXPECT_TRUE(forms::app().isRegistered(laterale)) << riga->nomeFinestra() << " closes " << laterale;
     }

@@ -83,4 +83,49 @@ TEST_F(ConfiguredDatabase, DesignConnectionFollowsTheConfiguredFile) {
     EXPECT_THROW(shell::cnn1().query("SELECT * FROM una"), db::DbError);
 }
 
+// A new open that would only repeat the design connection keeps it (no
+// schema read again); a file replaced in its place is opened anew.
+TEST_F(ConfiguredDatabase, DesignConnectionIsKeptUntilTheFileChanges) {
+    shell::apriConnessioneDesign();
+    const db::Connection* first = &shell::cnn1();
+    shell::apriConnessioneDesign();
+    EXPECT_EQ(&shell::cnn1(), first);
+
+    const fs::path replacement = folder.path() / "nuova.sqlite";
+    testing_support::createDatabaseFile(replacement);
+    {
+        db::Connection conn;
+        conn.open(replacement.string());
+        conn.executeScript("CREATE TABLE una (codice TEXT); INSERT INTO una VALUES ('a'), ('b');");
+    }
+    fs::rename(replacement, shell::databaseFile());
+    shell::apriConnessioneDesign();
+    EXPECT_NE(&shell::cnn1(), first);
+    EXPECT_EQ(shell::cnn1().query("SELECT * FROM una").recordCount(), 2);
+}
+
+// An operation borrows the idle design connection on the configured file;
+// otherwise it has one of its own, which sees only what is committed.
+TEST_F(ConfiguredDatabase, OperationBorrowsTheIdleDesignConnection) {
+    {
+        const shell::ConnessioneOperazione own;
+        EXPECT_EQ(own->path(), shell::databaseFile());
+        EXPECT_EQ(own->query("SELECT * FROM una").recordCount(), 1);
+    }
+    shell::apriConnessioneDesign();
+    {
+        const shell::ConnessioneOperazione borrowed;
+        EXPECT_EQ(&*borrowed, &shell::cnn1());
+    }
+    {
+        db::Transaction transaction(shell::cnn1());
+        shell::cnn1().execute("INSERT INTO una VALUES ('in corso')");
+        const shell::ConnessioneOperazione own;
+        EXPECT_NE(&*own, &shell::cnn1());
+        EXPECT_EQ(own->query("SELECT * FROM una").recordCount(), 1);
+    }
+    shell::config().DB = "assente";
+    EXPECT_THROW(shell::ConnessioneOperazione{}, db::DbError);
+}
+
 } // namespace
