@@ -7,9 +7,8 @@
 // start; a test builds a fresh one. The code reaches the session in use,
 // and only it, through Session::current().
 
-#include <map>
 #include <memory>
-#include <typeindex>
+#include <vector>
 
 #include "platform/forms/application.h"
 
@@ -31,17 +30,25 @@ public:
     forms::Application& windows() { return windows_; }
 
     // The part a layer keeps for the run, made with its start values on
-    // first use.
+    // first use. The design state and the other parts are read at almost
+    // every step, so a part is found by the address of its type's key.
     template <class Parte> Parte& parte() {
-        auto& p = parti_[std::type_index(typeid(Parte))];
-        if (!p) p = std::make_shared<Parte>();
-        return *static_cast<Parte*>(p.get());
+        for (const Parti& p : parti_)
+            if (p.chiave == &chiave<Parte>) return *static_cast<Parte*>(p.valore.get());
+        parti_.push_back({&chiave<Parte>, std::make_shared<Parte>()});
+        return *static_cast<Parte*>(parti_.back().valore.get());
     }
 
 private:
+    template <class Parte> static inline const char chiave = 0;
+    struct Parti {
+        const char* chiave;
+        std::shared_ptr<void> valore;
+    };
+
     Edition edition_;
     forms::Application windows_;
-    std::map<std::type_index, std::shared_ptr<void>> parti_;
+    std::vector<Parti> parti_;
     Session* previous_;
     forms::Application* previousWindows_;
 };

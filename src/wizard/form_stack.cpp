@@ -1,6 +1,5 @@
 #include "wizard/form_stack.h"
 
-#include <algorithm>
 
 #include "platform/forms/application.h"
 #include "shell/session.h"
@@ -23,44 +22,35 @@ std::shared_ptr<const Istantanea> comeMostrata(const std::string& finestra) {
 } // namespace
 
 void caricaForm(const std::string& finestra) {
-    PilaForm& p = pila();
-    if (p.conta == kFormSlots) {
-        std::shift_left(p.slot.begin(), p.slot.end(), 1);
-        --p.conta;
-    }
-    p.slot[static_cast<std::size_t>(p.conta)] = {finestra, comeMostrata(finestra)};
-    ++p.conta;
+    auto& voci = pila().voci;
+    if (voci.size() == kFormSlots) voci.erase(voci.begin());
+    voci.push_back({finestra, comeMostrata(finestra)});
 }
 
 void disallocaForm() {
-    PilaForm& p = pila();
-    for (int i = 0; i < p.conta; ++i)
-        if (forms::Window* w = forms::app().loaded(p.slot[static_cast<std::size_t>(i)].finestra)) w->unload();
+    // By name, oldest first: closing one may close others.
+    std::vector<std::string> nomi;
+    for (const VoceForm& v : pila().voci) nomi.push_back(v.finestra);
+    for (const std::string& nome : nomi)
+        if (forms::Window* w = forms::app().loaded(nome)) w->unload();
 }
 
 VoceForm ritornaForm() {
-    PilaForm& p = pila();
-    if (p.conta == 0) return {};
-    if (p.conta < kFormSlots) p.slot[static_cast<std::size_t>(p.conta)] = {};
-    --p.conta;
-    return p.slot[static_cast<std::size_t>(p.conta)];
+    auto& voci = pila().voci;
+    if (voci.empty()) return {};
+    VoceForm cima = std::move(voci.back());
+    voci.pop_back();
+    return cima;
 }
 
 void scartaDallaCima(const std::string& finestra) {
-    PilaForm& p = pila();
-    while (p.conta > 0 && p.slot[static_cast<std::size_t>(p.conta - 1)].finestra == finestra) ritornaForm();
+    auto& voci = pila().voci;
+    while (!voci.empty() && voci.back().finestra == finestra) voci.pop_back();
 }
 
-void rilasciaForm() {
-    PilaForm& p = pila();
-    const int ultimo = std::min(p.conta, kFormSlots - 1);
-    for (int i = 0; i <= ultimo; ++i) p.slot[static_cast<std::size_t>(i)] = {};
-    p.conta = 0;
-}
+void rilasciaForm() { pila().voci.clear(); }
 
-void azzeraContaForm() { pila().conta = 0; }
-
-basic::Integer contaForm() { return static_cast<basic::Integer>(pila().conta); }
+basic::Integer contaForm() { return static_cast<basic::Integer>(pila().voci.size()); }
 
 PilaForm pilaForm() { return pila(); }
 

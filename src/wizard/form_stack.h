@@ -1,12 +1,12 @@
 #pragma once
 // The stack of the question windows answered in the current design, oldest
-// first, which Back walks down one window at a time. A slot keeps the
+// first, which Back walks down one window at a time. An entry keeps the
 // window's name and the design as it was when that window was shown, so
 // that Back can put it back.
 
-#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/basic/numbers.h"
 #include "wizard/design_snapshot.h"
@@ -21,31 +21,25 @@ struct VoceForm {
 };
 
 struct PilaForm {
-    std::array<VoceForm, kFormSlots> slot;
-    int conta = 0;
+    std::vector<VoceForm> voci;
 };
 
-// Push: the window goes into the slot at the depth, with the design as it
-// was when the window was shown, and the depth grows by one. With every
-// slot taken the oldest entry is dropped, so the stack keeps the latest 121
-// windows and Back still walks the recent ones.
+// Push: the window goes on top, with the design as it was when the window
+// was shown. With 121 entries the oldest is dropped, so the stack keeps the
+// latest 121 windows and Back still walks the recent ones.
 void caricaForm(const std::string& finestra);
-// Closes the window of each slot below the depth, oldest first; the depth
-// and the slots stay as they are.
+// Closes the window of each entry, oldest first; the stack stays as it is.
 void disallocaForm();
-// The pop of Back: releases the slot at the depth, lowers the depth and
-// returns the entry now on top. At depth 0 nothing changes and an entry
-// without window comes back.
+// The pop of Back: takes the entry on top off the stack and returns it. At
+// depth 0 nothing changes and an entry without window comes back.
 VoceForm ritornaForm();
 // Takes the window's own entries off the top of the stack, so that Back
 // reaches the question that led to it.
 void scartaDallaCima(const std::string& finestra);
-// Emptying at a new design: releases the slots up to the depth (that slot
-// included) and sets the depth to 0. No window is closed.
+// Emptying at a new design, and at start-up, Carica and Aggregati: the
+// depth goes to 0. No window is closed.
 void rilasciaForm();
-// Emptying at start-up, Carica and Aggregati: the depth goes to 0 and the
-// slots keep what they hold until pushes overwrite them.
-void azzeraContaForm();
+inline void azzeraContaForm() { rilasciaForm(); }
 
 // The depth: the number of windows on the stack.
 basic::Integer contaForm();

@@ -102,8 +102,14 @@ Value columnValue(sqlite3_stmt* stmt, int column) {
 Connection::~Connection() { close(); }
 
 void Connection::open(const std::string& path) {
+    // The engine's memory statistics take a process-wide lock on every
+    // allocation; nothing reads them. Set once, before the engine starts.
+    static const bool senzaStatistiche = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+    (void)senzaStatistiche;
     close();
-    if (sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    // A connection is used by one thread at a time: the engine's own locks
+    // around every call would only cost time.
+    if (sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const int code = handle_ ? sqlite3_extended_errcode(handle_) : SQLITE_NOMEM;
         Causa causa = causaErrore(code, handle_ ? sqlite3_errmsg(handle_) : "", path);
         close();

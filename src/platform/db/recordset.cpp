@@ -1,17 +1,18 @@
 #include "platform/db/recordset.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/basic/numbers.h"
 
 namespace db {
 
 namespace {
+// Column names are plain ASCII.
+char minuscola(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 bool sameName(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return minuscola(x) == minuscola(y); });
 }
 } // namespace
 
@@ -27,6 +28,9 @@ void Recordset::moveNext() { if (position_ < recordCount()) ++position_; }
 void Recordset::movePrevious() { if (position_ >= 0) --position_; }
 
 int Recordset::columnIndex(const std::string& name) const {
+    // Most names are written as the table writes them.
+    for (std::size_t i = 0; i < columns_.size(); ++i)
+        if (columns_[i] == name) return static_cast<int>(i);
     for (std::size_t i = 0; i < columns_.size(); ++i)
         if (sameName(columns_[i], name)) return static_cast<int>(i);
     return -1;

@@ -41,11 +41,13 @@ void userDblClick(Control& control) {
 
 void userType(Control& control, const std::string& text) {
     if (!takesInput(control) || control.locked) return;
+    // Without a Change handler nothing runs: no event, nothing to undo.
+    if (!control.onChange) return control.setText(text);
     app().runEvent([&] { control.setText(text); });
 }
 
 void userKey(Control& control, int keyCode) {
-    if (!takesInput(control)) return;
+    if (!takesInput(control) || !control.onKeyDown) return;
     app().runEvent([&] { control.fireKeyDown(keyCode); });
 }
 
