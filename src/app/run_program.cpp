@@ -38,4 +38,4 @@ int runProgram(int argc, char** argv, const char* applicationName, shell::Editio
     return application.exec();
 }
 
-} // namespace app
+}  // namespace app

@@ -9,4 +9,4 @@ namespace app {
 // Runs the edition until the user leaves it; returns the exit code.
 int runProgram(int argc, char** argv, const char* applicationName, shell::Edition edition);
 
-} // namespace app
+}  // namespace app

@@ -66,4 +66,4 @@ basic::Integer massaSSA(basic::Integer qtAggregato, basic::Integer percPeso) {
     return basic::toInteger(basic::intFloor(qtAggregato / 100.0 * percPeso + 0.5));
 }
 
-} // namespace grading
+}  // namespace grading

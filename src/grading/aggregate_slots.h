@@ -26,16 +26,16 @@ struct SlotAggregati {
     // vetAggregati[row][column]: rows 0..19 cumulative % retained per sieve
     // position, then Dmax, fineness modulus, density (kg/l), absorption (%).
     std::array<std::array<double, 9>, 25> vetAggregati{};
-    std::array<std::string, 7> codiciAggregati{};        // by slot 0..5
-    std::array<basic::Integer, 8> ordineAggregati{};     // position -> slot, finest first; 6 empty
-    std::array<double, 8> quotaAggregati{};              // share 0..1 in its combination step, by slot
-    std::array<basic::Integer, 8> percVolume{};          // by slot
-    std::array<basic::Integer, 8> percPeso{};            // by slot
-    std::array<double, 8> percPersonale{};               // typed custom weight %, by slot
-    std::array<double, 22> vetIdeale{};                  // ideal passing % per position (last step)
-    std::array<double, 25> vetMiscela{};                 // working grading of one step
+    std::array<std::string, 7> codiciAggregati{};     // by slot 0..5
+    std::array<basic::Integer, 8> ordineAggregati{};  // position -> slot, finest first; 6 empty
+    std::array<double, 8> quotaAggregati{};           // share 0..1 in its combination step, by slot
+    std::array<basic::Integer, 8> percVolume{};       // by slot
+    std::array<basic::Integer, 8> percPeso{};         // by slot
+    std::array<double, 8> percPersonale{};            // typed custom weight %, by slot
+    std::array<double, 22> vetIdeale{};               // ideal passing % per position (last step)
+    std::array<double, 25> vetMiscela{};              // working grading of one step
     basic::Integer passoCorrente = 0;
-    basic::Integer primoPasso = 0;   // first step that combined, -1 none
+    basic::Integer primoPasso = 0;  // first step that combined, -1 none
     basic::Integer ultimoPasso = 0;
     double sommaVolDensita = 0;
 };
@@ -59,4 +59,4 @@ void ordinaVettori();
 // and the batch sheet show it: floor(qtAggregato / 100 x percPeso + 0.5).
 basic::Integer massaSSA(basic::Integer qtAggregato, basic::Integer percPeso);
 
-} // namespace grading
+}  // namespace grading

@@ -48,7 +48,7 @@ void percentualiPeso(SlotAggregati& slot, int n) {
     }
 }
 
-} // namespace
+}  // namespace
 
 basic::Integer costanteBolomey(basic::Integer slumpGet, const std::string& Aggregato) {
     const bool naturale = Aggregato == "Naturale";
@@ -62,7 +62,8 @@ std::optional<CurvaIdeale> curvaDelDesign() {
     const double totale = static_cast<double>(state.qtCemento) + state.qtAggregato;
     const double C = state.dosaggioCemento && totale != 0 ? 100.0 * state.qtCemento / totale : 0;
     if (state.grafico == "Fuller") return CurvaIdeale{0, C, 1.0 / 2};
-    if (state.grafico == "Bolomey") return CurvaIdeale{double(costanteBolomey(state.slumpGet, state.Aggregato)), C, 1.0 / 2};
+    if (state.grafico == "Bolomey")
+        return CurvaIdeale{double(costanteBolomey(state.slumpGet, state.Aggregato)), C, 1.0 / 2};
     if (state.grafico == "Cubica") return CurvaIdeale{0, C, 1.0 / 3};
     return std::nullopt;
 }
@@ -91,4 +92,4 @@ void ricavaDatiFinali() {
     scriviGrafico(connection, Combinazione::Automatica);
 }
 
-} // namespace grading
+}  // namespace grading

@@ -22,4 +22,4 @@ std::optional<CurvaIdeale> curvaDelDesign();
 // (shell::richiamaGrafico).
 void ricavaDatiFinali();
 
-} // namespace grading
+}  // namespace grading

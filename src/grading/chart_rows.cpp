@@ -86,8 +86,8 @@ public:
                     "descrizione<>' '");
         db_.execute("INSERT INTO Grafico (Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,Peso) "
                     "VALUES (?,1,?,?,?,?)",
-                    {nome_, basic::numberText(state.ACRiferimento), cifre(state.qtAcqua) + " ",
-                     cifre(state.qtCemento), cifre(state.qtAggregato)});
+                    {nome_, basic::numberText(state.ACRiferimento), cifre(state.qtAcqua) + " ", cifre(state.qtCemento),
+                     cifre(state.qtAggregato)});
         descrizione(combinazione_ == Combinazione::Automatica ? "DETTAGLIO DEGLI AGGREGATI"
                                                               : "COMBINAZIONE DEGLI AGGREGATI");
         righeAggregato("Codice Aggregati", "% in volume", "% in peso", "Peso in ");
@@ -163,7 +163,7 @@ private:
     std::string nome_;
 };
 
-} // namespace
+}  // namespace
 
 void scriviGrafico(db::Connection& connection, Combinazione combinazione) {
     db::Transaction transaction(connection);
@@ -171,4 +171,4 @@ void scriviGrafico(db::Connection& connection, Combinazione combinazione) {
     transaction.commit();
 }
 
-} // namespace grading
+}  // namespace grading

@@ -17,4 +17,4 @@ enum class Combinazione {
 // combination, in one transaction.
 void scriviGrafico(db::Connection& connection, Combinazione combinazione);
 
-} // namespace grading
+}  // namespace grading

@@ -12,7 +12,7 @@ namespace {
 // The UNI EN sheet has 23 sieves; the combination keeps the twenty stored in
 // the positional columns (not 14, 10 and 6.3) and takes the 31.5 and 0.063
 // sieves as the 32 and 0.075 positions.
-constexpr std::array<double, numeroVagli> dimensioniEN{160, 125, 100, 80, 63, 50, 40, 32,    25,   20,
+constexpr std::array<double, numeroVagli> dimensioniEN{160, 125, 100, 80, 63, 50, 40,  32,   25,    20,
                                                        16,  12,  8,   4,  2,  1,  0.5, 0.25, 0.125, 0.075};
 
 bool valida(int indice) { return indice >= 0 && indice < numeroVagli; }
@@ -20,7 +20,7 @@ bool valida(int indice) { return indice >= 0 && indice < numeroVagli; }
 // The ASTM rows are stored by position in exactly these twenty columns.
 const Setaccio& rigaASTM(int indice) { return serieSetacciASTM()[static_cast<std::size_t>(indice)]; }
 
-} // namespace
+}  // namespace
 
 double dimensioneVaglio(int indice, basic::Integer tipoVagli) {
     if (!valida(indice)) return 0;
@@ -49,4 +49,4 @@ bool vaglioModuloFinezza(int indice, basic::Integer tipoVagli) {
     return false;
 }
 
-} // namespace grading
+}  // namespace grading

@@ -28,4 +28,4 @@ std::string colonnaVaglio(int indice);
 // True for the positions that count in the fineness modulus of the series.
 bool vaglioModuloFinezza(int indice, basic::Integer tipoVagli);
 
-} // namespace grading
+}  // namespace grading

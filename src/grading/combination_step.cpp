@@ -19,11 +19,12 @@ void scartaGrosso(SlotAggregati& slot, int g, int f, bool trovato) {
     slot.quotaAggregati[u(g)] = 0;
     if (trovato) return;
     slot.quotaAggregati[u(f)] = 0;
-    for (std::size_t j = 0; j <= rigaMassaVolumica; ++j) slot.vetAggregati[j][slotCombinato] = slot.vetAggregati[j][u(g)];
+    for (std::size_t j = 0; j <= rigaMassaVolumica; ++j)
+        slot.vetAggregati[j][slotCombinato] = slot.vetAggregati[j][u(g)];
     slot.ultimoPasso = slot.passoCorrente;
 }
 
-} // namespace
+}  // namespace
 
 double passanteIdeale(double d, double D, const CurvaIdeale& c) {
     const double p = (std::pow(d / D, c.elevato) * (100 - c.AbP) + c.AbP - c.CbP) / (100 - c.CbP) * 100;
@@ -79,4 +80,4 @@ void vettoreCombinato(int vetGhiaia, int vetSabbia, const CurvaIdeale& curva, bo
     if (slot.primoPasso < 0) slot.primoPasso = slot.passoCorrente;
 }
 
-} // namespace grading
+}  // namespace grading

@@ -24,4 +24,4 @@ double passanteIdeale(double d, double D, const CurvaIdeale& curva);
 // ultimoPasso and primoPasso; Trovato turns true at the first combination.
 void vettoreCombinato(int vetGhiaia, int vetSabbia, const CurvaIdeale& curva, bool& Trovato);
 
-} // namespace grading
+}  // namespace grading

@@ -19,9 +19,8 @@ constexpr std::size_t u(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 void creaFrmPersonalizza() {
-    riempiScheda(nomeFormPersonalizza, famigliePersonalizza, [](const db::Recordset&, std::size_t s) {
-        return std::to_string(slotAggregati().percPeso[s]);
-    });
+    riempiScheda(nomeFormPersonalizza, famigliePersonalizza,
+                 [](const db::Recordset&, std::size_t s) { return std::to_string(slotAggregati().percPeso[s]); });
 }
 
 void graficoPersonalizzato() {
@@ -57,4 +56,4 @@ void graficoPersonalizzato() {
     shell::richiamaGrafico();
 }
 
-} // namespace grading
+}  // namespace grading

@@ -17,4 +17,4 @@ void creaFrmPersonalizza();
 // Does nothing while FormResponse is "0".
 void graficoPersonalizzato();
 
-} // namespace grading
+}  // namespace grading

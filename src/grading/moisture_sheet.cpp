@@ -21,10 +21,11 @@ std::string testoUmidita(int riga) {
 }
 
 std::optional<basic::Integer> massaTalQuale(basic::Integer m, double umidita, double assorbimento) {
-    if (!(assorbimento > -100)) throw basic::RuntimeError("assorbimento non valido: " + basic::numberText(assorbimento));
+    if (!(assorbimento > -100))
+        throw basic::RuntimeError("assorbimento non valido: " + basic::numberText(assorbimento));
     const double massa = basic::roundHalfEven(m * ((umidita + 100) / (assorbimento + 100)));
     if (!(massa >= -32768 && massa <= 32767)) return std::nullopt;
     return basic::toInteger(massa);
 }
 
-} // namespace grading
+}  // namespace grading

@@ -27,4 +27,4 @@ std::string testoUmidita(int riga);
 // range (a moisture no aggregate holds).
 std::optional<basic::Integer> massaTalQuale(basic::Integer m, double umidita, double assorbimento);
 
-} // namespace grading
+}  // namespace grading

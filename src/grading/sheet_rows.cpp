@@ -54,4 +54,4 @@ void riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie,
     scheda.control("lbldeQtAgg").visible = true;
 }
 
-} // namespace grading
+}  // namespace grading

@@ -40,4 +40,4 @@ RigaScheda rigaScheda(forms::Window& scheda, const FamiglieScheda& famiglie, int
 using ColonnaScheda = std::function<std::string(const db::Recordset& record, std::size_t slot)>;
 void riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna);
 
-} // namespace grading
+}  // namespace grading

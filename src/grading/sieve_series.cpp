@@ -36,26 +36,16 @@ constexpr std::array<Setaccio, 23> en{{
 // Stored by position in the UNI EN columns, skipping 14, 10 and 6p3: the
 // series code of the record tells how to read them.
 constexpr std::array<Setaccio, 20> astm{{
-    {"100", 100, "160", false, false},
-    {"76", 76, "125", true, false},
-    {"63", 63, "100", false, false},
-    {"50", 50, "80", false, false},
-    {"38.1", 38.1, "63", true, false},
-    {"31.5", 31.5, "50", false, false},
-    {"25", 25, "40", false, false},
-    {"19.1", 19.1, "32", true, false},
-    {"16.0", 16, "25", false, false},
-    {"13.2", 13.2, "20", false, false},
-    {"9.520", 9.52, "16", true, false},
-    {"8.0", 8, "12", false, false},
-    {"6.7", 6.7, "8", false, false},
-    {"4.760", 4.76, "4", true, false},
-    {"2.390", 2.39, "2", true, false},
-    {"1.190", 1.19, "1", true, false},
-    {"0.595", 0.595, "0500", true, false},
-    {"0.297", 0.297, "0250", true, false},
-    {"0.149", 0.149, "0125", true, false},
-    {"0.075", 0.075, "0075", false, false},
+    {"100", 100, "160", false, false},     {"76", 76, "125", true, false},
+    {"63", 63, "100", false, false},       {"50", 50, "80", false, false},
+    {"38.1", 38.1, "63", true, false},     {"31.5", 31.5, "50", false, false},
+    {"25", 25, "40", false, false},        {"19.1", 19.1, "32", true, false},
+    {"16.0", 16, "25", false, false},      {"13.2", 13.2, "20", false, false},
+    {"9.520", 9.52, "16", true, false},    {"8.0", 8, "12", false, false},
+    {"6.7", 6.7, "8", false, false},       {"4.760", 4.76, "4", true, false},
+    {"2.390", 2.39, "2", true, false},     {"1.190", 1.19, "1", true, false},
+    {"0.595", 0.595, "0500", true, false}, {"0.297", 0.297, "0250", true, false},
+    {"0.149", 0.149, "0125", true, false}, {"0.075", 0.075, "0075", false, false},
 }};
 
 constexpr std::array<std::string_view, 13> dMaxEN{"8",  "12", "16", "20",  "25",  "32", "40",
@@ -63,7 +53,7 @@ constexpr std::array<std::string_view, 13> dMaxEN{"8",  "12", "16", "20",  "25",
 constexpr std::array<std::string_view, 12> dMaxASTM{"8",    "9.52", "13.2", "16", "19.1", "25",
                                                     "31.5", "38.1", "50",   "63", "76",   "100"};
 
-} // namespace
+}  // namespace
 
 std::span<const Setaccio> serieSetacciEN() { return en; }
 std::span<const Setaccio> serieSetacciASTM() { return astm; }
@@ -87,4 +77,4 @@ std::span<const std::string_view> diametriMassimi(basic::Integer tipoVagli) {
     return dMaxASTM;
 }
 
-} // namespace grading
+}  // namespace grading

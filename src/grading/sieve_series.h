@@ -42,4 +42,4 @@ double dimensioneRiga(std::span<const Setaccio> serie, int indice);
 // must be typed ("." as the decimal point): 13 for UNI EN, 12 for ASTM.
 std::span<const std::string_view> diametriMassimi(basic::Integer tipoVagli);
 
-} // namespace grading
+}  // namespace grading

@@ -20,4 +20,4 @@ void registraFamiglie() {
     registraFamigliaCompletamento();
 }
 
-} // namespace questions
+}  // namespace questions

@@ -7,4 +7,4 @@ namespace questions {
 // Starts the engine and registers each family's windows and codes.
 void registraFamiglie();
 
-} // namespace questions
+}  // namespace questions

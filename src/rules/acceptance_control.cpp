@@ -6,4 +6,4 @@ double margineControlloB(double scarto, shell::Provini provini) {
     return provini == shell::Provini::cubi ? scarto * 1.4 : scarto * 1.4 * 0.8;
 }
 
-} // namespace rules
+}  // namespace rules

@@ -9,4 +9,4 @@ namespace rules {
 
 double margineControlloB(double scarto, shell::Provini provini);
 
-} // namespace rules
+}  // namespace rules

@@ -34,7 +34,7 @@ std::vector<std::string> classiDellaClasse(const std::string& classe) {
     return classi;
 }
 
-} // namespace
+}  // namespace
 
 void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo) {
     if (!ClasseEsp.empty()) copriferroTabellato(ClasseEsp, Tpo);
@@ -64,4 +64,4 @@ void calcolaCopriferro(basic::Integer tipStr) {
     }
 }
 
-} // namespace rules
+}  // namespace rules

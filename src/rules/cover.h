@@ -17,4 +17,4 @@ void copriferroTabellato(const std::string& ClasseEsp, basic::Integer Tpo);
 // Runs CopriferroDaClasse for each class of classeEsposizione.
 void calcolaCopriferro(basic::Integer tipStr);
 
-} // namespace rules
+}  // namespace rules

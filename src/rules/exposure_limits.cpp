@@ -18,12 +18,23 @@ struct LimitiClasse {
 };
 
 constexpr std::array<LimitiClasse, 17> kLimiti{{
-    {"XC1", 30, 25, 0.60, 0.65}, {"XC2", 30, 30, 0.60, 0.60}, {"XC3", 35, 37, 0.55, 0.55},
-    {"XC4", 40, 37, 0.50, 0.50}, {"XD1", 35, 37, 0.55, 0.55}, {"XD2", 40, 37, 0.50, 0.55},
-    {"XD3", 45, 45, 0.45, 0.45}, {"XS1", 40, 37, 0.50, 0.50}, {"XS2", 45, 45, 0.45, 0.45},
-    {"XS3", 45, 45, 0.45, 0.45}, {"XF1", 40, 37, 0.50, 0.55}, {"XF2", 30, 30, 0.50, 0.55},
-    {"XF3", 30, 37, 0.50, 0.50}, {"XF4", 35, 37, 0.45, 0.45}, {"XA1", 35, 37, 0.55, 0.55},
-    {"XA2", 40, 37, 0.50, 0.50}, {"XA3", 45, 45, 0.45, 0.45},
+    {"XC1", 30, 25, 0.60, 0.65},
+    {"XC2", 30, 30, 0.60, 0.60},
+    {"XC3", 35, 37, 0.55, 0.55},
+    {"XC4", 40, 37, 0.50, 0.50},
+    {"XD1", 35, 37, 0.55, 0.55},
+    {"XD2", 40, 37, 0.50, 0.55},
+    {"XD3", 45, 45, 0.45, 0.45},
+    {"XS1", 40, 37, 0.50, 0.50},
+    {"XS2", 45, 45, 0.45, 0.45},
+    {"XS3", 45, 45, 0.45, 0.45},
+    {"XF1", 40, 37, 0.50, 0.55},
+    {"XF2", 30, 30, 0.50, 0.55},
+    {"XF3", 30, 37, 0.50, 0.50},
+    {"XF4", 35, 37, 0.45, 0.45},
+    {"XA1", 35, 37, 0.55, 0.55},
+    {"XA2", 40, 37, 0.50, 0.50},
+    {"XA3", 45, 45, 0.45, 0.45},
 }};
 
 constexpr std::array<std::string_view, 8> kCoppieGelo{
@@ -67,9 +78,7 @@ Parti dividi(std::string_view classe) {
     return {classe.substr(0, piu), classe.substr(piu + 1)};
 }
 
-bool protettaAntiacidi(std::string_view destra) {
-    return basic::upper(destra).find(" ANTI") != std::string::npos;
-}
+bool protettaAntiacidi(std::string_view destra) { return basic::upper(destra).find(" ANTI") != std::string::npos; }
 
 // The agent of a whole number, 0 when it names none.
 int agente(double numero) {
@@ -77,7 +86,7 @@ int agente(double numero) {
     return static_cast<int>(numero);
 }
 
-} // namespace
+}  // namespace
 
 basic::Integer rckDaClasse(std::string_view classe, basic::Integer norma) {
     if (classe.find('+') != std::string_view::npos) {
@@ -129,9 +138,21 @@ std::string descriviAgentiAggressivi(std::string_view lista, std::string_view se
 std::string classeDaAgente(basic::Integer numero) {
     switch (numero) {
     case 1: return "XC2";
-    case 2: case 5: case 9: case 12: case 15: return "XA1";
-    case 3: case 6: case 10: case 13: case 16: return "XA2";
-    case 4: case 7: case 11: case 14: case 17: return "XA3";
+    case 2:
+    case 5:
+    case 9:
+    case 12:
+    case 15: return "XA1";
+    case 3:
+    case 6:
+    case 10:
+    case 13:
+    case 16: return "XA2";
+    case 4:
+    case 7:
+    case 11:
+    case 14:
+    case 17: return "XA3";
     case 8: return "XA3+";
     default: return "";
     }
@@ -161,4 +182,4 @@ std::string classeDaAgenti(std::string_view lista) {
     return classe;
 }
 
-} // namespace rules
+}  // namespace rules

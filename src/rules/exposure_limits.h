@@ -35,4 +35,4 @@ std::string classeDaAgente(basic::Integer numero);
 // A trailing number without ";" ends the scan.
 std::string classeDaAgenti(std::string_view lista);
 
-} // namespace rules
+}  // namespace rules

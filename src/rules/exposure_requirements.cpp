@@ -19,7 +19,7 @@ double acPerResistenza(const shell::DesignState& s, double a) {
     return calcolaACRequisito(a / f, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
 }
 
-} // namespace
+}  // namespace
 
 void calcolaDatiClasseEsp() {
     StatoIntatto guardia;
@@ -28,8 +28,9 @@ void calcolaDatiClasseEsp() {
     double x = arrotonda(perAria(s.rckCE, s.valRiduzioneAerante));
     s.valClasseEspRck = basic::toInteger(x);
     s.accValCE = s.valClasseEsposizione;
-    double margine = shell::provini(s) != shell::Provini::cubi ? arrotonda(perAria(s.kDelta / 0.8, s.valRiduzioneAerante))
-                                   : arrotonda(perAria(arrotonda(s.kDelta), s.valRiduzioneAerante));
+    double margine = shell::provini(s) != shell::Provini::cubi
+                         ? arrotonda(perAria(s.kDelta / 0.8, s.valRiduzioneAerante))
+                         : arrotonda(perAria(arrotonda(s.kDelta), s.valRiduzioneAerante));
     Curva curva = scegliCurva(s);
     if (s.CenereOFumo == 4) {
         s.valClasseEsposizione = calcolaACDaRck((x + margine) / 1.3, s.valClasseEsposizione, "GEN", "52.5 R", 0, 28);
@@ -62,4 +63,4 @@ void RipristinaAcRckSel() {
     if (s.ACRiferimentoVap < 2) sfondo().getACVapore(s.ACRiferimentoVap);
 }
 
-} // namespace rules
+}  // namespace rules

@@ -12,4 +12,4 @@ void calcolaDatiClasseEsp();
 // shows the (a/c)5 line when it is set.
 void RipristinaAcRckSel();
 
-} // namespace rules
+}  // namespace rules

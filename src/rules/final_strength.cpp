@@ -23,7 +23,7 @@ void resistenzaFinaleVapore(Correzione correggiDatiFinali) {
     correggiDatiFinali();
 }
 
-} // namespace
+}  // namespace
 
 void rckFinaleDallaCurva(VarianteFinale variante) {
     shell::DesignState& s = shell::designState();
@@ -118,4 +118,4 @@ void mostraDatiScassero() {
     mostraResistenzaFinale();
 }
 
-} // namespace rules
+}  // namespace rules

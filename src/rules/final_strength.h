@@ -7,11 +7,11 @@ namespace rules {
 
 // Where the answers that settle the final strength differ from one another.
 struct VarianteFinale {
-    bool sovrappiuFumo = false;     // silica fume with 52.5 R: 1.3 more on top
-    bool ariaArrotondata = false;   // with entrained air the strength is rounded, not cut
-    bool cilindroDaClasse = false;  // cylinders governed by rckSel: its cube class + kDelta / 0.8
+    bool sovrappiuFumo = false;          // silica fume with 52.5 R: 1.3 more on top
+    bool ariaArrotondata = false;        // with entrained air the strength is rounded, not cut
+    bool cilindroDaClasse = false;       // cylinders governed by rckSel: its cube class + kDelta / 0.8
     bool curvaSoloConAriaOFumo = false;  // the curve counts only with entrained air or silica fume
-                                          // with 52.5 R; otherwise rckFinale keeps its value
+                                         // with 52.5 R; otherwise rckFinale keeps its value
 };
 
 // rckFinale = the curve's strength at the governing ratio (lowered for air,
@@ -42,4 +42,4 @@ void mostraResistenzaFinale();
 // mostraResistenzaFinale.
 void mostraDatiScassero();
 
-} // namespace rules
+}  // namespace rules

@@ -26,7 +26,7 @@ void sviluppoAllaTemperatura(const std::string& banda, basic::Integer* percentua
     for (int i = 0; i < 4; ++i) *percentuali[i] = intM(numero(rs, campi[i], chiave));
 }
 
-} // namespace
+}  // namespace
 
 void resistenzeIniziali(DesignState& s) {
     Curva curva = scegliCurva(s);
@@ -74,9 +74,9 @@ void calcolaRitiro(shell::DesignState& s) {
 void calcolaRiscaldamento(shell::DesignState& s) {
     std::string tipo = chiaveTipoCemento(s.tpoCemento);
     Chiave chiave{"maxRiscaldamento", "tpoCemento " + tipo + ", codCemento " + s.codCemento};
-    db::Recordset rs = primaRiga(shell::cnn1(),
-                                 "SELECT * FROM maxRiscaldamento WHERE tpoCemento = ? And codCemento = ?",
-                                 {tipo, s.codCemento}, chiave);
+    db::Recordset rs =
+        primaRiga(shell::cnn1(), "SELECT * FROM maxRiscaldamento WHERE tpoCemento = ? And codCemento = ?",
+                  {tipo, s.codCemento}, chiave);
     double q7 = numero(rs, "Q7", chiave);
     RipartoLegante riparto = ripartoLegante(s.CenereOFumo);
     double cemento = riparto.codice.empty() ? s.qtCemento : tronca(s.qtCemento * riparto.cemento);
@@ -120,4 +120,4 @@ void case_21() {
     panel.getFine(true);
 }
 
-} // namespace rules
+}  // namespace rules

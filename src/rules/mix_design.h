@@ -31,4 +31,4 @@ void sviluppoTemperature(shell::DesignState& s);
 // opens the save question and works out the whole mix.
 void case_21();
 
-} // namespace rules
+}  // namespace rules

@@ -81,4 +81,4 @@ void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::I
     panel.getVolAggregato(s.qtLitAggregato);
 }
 
-} // namespace rules
+}  // namespace rules

@@ -12,9 +12,9 @@ namespace rules {
 
 // How the binder of a mineral addition divides into cement and addition.
 struct RipartoLegante {
-    double cemento = 1;         // share of cement in the binder
-    double aggiunta = 0;        // share of the addition
-    std::string codice;         // "CV", "FS", or "" without addition
+    double cemento = 1;   // share of cement in the binder
+    double aggiunta = 0;  // share of the addition
+    std::string codice;   // "CV", "FS", or "" without addition
 };
 RipartoLegante ripartoLegante(basic::Integer CenereOFumo);
 
@@ -49,4 +49,4 @@ void ricalcolaSfondoACA();
 // names it in messages) and the slump at mixing in whole cm.
 void quantitaDaRigaAcqua(const db::Recordset& riga, const Chiave& chiave, basic::Integer slump);
 
-} // namespace rules
+}  // namespace rules

@@ -14,4 +14,4 @@ void riordinadatiIniziali() {
     sfondo().getFine(false);
 }
 
-} // namespace rules
+}  // namespace rules

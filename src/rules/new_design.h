@@ -11,4 +11,4 @@ namespace rules {
 // and gives the panel's result lines their normal colour.
 void riordinadatiIniziali();
 
-} // namespace rules
+}  // namespace rules

@@ -22,4 +22,4 @@ double numero(const db::Recordset& rs, const std::string& campo, const Chiave& c
 
 std::string testoChiave(double valore) { return basic::numberTextPoint(valore); }
 
-} // namespace rules
+}  // namespace rules

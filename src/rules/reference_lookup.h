@@ -31,4 +31,4 @@ double numero(const db::Recordset& rs, const std::string& campo, const Chiave& c
 // A number written for a key in a message, with "." whatever the locale.
 std::string testoChiave(double valore);
 
-} // namespace rules
+}  // namespace rules

@@ -20,4 +20,4 @@ double tronca(double valore) { return std::floor(decimale(valore)); }
 
 basic::Integer intM(double valore) { return basic::toInteger(decimale(valore)); }
 
-} // namespace rules
+}  // namespace rules

@@ -20,4 +20,4 @@ double tronca(double valore);
 // (OverflowError outside the range).
 basic::Integer intM(double valore);
 
-} // namespace rules
+}  // namespace rules

@@ -15,4 +15,4 @@ void perdLavFun() {
     s.perdLavSlump = basic::toInteger(static_cast<long long>(s.perdLavSlump) + aumento);
 }
 
-} // namespace rules
+}  // namespace rules

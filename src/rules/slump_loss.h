@@ -7,4 +7,4 @@ namespace rules {
 // 42.5 N, when the cement is CEM I, CEM II/A or CEM II/B.
 void perdLavFun();
 
-} // namespace rules
+}  // namespace rules

@@ -23,4 +23,4 @@ private:
     int eccezioni_;
 };
 
-} // namespace rules
+}  // namespace rules

@@ -15,8 +15,24 @@ namespace {
 
 // Cube class → cylinder class.
 constexpr std::array<std::pair<double, double>, 18> kCuboCilindro{{
-    {10, 8},   {15, 12},  {20, 16},  {25, 20},  {30, 25},  {35, 28},   {37, 30},   {40, 32},   {45, 35},
-    {50, 40},  {55, 45},  {60, 50},  {67, 55},  {75, 60},  {85, 70},   {95, 80},   {105, 90},  {115, 100},
+    {10, 8},
+    {15, 12},
+    {20, 16},
+    {25, 20},
+    {30, 25},
+    {35, 28},
+    {37, 30},
+    {40, 32},
+    {45, 35},
+    {50, 40},
+    {55, 45},
+    {60, 50},
+    {67, 55},
+    {75, 60},
+    {85, 70},
+    {95, 80},
+    {105, 90},
+    {115, 100},
 }};
 
 basic::Integer margineClasse(const shell::DesignState& s) {
@@ -43,7 +59,7 @@ basic::Integer resistenzaDiClasse(const shell::DesignState& s, basic::Integer cl
     return intM(ConvRFck(classe, 1) + intM(s.kDelta));
 }
 
-} // namespace
+}  // namespace
 
 const char* listaClassi(basic::Integer norma, bool con115) {
     if (norma == 2) {
@@ -127,4 +143,4 @@ void calcolaRapACScassero(double richiesta) {
     s.ACRiferimentoPrec = s.ACRiferimento;
 }
 
-} // namespace rules
+}  // namespace rules

@@ -25,4 +25,4 @@ void MaxScassero();
 // that strength less its 1.3 factor); ACRiferimento falls to it when lower.
 void calcolaRapACScassero(double richiesta);
 
-} // namespace rules
+}  // namespace rules

@@ -44,21 +44,21 @@ std::optional<double> rapportoPerResistenza(db::Connection& conn, double obietti
     return numero(rs, "coAcquaCemento", chiaveCurva(deCemento, ccCemento, giorni, "vaRck >= ", obiettivo));
 }
 
-} // namespace
+}  // namespace
 
 double calcolaACDaRck(double resistenza, double tetto, const std::string& deCemento, const std::string& ccCemento,
                       double margine, basic::Integer giorni) {
     const shell::ConnessioneOperazione conn;
-    const auto rapporto = rapportoPerResistenza(*conn, arrotonda(resistenza + arrotonda(margine)), deCemento,
-                                                ccCemento, giorni);
+    const auto rapporto =
+        rapportoPerResistenza(*conn, arrotonda(resistenza + arrotonda(margine)), deCemento, ccCemento, giorni);
     return rapporto ? std::min(tetto, *rapporto) : tetto;
 }
 
-double calcolaACRequisito(double resistenza, const std::string& deCemento, const std::string& ccCemento,
-                          double margine, basic::Integer giorni) {
+double calcolaACRequisito(double resistenza, const std::string& deCemento, const std::string& ccCemento, double margine,
+                          basic::Integer giorni) {
     const shell::ConnessioneOperazione conn;
-    const auto rapporto = rapportoPerResistenza(*conn, arrotonda(resistenza + arrotonda(margine)), deCemento,
-                                                ccCemento, giorni);
+    const auto rapporto =
+        rapportoPerResistenza(*conn, arrotonda(resistenza + arrotonda(margine)), deCemento, ccCemento, giorni);
     return rapporto ? *rapporto : rapportoMinimo(*conn, deCemento, ccCemento, giorni);
 }
 
@@ -101,8 +101,8 @@ double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string
 void calcolaAc() {
     shell::DesignState& s = shell::designState();
     double minimo = 0;
-    for (double limite : {s.valClasseEsposizione, s.ACRiferimentoVap, s.ACRcksel, s.ACImpermeabile, s.ACFlesTraz,
-                          s.rapACScassero}) {
+    for (double limite :
+         {s.valClasseEsposizione, s.ACRiferimentoVap, s.ACRcksel, s.ACImpermeabile, s.ACFlesTraz, s.rapACScassero}) {
         // 0 or below is no limit: a ratio of 0 would leave nothing to divide the water by.
         if (limite > 0 && (minimo == 0 || limite < minimo)) minimo = limite;
     }
@@ -115,4 +115,4 @@ void calcolaACDaFin() {
     s.ACRiferimento = calcolaACDaRck(s.rckFinale / curva.fattore, s.ACRiferimento, "GEN", curva.ccCemento, 0, 28);
 }
 
-} // namespace rules
+}  // namespace rules

@@ -39,8 +39,8 @@ double calcolaACDaRck(double resistenza, double tetto, const std::string& deCeme
 // ceiling, except that a strength above the whole curve takes the curve's
 // lowest ratio instead of no limit. The bounds the windows offer are
 // rounded from the top of a curve and can lie just above it.
-double calcolaACRequisito(double resistenza, const std::string& deCemento, const std::string& ccCemento,
-                          double margine, basic::Integer giorni);
+double calcolaACRequisito(double resistenza, const std::string& deCemento, const std::string& ccCemento, double margine,
+                          basic::Integer giorni);
 // The same for the chosen cement's own 28-day curve (CemGen, codCemento),
 // read on the design connection, the strength taken as it is.
 double acCementoScelto(double resistenza);
@@ -60,4 +60,4 @@ void calcolaAc();
 // already governing.
 void calcolaACDaFin();
 
-} // namespace rules
+}  // namespace rules

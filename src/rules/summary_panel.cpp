@@ -83,8 +83,9 @@ const LabelLayout layout[] = {
 };
 
 // The labels that show the finished mix in the highlight colour.
-const char* const risultati[] = {"lblTpoCemento", "lblAcqua",     "lblVolCemento", "lblAggregato", "lblAdditiviFlu",
-                                 "lblCV",         "lblClasseEsposizioneVal", "lblQtAggregato", "lblDmaxA"};
+const char* const risultati[] = {"lblTpoCemento",  "lblAcqua", "lblVolCemento",           "lblAggregato",
+                                 "lblAdditiviFlu", "lblCV",    "lblClasseEsposizioneVal", "lblQtAggregato",
+                                 "lblDmaxA"};
 
 // Lower case of ASCII and of the Latin-1 capitals in UTF-8.
 std::string lower(std::string_view s) {
@@ -107,7 +108,7 @@ std::string numero(Integer value) { return std::to_string(value); }
 
 TestiPannello& testiInUso() { return shell::Session::current().parte<TestiPannello>(); }
 
-} // namespace
+}  // namespace
 
 void impostaTestiPannello(const TestiPannello& testi) { testiInUso() = testi; }
 const TestiPannello& testiPannello() { return testiInUso(); }
@@ -189,7 +190,9 @@ void frmSfondo::getCubici(const std::string& cub) {
 }
 
 void frmSfondo::getRck(Integer rck) {
-    label("lblRck").caption = rck == 0 ? "" : (shell::provini(designState()) == shell::Provini::cubi ? "Rck : " : "fck : ") + numero(rck) + "N/mm²";
+    label("lblRck").caption = rck == 0 ? ""
+                                       : (shell::provini(designState()) == shell::Provini::cubi ? "Rck : " : "fck : ") +
+                                             numero(rck) + "N/mm²";
 }
 
 void frmSfondo::getAcRck28(double sel) {
@@ -201,8 +204,9 @@ void frmSfondo::getAcRck28(double sel) {
         return;
     }
     label("lblACRck28").caption = testiPannello().ac1 + numero(sel);
-    label("lblRck28").caption = shell::provini(state) == shell::Provini::cubi ? "Rcm28: " + numero(state.rck28) + "N/mm²"
-                                         : "fcm28: " + numero(basic::toInteger(state.rckSel + state.kDelta)) + "N/mm²";
+    label("lblRck28").caption = shell::provini(state) == shell::Provini::cubi
+                                    ? "Rcm28: " + numero(state.rck28) + "N/mm²"
+                                    : "fcm28: " + numero(basic::toInteger(state.rckSel + state.kDelta)) + "N/mm²";
 }
 
 void frmSfondo::getClasseEsp(const std::string& cEsposizione, double valCEsposizione) {
@@ -222,8 +226,8 @@ void frmSfondo::getClasseEsp(const std::string& cEsposizione, double valCEsposiz
         // The class's minimum is a cube strength; cylinders show it converted
         // where the edition does so.
         const bool rck = shell::provini(state) == shell::Provini::cubi || !testiPannello().fckPerCilindri;
-        std::string resistenza = rck ? " ; Rck >= " + numero(state.rckCE)
-                                          : " ; fck >= " + numero(std::floor(state.rckCE * 0.8 + 0.5));
+        std::string resistenza =
+            rck ? " ; Rck >= " + numero(state.rckCE) : " ; fck >= " + numero(std::floor(state.rckCE * 0.8 + 0.5));
         label("lblClasseEsposizioneVal").caption =
             cEsposizione + " ( a/c <= " + numero(rapporto) + resistenza + " MPa )";
         label("lblACClasEspo").caption = limiteDato ? testiPannello().ac2 + numero(valCEsposizione) : "";
@@ -245,7 +249,8 @@ void frmSfondo::getImperm(bool imper) {
 
 void frmSfondo::getFlesTraz(const std::string& fttp, double ftva) {
     const bool richiesta = !fttp.empty();
-    for (const char* fisso : {"lblFlesTrazNote", "lblFlesTrazNote2", "lblFlesTrazNote3"}) label(fisso).visible = richiesta;
+    for (const char* fisso : {"lblFlesTrazNote", "lblFlesTrazNote2", "lblFlesTrazNote3"})
+        label(fisso).visible = richiesta;
     label("lblFlesTrazTpo").caption = lower(fttp);
     label("lblFlesTrazVal").caption = richiesta ? numero(ftva) : "";
 }
@@ -377,7 +382,8 @@ void frmSfondo::getAddFluidificante(const std::string& afl) {
 }
 
 void frmSfondo::getFine(bool fin) {
-    for (const char* name : risultati) label(name).foreColor = fin ? forms::coloreTestoEvidenziato : forms::coloreTestoPulsante;
+    for (const char* name : risultati)
+        label(name).foreColor = fin ? forms::coloreTestoEvidenziato : forms::coloreTestoPulsante;
 }
 
 void registerSummaryPanel() {
@@ -386,4 +392,4 @@ void registerSummaryPanel() {
 
 frmSfondo& sfondo() { return forms::form<frmSfondo>("frmSfondo"); }
 
-} // namespace rules
+}  // namespace rules

@@ -97,4 +97,4 @@ void registerSummaryPanel();
 // The panel, opened (and laid out anew) when it is not open.
 frmSfondo& sfondo();
 
-} // namespace rules
+}  // namespace rules

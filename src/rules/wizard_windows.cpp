@@ -8,7 +8,7 @@ namespace rules {
 
 namespace {
 Ritiro& ritiroInstallato() { return shell::Session::current().parte<Ritiro>(); }
-} // namespace
+}  // namespace
 
 void impostaRitiro(Ritiro ritiro) { ritiroInstallato() = std::move(ritiro); }
 
@@ -23,4 +23,4 @@ void nascondiControllo(const std::string& finestra, const std::string& controllo
     forms::form(finestra).control(controllo).visible = false;
 }
 
-} // namespace rules
+}  // namespace rules

@@ -21,4 +21,4 @@ void mostraFinestra(const std::string& finestra);
 // Hides one control of an open window.
 void nascondiControllo(const std::string& finestra, const std::string& controllo);
 
-} // namespace rules
+}  // namespace rules

@@ -13,4 +13,4 @@ struct RiduzioneAerante {
 
 inline basic::Integer& riduzioneAeranteEdizione() { return Session::current().parte<RiduzioneAerante>().valore; }
 
-} // namespace shell
+}  // namespace shell

@@ -4,8 +4,8 @@ namespace shell {
 
 const std::string& msgCementoClasse() {
     static const std::string text = "Il cemento nella classe di resistenza selezionata,\r"
-                                     " è di difficile reperimento o non disponiblile\r\r"
-                                     "CONFERMI LA TUA SCELTA ?";
+                                    " è di difficile reperimento o non disponiblile\r\r"
+                                    "CONFERMI LA TUA SCELTA ?";
     return text;
 }
 
@@ -16,4 +16,4 @@ const std::string& msgCementoTipo() {
     return text;
 }
 
-} // namespace shell
+}  // namespace shell

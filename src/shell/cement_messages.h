@@ -9,4 +9,4 @@ namespace shell {
 const std::string& msgCementoClasse();
 const std::string& msgCementoTipo();
 
-} // namespace shell
+}  // namespace shell

@@ -68,4 +68,4 @@ std::string leggiFileIni(const std::vector<std::string>& folders) {
 
 std::string databaseFile() { return config().PATH + config().DB + ".sqlite"; }
 
-} // namespace shell
+}  // namespace shell

@@ -31,4 +31,4 @@ Config parseIni(const std::string& content);
 // The database file: PATH + DB + ".sqlite".
 std::string databaseFile();
 
-} // namespace shell
+}  // namespace shell

@@ -14,7 +14,7 @@ struct ConnessioneDesign {
 std::unique_ptr<db::Connection>& designConnection() {
     return Session::current().parte<ConnessioneDesign>().connessione;
 }
-} // namespace
+}  // namespace
 
 db::Connection& cnn1() {
     auto& connection = designConnection();
@@ -62,4 +62,4 @@ ConnessioneOperazione::ConnessioneOperazione() {
 
 ConnessioneOperazione::~ConnessioneOperazione() { chiudiConnessione(propria_); }
 
-} // namespace shell
+}  // namespace shell

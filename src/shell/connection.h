@@ -45,4 +45,4 @@ private:
     db::Connection* connection_ = nullptr;
 };
 
-} // namespace shell
+}  // namespace shell

@@ -1,6 +1,5 @@
 #include "shell/design_fields.h"
 
-
 #include "platform/basic/text.h"
 
 namespace shell {
@@ -143,7 +142,7 @@ const FieldRef fields[] = {
     {"CloruroVal", &DesignState::CloruroVal},
 };
 
-} // namespace
+}  // namespace
 
 std::string FieldRef::get(const DesignState& state) const {
     struct Text {
@@ -182,4 +181,4 @@ const FieldRef* findField(std::string_view name) {
     return nullptr;
 }
 
-} // namespace shell
+}  // namespace shell

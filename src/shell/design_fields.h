@@ -16,8 +16,8 @@ namespace shell {
 enum class FieldKind { Integer, Double, String, Boolean };
 
 struct FieldRef {
-    using Member = std::variant<Integer DesignState::*, double DesignState::*, std::string DesignState::*,
-                                bool DesignState::*>;
+    using Member =
+        std::variant<Integer DesignState::*, double DesignState::*, std::string DesignState::*, bool DesignState::*>;
 
     std::string_view name;
     Member member;
@@ -36,4 +36,4 @@ std::span<const FieldRef> designFields();
 // letter case, else nullptr.
 const FieldRef* findField(std::string_view name);
 
-} // namespace shell
+}  // namespace shell

@@ -17,7 +17,7 @@ forms::Control& addButton(forms::Window& w, const char* name, const char* captio
     b.left = left, b.top = 6120, b.width = width, b.height = 732;
     return b;
 }
-} // namespace
+}  // namespace
 
 frmElenco::frmElenco(Caricatore carica)
     : forms::Window("frmElenco"), carica_(carica ? std::move(carica) : Caricatore(caricaDati)) {
@@ -79,4 +79,4 @@ void frmElenco::cancella() {
 
 frmElenco& elenco() { return forms::form<frmElenco>("frmElenco"); }
 
-} // namespace shell
+}  // namespace shell

@@ -28,4 +28,4 @@ private:
 
 frmElenco& elenco();
 
-} // namespace shell
+}  // namespace shell

@@ -66,7 +66,7 @@ void mostraSulPannello(const DesignState& s) {
     if (s.tpoAdditivo != " ") panel.getAddFluidificante(s.tpoAdditivo);
 }
 
-} // namespace
+}  // namespace
 
 void leggiRigaMix(const db::Recordset& r, DesignState& s) {
     s.nomeFile = testo(r, "NOMEMIX");
@@ -115,8 +115,7 @@ void leggiRigaMix(const db::Recordset& r, DesignState& s) {
     const Integer margine = intM(s.kDelta);
     if (cilindrici && !r.field("fck").isNull())
         s.rckFinale = basic::toInteger(static_cast<long long>(r.field("fck").toInt64()) + margine);
-    else
-        s.rckFinale = basic::toInteger(basic::roundHalfEven(numeroNelTesto(testo(r, "rckFinale"))) + margine);
+    else s.rckFinale = basic::toInteger(basic::roundHalfEven(numeroNelTesto(testo(r, "rckFinale"))) + margine);
     if (reale(r, "rcmv18") > 0) {
         s.Vapore = true;
         auto percentuale = [&](const char* name) { return intM(reale(r, name) / s.rckFinale * 100); };
@@ -178,9 +177,9 @@ void leggiRigaMix(const db::Recordset& r, DesignState& s) {
 void caricaDati(const std::string& name) { caricaDatiCon(name, leggiRigaMix, scriviRigaMix); }
 
 void caricaDatiCon(const std::string& name, LettoreRiga leggi, ScrittoreRiga scrivi) {
-    const db::Recordset rec =
-        name.empty() ? db::Recordset()
-                     : cnn1().query("SELECT * FROM MIXFILE WHERE NOMEMIX = ? order by NOMEMIX ", {name});
+    const db::Recordset rec = name.empty()
+                                  ? db::Recordset()
+                                  : cnn1().query("SELECT * FROM MIXFILE WHERE NOMEMIX = ? order by NOMEMIX ", {name});
     if (rec.eof()) {
         forms::msgBox("Selezionare il Mix da aprire");
         return;
@@ -205,4 +204,4 @@ void caricaDatiCon(const std::string& name, LettoreRiga leggi, ScrittoreRiga scr
     apriConnessioneDesign();
 }
 
-} // namespace shell
+}  // namespace shell

@@ -25,4 +25,4 @@ using LettoreRiga = void (*)(const db::Recordset& row, DesignState& state);
 // caricaDati with the edition's reader and writer of the design row.
 void caricaDatiCon(const std::string& name, LettoreRiga leggi, ScrittoreRiga scrivi);
 
-} // namespace shell
+}  // namespace shell

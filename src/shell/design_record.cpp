@@ -15,18 +15,75 @@ using basic::toInteger;
 using rules::intM;
 using rules::tronca;
 
-constexpr std::array<std::string_view, kColonneRigaMix> kColonne{
-    "rckRichiesta", "tipoClasseCemento", "controlloTipo", "provini", "kDelta", "resistenzaFlessioneRic",
-    "resistenzaTrazioneRic", "classeEsposizione", "codCompostiScelti", "impermeabilita", "prestagionatura",
-    "velocitaRiscaldamento", "temperaturaRegime", "rcmv18sel", "rcmv1sel", "rcmv3sel", "rcmv7sel", "rcmv28sel",
-    "classeConsistenza", "tempoTrasporto", "temperaturaTrasporto", "tipoAggregati", "dmax", "massaVolumica", "acqua",
-    "cemento", "rapportoAC", "aggregati", "classeConsistenzaMiscela", "resistenzaFlessione", "resistenzaTrazione",
-    "NOMEMIX", "rckFinale", "rcmv18", "rcmv1", "rcmv3", "rcmv7", "rcmv28", "rck1", "rck3", "rck7", "rck28",
-    "aerante", "fluidificanti", "valfluidificante", "valRidfluidificante", "accelerante", "aria", "ritardante",
-    "valRitardante", "ModuloElasticoSec", "ModuloEuro28g", "fck", "ritiroStandard", "maxRiscaldamento",
-    "modTemp1gg5", "modTemp3gg5", "modTemp7gg5", "modTemp28gg5", "modTemp1gg35", "modTemp3gg35", "modTemp7gg35",
-    "modTemp28gg35", "rckScassero", "giorniScassero", "temperaturaScassero", "tipoNorma", "tipoCenere",
-    "tipovaglio"};
+constexpr std::array<std::string_view, kColonneRigaMix> kColonne{"rckRichiesta",
+                                                                 "tipoClasseCemento",
+                                                                 "controlloTipo",
+                                                                 "provini",
+                                                                 "kDelta",
+                                                                 "resistenzaFlessioneRic",
+                                                                 "resistenzaTrazioneRic",
+                                                                 "classeEsposizione",
+                                                                 "codCompostiScelti",
+                                                                 "impermeabilita",
+                                                                 "prestagionatura",
+                                                                 "velocitaRiscaldamento",
+                                                                 "temperaturaRegime",
+                                                                 "rcmv18sel",
+                                                                 "rcmv1sel",
+                                                                 "rcmv3sel",
+                                                                 "rcmv7sel",
+                                                                 "rcmv28sel",
+                                                                 "classeConsistenza",
+                                                                 "tempoTrasporto",
+                                                                 "temperaturaTrasporto",
+                                                                 "tipoAggregati",
+                                                                 "dmax",
+                                                                 "massaVolumica",
+                                                                 "acqua",
+                                                                 "cemento",
+                                                                 "rapportoAC",
+                                                                 "aggregati",
+                                                                 "classeConsistenzaMiscela",
+                                                                 "resistenzaFlessione",
+                                                                 "resistenzaTrazione",
+                                                                 "NOMEMIX",
+                                                                 "rckFinale",
+                                                                 "rcmv18",
+                                                                 "rcmv1",
+                                                                 "rcmv3",
+                                                                 "rcmv7",
+                                                                 "rcmv28",
+                                                                 "rck1",
+                                                                 "rck3",
+                                                                 "rck7",
+                                                                 "rck28",
+                                                                 "aerante",
+                                                                 "fluidificanti",
+                                                                 "valfluidificante",
+                                                                 "valRidfluidificante",
+                                                                 "accelerante",
+                                                                 "aria",
+                                                                 "ritardante",
+                                                                 "valRitardante",
+                                                                 "ModuloElasticoSec",
+                                                                 "ModuloEuro28g",
+                                                                 "fck",
+                                                                 "ritiroStandard",
+                                                                 "maxRiscaldamento",
+                                                                 "modTemp1gg5",
+                                                                 "modTemp3gg5",
+                                                                 "modTemp7gg5",
+                                                                 "modTemp28gg5",
+                                                                 "modTemp1gg35",
+                                                                 "modTemp3gg35",
+                                                                 "modTemp7gg35",
+                                                                 "modTemp28gg35",
+                                                                 "rckScassero",
+                                                                 "giorniScassero",
+                                                                 "temperaturaScassero",
+                                                                 "tipoNorma",
+                                                                 "tipoCenere",
+                                                                 "tipovaglio"};
 
 const std::string kBlank = " ";
 
@@ -61,7 +118,7 @@ std::string norma(basic::Integer tipo) {
     return "";
 }
 
-} // namespace
+}  // namespace
 
 const std::array<std::string_view, kColonneRigaMix>& colonneRigaMix() { return kColonne; }
 
@@ -73,8 +130,7 @@ db::Params valoriRigaMix(const DesignState& s, std::string_view table, const std
     const double cubica = cilindrici ? toInteger(tronca(netta / 0.8 + 0.5)) : netta;
     const double cilindrica = cilindrici ? netta : tronca(netta * 0.8 + 0.5);
     const basic::Integer netta28 = toInteger(static_cast<long long>(s.rck28) - intM(s.kDelta));
-    const double slumpMiscela =
-        tronca(s.perdLavSlump / 100.0 * toInteger(100LL - s.valRidPRitardante)) + s.slumpCent;
+    const double slumpMiscela = tronca(s.perdLavSlump / 100.0 * toInteger(100LL - s.valRidPRitardante)) + s.slumpCent;
     auto vapore = [&](basic::Integer value) { return db::Value(s.Vapore ? value : 0); };
     auto vaporePrevista = [&](basic::Integer percent) {
         return s.Vapore ? whole(tronca(s.rckFinale / 100.0 * percent)) : db::Value(0);
@@ -172,4 +228,4 @@ void svuotaTabella(db::Connection& connection, const std::string& table) {
     connection.execute("DELETE FROM stampa WHERE NOMEMIX <> '' ");
 }
 
-} // namespace shell
+}  // namespace shell

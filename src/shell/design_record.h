@@ -29,4 +29,4 @@ void scriviRigaMix(db::Connection& connection, const DesignState& state, const s
 // Any other table is refused.
 void svuotaTabella(db::Connection& connection, const std::string& table);
 
-} // namespace shell
+}  // namespace shell

@@ -23,7 +23,7 @@ std::size_t caratteri(const std::string& text) {
 
 void mostra(const char* name) { forms::form(name).show(); }
 
-} // namespace
+}  // namespace
 
 void caso_22() { caso_22Con(scriviRigaMix); }
 
@@ -74,4 +74,4 @@ void caso_23Con(ScrittoreRiga scrivi) {
     apriConnessioneDesign();
 }
 
-} // namespace shell
+}  // namespace shell

@@ -29,4 +29,4 @@ void caso_23Con(ScrittoreRiga scrivi);
 // The longest design name that NOMEMIX holds, in characters.
 inline constexpr int kLunghezzaNomeMix = 50;
 
-} // namespace shell
+}  // namespace shell

@@ -77,4 +77,4 @@ Provini provini(const DesignState& state) {
     return Provini::nonIndicati;
 }
 
-} // namespace shell
+}  // namespace shell

@@ -22,27 +22,27 @@ struct DesignState {
     std::string nomeFile;      // name of the design (MIXFILE.NOMEMIX), "momentaneo" when unsaved
 
     // Exposure
-    std::string classeEsposizione;      // "XC4", "XC4+XF3", "XA3 + protezione antiacidi"
-    double valClasseEsposizione = 2;    // (a/c)2
-    std::string CodCompAgg;             // aggressive agents ticked, each followed by ";"
-    bool additivoAerante = false;       // air entrainment required
-    Integer valRiduzioneAerante = 0;    // strength loss in % from the entrained air (20 or 0)
-    Integer rckCE = 0;                  // minimum cube strength of the class
-    double accValCE = 0;                // valClasseEsposizione when rckCE was worked out
-    Integer dimeCopriferro = 0;         // concrete cover, mm
-    Integer TipoNorma = 0;              // 1 UNI 11104, 2 UNI EN 206
+    std::string classeEsposizione;    // "XC4", "XC4+XF3", "XA3 + protezione antiacidi"
+    double valClasseEsposizione = 2;  // (a/c)2
+    std::string CodCompAgg;           // aggressive agents ticked, each followed by ";"
+    bool additivoAerante = false;     // air entrainment required
+    Integer valRiduzioneAerante = 0;  // strength loss in % from the entrained air (20 or 0)
+    Integer rckCE = 0;                // minimum cube strength of the class
+    double accValCE = 0;              // valClasseEsposizione when rckCE was worked out
+    Integer dimeCopriferro = 0;       // concrete cover, mm
+    Integer TipoNorma = 0;            // 1 UNI 11104, 2 UNI EN 206
 
     // Structure, curing and additions
-    bool Armatura = false;   // reinforced (true) or prestressed
-    bool Vapore = false;     // steam cured
-    Integer CenereOFumo = 0; // 0 none, 1-2 fly ash, 3-4 silica fume
+    bool Armatura = false;    // reinforced (true) or prestressed
+    bool Vapore = false;      // steam cured
+    Integer CenereOFumo = 0;  // 0 none, 1-2 fly ash, 3-4 silica fume
 
     // Steam curing
     std::string vaporePres;    // pre-curing time code "1".."3"
     std::string deVaporePres;  // its display text
     std::string vaporeVelo;    // heating rate code "10", "20", "30"
     std::string deVaporeVelo;
-    std::string vaporeTemp;    // steady temperature code "50", "65", "80"
+    std::string vaporeTemp;  // steady temperature code "50", "65", "80"
     std::string deVaporeTemp;
     Integer modRck18h = 0, modRck1gg = 0, modRck3gg = 0, modRck7gg = 0, modRck28gg = 0;  // % of the 28-day strength
     Integer rck18hSel = 0, rck1ggSel = 0, rck3ggSel = 0, rck7ggSel = 0, rck28ggSel = 0;  // strengths required
@@ -68,8 +68,8 @@ struct DesignState {
     Integer rckrif = 0;
     double ACRcksel = 2;  // (a/c)1
     bool Impermeabile = false;
-    double ACImpermeabile = 0;  // (a/c)3; 0 until the first design
-    double ACRiferimento = 2;   // the governing ratio
+    double ACImpermeabile = 0;     // (a/c)3; 0 until the first design
+    double ACRiferimento = 2;      // the governing ratio
     double ACRiferimentoPrec = 0;  // restored by Back; 0 until the first design
 
     // Flexural and tensile strength
@@ -178,4 +178,4 @@ DesignState& designState();
 enum class Provini { nonIndicati, cubi, cilindri };
 Provini provini(const DesignState& state);
 
-} // namespace shell
+}  // namespace shell

@@ -7,13 +7,13 @@
 #include "edition2014/mix/design_reload.h"
 #include "edition2014/mix/main_window_2014.h"
 #include "platform/forms/application.h"
+#include "questions/question_families.h"
 #include "rules/summary_panel.h"
 #include "shell/design_list.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/report_windows.h"
 #include "wizard/question_window.h"
-#include "questions/question_families.h"
 
 namespace shell {
 
@@ -33,7 +33,7 @@ void registraEdizionePrecedente() {
     edition2014::registraFlusso2014();
 }
 
-} // namespace
+}  // namespace
 
 void registerEdition() {
     auto& app = forms::app();
@@ -55,4 +55,4 @@ void openMainWindow() {
     partenza.show();
 }
 
-} // namespace shell
+}  // namespace shell

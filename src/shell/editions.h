@@ -10,4 +10,4 @@ void registerEdition();
 // Opens the main window (its Load runs the start-up) and the start window.
 void openMainWindow();
 
-} // namespace shell
+}  // namespace shell

@@ -1,6 +1,5 @@
 #include "shell/help_window.h"
 
-
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -28,7 +27,7 @@ db::Recordset cercaHelp(const std::string& code) {
     return ConnessioneOperazione()->query("SELECT * FROM Help WHERE Finestra = ?", {code});
 }
 
-} // namespace
+}  // namespace
 
 frmHelp::frmHelp() : forms::Window("frmHelp") {
     borderless = true;
@@ -112,4 +111,4 @@ void frmHelp::salva() {
     forms::msgBox("I dati sono stati salvati inmaniera corretta");
 }
 
-} // namespace shell
+}  // namespace shell

@@ -16,4 +16,4 @@ public:
 // The "?" menu: help for the window whose code is in TabForm.
 void mostraHelp();
 
-} // namespace shell
+}  // namespace shell

@@ -16,4 +16,4 @@ void riempiLista(forms::Control& list, db::Recordset& rows, const std::string& k
     list.items.push_back(lastKey);
 }
 
-} // namespace shell
+}  // namespace shell

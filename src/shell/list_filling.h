@@ -12,4 +12,4 @@ namespace shell {
 
 void riempiLista(forms::Control& list, db::Recordset& rows, const std::string& keyField);
 
-} // namespace shell
+}  // namespace shell

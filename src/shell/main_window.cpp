@@ -21,7 +21,7 @@ forms::Menu voce(const char* name, const char* caption, std::function<void()> on
     menu.onClick = std::move(onClick);
     return menu;
 }
-} // namespace
+}  // namespace
 
 frmMDI::frmMDI() : forms::Window("frmMDI") {
     caption = "   ------- @@ Tessa 2015 - MIX DESIGN @@ -------";
@@ -86,4 +86,4 @@ void frmMDI::onUserClose() { esci(); }
 
 frmMDI& mdi() { return forms::form<frmMDI>("frmMDI"); }
 
-} // namespace shell
+}  // namespace shell

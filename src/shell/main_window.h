@@ -23,4 +23,4 @@ private:
 
 frmMDI& mdi();
 
-} // namespace shell
+}  // namespace shell

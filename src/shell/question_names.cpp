@@ -16,4 +16,4 @@ std::string nomeDomanda(std::string_view codice) {
     return "frmQuery" + std::string(codice);
 }
 
-} // namespace shell
+}  // namespace shell

@@ -10,4 +10,4 @@ namespace shell {
 
 std::string nomeDomanda(std::string_view codice);
 
-} // namespace shell
+}  // namespace shell

@@ -78,17 +78,15 @@ std::string nomeLibero(const std::string& base) {
     return name;
 }
 
-template <class W>
-std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series) {
+template <class W> std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series) {
     std::string name = nomeLibero(base);
-    forms::app().registerForm(name, [name, rows = std::move(rows), series] {
-        return std::make_unique<W>(name, rows, series);
-    });
+    forms::app().registerForm(
+        name, [name, rows = std::move(rows), series] { return std::make_unique<W>(name, rows, series); });
     forms::form(name).show();
     return name;
 }
 
-} // namespace
+}  // namespace
 
 ReportWindow::ReportWindow(const std::string& name, const std::string& caption, std::string helpKey, int zoom)
     : forms::Window(name), helpKey_(std::move(helpKey)) {
@@ -135,9 +133,7 @@ void frmStampaVapore::onUnload() {
     else chiudiPannello();
 }
 
-frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Form1", "STU", 80) {
-    colloca(0, 0, 300, 800);
-}
+frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Form1", "STU", 80) { colloca(0, 0, 300, 800); }
 
 reports::Document frmStampaUmidita::prepara() {
     const DesignState& s = designState();
@@ -148,8 +144,7 @@ reports::Document frmStampaUmidita::prepara() {
 
 void frmStampaUmidita::onUnload() { forms::form("frmQuery28").show(); }
 
-ChartWindow::ChartWindow(const std::string& name, std::string helpKey, db::Recordset rows,
-                         reports::SieveSeries series)
+ChartWindow::ChartWindow(const std::string& name, std::string helpKey, db::Recordset rows, reports::SieveSeries series)
     : ReportWindow(name, kCaptionGrafico, std::move(helpKey), 0), rows_(std::move(rows)), series_(series) {
     colloca(0, 0, 300, 800);
 }
@@ -211,4 +206,4 @@ reports::SieveSeries serieVagli(int tipoVagli) {
     return tipoVagli == 1 ? reports::SieveSeries::Astm : reports::SieveSeries::UniEn;
 }
 
-} // namespace shell
+}  // namespace shell

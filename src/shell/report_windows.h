@@ -100,4 +100,4 @@ std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series);
 // The series of the design's sieves: 1 is ASTM, anything else UNI EN.
 reports::SieveSeries serieVagli(int tipoVagli);
 
-} // namespace shell
+}  // namespace shell

@@ -1,6 +1,5 @@
 #include "shell/saved_curves.h"
 
-
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -14,13 +13,13 @@ namespace {
 
 void domandaCurva() { forms::form("frmQuery24").show(); }
 
-} // namespace
+}  // namespace
 
 void richiamaGrafico() {
     const DesignState& state = designState();
     ConnessioneOperazione connection;
-    db::Recordset rows = connection->query("Select * from Grafico where nome = ? order by Ordine,ID",
-                                           {basic::trim(state.nomeFile)});
+    db::Recordset rows =
+        connection->query("Select * from Grafico where nome = ? order by Ordine,ID", {basic::trim(state.nomeFile)});
     if (rows.empty()) return;
     apriGrafico(std::move(rows), serieVagli(state.TipoVagli));
 }
@@ -76,4 +75,4 @@ void CreaCurvaDB(const std::string& nome) {
     transaction.commit();
 }
 
-} // namespace shell
+}  // namespace shell

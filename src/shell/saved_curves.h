@@ -20,4 +20,4 @@ void SalvaCurve();
 // Replaces the stored chart of that name by the chart rows of that name.
 void CreaCurvaDB(const std::string& nome);
 
-} // namespace shell
+}  // namespace shell

@@ -6,7 +6,7 @@ namespace shell {
 
 namespace {
 Session* sessionInUse = nullptr;
-} // namespace
+}  // namespace
 
 Session::Session(Edition edition)
     : edition_(edition), previous_(sessionInUse), previousWindows_(forms::Application::inUse()) {
@@ -24,4 +24,4 @@ Session& Session::current() {
     return *sessionInUse;
 }
 
-} // namespace shell
+}  // namespace shell

@@ -53,4 +53,4 @@ private:
     forms::Application* previousWindows_;
 };
 
-} // namespace shell
+}  // namespace shell

@@ -30,4 +30,4 @@ std::string templateBeside(const std::string& programPath) {
     return (std::filesystem::path(programPath).parent_path() / "korvane-template.sqlite").string();
 }
 
-} // namespace shell
+}  // namespace shell

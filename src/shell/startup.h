@@ -26,4 +26,4 @@ void startProgram(const StartOptions& options);
 // Where the supplied database lies beside a program file.
 std::string templateBeside(const std::string& programPath);
 
-} // namespace shell
+}  // namespace shell

@@ -22,10 +22,10 @@ namespace fs = std::filesystem;
 namespace {
 
 // The tables the programs read and write; the supplied database has them all.
-const char* const kTabelle[] = {"MIXFILE",        "stampa",         "MisceleSalvate",    "Help",
-                                "dosaggi",        "aggregati",      "Grafico",           "DatiFinali",
-                                "tpCemento",      "acquaSlumpDmax", "ClasEspCopriferro", "ritiroStandard",
-                                "maxRiscaldamento", "vapCemento",   "tempScassero",      "perditaLavor"};
+const char* const kTabelle[] = {"MIXFILE",          "stampa",         "MisceleSalvate",    "Help",
+                                "dosaggi",          "aggregati",      "Grafico",           "DatiFinali",
+                                "tpCemento",        "acquaSlumpDmax", "ClasEspCopriferro", "ritiroStandard",
+                                "maxRiscaldamento", "vapCemento",     "tempScassero",      "perditaLavor"};
 
 [[noreturn]] void fallito(const char* cosa) { throw std::system_error(errno, std::generic_category(), cosa); }
 
@@ -93,13 +93,14 @@ std::string righeIni(const std::string& fileIni) { return "nelle righe PATH e DB
 
 std::string cartellaNonCreabile(const std::string& cartella, int codice, const std::string& fileIni) {
     return std::string(kNonParte) + "la cartella del database non si può creare (" + causaDiSistema(codice) +
-           ").\rCartella: " + db::percorsoMostrato(cartella) + "\r\rIndicare una cartella valida nella riga PATH del file " +
-           fileIni + ", poi riavviare il programma.";
+           ").\rCartella: " + db::percorsoMostrato(cartella) +
+           "\r\rIndicare una cartella valida nella riga PATH del file " + fileIni + ", poi riavviare il programma.";
 }
 
 std::string fileNonCreabile(const std::string& file, int codice, const std::string& fileIni) {
-    const std::string rimedio = codice == ENAMETOOLONG ? "Accorciare il nome " + righeIni(fileIni)
-                                                       : "Indicare una cartella scrivibile nella riga PATH del file " + fileIni;
+    const std::string rimedio = codice == ENAMETOOLONG
+                                    ? "Accorciare il nome " + righeIni(fileIni)
+                                    : "Indicare una cartella scrivibile nella riga PATH del file " + fileIni;
     return std::string(kNonParte) + "il database di lavoro non si può creare nella sua cartella (" +
            causaDiSistema(codice) + ").\rDatabase: " + db::percorsoMostrato(file) + "\r\r" + rimedio +
            ", poi riavviare il programma.";
@@ -124,7 +125,8 @@ std::string tabelleMancanti(const std::vector<std::string>& mancanti) {
     if (mancanti.size() == std::size(kTabelle)) return "il file non contiene nessuna delle tabelle del programma";
     std::string elenco;
     for (const std::string& t : mancanti) elenco += (elenco.empty() ? "" : ", ") + t;
-    return mancanti.size() == 1 ? "nel database manca la tabella " + elenco : "nel database mancano le tabelle " + elenco;
+    return mancanti.size() == 1 ? "nel database manca la tabella " + elenco
+                                : "nel database mancano le tabelle " + elenco;
 }
 
 std::string soloLettura(const std::string& file, const std::string& fileIni) {
@@ -151,17 +153,19 @@ EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
             if (!trovata) mancanti.emplace_back(tabella);
         }
         if (!mancanti.empty())
-            return {Stato::Inutilizzabile, databaseInutilizzabile({tabelleMancanti(mancanti), "", true}, file, fileIni)};
+            return {Stato::Inutilizzabile,
+                    databaseInutilizzabile({tabelleMancanti(mancanti), "", true}, file, fileIni)};
         if (connessione.soloLettura()) return {Stato::SolaLettura, soloLettura(file, fileIni)};
     } catch (const db::DbError& e) {
         return {Stato::Inutilizzabile, databaseInutilizzabile(e.causa(), file, fileIni)};
     }
     // The engine writes its journal beside the file.
-    if (::access(fs::path(file).parent_path().c_str(), W_OK) != 0) return {Stato::SolaLettura, soloLettura(file, fileIni)};
+    if (::access(fs::path(file).parent_path().c_str(), W_OK) != 0)
+        return {Stato::SolaLettura, soloLettura(file, fileIni)};
     return {};
 }
 
-} // namespace
+}  // namespace
 
 bool copiaModello(const std::string& modello, const std::string& file) {
     const fs::path cartella = fs::path(file).parent_path();
@@ -237,4 +241,4 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
     return {Stato::Creato, "Il database di lavoro è stato creato in:\r" + db::percorsoMostrato(file)};
 }
 
-} // namespace shell
+}  // namespace shell

@@ -23,10 +23,10 @@ bool creaDaModello(const std::string& modello, const std::string& file);
 
 struct EsitoDatabase {
     enum class Stato {
-        Pronto,        // there and usable
-        Creato,        // copied from the template just now
-        SolaLettura,   // usable for reading only: the program goes on
-        Inutilizzabile // the program cannot go on
+        Pronto,         // there and usable
+        Creato,         // copied from the template just now
+        SolaLettura,    // usable for reading only: the program goes on
+        Inutilizzabile  // the program cannot go on
     };
     Stato stato = Stato::Pronto;
     // What the user is told ("" when Pronto): what is wrong, the full path
@@ -39,4 +39,4 @@ struct EsitoDatabase {
 // there.
 EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fileIni);
 
-} // namespace shell
+}  // namespace shell

@@ -19,16 +19,13 @@ bool testoValido(const QuestionRow& riga, const std::string& testo, double minim
         const std::string u = basic::upper(testo);
         return u == "S" || u == "N";
     }
-    case Verifica::CodiceLettere:
-        return std::ranges::find(riga.codici, basic::upper(testo)) != riga.codici.end();
+    case Verifica::CodiceLettere: return std::ranges::find(riga.codici, basic::upper(testo)) != riga.codici.end();
     case Verifica::NumeroInRange: {
         const double n = riga.virgola ? basic::valCommaOrInfinity(testo) : basic::valOrInfinity(testo);
         return n >= minimo && n <= massimo;
     }
-    case Verifica::TestoLibero:
-        return !riga.nonVuoto || !basic::trim(testo).empty();
-    case Verifica::ListaCaselle:
-        return !testo.empty();
+    case Verifica::TestoLibero: return !riga.nonVuoto || !basic::trim(testo).empty();
+    case Verifica::ListaCaselle: return !testo.empty();
     }
     return false;
 }
@@ -36,28 +33,23 @@ bool testoValido(const QuestionRow& riga, const std::string& testo, double minim
 Forma formaDelTipo(Verifica verifica) {
     switch (verifica) {
     case Verifica::SiNo:
-    case Verifica::CodiceLettere:
-        return Forma::Maiuscola;
-    default:
-        return Forma::ComeDigitata;
+    case Verifica::CodiceLettere: return Forma::Maiuscola;
+    default: return Forma::ComeDigitata;
     }
 }
 
-} // namespace
+}  // namespace
 
-std::optional<std::string> rispostaValida(const QuestionRow& riga, const std::string& testo, Via via,
-                                          double minimo, double massimo) {
+std::optional<std::string> rispostaValida(const QuestionRow& riga, const std::string& testo, Via via, double minimo,
+                                          double massimo) {
     if (riga.verificaPropria) return riga.verificaPropria(testo, via, minimo, massimo);
     if (!testoValido(riga, testo, minimo, massimo)) return std::nullopt;
     Forma forma = via == Via::Invio ? riga.formaInvio : riga.formaConferma;
     if (forma == Forma::DelTipo) forma = formaDelTipo(riga.verifica);
     switch (forma) {
-    case Forma::Maiuscola:
-        return basic::upper(testo);
-    case Forma::NumeroRiscritto:
-        return basic::numberText(riga.virgola ? basic::valComma(testo) : basic::val(testo));
-    default:
-        return testo;
+    case Forma::Maiuscola: return basic::upper(testo);
+    case Forma::NumeroRiscritto: return basic::numberText(riga.virgola ? basic::valComma(testo) : basic::val(testo));
+    default: return testo;
     }
 }
 
@@ -68,4 +60,4 @@ std::string elencoCaselle(const std::vector<bool>& spuntate) {
     return elenco;
 }
 
-} // namespace wizard
+}  // namespace wizard

@@ -12,11 +12,11 @@ namespace wizard {
 
 // minimo and massimo are the bounds in force (a NumeroInRange row's labels
 // already read by the window).
-std::optional<std::string> rispostaValida(const QuestionRow& riga, const std::string& testo, Via via,
-                                          double minimo, double massimo);
+std::optional<std::string> rispostaValida(const QuestionRow& riga, const std::string& testo, Via via, double minimo,
+                                          double massimo);
 
 // The answer box of a ListaCaselle window: the 1-based numbers of the
 // ticked boxes in box order, each followed by ";".
 std::string elencoCaselle(const std::vector<bool>& spuntate);
 
-} // namespace wizard
+}  // namespace wizard

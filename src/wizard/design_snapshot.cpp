@@ -25,7 +25,7 @@ void chiudiEstranee(const Istantanea& i) {
     chiudiFinestre([&](const std::string& nome) { return !inIstantanea(i, nome); });
 }
 
-} // namespace
+}  // namespace
 
 std::shared_ptr<const Istantanea> fotografaDesign() {
     auto i = std::make_shared<Istantanea>();
@@ -33,7 +33,8 @@ std::shared_ptr<const Istantanea> fotografaDesign() {
     i->slot = grading::slotAggregati();
     for (const forms::Window* w : forms::app().loadedWindows())
         if (w->ofDesign) i->finestre.push_back(forms::snapshotOf(*w));
-    if (const forms::Window* attiva = forms::app().activeWindow(); attiva && attiva->ofDesign) i->attiva = attiva->name();
+    if (const forms::Window* attiva = forms::app().activeWindow(); attiva && attiva->ofDesign)
+        i->attiva = attiva->name();
     return i;
 }
 
@@ -58,4 +59,4 @@ void ripristinaDesign(const Istantanea& i) {
     if (!i.attiva.empty()) forms::form(i.attiva).show();
 }
 
-} // namespace wizard
+}  // namespace wizard

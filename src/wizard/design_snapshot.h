@@ -29,4 +29,4 @@ void ripristinaDesign(const Istantanea& istantanea);
 // Closes every open window of the design.
 void chiudiFinestreDesign();
 
-} // namespace wizard
+}  // namespace wizard

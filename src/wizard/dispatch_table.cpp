@@ -30,7 +30,7 @@ const Codice* cerca(const std::vector<std::span<const Codice>>& gruppi, std::str
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void azzeraCodici() {
     tabella() = {};
@@ -58,4 +58,4 @@ std::vector<std::string_view> codiciInVigore() {
     return codici;
 }
 
-} // namespace wizard
+}  // namespace wizard

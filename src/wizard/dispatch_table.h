@@ -33,4 +33,4 @@ const Codice* cercaCodice(std::string_view codice);
 // Every code with a handler in force, overlay included.
 std::vector<std::string_view> codiciInVigore();
 
-} // namespace wizard
+}  // namespace wizard

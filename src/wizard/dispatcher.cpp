@@ -20,4 +20,4 @@ void prologo(const std::string& finestra) {
     disallocaForm();
 }
 
-} // namespace wizard
+}  // namespace wizard

@@ -20,4 +20,4 @@ void formShell();
 // every stacked window are closed. After it no question window is open.
 void prologo(const std::string& finestra);
 
-} // namespace wizard
+}  // namespace wizard

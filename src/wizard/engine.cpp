@@ -15,4 +15,4 @@ void avviaMotore() {
     installaAnnullamento();
 }
 
-} // namespace wizard
+}  // namespace wizard

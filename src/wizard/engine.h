@@ -8,4 +8,4 @@ namespace wizard {
 
 void avviaMotore();
 
-} // namespace wizard
+}  // namespace wizard

@@ -1,6 +1,5 @@
 #include "wizard/form_stack.h"
 
-
 #include "platform/forms/application.h"
 #include "shell/session.h"
 #include "wizard/question_window.h"
@@ -19,7 +18,7 @@ std::shared_ptr<const Istantanea> comeMostrata(const std::string& finestra) {
     return fotografaDesign();
 }
 
-} // namespace
+}  // namespace
 
 void caricaForm(const std::string& finestra) {
     auto& voci = pila().voci;
@@ -56,4 +55,4 @@ PilaForm pilaForm() { return pila(); }
 
 void ripristinaPilaForm(const PilaForm& p) { pila() = p; }
 
-} // namespace wizard
+}  // namespace wizard

@@ -48,4 +48,4 @@ basic::Integer contaForm();
 PilaForm pilaForm();
 void ripristinaPilaForm(const PilaForm& pila);
 
-} // namespace wizard
+}  // namespace wizard

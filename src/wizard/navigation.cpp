@@ -29,4 +29,4 @@ void indietro() {
     forms::form(voce.finestra).show();
 }
 
-} // namespace wizard
+}  // namespace wizard

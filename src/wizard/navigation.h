@@ -14,4 +14,4 @@ void nuovoDesign();
 // window was shown. At depth 0 nothing happens.
 void indietro();
 
-} // namespace wizard
+}  // namespace wizard

@@ -8,4 +8,4 @@ void aperturaFinestra13oLumo3() { forms::form("frmQuery13").show(); }
 void apeturaFinestra16oLumo05() { forms::form("frmQuery16").show(); }
 void aperturaFinestra19oSaltoVaglio() { forms::form("frmQuery19").show(); }
 
-} // namespace wizard
+}  // namespace wizard

@@ -9,4 +9,4 @@ void aperturaFinestra13oLumo3();        // frmQuery13, impermeability
 void apeturaFinestra16oLumo05();        // frmQuery16, consistency class
 void aperturaFinestra19oSaltoVaglio();  // frmQuery19, sieve series
 
-} // namespace wizard
+}  // namespace wizard

@@ -19,7 +19,7 @@ std::map<std::string, std::shared_ptr<const QuestionRow>>& registro() {
     return shell::Session::current().parte<Registro>().righe;
 }
 
-} // namespace
+}  // namespace
 
 void registraDomande(std::span<const QuestionRow> righe) {
     for (const QuestionRow& r : righe) {
@@ -37,4 +37,4 @@ std::vector<std::shared_ptr<const QuestionRow>> righeInVigore() {
     return righe;
 }
 
-} // namespace wizard
+}  // namespace wizard

@@ -17,4 +17,4 @@ void azzeraDomande();
 // The rows in force, one per window name.
 std::vector<std::shared_ptr<const QuestionRow>> righeInVigore();
 
-} // namespace wizard
+}  // namespace wizard

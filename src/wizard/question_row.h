@@ -42,10 +42,10 @@ struct Opzione {
           nome(std::move(nome_)) {}
 
     std::string caption;
-    std::string risposta;  // written into the box by a click; "" = the option's number
-    Posto posto;           // width 0: laid out by the template
+    std::string risposta;                // written into the box by a click; "" = the option's number
+    Posto posto;                         // width 0: laid out by the template
     std::optional<forms::Color> colore;  // caption colour, when not the template's
-    std::string nome;      // control name where the numbering skips ("optScelta5"); "" = optSceltaN
+    std::string nome;                    // control name where the numbering skips ("optScelta5"); "" = optSceltaN
 };
 
 // A label beyond the template's ones ("*" marks and the like).
@@ -53,8 +53,8 @@ struct Etichetta {
     std::string nome{};
     std::string caption{};
     Posto posto{};
-    int indice = -1;                        // element of a control array
-    std::optional<forms::Color> colore{};   // when not the template's
+    int indice = -1;                         // element of a control array
+    std::optional<forms::Color> colore{};    // when not the template's
     std::optional<forms::Font> carattere{};  // when not the template's
 };
 
@@ -86,17 +86,17 @@ struct Conferma {
 };
 
 struct QuestionRow {
-    std::string codice{};   // written into TabForm by the Load: "3_V"
-    std::string nome{};     // window name, only where several windows share the code ("1B_X")
-    std::string caption{};  // never shown: the window has no title bar
-    std::string titolo{};   // lblTitle
-    std::string testo{};    // lblTesto1, "" for none
-    std::string nota{};     // lblNote, "" for none
-    std::string nota2{};    // lblNote2, "" for none
-    std::optional<forms::Color> coloreNota{};  // when not the paler hint colour
-    Posto postoNota{};                         // width 0: below the options
+    std::string codice{};                        // written into TabForm by the Load: "3_V"
+    std::string nome{};                          // window name, only where several windows share the code ("1B_X")
+    std::string caption{};                       // never shown: the window has no title bar
+    std::string titolo{};                        // lblTitle
+    std::string testo{};                         // lblTesto1, "" for none
+    std::string nota{};                          // lblNote, "" for none
+    std::string nota2{};                         // lblNote2, "" for none
+    std::optional<forms::Color> coloreNota{};    // when not the paler hint colour
+    Posto postoNota{};                           // width 0: below the options
     std::string etichettaRisposta = "Risposta";  // lblRensponse
-    std::vector<Opzione> opzioni{};  // optScelta1..N, or the check boxes of a ListaCaselle
+    std::vector<Opzione> opzioni{};              // optScelta1..N, or the check boxes of a ListaCaselle
     std::vector<Etichetta> etichette{};
 
     Verifica verifica = Verifica::NumeroOpzione;
@@ -112,7 +112,7 @@ struct QuestionRow {
     // An answer the check accepts and the window still refuses, box cleared
     // (the classes the curing rules out, say).
     std::function<bool(const std::string& risposta)> esclusa{};
-    bool rifiutoLascia = false;  // Enter and Conferma leave a refused text in the box
+    bool rifiutoLascia = false;     // Enter and Conferma leave a refused text in the box
     bool confermaNasconde = false;  // Conferma and a confirmed double click hide the window as Enter does
 
     bool indietro = true;  // has the Indietro button
@@ -131,4 +131,4 @@ struct QuestionRow {
     std::string nomeFinestra() const { return nome.empty() ? shell::nomeDomanda(codice) : nome; }
 };
 
-} // namespace wizard
+}  // namespace wizard

@@ -53,7 +53,7 @@ bool confermato(const Conferma& c) {
     return forms::msgBox(c.messaggio, forms::MsgButtons::YesNo, forms::MsgIcon::Exclamation) == forms::MsgResult::Yes;
 }
 
-} // namespace
+}  // namespace
 
 QuestionWindow::QuestionWindow(std::shared_ptr<const QuestionRow> riga)
     : forms::Window(riga->nomeFinestra()), riga_(std::move(riga)) {
@@ -100,7 +100,8 @@ void QuestionWindow::componi() {
                   r.postoNota.width > 0 ? r.postoNota : Posto{margine, sotto, larghezzaRiga, altezzaRiga},
                   r.coloreNota.value_or(forms::azzurroChiaro));
     if (!r.nota2.empty())
-        etichetta(*this, "lblNote2", r.nota2, {margine, sotto + passoRiga, larghezzaRiga, altezzaRiga}, forms::azzurroChiaro);
+        etichetta(*this, "lblNote2", r.nota2, {margine, sotto + passoRiga, larghezzaRiga, altezzaRiga},
+                  forms::azzurroChiaro);
     for (const Etichetta& e : r.etichette) {
         Control& c = etichetta(*this, e.nome, e.caption, e.posto, e.colore.value_or(forms::azzurro), e.indice);
         if (e.carattere) c.font = *e.carattere;
@@ -114,8 +115,9 @@ void QuestionWindow::aggiungiOpzioni(int y) {
     const bool caselle = r.verifica == Verifica::ListaCaselle;
     for (std::size_t k = 1; k <= r.opzioni.size(); ++k) {
         const Opzione& o = r.opzioni[k - 1];
-        Control& c = caselle ? add(ControlKind::CheckBox, "ckbScelta", static_cast<int>(k - 1))
-                             : add(ControlKind::OptionButton, o.nome.empty() ? "optScelta" + std::to_string(k) : o.nome);
+        Control& c = caselle
+                         ? add(ControlKind::CheckBox, "ckbScelta", static_cast<int>(k - 1))
+                         : add(ControlKind::OptionButton, o.nome.empty() ? "optScelta" + std::to_string(k) : o.nome);
         c.caption = o.caption;
         colloca(c, o.posto.width > 0 ? o.posto : Posto{margine, y, larghezzaRiga, altezzaRiga});
         y += passoRiga;
@@ -288,4 +290,4 @@ void QuestionWindow::esci() {
     unload();
 }
 
-} // namespace wizard
+}  // namespace wizard

@@ -77,5 +77,4 @@ private:
     bool primaDelProgetto_ = false;
 };
 
-
-} // namespace wizard
+}  // namespace wizard

@@ -23,4 +23,4 @@ void installaAnnullamento() {
     };
 }
 
-} // namespace wizard
+}  // namespace wizard

@@ -8,4 +8,4 @@ namespace wizard {
 
 void installaAnnullamento();
 
-} // namespace wizard
+}  // namespace wizard

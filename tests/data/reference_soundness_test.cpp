@@ -73,10 +73,9 @@ TEST(ReferenceSoundness, StrengthRisesWithAge) {
 TEST(ReferenceSoundness, StrongerAndRapidClassesNeverGiveLess) {
     const auto strength = [](const std::string& cementClass, long long age, double ratio) {
         return templateDatabase()
-            .numbers(
-                "SELECT vaRck FROM tpCemento WHERE deCemento = 'GEN' AND ccCemento = ? AND ggStagionatura = ? "
-                "AND coAcquaCemento = ?",
-                {cementClass, age, ratio})
+            .numbers("SELECT vaRck FROM tpCemento WHERE deCemento = 'GEN' AND ccCemento = ? AND ggStagionatura = ? "
+                     "AND coAcquaCemento = ?",
+                     {cementClass, age, ratio})
             .at(0);
     };
     for (const double ratio : {0.30, 0.45, 0.60, 0.80}) {

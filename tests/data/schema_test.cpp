@@ -25,9 +25,7 @@ struct Column {
 };
 using Columns = std::vector<Column>;
 
-std::ostream& operator<<(std::ostream& out, const Column& c) {
-    return out << c.name << ' ' << c.type;
-}
+std::ostream& operator<<(std::ostream& out, const Column& c) { return out << c.name << ' ' << c.type; }
 
 Columns operator+(Columns a, const Columns& b) {
     a.insert(a.end(), b.begin(), b.end());

@@ -16,9 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 using testdata::TestDatabase;
 
-const char* const kSchema =
-    "CREATE TABLE Help (Finestra TEXT, Help TEXT);\n"
-    "CREATE TABLE bands (Temp TEXT, code TEXT, gg1 REAL, n INTEGER, note TEXT);\n";
+const char* const kSchema = "CREATE TABLE Help (Finestra TEXT, Help TEXT);\n"
+                            "CREATE TABLE bands (Temp TEXT, code TEXT, gg1 REAL, n INTEGER, note TEXT);\n";
 
 class TemplateBuilderTest : public ::testing::Test {
 protected:
@@ -57,10 +56,9 @@ protected:
 };
 
 TEST_F(TemplateBuilderTest, StoresNumbersAsNumbersEmptyFieldsAsNullAndTextVerbatim) {
-    write("reference/bands.csv",
-          "Temp,code,gg1,n,note\n"
-          "0-4,425,47.5,3,\"dell'impasto, a freddo\"\r\n"
-          "<15,525,61,,\"detto \"\"lento\"\"\"\n");
+    write("reference/bands.csv", "Temp,code,gg1,n,note\n"
+                                 "0-4,425,47.5,3,\"dell'impasto, a freddo\"\r\n"
+                                 "<15,525,61,,\"detto \"\"lento\"\"\"\n");
     write("reference/README.md", "not a table");
     ASSERT_EQ(build(), 0) << errors();
 

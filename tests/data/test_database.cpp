@@ -20,28 +20,22 @@ sqlite3* open(const std::string& file, int flags) {
 }
 
 void bind(sqlite3_stmt* statement, int index, const Value& value) {
-    if (const auto* whole = std::get_if<long long>(&value))
-        sqlite3_bind_int64(statement, index, *whole);
-    else if (const auto* real = std::get_if<double>(&value))
-        sqlite3_bind_double(statement, index, *real);
+    if (const auto* whole = std::get_if<long long>(&value)) sqlite3_bind_int64(statement, index, *whole);
+    else if (const auto* real = std::get_if<double>(&value)) sqlite3_bind_double(statement, index, *real);
     else if (const auto* text = std::get_if<std::string>(&value))
         sqlite3_bind_text(statement, index, text->c_str(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
-    else
-        sqlite3_bind_null(statement, index);
+    else sqlite3_bind_null(statement, index);
 }
 
 Value column(sqlite3_stmt* statement, int index) {
     switch (sqlite3_column_type(statement, index)) {
-        case SQLITE_INTEGER:
-            return sqlite3_column_int64(statement, index);
-        case SQLITE_FLOAT:
-            return sqlite3_column_double(statement, index);
-        case SQLITE_NULL:
-            return std::monostate{};
-        default: {
-            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-            return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
-        }
+    case SQLITE_INTEGER: return sqlite3_column_int64(statement, index);
+    case SQLITE_FLOAT: return sqlite3_column_double(statement, index);
+    case SQLITE_NULL: return std::monostate{};
+    default: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+        return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement, index)));
+    }
     }
 }
 
@@ -60,13 +54,9 @@ TestDatabase TestDatabase::copyInMemory(const TestDatabase& source) {
     return copy;
 }
 
-TestDatabase::TestDatabase(TestDatabase&& other) noexcept : db_(other.db_) {
-    other.db_ = nullptr;
-}
+TestDatabase::TestDatabase(TestDatabase&& other) noexcept : db_(other.db_) { other.db_ = nullptr; }
 
-TestDatabase::~TestDatabase() {
-    sqlite3_close(db_);
-}
+TestDatabase::~TestDatabase() { sqlite3_close(db_); }
 
 std::vector<Row> TestDatabase::rows(const std::string& sql, const std::vector<Value>& parameters) const {
     sqlite3_stmt* statement = nullptr;

@@ -34,7 +34,7 @@ forms::Control& controllo(const char* finestraNome, const std::string& nome) {
 }
 bool aperta(const char* nome) { return forms::app().loaded(nome) != nullptr; }
 
-} // namespace
+}  // namespace
 
 TEST(MoistureArithmetic, AsIsMassRoundsHalvesToEven) {
     struct Caso {
@@ -103,8 +103,8 @@ TEST_F(AfterMixSheets, CustomSheetTakesOnlyASumOf100) {
         const char* ghiaia;
         basic::Integer pesoSabbia;  // 0: refused
     };
-    for (const Caso& c : {Caso{"40", "59.5", 0}, Caso{"40", "59,5", 0}, Caso{"30%", "70", 30},
-                          Caso{"33,3", "66,7", 33}, Caso{"1,5", "98,5", 2}}) {
+    for (const Caso& c : {Caso{"40", "59.5", 0}, Caso{"40", "59,5", 0}, Caso{"30%", "70", 30}, Caso{"33,3", "66,7", 33},
+                          Caso{"1,5", "98,5", 2}}) {
         creaFrmPersonalizza();
         EXPECT_EQ(shell::designState().TabForm, "30");
         const std::size_t prima = messaggi().size();
@@ -141,9 +141,9 @@ TEST_F(AfterMixSheets, CustomSheetRefusesANegativeShareByAggregate) {
                " non può essere negativa:\rcorreggere il valore e confermare di nuovo.";
     };
     // Rows list the sand first.
-    for (const Caso& c : {Caso{"-50", "150", negativa("S1")}, Caso{"150", "-50", negativa("G1")},
-                          Caso{"32768", "-32668", negativa("G1")}, Caso{"-" + huge, huge, negativa("S1")},
-                          Caso{huge, "0", somma}}) {
+    for (const Caso& c :
+         {Caso{"-50", "150", negativa("S1")}, Caso{"150", "-50", negativa("G1")},
+          Caso{"32768", "-32668", negativa("G1")}, Caso{"-" + huge, huge, negativa("S1")}, Caso{huge, "0", somma}}) {
         SCOPED_TRACE(c.sabbia.substr(0, 12) + " + " + c.ghiaia.substr(0, 12));
         creaFrmPersonalizza();
         forms::userType(controllo(f, "txtPercMod1"), c.sabbia);
@@ -182,7 +182,7 @@ TEST_F(AfterMixSheets, CustomCombinationGradesAndChartsTheTypedPercentages) {
     EXPECT_EQ(fine["Ideale"].toDouble(), 4.841);
     EXPECT_EQ(riga("SELECT Reale FROM Grafico WHERE diametro=40")["Reale"].toDouble(), 100);
     db::Recordset sabbiaRiga = riga("SELECT * FROM Grafico WHERE CodiceAggregato='S1'");
-    EXPECT_EQ(sabbiaRiga["QtAggregato"].toText(), "36");   // volume of the last automatic run
+    EXPECT_EQ(sabbiaRiga["QtAggregato"].toText(), "36");  // volume of the last automatic run
     EXPECT_EQ(sabbiaRiga["QtAggregatoPeso"].toText(), "32");
     EXPECT_EQ(sabbiaRiga["Peso"].toText(), "592");
 

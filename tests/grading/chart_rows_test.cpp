@@ -21,11 +21,11 @@ void treAggregati() {
     slot.primoPasso = 1;
     for (std::size_t s = 0; s < numeroVagli; ++s) {
         slot.vetAggregati[s][slotCombinato] = 5.0 * double(s);  // retained
-        slot.vetIdeale[s] = 100 - 4.0 * double(s);               // passing
+        slot.vetIdeale[s] = 100 - 4.0 * double(s);              // passing
     }
 }
 
-} // namespace
+}  // namespace
 
 class ChartRows : public GradingTest {
 protected:

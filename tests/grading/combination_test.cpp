@@ -4,10 +4,10 @@
 
 #include <cmath>
 
-#include "support/headless_application.h"
 #include "grading/automatic_combination.h"
 #include "grading/combination_step.h"
 #include "grading_fixture.h"
+#include "support/headless_application.h"
 
 using namespace grading;
 
@@ -20,7 +20,7 @@ void colonna(int s, double dMax, double moduloFinezza) {
     slot().vetAggregati[rigaModuloFinezza][static_cast<std::size_t>(s)] = moduloFinezza;
 }
 
-} // namespace
+}  // namespace
 
 TEST(CombinationSieves, PositionsAndSizesOfBothSeries) {
     struct Caso {
@@ -64,8 +64,8 @@ TEST(SortingSlots, FinestFirstByDmaxAndFinenessModulus) {
     };
     const std::vector<Caso> casi{
         {{{20, 6.1}, {4, 2.9}, {12, 5.2}}, {1, 2, 0, 6, 6, 6, 6}},
-        {{{8, 3.0}, {8, 3.0}}, {0, 1, 6, 6, 6, 6, 6}},           // equal: slot order kept
-        {{{20, 5.0}, {10, 6.0}}, {1, 0, 6, 6, 6, 6, 6}},         // they disagree: the later slot first
+        {{{8, 3.0}, {8, 3.0}}, {0, 1, 6, 6, 6, 6, 6}},    // equal: slot order kept
+        {{{20, 5.0}, {10, 6.0}}, {1, 0, 6, 6, 6, 6, 6}},  // they disagree: the later slot first
         {{{10, 6.0}, {20, 5.0}}, {1, 0, 6, 6, 6, 6, 6}},
     };
     for (const Caso& c : casi) {
@@ -108,10 +108,10 @@ TEST_F(CombinationStep, IdealCurvesAndTheirFinenessModulus) {
         CurvaIdeale curva;
         double F;
     };
-    for (const Caso& c : {Caso{"Fuller", 2, 32, {0, 0, 0.5}, 5.7367}, Caso{"Bolomey", 2, 32, {12, 0, 0.5}, 5.0483},
-                          Caso{"Cubica", 2, 32, {0, 0, 1.0 / 3}, 4.7586},
-                          Caso{"Fuller con cemento", 2, 32, {0, 15.909, 0.5}, 6.5825},
-                          Caso{"ASTM 19.1", 1, 19.1, {0, 0, 0.5}, 4.8019}, Caso{"ASTM 100", 1, 100, {0, 0, 0.5}, 7.1133}}) {
+    for (const Caso& c :
+         {Caso{"Fuller", 2, 32, {0, 0, 0.5}, 5.7367}, Caso{"Bolomey", 2, 32, {12, 0, 0.5}, 5.0483},
+          Caso{"Cubica", 2, 32, {0, 0, 1.0 / 3}, 4.7586}, Caso{"Fuller con cemento", 2, 32, {0, 15.909, 0.5}, 6.5825},
+          Caso{"ASTM 19.1", 1, 19.1, {0, 0, 0.5}, 4.8019}, Caso{"ASTM 100", 1, 100, {0, 0, 0.5}, 7.1133}}) {
         shell::designState().TipoVagli = c.tipo;
         EXPECT_NEAR(moduloIdeale(c.D, c.curva), c.F, 5e-5) << c.nome;
     }
@@ -123,8 +123,9 @@ TEST_F(CombinationStep, FullerPassingValuesAndShares) {
     slot().vetIdeale[4] = -1;  // above Dmax: not visited
     bool trovato = false;
     vettoreCombinato(1, 0, {0, 0, 0.5}, trovato);
-    const std::vector<std::pair<int, double>> attesi{{7, 100},    {10, 70.711}, {12, 50},   {13, 35.355}, {14, 25},
-                                                     {15, 17.678}, {16, 12.5},   {17, 8.839}, {18, 6.25},   {19, 4.841}};
+    const std::vector<std::pair<int, double>> attesi{{7, 100},   {10, 70.711}, {12, 50},   {13, 35.355},
+                                                     {14, 25},   {15, 17.678}, {16, 12.5}, {17, 8.839},
+                                                     {18, 6.25}, {19, 4.841}};
     for (const auto& [s, p] : attesi) EXPECT_NEAR(slot().vetIdeale[std::size_t(s)], p, 5e-4) << s;
     EXPECT_EQ(slot().vetIdeale[4], -1);
     EXPECT_NEAR(slot().quotaAggregati[0], 0.27265, 5e-6);
@@ -181,9 +182,9 @@ TEST(BolomeyConstant, ByConsistencyAndAggregateType) {
         const char* aggregato;
         basic::Integer A;
     };
-    for (const Caso& c : {Caso{1, "Naturale", 8}, Caso{1, "Frantumato", 10}, Caso{2, "Naturale", 10},
-                          Caso{3, "Frantumato", 12}, Caso{4, "Naturale", 12}, Caso{0, "Frantumato", 14},
-                          Caso{6, "naturale", 14}}) {
+    for (const Caso& c :
+         {Caso{1, "Naturale", 8}, Caso{1, "Frantumato", 10}, Caso{2, "Naturale", 10}, Caso{3, "Frantumato", 12},
+          Caso{4, "Naturale", 12}, Caso{0, "Frantumato", 14}, Caso{6, "naturale", 14}}) {
         EXPECT_EQ(costanteBolomey(c.slump, c.aggregato), c.A) << c.slump << c.aggregato;
     }
 }

@@ -7,15 +7,15 @@
 
 #include <array>
 #include <memory>
-#include <string>
 #include <optional>
+#include <string>
 
 #include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
-#include "questions/question_families.h"
 #include "grading/sieve_series.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/question_families.h"
 #include "shell/config.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
@@ -68,8 +68,8 @@ protected:
     static void archivia(const Aggregato& a) {
         std::string colonne = "codice,NomeAggregato,dMax,ModFinezza,massaVolumica,assorbimento,TipoVaglio";
         std::string segni = "?,?,?,?,?,?,?";
-        db::Params valori{a.codice, "Aggregato " + a.codice, a.dMax, a.moduloFinezza, a.massaVolumica,
-                          a.assorbimento, 2};
+        db::Params valori{a.codice,        "Aggregato " + a.codice, a.dMax, a.moduloFinezza,
+                          a.massaVolumica, a.assorbimento,          2};
         for (int i = 0; i < grading::numeroVagli; ++i) {
             colonne += "," + grading::colonnaVaglio(i);
             segni += ",?";

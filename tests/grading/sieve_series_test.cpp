@@ -71,4 +71,4 @@ TEST(SieveSeries, MaximumSizesAreSievesOfTheirSeries) {
     }
 }
 
-} // namespace
+}  // namespace

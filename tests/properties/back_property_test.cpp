@@ -56,8 +56,8 @@ std::optional<std::size_t> shownAt(const Straight& s, std::size_t i, int depth) 
 
 std::string describe(const Road& road, shell::Edition edition, std::size_t i, int backs, std::size_t branch) {
     std::ostringstream out;
-    out << "road of " << road.size() << " steps, Back " << backs << " times after step " << i
-        << ", then from step " << branch << "; the road as a script:\n"
+    out << "road of " << road.size() << " steps, Back " << backs << " times after step " << i << ", then from step "
+        << branch << "; the road as a script:\n"
         << asScript(road, edition);
     return out.str();
 }
@@ -97,7 +97,8 @@ TEST_P(BackProperty, BackThenAnyAnswersEqualsTheStraightRunOfTheAnswersThatStand
                     << describe(straight.road, edition, i, backs, *m);
             }
             ASSERT_EQ(firstDifference(straight.rows, walk.savedRows()), "")
-                << "saved rows\n" << describe(straight.road, edition, i, backs, *m);
+                << "saved rows\n"
+                << describe(straight.road, edition, i, backs, *m);
         } else {
             // Another road from there, then that road answered straight.
             Road other(straight.road.begin(), straight.road.begin() + static_cast<long>(*m) + 1);
@@ -117,15 +118,16 @@ TEST_P(BackProperty, BackThenAnyAnswersEqualsTheStraightRunOfTheAnswersThatStand
                     << "step " << k << " of the other road differs from its straight run\n"
                     << describe(other, edition, i, backs, *m);
             }
-            ASSERT_EQ(firstDifference(again.savedRows(), rows), "")
-                << "saved rows of the other road\n" << describe(other, edition, i, backs, *m);
+            ASSERT_EQ(firstDifference(again.savedRows(), rows), "") << "saved rows of the other road\n"
+                                                                    << describe(other, edition, i, backs, *m);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, BackProperty,
-                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier),
-                         [](const auto& info) { return info.param == shell::Edition::Current ? "Current" : "Earlier"; });
+                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier), [](const auto& info) {
+                             return info.param == shell::Edition::Current ? "Current" : "Earlier";
+                         });
 
-} // namespace
-} // namespace properties
+}  // namespace
+}  // namespace properties

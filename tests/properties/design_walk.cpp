@@ -22,7 +22,7 @@ namespace {
 // can combine its aggregates whatever size it chose. Cumulative % retained
 // on the UNI EN sieves from 160 to 0.075 mm.
 std::string archivioAggregati() {
-    const char* const setacci[] = {"160", "125", "100", "80", "63", "50", "40", "32", "25", "20",
+    const char* const setacci[] = {"160", "125", "100", "80", "63", "50", "40",   "32",   "25",   "20",
                                    "16",  "12",  "8",   "4",  "2",  "1",  "0500", "0250", "0125", "0075"};
     std::string colonne, righe;
     for (const char* s : setacci) colonne += std::string(", c") + s;
@@ -40,7 +40,8 @@ std::string archivioAggregati() {
     for (std::size_t k = 0; k < std::size(misure); ++k)
         riga("G" + std::to_string(misure[k]), "Ghiaia", misure[k], 6.8, 4 + k, {5, 30, 60, 88, 98});
     return "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, "
-           "massaVolumica" + colonne + ") VALUES " + righe;
+           "massaVolumica" +
+           colonne + ") VALUES " + righe;
 }
 
 std::string templateDatabase() {
@@ -58,7 +59,7 @@ bool shownWindow(const forms::Window& w) { return w.visible() && !w.mdiFrame; }
 
 std::string flag(bool on, const char* name) { return on ? std::string(" ") + name : ""; }
 
-} // namespace
+}  // namespace
 
 std::string asScript(const Road& road, shell::Edition edition) {
     std::string script = edition == shell::Edition::Earlier ? "edition earlier\n" : "";
@@ -315,8 +316,7 @@ Observation Walk::observe() const {
         o.front = front.name();
         const forms::Control* back = front.find("cmdBack");
         o.canGoBack = back && back->visible && back->enabled && o.depth > 0;
-    } catch (const headless::CommandError&) {
-    }
+    } catch (const headless::CommandError&) {}
     return o;
 }
 
@@ -354,9 +354,9 @@ std::string firstDifference(const std::string& expected, const std::string& actu
         const bool hb = static_cast<bool>(std::getline(b, lb));
         if (!ha && !hb) return "";
         if (!ha || !hb || la != lb)
-            return "line " + std::to_string(line) + "\n  straight: " + (ha ? la : "<end>") + "\n  now:      " +
-                   (hb ? lb : "<end>");
+            return "line " + std::to_string(line) + "\n  straight: " + (ha ? la : "<end>") +
+                   "\n  now:      " + (hb ? lb : "<end>");
     }
 }
 
-} // namespace properties
+}  // namespace properties

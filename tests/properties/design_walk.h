@@ -105,4 +105,4 @@ std::string hostileText(std::mt19937& random);
 // The first line where two observations differ, both sides shown.
 std::string firstDifference(const std::string& expected, const std::string& actual);
 
-} // namespace properties
+}  // namespace properties

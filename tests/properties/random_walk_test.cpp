@@ -56,7 +56,8 @@ TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
             const auto& shown = walk.port().shown();
             for (; messagesSeen < shown.size(); ++messagesSeen)
                 ASSERT_EQ(shown[messagesSeen].rfind("Errore", 0), std::string::npos)
-                    << "message: " << shown[messagesSeen] << "\n" << asScript(road, edition);
+                    << "message: " << shown[messagesSeen] << "\n"
+                    << asScript(road, edition);
             if (leaves) continue;
             ASSERT_TRUE(aWayOn()) << "no window left after " << road.back().line << "\n" << asScript(road, edition);
         }
@@ -65,7 +66,9 @@ TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, RandomWalk, ::testing::Values(shell::Edition::Current, shell::Edition::Earlier),
-                         [](const auto& info) { return info.param == shell::Edition::Current ? "Current" : "Earlier"; });
+                         [](const auto& info) {
+                             return info.param == shell::Edition::Current ? "Current" : "Earlier";
+                         });
 
-} // namespace
-} // namespace properties
+}  // namespace
+}  // namespace properties

@@ -16,4 +16,4 @@ inline int walkCount(int fallback) {
     return walks ? std::atoi(walks) : fallback;
 }
 
-} // namespace properties
+}  // namespace properties

@@ -57,4 +57,4 @@ TEST_F(Cover, EmptyCoverFieldStopsWithTheCoverAsItWas) {
     EXPECT_EQ(state().dimeCopriferro, 20);
 }
 
-} // namespace
+}  // namespace

@@ -104,4 +104,4 @@ TEST(ExposureLimits, ClassOfAggressiveAgents) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -109,4 +109,4 @@ TEST_F(ExposureRequirements, SteamLimitFollowsTheAirReduction) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -181,4 +181,4 @@ TEST_F(FinalStrength, FlexuralLimitUnderSteamCuring) {
     EXPECT_EQ(caption("lblACMin"), "");
 }
 
-} // namespace
+}  // namespace

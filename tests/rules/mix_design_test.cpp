@@ -17,10 +17,8 @@ TEST_F(MixDesign, FlexuralAndTensileStrength) {
         double flexural, tensile, kt;
     };
     const Case cases[] = {
-        {"Cubici", 40, false, 4.42, 2.65, 0.6},
-        {"Cubici", 40, true, 3.95, 2.37, 0.6},
-        {"Cubici", 20, false, 3.13, 1.56, 0.5},
-        {"Cubici", 21, false, 3.2, 1.92, 0.6},
+        {"Cubici", 40, false, 4.42, 2.65, 0.6},     {"Cubici", 40, true, 3.95, 2.37, 0.6},
+        {"Cubici", 20, false, 3.13, 1.56, 0.5},     {"Cubici", 21, false, 3.2, 1.92, 0.6},
         {"Cilindrici", 16, false, 3.13, 1.56, 0.5},  // R = 20
         {"Cilindrici", 17, false, 3.22, 1.93, 0.6},  // R = 21.25
     };
@@ -61,13 +59,12 @@ TEST_F(MixDesign, StandardShrinkage) {
         basic::Integer shrinkage;
     };
     const Case cases[] = {
-        {0.42, 1850, 350, 386},  // q = 5.2857 between r5 and r6 of AC 0.4
-        {0.45, 1850, 350, 386},  // 4.5 rounds to the even 4
-        {0.48, 1850, 350, 486},
-        {0.55, 1850, 350, 586},  // 5.5 rounds to 6
-        {0.42, 1015, 350, 7},    // q = 2.9: kept
-        {0.42, 3500, 350, 7},    // q = 10: kept
-        {0.42, 1850, 0, 7},      // no binder: kept
+        {0.42, 1850, 350, 386},                          // q = 5.2857 between r5 and r6 of AC 0.4
+        {0.45, 1850, 350, 386},                          // 4.5 rounds to the even 4
+        {0.48, 1850, 350, 486}, {0.55, 1850, 350, 586},  // 5.5 rounds to 6
+        {0.42, 1015, 350, 7},                            // q = 2.9: kept
+        {0.42, 3500, 350, 7},                            // q = 10: kept
+        {0.42, 1850, 0, 7},                              // no binder: kept
     };
     for (const Case& c : cases) {
         shell::DesignState& s = state();
@@ -197,4 +194,4 @@ TEST_F(MixDesign, MissingRowLeavesTheDesignAsItWas) {
     EXPECT_EQ(s.modTemp1gg5, 100);
 }
 
-} // namespace
+}  // namespace

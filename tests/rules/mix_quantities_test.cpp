@@ -189,4 +189,4 @@ TEST_F(MixQuantities, SlumpLossOfFastHardeningCements) {
     }
 }
 
-} // namespace
+}  // namespace

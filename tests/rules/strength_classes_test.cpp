@@ -167,4 +167,4 @@ TEST_F(StrengthClasses, StrengthReachableAtFormworkRemoval) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -29,13 +29,12 @@ TEST_F(StrengthCurves, RatioOfAStrength) {
         double ratio;
     };
     const Case cases[] = {
-        {30, 2, 3.5, "42.5 R", 0.66},   // looks for 34: the margin rounds to 4
-        {30, 2, 2.5, "42.5 R", 0.68},   // looks for 32: 2.5 rounds to 2
+        {30, 2, 3.5, "42.5 R", 0.66},     // looks for 34: the margin rounds to 4
+        {30, 2, 2.5, "42.5 R", 0.68},     // looks for 32: 2.5 rounds to 2
         {30, 0.45, 3.5, "42.5 R", 0.45},  // never above the ceiling
-        {95, 2, 0, "42.5 R", 2},        // no point reaches it: the ceiling
-        {95, 0.5, 0, "42.5 R", 0.5},
-        {50, 2, 0, "52.5 R", 0.60},
-        {37.6, 2, 0, "42.5 R", 0.62},   // strength + margin rounded again
+        {95, 2, 0, "42.5 R", 2},          // no point reaches it: the ceiling
+        {95, 0.5, 0, "42.5 R", 0.5},     {50, 2, 0, "52.5 R", 0.60},
+        {37.6, 2, 0, "42.5 R", 0.62},  // strength + margin rounded again
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(calcolaACDaRck(c.strength, c.ceiling, "GEN", c.cls, c.margin, 28), c.ratio)
@@ -71,15 +70,11 @@ TEST_F(StrengthCurves, StrengthOfARatio) {
         double strength;
     };
     const Case cases[] = {
-        {0.45, 0, false, 28, 55},
-        {0.455, 0, false, 28, 54},  // the first point at or above the ratio
-        {0.45, 3.5, false, 28, 51},
-        {0.45, 0, true, 28, 44},  // 0.8 × 55 + 0.5 = 44.5, halves to even
-        {0.30, 0, true, 28, 56},  // 0.8 × 70 + 0.5 = 56.5
-        {0.30, 0, false, 3, 40},
-        {0.90, 0, false, 28, 0},  // no point: 0 less the margin
-        {0.90, 2.5, false, 28, -2},
-        {0.90, 0, true, 28, 0},
+        {0.45, 0, false, 28, 55},   {0.455, 0, false, 28, 54},  // the first point at or above the ratio
+        {0.45, 3.5, false, 28, 51}, {0.45, 0, true, 28, 44},    // 0.8 × 55 + 0.5 = 44.5, halves to even
+        {0.30, 0, true, 28, 56},                                // 0.8 × 70 + 0.5 = 56.5
+        {0.30, 0, false, 3, 40},    {0.90, 0, false, 28, 0},    // no point: 0 less the margin
+        {0.90, 2.5, false, 28, -2}, {0.90, 0, true, 28, 0},
     };
     for (const Case& c : cases) {
         state().additivoAerante = c.air;
@@ -135,11 +130,11 @@ TEST_F(StrengthCurves, RatioOfTheFinalStrength) {
         double governing, ratio;
     };
     const Case cases[] = {
-        {4, 65, 2, 0.60},     // 65 / 1.3 = 50 on 52.5 R
-        {0, 45, 2, 0.55},     // the chosen cement
-        {1, 45, 2, 0.50},     // 42.5 N
-        {2, 45, 0.4, 0.4},    // never above the ratio governing
-        {0, 95, 0.5, 0.5},    // no point: unchanged
+        {4, 65, 2, 0.60},   // 65 / 1.3 = 50 on 52.5 R
+        {0, 45, 2, 0.55},   // the chosen cement
+        {1, 45, 2, 0.50},   // 42.5 N
+        {2, 45, 0.4, 0.4},  // never above the ratio governing
+        {0, 95, 0.5, 0.5},  // no point: unchanged
     };
     for (const Case& c : cases) {
         state().CenereOFumo = c.addition;
@@ -155,4 +150,4 @@ TEST_F(StrengthCurves, AirLossCannotDivideByZero) {
     EXPECT_THROW(perAria(40, 100), basic::RuntimeError);
 }
 
-} // namespace
+}  // namespace

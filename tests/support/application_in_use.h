@@ -19,4 +19,4 @@ private:
     forms::Application* previous_;
 };
 
-} // namespace testing_support
+}  // namespace testing_support

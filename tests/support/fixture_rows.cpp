@@ -27,4 +27,4 @@ shell::DesignState& newCubesDesign() {
     return s;
 }
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -16,7 +16,8 @@ inline constexpr const char* tpCementoTable =
 inline constexpr const char* acquaSlumpDmaxTable =
     "CREATE TABLE acquaSlumpDmax (Dmax REAL, slump1 REAL, slump2 REAL, slump3 REAL, slump4 REAL, slump5 REAL, "
     "AriaIngl REAL, Ariaint REAL);\n";
-inline constexpr const char* clasEspCopriferroTable = "CREATE TABLE ClasEspCopriferro (ClassEsp TEXT, ca REAL, cap REAL);\n";
+inline constexpr const char* clasEspCopriferroTable =
+    "CREATE TABLE ClasEspCopriferro (ClassEsp TEXT, ca REAL, cap REAL);\n";
 inline constexpr const char* tempScasseroTable =
     "CREATE TABLE tempScassero (Temp TEXT, gg1 REAL, gg3 REAL, gg7 REAL, gg28 REAL);\n";
 
@@ -38,4 +39,4 @@ void writeLinearCurves(db::Connection& conn, std::span<const LinearCurve> curves
 // zeroed and the initial values in place; cubes of CEM I 42.5 R.
 shell::DesignState& newCubesDesign();
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -27,4 +27,4 @@ DecimalSeparatorScope::DecimalSeparatorScope(char separator) : saved_(basic::dec
 
 DecimalSeparatorScope::~DecimalSeparatorScope() { basic::setDecimalSeparator(saved_); }
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -42,4 +42,4 @@ private:
     char saved_;
 };
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -18,7 +18,7 @@ void configure(const ScratchFolder& folder, const std::string& name) {
     std::filesystem::remove(shell::databaseFile());
 }
 
-} // namespace
+}  // namespace
 
 const std::string& schemaScript() {
     static const std::string script = [] {
@@ -57,4 +57,4 @@ db::Connection& openDesignConnection() {
     return shell::cnn1();
 }
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -30,4 +30,4 @@ void useDatabase(const ScratchFolder& folder, const std::string& name);
 // Opens the design connection on the configured database.
 db::Connection& openDesignConnection();
 
-} // namespace testing_support
+}  // namespace testing_support

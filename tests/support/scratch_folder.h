@@ -67,4 +67,4 @@ inline void writeRandomBytes(const std::filesystem::path& file, std::size_t size
     if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
-} // namespace testing_support
+}  // namespace testing_support

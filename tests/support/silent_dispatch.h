@@ -23,4 +23,4 @@ private:
     std::vector<wizard::Codice> muti_;
 };
 
-} // namespace testing_support
+}  // namespace testing_support

@@ -75,8 +75,7 @@ TEST(AnswerCheck, EveryKindAcceptsAndFormsItsAnswers) {
         {"free text may be empty", freeRow(false, Forma::DelTipo, Forma::DelTipo), "", ""},
         {"blank refused", freeRow(true, Forma::DelTipo, Forma::DelTipo), "   ", refused},
         {"upper-cased on Enter", freeRow(true, Forma::Maiuscola, Forma::ComeDigitata), "mix 1", "MIX 1"},
-        {"as typed on Conferma", freeRow(true, Forma::Maiuscola, Forma::ComeDigitata), "mix 1", "mix 1",
-         Via::Conferma},
+        {"as typed on Conferma", freeRow(true, Forma::Maiuscola, Forma::ComeDigitata), "mix 1", "mix 1", Via::Conferma},
         {"ticked boxes", row(Verifica::ListaCaselle), "2;5;", "2;5;", Via::Conferma},
         {"no box ticked", row(Verifica::ListaCaselle), "", refused, Via::Conferma},
     };
@@ -91,4 +90,4 @@ TEST(AnswerCheck, TickedBoxesListTheirNumbersInBoxOrder) {
     EXPECT_EQ(wizard::elencoCaselle({false, false}), "");
 }
 
-} // namespace
+}  // namespace

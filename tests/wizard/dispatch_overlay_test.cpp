@@ -33,4 +33,4 @@ TEST(DispatchOverlay, ReplacesAddsAndRemovesCodes) {
     EXPECT_NE(wizard::cercaCodice("3")->gestore, nullptr);
 }
 
-} // namespace
+}  // namespace

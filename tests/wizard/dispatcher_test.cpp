@@ -171,4 +171,4 @@ TEST_F(FullStackTest, NewDesignEmptiesAFullStack) {
     EXPECT_EQ(openQuestions(), Names{"frmQuery2"});
 }
 
-} // namespace
+}  // namespace

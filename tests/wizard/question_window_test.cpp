@@ -256,4 +256,4 @@ TEST_F(SteadyTemperatureTest, LowerRangesGoWithoutAQuestion) {
     EXPECT_EQ(state().vaporeTemp, "65");
 }
 
-} // namespace
+}  // namespace

@@ -181,4 +181,4 @@ TEST_F(SetupAnswersTest, AdditionAnswersAreExactDigits) {
     EXPECT_TRUE(shown("frmQuery5"));
 }
 
-} // namespace
+}  // namespace

@@ -12,12 +12,12 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
+#include "questions/question_families.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "support/headless_application.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/dispatcher.h"
-#include "questions/question_families.h"
 
 class WizardTest : public ::testing::Test {
 protected:
@@ -68,9 +68,7 @@ protected:
     static void click(const std::string& form, const std::string& name, int index = -1) {
         forms::userClick(control(form, name, index));
     }
-    static void dblClick(const std::string& form, const std::string& name) {
-        forms::userDblClick(control(form, name));
-    }
+    static void dblClick(const std::string& form, const std::string& name) { forms::userDblClick(control(form, name)); }
     static void back(const std::string& form) { click(form, "cmdBack"); }
 
     static const std::string& panel(const std::string& label) { return rules::sfondo().control(label).caption; }

@@ -34,7 +34,7 @@ bool hasPathLine(const std::vector<std::string>& lines) {
         lines, [](const std::string& l) { return basic::upper(basic::parteSinistra(basic::trim(l), "=")) == "PATH"; });
 }
 
-} // namespace
+}  // namespace
 
 Program::Program(const Options& options) {
     std::string pattern = (fs::temp_directory_path() / "korvane-headless-XXXXXX").string();
@@ -180,4 +180,4 @@ forms::Control& Program::control(const std::string& target) const {
     return *c;
 }
 
-} // namespace headless
+}  // namespace headless

@@ -25,9 +25,9 @@ struct CommandError : std::runtime_error {
 struct Options {
     shell::Edition edition = shell::Edition::Current;
     char decimalSeparator = ',';
-    std::vector<std::string> iniLines;  // without a PATH line, PATH is the program's folder
-    std::string database = "fresh";     // "fresh", or a .sqlite file to work on
-    std::string templateDatabase;       // the supplied database
+    std::vector<std::string> iniLines;         // without a PATH line, PATH is the program's folder
+    std::string database = "fresh";            // "fresh", or a .sqlite file to work on
+    std::string templateDatabase;              // the supplied database
     std::shared_ptr<forms::MessagePort> port;  // a QueueMessagePort when none
 };
 
@@ -70,4 +70,4 @@ private:
     db::Connection script_;
 };
 
-} // namespace headless
+}  // namespace headless

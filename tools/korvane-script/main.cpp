@@ -31,7 +31,9 @@ int main(int argc, char** argv) {
         lines.push_back(line);
     }
     const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
-    std::string templatePath = std::filesystem::absolute(templateDb && *templateDb ? std::string(templateDb) : shell::templateBeside(argv[0])).string();
+    std::string templatePath =
+        std::filesystem::absolute(templateDb && *templateDb ? std::string(templateDb) : shell::templateBeside(argv[0]))
+            .string();
     scenario::Result result = scenario::runScript(lines, templatePath, std::cout);
     return result.failed == 0 && !result.commandFailed ? 0 : 1;
 }

@@ -51,16 +51,18 @@ private:
         std::string command = line.substr(0, blank);
         std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
 
-        if (command == "edition") return preamble(command, [&] {
-            if (argument == "current") edition_ = shell::Edition::Current;
-            else if (argument == "earlier") edition_ = shell::Edition::Earlier;
-            else throw CommandError("edizione sconosciuta: " + argument);
-        });
-        if (command == "locale") return preamble(command, [&] {
-            if (argument == "it") separator_ = ',';
-            else if (argument == "c") separator_ = '.';
-            else throw CommandError("locale sconosciuto: " + argument);
-        });
+        if (command == "edition")
+            return preamble(command, [&] {
+                if (argument == "current") edition_ = shell::Edition::Current;
+                else if (argument == "earlier") edition_ = shell::Edition::Earlier;
+                else throw CommandError("edizione sconosciuta: " + argument);
+            });
+        if (command == "locale")
+            return preamble(command, [&] {
+                if (argument == "it") separator_ = ',';
+                else if (argument == "c") separator_ = '.';
+                else throw CommandError("locale sconosciuto: " + argument);
+            });
         if (command == "database") return preamble(command, [&] { database_ = argument; });
         if (command == "ini") return preamble(command, [&] { iniLines_.push_back(argument); });
 
@@ -110,7 +112,8 @@ private:
         std::size_t at = std::string::npos;
         for (const char* op : {" = ", " ~ "}) {
             const std::size_t found = isSql ? argument.rfind(op) : argument.find(op);
-            if (found != std::string::npos && (at == std::string::npos || (isSql ? found > at : found < at))) at = found;
+            if (found != std::string::npos && (at == std::string::npos || (isSql ? found > at : found < at)))
+                at = found;
         }
         if (at == std::string::npos) throw CommandError("atteso LHS = VALORE oppure LHS ~ TESTO");
         const bool contains = argument[at + 1] == '~';
@@ -193,7 +196,8 @@ private:
             out_ << "window " << w->name() << (w->visible() ? " (visible)" : " (hidden)") << " \"" << shown(w->caption)
                  << "\"\n";
             for (const auto& c : w->controls()) {
-                out_ << "  " << c->qualifiedName() << (c->visible ? "" : " [hidden]") << (c->enabled ? "" : " [disabled]");
+                out_ << "  " << c->qualifiedName() << (c->visible ? "" : " [hidden]")
+                     << (c->enabled ? "" : " [disabled]");
                 if (!c->caption.empty()) out_ << " caption=\"" << shown(c->caption) << "\"";
                 if (!c->text().empty()) out_ << " text=\"" << shown(c->text()) << "\"";
                 out_ << "\n";
@@ -213,7 +217,7 @@ private:
     std::unique_ptr<headless::Program> program_;
 };
 
-} // namespace
+}  // namespace
 
 Result runScript(const std::vector<std::string>& lines, const std::string& templateDatabase, std::ostream& out) {
     Runner runner(templateDatabase, out);
@@ -221,4 +225,4 @@ Result runScript(const std::vector<std::string>& lines, const std::string& templ
     return runner.result();
 }
 
-} // namespace scenario
+}  // namespace scenario

@@ -18,4 +18,4 @@ struct Result {
 // "N passed, M failed" to out. templateDatabase is the supplied database.
 Result runScript(const std::vector<std::string>& lines, const std::string& templateDatabase, std::ostream& out);
 
-} // namespace scenario
+}  // namespace scenario

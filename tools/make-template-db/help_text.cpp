@@ -33,8 +33,7 @@ bool isValidUtf8(std::string_view s) {
         if (lead.length == 0 || i + lead.length > s.size()) return false;
         for (std::size_t k = 1; k < lead.length; ++k) {
             const auto c = static_cast<unsigned char>(s[i + k]);
-            const bool inRange =
-                k == 1 ? c >= lead.secondLow && c <= lead.secondHigh : c >= 0x80 && c <= 0xBF;
+            const bool inRange = k == 1 ? c >= lead.secondLow && c <= lead.secondHigh : c >= 0x80 && c <= 0xBF;
             if (!inRange) return false;
         }
         i += lead.length;
@@ -42,15 +41,12 @@ bool isValidUtf8(std::string_view s) {
     return true;
 }
 
-bool isBlank(std::string_view line) {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool isBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
 }  // namespace
 
 std::string helpTextFromFile(std::string_view content) {
-    if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark)
-        content.remove_prefix(kByteOrderMark.size());
+    if (content.substr(0, kByteOrderMark.size()) == kByteOrderMark) content.remove_prefix(kByteOrderMark.size());
     if (!isValidUtf8(content)) throw std::runtime_error("not valid UTF-8");
 
     std::vector<std::string_view> lines;

@@ -72,8 +72,7 @@ void writeDatabase(const fs::path& file, const fs::path& schema, const fs::path&
 
 }  // namespace
 
-void buildTemplate(const fs::path& out, const fs::path& schema, const fs::path& referenceDir,
-                   const fs::path& helpDir) {
+void buildTemplate(const fs::path& out, const fs::path& schema, const fs::path& referenceDir, const fs::path& helpDir) {
     // Written beside the target and renamed at the end, so that a failed build
     // never leaves a database that looks complete.
     fs::path partial = out;

@@ -34,8 +34,7 @@ std::string insertStatement(const std::string& table, const std::vector<std::str
 }
 
 // True when the whole field is one number of the type.
-template <typename Number>
-bool parsesEntirely(std::string_view field, Number& value) {
+template <typename Number> bool parsesEntirely(std::string_view field, Number& value) {
     const char* end = field.data() + field.size();
     const auto [ptr, ec] = std::from_chars(field.data(), end, value);
     return ec == std::errc() && ptr == end;
@@ -47,8 +46,7 @@ int bindField(sqlite3_stmt* statement, int index, const std::string& field) {
     if (parsesEntirely(field, whole)) return sqlite3_bind_int64(statement, index, whole);
     double real = 0;
     if (parsesEntirely(field, real) && std::isfinite(real)) return sqlite3_bind_double(statement, index, real);
-    return sqlite3_bind_text(statement, index, field.data(), static_cast<int>(field.size()),
-                             SQLITE_TRANSIENT);
+    return sqlite3_bind_text(statement, index, field.data(), static_cast<int>(field.size()), SQLITE_TRANSIENT);
 }
 
 }  // namespace
@@ -62,9 +60,7 @@ TemplateDatabase::TemplateDatabase(const std::filesystem::path& file) {
     }
 }
 
-TemplateDatabase::~TemplateDatabase() {
-    sqlite3_close(db_);
-}
+TemplateDatabase::~TemplateDatabase() { sqlite3_close(db_); }
 
 void TemplateDatabase::fail(const std::string& what) const {
     throw std::runtime_error(what + ": " + sqlite3_errmsg(db_));
@@ -82,8 +78,7 @@ void TemplateDatabase::execute(const std::string& sql) {
 void TemplateDatabase::insertRows(const std::string& table, const std::vector<std::string>& columns,
                                   const std::vector<std::vector<std::string>>& rows) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, insertStatement(table, columns).c_str(), -1, &statement, nullptr) !=
-        SQLITE_OK)
+    if (sqlite3_prepare_v2(db_, insertStatement(table, columns).c_str(), -1, &statement, nullptr) != SQLITE_OK)
         fail("table " + table);
     try {
         for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -91,8 +86,7 @@ void TemplateDatabase::insertRows(const std::string& table, const std::vector<st
             for (std::size_t c = 0; c < columns.size(); ++c)
                 if (bindField(statement, static_cast<int>(c + 1), rows[r].at(c)) != SQLITE_OK)
                     fail("table " + table + ", data row " + std::to_string(r + 1));
-            if (sqlite3_step(statement) != SQLITE_DONE)
-                fail("table " + table + ", data row " + std::to_string(r + 1));
+            if (sqlite3_step(statement) != SQLITE_DONE) fail("table " + table + ", data row " + std::to_string(r + 1));
         }
     } catch (...) {
         sqlite3_finalize(statement);

@@ -52,7 +52,9 @@ LetturaScheda leggiRecordCon(const SchedaAnalisi& scheda, VarianteRecord variant
 
     const auto serie = scheda.serie();
     auto vaglio = [&](int r) { return "vaglio " + std::string(serie[static_cast<std::size_t>(r - 1)].etichetta); };
-    auto colonna = [&](char famiglia, int r) { return grading::colonna(famiglia, serie[static_cast<std::size_t>(r - 1)]); };
+    auto colonna = [&](char famiglia, int r) {
+        return grading::colonna(famiglia, serie[static_cast<std::size_t>(r - 1)]);
+    };
     for (int r = 1; r <= scheda.righe(); ++r) {
         if (grammi) l.numero(colonna('g', r), scheda.txtGrammi(r).text(), "grammi " + vaglio(r));
         else l.zero(colonna('g', r));
@@ -85,4 +87,4 @@ std::string istruzioneInsert(const RecordAggregato& record) {
     return "INSERT INTO aggregati (" + colonne + ") VALUES (" + segnaposto + ")";
 }
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -58,4 +58,4 @@ LetturaScheda leggiRecordCon(const SchedaAnalisi& scheda, VarianteRecord variant
 // "INSERT INTO aggregati (...) VALUES (?, ...)" for the record's columns.
 std::string istruzioneInsert(const RecordAggregato& record);
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -18,9 +18,8 @@ void SchedaAnalisi::salva() {
     db::Connection& cnn = shell::cnn1();
     // Codes are one set for both series: the look-up ignores TipoVaglio.
     const bool esistente = !cnn.query("SELECT codice FROM aggregati WHERE codice = ?", {codice}).empty();
-    if (esistente &&
-        forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
-                      forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes)
+    if (esistente && forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
+                                   forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes)
         return;
 
     if (tipoColonna == modoCumulativo || tipoColonna == modoPassante) {
@@ -40,4 +39,4 @@ void SchedaAnalisi::salva() {
     unload();
 }
 
-} // namespace aggregates
+}  // namespace aggregates

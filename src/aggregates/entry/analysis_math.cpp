@@ -14,7 +14,7 @@ namespace {
 // 0.3 * 1000 may land a hair below the whole number it stands for, and a
 // plain floor would then lose a tenth.
 constexpr double tolleranza = 1e-9;
-} // namespace
+}  // namespace
 
 // A number too long for a Double is out of every range the sheet checks.
 double leggiNumero(std::string_view testo) { return basic::valCommaOrInfinity(testo); }
@@ -49,4 +49,4 @@ double moduloFinezza(std::span<const double> cumulativi, std::span<const grading
     return troncaAlDecimo(somma / 100);
 }
 
-} // namespace aggregates
+}  // namespace aggregates

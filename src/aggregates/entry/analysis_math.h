@@ -36,4 +36,4 @@ double diametroMassimo(std::span<const double> cumulativi, std::span<const gradi
 // by 100 and rounded down to one decimal.
 double moduloFinezza(std::span<const double> cumulativi, std::span<const grading::Setaccio> serie);
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -6,8 +6,9 @@ using forms::Control;
 using forms::ControlKind;
 
 namespace {
-constexpr LayoutScheda layoutASTM{10725, 10, 2640, 1800, {240, 1320, 2160, 2880, 4320}, {5640, 6600, 7440, 8160, 9480}, false};
-} // namespace
+constexpr LayoutScheda layoutASTM{10725, 10, 2640, 1800, {240, 1320, 2160, 2880, 4320}, {5640, 6600, 7440, 8160, 9480},
+                                  false};
+}  // namespace
 
 frmInserAggregati2::frmInserAggregati2()
     : frmInserAggregati2("frmInserAggregati2", grading::serieSetacciASTM(), grading::serieASTM, "SERIE SETACCI ASTM") {}
@@ -102,4 +103,4 @@ void frmInserAggregati2::modoDigitato() {
     rigaCorrente_ = 1;
 }
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -20,4 +20,4 @@ protected:
     void modoDigitato() override;
 };
 
-} // namespace aggregates
+}  // namespace aggregates

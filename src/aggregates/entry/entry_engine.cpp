@@ -17,10 +17,12 @@ using forms::Control;
 
 namespace {
 
-const char* const msgOltreTotalePrimaRiga = "Il valore che inserito non può essere superiore\r al peso totale dell'aggregato";
+const char* const msgOltreTotalePrimaRiga =
+    "Il valore che inserito non può essere superiore\r al peso totale dell'aggregato";
 const char* const msgOltreTotale = "Il valore che si inserisce non può far superare\r il peso totale dell'aggregato";
 const char* const msgCumulativoOltre100 = "Il valore del cumulativo non puo' superare 100";
-const char* const msgPassanteFuoriIntervallo = "Il valore del passante deve essere compreso tra 0 e 100 con gli estremi inclusi";
+const char* const msgPassanteFuoriIntervallo =
+    "Il valore del passante deve essere compreso tra 0 e 100 con gli estremi inclusi";
 const char* const msgPassanteCrescente = "Il valore del passante è un valore decrescente ";
 
 // Sums of grams typed with decimals (50.1 + 50.2) must meet a total of
@@ -36,7 +38,7 @@ void rifiuta(Control& casella, const char* messaggio) {
     casella.setText("");
 }
 
-} // namespace
+}  // namespace
 
 double SchedaAnalisi::numeroCasella(const Control& casella) const { return leggiNumero(casella.text()); }
 
@@ -200,7 +202,8 @@ void SchedaAnalisi::cumulativoRigheSuccessive(double v) {
     Control& casella = txtCumulativo(r);
     if (v > 100) return rifiuta(casella, msgCumulativoOltre100);
     const int confronto = rigaDiConfronto(r);
-    if (confronto > 0 && v < numeroCasella(txtCumulativo(confronto))) return rifiuta(casella, msgCumulativoDecrescente());
+    if (confronto > 0 && v < numeroCasella(txtCumulativo(confronto)))
+        return rifiuta(casella, msgCumulativoDecrescente());
     casella.setText(numberText(v));
     txtParziale(r).setText(numberText(complemento(v)));
     aspettoCalcolato(txtParziale(r));
@@ -252,10 +255,10 @@ void SchedaAnalisi::completamento() {
     for (int r = 1; r <= righe(); ++r) cumulativi.push_back(numeroCasella(txtCumulativo(r)));
     control("lblDmaxVal").caption = numberText(diametroMassimo(cumulativi, serie()));
     control("lblModuloFinezzaVal").caption = numberText(moduloFinezza(cumulativi, serie()));
-    for (const char* nome : {"lblDmax", "lblDmaxVal", "lblModuloFinezza", "lblModuloFinezzaVal", "lblAssorbimento",
-                             "txtAssorbimentoVal"})
+    for (const char* nome :
+         {"lblDmax", "lblDmaxVal", "lblModuloFinezza", "lblModuloFinezzaVal", "lblAssorbimento", "txtAssorbimentoVal"})
         control(nome).visible = true;
     control("txtAssorbimentoVal").setFocus();
 }
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -14,4 +14,4 @@ void registerAggregateSheets() {
     app.registerForm("frmInserAggregati2", [] { return std::make_unique<frmInserAggregati2>(); });
 }
 
-} // namespace aggregates
+}  // namespace aggregates

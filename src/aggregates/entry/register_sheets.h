@@ -6,4 +6,4 @@ namespace aggregates {
 // Registers frmInserAggregati (UNI EN) and frmInserAggregati2 (ASTM).
 void registerAggregateSheets();
 
-} // namespace aggregates
+}  // namespace aggregates

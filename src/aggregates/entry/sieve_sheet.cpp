@@ -15,7 +15,7 @@ constexpr int larghezzaCasella = 732, altezzaCasella = 372;
 constexpr int larghezzaEtichetta = 735, altezzaEtichetta = 255;
 constexpr int passoRiga = 360;
 const char* const modi[] = {"Trattenuto Grammi", "Trattenuto Cumulativo", "Passante Percentuale"};
-} // namespace
+}  // namespace
 
 SchedaAnalisi::SchedaAnalisi(const std::string& nome, std::span<const grading::Setaccio> serie, Integer tipoVaglio)
     : forms::Window(nome), serie_(serie), tipoVaglio_(tipoVaglio) {
@@ -28,8 +28,8 @@ std::size_t SchedaAnalisi::indice(int riga) const {
     return static_cast<std::size_t>(riga - 1);
 }
 
-Control& SchedaAnalisi::aggiungi(ControlKind tipo, const std::string& nome, const std::string& testo, int left,
-                                 int top, int width, int height, int elemento) {
+Control& SchedaAnalisi::aggiungi(ControlKind tipo, const std::string& nome, const std::string& testo, int left, int top,
+                                 int width, int height, int elemento) {
     Control& c = add(tipo, nome, elemento);
     if (tipo == ControlKind::TextBox || tipo == ControlKind::ComboBox) c.setText(testo);
     else c.caption = testo;
@@ -83,10 +83,14 @@ void SchedaAnalisi::creaGriglia(const LayoutScheda& layout) {
                                       larghezzaEtichetta, altezzaEtichetta);
         if (layout.etichettaRossaBase ? s.base : s.moduloFinezza) etichetta.foreColor = forms::rosso;
 
-        Control& grammi = aggiungi(ControlKind::TextBox, "txtGrammi" + n, "", x[1], top, larghezzaCasella, altezzaCasella);
-        Control& parziale = aggiungi(ControlKind::Label, "lblParziale" + n, "", x[2], top, larghezzaEtichetta, altezzaEtichetta);
-        Control& cumulativo = aggiungi(ControlKind::TextBox, "txtCumulativo" + n, "", x[3], top, larghezzaCasella, altezzaCasella);
-        Control& passante = aggiungi(ControlKind::TextBox, "txtParziale" + n, "", x[4], top, larghezzaCasella, altezzaCasella);
+        Control& grammi =
+            aggiungi(ControlKind::TextBox, "txtGrammi" + n, "", x[1], top, larghezzaCasella, altezzaCasella);
+        Control& parziale =
+            aggiungi(ControlKind::Label, "lblParziale" + n, "", x[2], top, larghezzaEtichetta, altezzaEtichetta);
+        Control& cumulativo =
+            aggiungi(ControlKind::TextBox, "txtCumulativo" + n, "", x[3], top, larghezzaCasella, altezzaCasella);
+        Control& passante =
+            aggiungi(ControlKind::TextBox, "txtParziale" + n, "", x[4], top, larghezzaCasella, altezzaCasella);
         cumulativo.foreColor = forms::blu;
         passante.foreColor = forms::rosso;
         // Focusing a passing box makes its row the current one: only a click,
@@ -147,9 +151,15 @@ void SchedaAnalisi::collegaEventi() {
         Control& grammi = txtGrammi(r);
         Control& cumulativo = txtCumulativo(r);
         Control& passante = txtParziale(r);
-        grammi.onKeyDown = [this, &grammi](int tasto) { if (tasto == forms::keyEnter) enterInRiga(grammi, "0"); };
-        cumulativo.onKeyDown = [this, &cumulativo](int tasto) { if (tasto == forms::keyEnter) enterInRiga(cumulativo, "0"); };
-        passante.onKeyDown = [this, &passante](int tasto) { if (tasto == forms::keyEnter) enterInRiga(passante, "100"); };
+        grammi.onKeyDown = [this, &grammi](int tasto) {
+            if (tasto == forms::keyEnter) enterInRiga(grammi, "0");
+        };
+        cumulativo.onKeyDown = [this, &cumulativo](int tasto) {
+            if (tasto == forms::keyEnter) enterInRiga(cumulativo, "0");
+        };
+        passante.onKeyDown = [this, &passante](int tasto) {
+            if (tasto == forms::keyEnter) enterInRiga(passante, "100");
+        };
         passante.onGotFocus = [this, r] { rigaCorrente_ = r; };
     }
 }
@@ -198,8 +208,8 @@ Control& SchedaAnalisi::casellaDigitata(Integer modo, int riga) const {
 }
 
 void SchedaAnalisi::nascondiRisultati() {
-    for (const char* nome : {"lblDmax", "lblDmaxVal", "lblModuloFinezza", "lblModuloFinezzaVal", "lblAssorbimento",
-                             "txtAssorbimentoVal"})
+    for (const char* nome :
+         {"lblDmax", "lblDmaxVal", "lblModuloFinezza", "lblModuloFinezzaVal", "lblAssorbimento", "txtAssorbimentoVal"})
         control(nome).visible = false;
 }
 
@@ -214,4 +224,4 @@ void SchedaAnalisi::aspettoCalcolato(Control& casella) {
     casella.backColor = forms::coloreFacciaPulsante;
 }
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -30,7 +30,7 @@ struct LayoutScheda {
     int larghezzaInterna;  // client width
     int righeBloccoSinistro;
     int topPrimaRiga;
-    int topIntestazioni;   // first line of the column headings
+    int topIntestazioni;     // first line of the column headings
     int colonneSinistra[5];  // sieve label, grams, partial, cumulative, passing
     int colonneDestra[5];
     bool etichettaRossaBase;  // red sieve labels: base rows (UNI EN) or fineness-modulus rows
@@ -64,8 +64,8 @@ protected:
     // Builds the grid and its headings; the header is each sheet's own.
     void creaGriglia(const LayoutScheda& layout);
     // Adds one control with its caption and geometry.
-    forms::Control& aggiungi(forms::ControlKind tipo, const std::string& nome, const std::string& testo,
-                             int left, int top, int width, int height, int elemento = -1);
+    forms::Control& aggiungi(forms::ControlKind tipo, const std::string& nome, const std::string& testo, int left,
+                             int top, int width, int height, int elemento = -1);
     // The sheet's heading across the top: centred, bold, 12 points.
     void aggiungiTitolo(const std::string& testo);
     // Controls the entry shows only as it goes on: added hidden.
@@ -141,4 +141,4 @@ private:
     std::vector<forms::Control*> txtGrammi_, lblParziale_, txtCumulativo_, txtParziale_;
 };
 
-} // namespace aggregates
+}  // namespace aggregates

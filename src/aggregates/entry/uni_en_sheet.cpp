@@ -8,8 +8,9 @@ using forms::Control;
 using forms::ControlKind;
 
 namespace {
-constexpr LayoutScheda layoutEN{10785, 12, 2520, 1680, {360, 1440, 2280, 3000, 4440}, {5760, 6720, 7560, 8280, 9600}, true};
-} // namespace
+constexpr LayoutScheda layoutEN{10785, 12, 2520, 1680, {360, 1440, 2280, 3000, 4440}, {5760, 6720, 7560, 8280, 9600},
+                                true};
+}  // namespace
 
 frmInserAggregati::frmInserAggregati()
     : SchedaAnalisi("frmInserAggregati", grading::serieSetacciEN(), grading::serieUNIEN) {
@@ -114,4 +115,4 @@ void frmInserAggregati::modoDigitato() {
     rigaCorrente_ = prima;
 }
 
-} // namespace aggregates
+}  // namespace aggregates

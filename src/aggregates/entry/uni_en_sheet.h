@@ -20,4 +20,4 @@ protected:
     void nomeCambiato() override;
 };
 
-} // namespace aggregates
+}  // namespace aggregates

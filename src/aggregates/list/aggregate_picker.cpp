@@ -18,8 +18,8 @@ struct LarghezzaColonna {
     const char* nome;
     int twips;
 };
-constexpr LarghezzaColonna larghezze[] = {{"Codice", 1800},     {"NomeAggregato", 4200}, {"Dmax", 600},
-                                          {"Assorbimento", 1200}, {"ModFinezza", 1200},   {"MassaVolumica", 1200}};
+constexpr LarghezzaColonna larghezze[] = {{"Codice", 1800},       {"NomeAggregato", 4200}, {"Dmax", 600},
+                                          {"Assorbimento", 1200}, {"ModFinezza", 1200},    {"MassaVolumica", 1200}};
 
 // The column of the grid by name, without regard to case; -1 when missing.
 int colonnaGriglia(const Control& griglia, const std::string& nome) {
@@ -28,13 +28,13 @@ int colonnaGriglia(const Control& griglia, const std::string& nome) {
     return -1;
 }
 
-} // namespace
+}  // namespace
 
 frmElencoAggregatiSel::frmElencoAggregatiSel() : forms::Window("frmElencoAggregatiSel") {
     ofDesign = true;
     impostaElenco(*this);
-    suSfondoBlu(aggiungiControllo(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato ", 480, 1080,
-                                  10692, 372, 13.5, false));
+    suSfondoBlu(aggiungiControllo(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato ", 480, 1080, 10692,
+                                  372, 13.5, false));
     // A double click on a row picks it, as Conferma does.
     aggiungiControllo(*this, ControlKind::DataGrid, "dataGrid", "", 480, 1560, 10575, 4335, 8.25, false).onDblClick =
         [this] { conferma(); };
@@ -63,7 +63,8 @@ void frmElencoAggregatiSel::onLoad() {
     }
     griglia.gridColumnWidths.assign(griglia.gridColumns.size(), 0);
     for (const LarghezzaColonna& l : larghezze)
-        if (int i = colonnaGriglia(griglia, l.nome); i >= 0) griglia.gridColumnWidths[static_cast<std::size_t>(i)] = l.twips;
+        if (int i = colonnaGriglia(griglia, l.nome); i >= 0)
+            griglia.gridColumnWidths[static_cast<std::size_t>(i)] = l.twips;
     // The first row is current until the user moves.
     griglia.setListIndex(griglia.gridRows.empty() ? -1 : 0);
 }
@@ -96,4 +97,4 @@ void frmElencoAggregatiSel::rispondi(const std::string& risposta) {
     unload();
 }
 
-} // namespace aggregates
+}  // namespace aggregates

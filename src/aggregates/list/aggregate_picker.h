@@ -31,4 +31,4 @@ private:
     void rispondi(const std::string& risposta);
 };
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -81,9 +81,7 @@ std::string frmElencoAggregati::nomeScheda() const {
     return serieInVigore() == grading::serieASTM ? "frmInserAggregati2" : "frmInserAggregati";
 }
 
-void frmElencoAggregati::cambioSerie() {
-    riempi(*shell::ConnessioneOperazione());
-}
+void frmElencoAggregati::cambioSerie() { riempi(*shell::ConnessioneOperazione()); }
 
 void frmElencoAggregati::inserisci() {
     forms::form(nomeScheda()).show();
@@ -100,4 +98,4 @@ void frmElencoAggregati::cancella() {
 
 frmElencoAggregati& elencoAggregati() { return forms::form<frmElencoAggregati>("frmElencoAggregati"); }
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -45,4 +45,4 @@ private:
 
 frmElencoAggregati& elencoAggregati();
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -6,9 +6,9 @@
 
 namespace aggregates {
 
-inline forms::Control& aggiungiControllo(forms::Window& w, forms::ControlKind tipo, const char* nome,
-                                         const char* testo, int left, int top, int width, int height, double punti,
-                                         bool grassetto, int elemento = -1) {
+inline forms::Control& aggiungiControllo(forms::Window& w, forms::ControlKind tipo, const char* nome, const char* testo,
+                                         int left, int top, int width, int height, double punti, bool grassetto,
+                                         int elemento = -1) {
     forms::Control& c = w.add(tipo, nome, elemento);
     c.caption = testo;
     c.left = left, c.top = top, c.width = width, c.height = height;
@@ -36,4 +36,4 @@ inline void impostaElenco(forms::Window& w) {
     suSfondoBlu(titolo);
 }
 
-} // namespace aggregates
+}  // namespace aggregates

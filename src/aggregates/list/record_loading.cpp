@@ -39,7 +39,7 @@ void mostraBloccata(Control& casella, forms::Color colore) {
     casella.backColor = colore;
 }
 
-} // namespace
+}  // namespace
 
 void caricaScheda(SchedaAnalisi& scheda, const db::Recordset& record) {
     const RigheScheda righe = initFormVagli(scheda);
@@ -78,8 +78,10 @@ void caricaScheda(SchedaAnalisi& scheda, const db::Recordset& record) {
             mostraBloccata(*righe.vetTxtGrammi[r], forms::coloreSfondoFinestra);
             righe.vetLblParziale[r]->visible = true;
         }
-        mostraBloccata(*righe.vetTxtCumulativo[r], modo == modoCumulativo ? forms::coloreSfondoFinestra : forms::coloreFacciaPulsante);
-        mostraBloccata(*righe.vetTxtParziale[r], modo == modoPassante ? forms::coloreSfondoFinestra : forms::coloreFacciaPulsante);
+        mostraBloccata(*righe.vetTxtCumulativo[r],
+                       modo == modoCumulativo ? forms::coloreSfondoFinestra : forms::coloreFacciaPulsante);
+        mostraBloccata(*righe.vetTxtParziale[r],
+                       modo == modoPassante ? forms::coloreSfondoFinestra : forms::coloreFacciaPulsante);
     }
 
     // Family by family, each row from the column of its sieve.
@@ -118,4 +120,4 @@ void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, cons
 
 void frmElencoAggregati::modificaConsulta() { consultaAggregato(*this, nomeScheda(), selezionato()); }
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -23,4 +23,4 @@ void caricaScheda(SchedaAnalisi& scheda, const db::Recordset& record);
 // `codice` loaded. No code selected, or one no longer stored, says so.
 void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, const std::string& codice);
 
-} // namespace aggregates
+}  // namespace aggregates

@@ -12,4 +12,4 @@ void registerAggregateList() {
     app.registerForm("frmElencoAggregatiSel", [] { return std::make_unique<frmElencoAggregatiSel>(); });
 }
 
-} // namespace aggregates
+}  // namespace aggregates

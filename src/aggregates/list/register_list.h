@@ -7,4 +7,4 @@ namespace aggregates {
 // (the wizard's aggregate picker).
 void registerAggregateList();
 
-} // namespace aggregates
+}  // namespace aggregates

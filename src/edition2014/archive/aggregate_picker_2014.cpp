@@ -9,4 +9,4 @@ db::Recordset frmElencoAggregatiSel2014::aggregatiMostrati() const {
         " Select Codice,NomeAggregato,Dmax,Assorbimento,ModFinezza,MassaVolumica From Aggregati");
 }
 
-} // namespace edition2014
+}  // namespace edition2014

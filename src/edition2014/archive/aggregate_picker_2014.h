@@ -14,4 +14,4 @@ protected:
     db::Recordset aggregatiMostrati() const override;
 };
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -7,4 +7,4 @@ aggregates::LetturaScheda leggiRecord2014(const aggregates::SchedaAnalisi& sched
     return aggregates::leggiRecordCon(scheda, {.grammiInUso = grammiInUso, .conTipoVaglio = false});
 }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -14,4 +14,4 @@ inline constexpr int colonneRecord2014 = 89;
 // the grams and the partial percentages are 0.
 aggregates::LetturaScheda leggiRecord2014(const aggregates::SchedaAnalisi& scheda, bool grammiInUso);
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -19,9 +19,8 @@ void salvaAggregato2014(aggregates::SchedaAnalisi& scheda) {
     const std::string codice = scheda.control("txtCodice").text();
     db::Connection& cnn = shell::cnn1();
     const bool esistente = !cnn.query("Select * from aggregati where codice = ?", {codice}).empty();
-    if (esistente &&
-        forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
-                      forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes)
+    if (esistente && forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
+                                   forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes)
         return;
 
     if (!grammiInUso) {
@@ -40,4 +39,4 @@ void salvaAggregato2014(aggregates::SchedaAnalisi& scheda) {
     scheda.unload();
 }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -11,4 +11,4 @@ namespace edition2014 {
 
 void salvaAggregato2014(aggregates::SchedaAnalisi& scheda);
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -20,14 +20,14 @@ constexpr const char* nomeLista = "frmElencoAggregati";
 constexpr const char* nomeScheda = "frmInserAggregati";
 
 // Every control of the list stands on its blue ground.
-Control& aggiungi(forms::Window& w, ControlKind tipo, const char* nome, const char* testo, int left, int top,
-                  int width, int height, double punti, bool grassetto) {
+Control& aggiungi(forms::Window& w, ControlKind tipo, const char* nome, const char* testo, int left, int top, int width,
+                  int height, double punti, bool grassetto) {
     Control& c = aggregates::aggiungiControllo(w, tipo, nome, testo, left, top, width, height, punti, grassetto);
     c.backColor = forms::blu;
     return c;
 }
 
-} // namespace
+}  // namespace
 
 db::Recordset aggregatiInArchivio(db::Connection& cnn) {
     return cnn.query("SELECT * FROM aggregati WHERE codice <> '' order by codice ");
@@ -46,8 +46,9 @@ frmElencoAggregati2014::frmElencoAggregati2014() : forms::Window(nomeLista) {
         .onClick = [this] { modificaConsulta(); };
     aggiungi(*this, ControlKind::CommandButton, "cdmCanc", "Cancella", 6240, 6120, 1935, 732, 13.5, true).onClick =
         [this] { cancella(); };
-    aggiungi(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 8520, 6120, 2175, 732, 13.5, true).onClick =
-        [this] { unload(); };
+    aggiungi(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 8520, 6120, 2175, 732, 13.5, true).onClick = [this] {
+        unload();
+    };
 }
 
 void frmElencoAggregati2014::onLoad() {
@@ -94,4 +95,4 @@ void mnuAggregati() {
     lista.riempi(shell::cnn1());
 }
 
-} // namespace edition2014
+}  // namespace edition2014

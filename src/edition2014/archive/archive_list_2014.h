@@ -36,4 +36,4 @@ private:
 // emptied, the archive list shown and filled.
 void mnuAggregati();
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -15,4 +15,4 @@ void ricavaDatiFinali() {
     grading::ricavaDatiFinali();
 }
 
-} // namespace edition2014
+}  // namespace edition2014

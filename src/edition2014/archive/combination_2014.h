@@ -12,4 +12,4 @@ namespace edition2014 {
 // table Grafico. The caller shows the chart next.
 void ricavaDatiFinali();
 
-} // namespace edition2014
+}  // namespace edition2014

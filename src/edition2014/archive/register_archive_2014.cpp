@@ -16,4 +16,4 @@ void registraArchivio2014() {
     app.registerForm("frmElencoAggregatiSel", [] { return std::make_unique<frmElencoAggregatiSel2014>(); });
 }
 
-} // namespace edition2014
+}  // namespace edition2014

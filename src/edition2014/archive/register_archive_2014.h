@@ -8,4 +8,4 @@ namespace edition2014 {
 // frmElencoAggregatiSel (every record).
 void registraArchivio2014();
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -30,7 +30,7 @@ constexpr std::array<grading::Setaccio, numeroVagli2014> serie{{
     {"0.063", 0.075, "0075", false, false},
 }};
 
-} // namespace
+}  // namespace
 
 std::span<const grading::Setaccio> serieSetacci2014() { return serie; }
 
@@ -42,4 +42,4 @@ basic::Integer dimensioniNum(double dime) {
     return 0;
 }
 
-} // namespace edition2014
+}  // namespace edition2014

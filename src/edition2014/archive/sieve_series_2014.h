@@ -22,4 +22,4 @@ double dimensioneVaglio(basic::Integer indice);
 // Index of the sieve of exactly this size; 0 (as 160 mm) for any other.
 basic::Integer dimensioniNum(double dime);
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -7,10 +7,9 @@ namespace edition2014 {
 
 namespace {
 const char* const msgCumulativoOltre100 = "Il valore del cumulativo non puo' superare 100";
-} // namespace
+}  // namespace
 
-frmInserAggregati2014::frmInserAggregati2014()
-    : frmInserAggregati2("frmInserAggregati", serieSetacci2014(), 0, "") {
+frmInserAggregati2014::frmInserAggregati2014() : frmInserAggregati2("frmInserAggregati", serieSetacci2014(), 0, "") {
     caption = "Aggregati";
     control("cmdSalva").onClick = [this] { salvaAggregato2014(*this); };
 }
@@ -18,4 +17,4 @@ frmInserAggregati2014::frmInserAggregati2014()
 const char* frmInserAggregati2014::msgCumulativoDecrescente() const { return msgCumulativoOltre100; }
 const char* frmInserAggregati2014::msgPassantePrimaRiga() const { return msgCumulativoOltre100; }
 
-} // namespace edition2014
+}  // namespace edition2014

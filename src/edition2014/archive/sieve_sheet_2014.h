@@ -18,4 +18,4 @@ protected:
     const char* msgPassantePrimaRiga() const override;
 };
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -12,4 +12,4 @@ wizard::QuestionRow rigaCorrente(std::span<const wizard::QuestionRow> righe, std
     throw basic::RuntimeError("finestra sconosciuta: " + std::string(nome));
 }
 
-} // namespace edition2014
+}  // namespace edition2014

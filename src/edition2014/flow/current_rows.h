@@ -11,4 +11,4 @@ namespace edition2014 {
 // The row of the window named `nome`; a run-time error when there is none.
 wizard::QuestionRow rigaCorrente(std::span<const wizard::QuestionRow> righe, std::string_view nome);
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -29,7 +29,7 @@ rules::TestiPannello testiPannello2014() {
     };
 }
 
-} // namespace
+}  // namespace
 
 void registraFlusso2014() {
     registraFamigliaEsposizione2014();
@@ -41,4 +41,4 @@ void registraFlusso2014() {
     shell::riduzioneAeranteEdizione() = kRiduzioneAerante2014;
 }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -13,4 +13,4 @@ void registraFlusso2014();
 // The strength loss in % that entrained air counts in the earlier edition.
 inline constexpr int kRiduzioneAerante2014 = 15;
 
-} // namespace edition2014
+}  // namespace edition2014

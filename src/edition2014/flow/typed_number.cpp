@@ -27,4 +27,4 @@ std::optional<double> numeroLocale(const std::string& testo) {
     return basic::valOrInfinity(t);
 }
 
-} // namespace edition2014
+}  // namespace edition2014

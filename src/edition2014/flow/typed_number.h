@@ -10,4 +10,4 @@ namespace edition2014 {
 
 std::optional<double> numeroLocale(const std::string& testo);
 
-} // namespace edition2014
+}  // namespace edition2014

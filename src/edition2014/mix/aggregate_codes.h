@@ -11,4 +11,4 @@ namespace edition2014 {
 // is combined and its chart shown; any other list starts again.
 void caso_27();
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -1,6 +1,5 @@
 #include "edition2014/mix/chart_launchers.h"
 
-
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "shell/connection.h"
@@ -10,8 +9,8 @@ namespace edition2014 {
 
 void richiamaMiscela() {
     const std::string nome = basic::trim(shell::designState().nomeFile);
-    db::Recordset rows = shell::ConnessioneOperazione()->query(
-        "Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
+    db::Recordset rows =
+        shell::ConnessioneOperazione()->query("Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
     if (rows.empty()) forms::form("frmQuery24").show();
     else shell::apriGraficoSalvato(std::move(rows), reports::SieveSeries::UniEn);
 }
@@ -21,4 +20,4 @@ void frmStampaVapore::onUnload() {
     else if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
 }
 
-} // namespace edition2014
+}  // namespace edition2014

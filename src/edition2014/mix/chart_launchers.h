@@ -19,4 +19,4 @@ public:
     void onUnload() override;
 };
 
-} // namespace edition2014
+}  // namespace edition2014

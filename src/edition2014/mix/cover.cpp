@@ -20,4 +20,4 @@ void calcolaCopriferro(basic::Integer tipStr) {
     CopriferroDaClasse(seconda.empty() ? resto : seconda, tipStr);
 }
 
-} // namespace edition2014
+}  // namespace edition2014

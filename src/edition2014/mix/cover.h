@@ -16,4 +16,4 @@ void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo);
 // class (the whole class when it has no "+"); a third one is not looked up.
 void calcolaCopriferro(basic::Integer tipStr);
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -13,7 +13,7 @@ using basic::Integer;
 
 std::string testo(const db::Recordset& r, const char* name) { return r.field(name).toText(); }
 
-} // namespace
+}  // namespace
 
 void leggiRigaMix(const db::Recordset& r, shell::DesignState& s) {
     // The current edition's reading, then what this edition's row holds
@@ -25,8 +25,8 @@ void leggiRigaMix(const db::Recordset& r, shell::DesignState& s) {
     if (basic::trim(testo(r, "classeConsistenza")) == "SCC") s.slumpGet = 6;
     // The row keeps rckFinale less intM(kDelta) for either specimen: adding
     // the same margin back gives the saved strength again.
-    s.rckFinale = basic::toInteger(basic::roundHalfEven(basic::valComma(testo(r, "rckFinale"))) +
-                                   rules::intM(s.kDelta));
+    s.rckFinale =
+        basic::toInteger(basic::roundHalfEven(basic::valComma(testo(r, "rckFinale"))) + rules::intM(s.kDelta));
     if (r.field("rcmv18").toDouble() > 0 && s.rckFinale != 0) {
         auto percentuale = [&](const char* name) { return rules::intM(r.field(name).toDouble() / s.rckFinale * 100); };
         s.modRck18h = percentuale("rcmv18");
@@ -40,4 +40,4 @@ void leggiRigaMix(const db::Recordset& r, shell::DesignState& s) {
 
 void caricaDati(const std::string& name) { shell::caricaDatiCon(name, leggiRigaMix, scriviRigaMix); }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -20,4 +20,4 @@ void leggiRigaMix(const db::Recordset& row, shell::DesignState& state);
 // tells the user and leaves everything as it is.
 void caricaDati(const std::string& name);
 
-} // namespace edition2014
+}  // namespace edition2014

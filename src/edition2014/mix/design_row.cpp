@@ -26,7 +26,7 @@ std::string norma(basic::Integer tipo) {
     return std::to_string(tipo);
 }
 
-} // namespace
+}  // namespace
 
 db::Params valoriRigaMix(const shell::DesignState& s, std::string_view table, const std::string& name) {
     db::Params v = shell::valoriRigaMix(s, table, name);
@@ -35,7 +35,8 @@ db::Params valoriRigaMix(const shell::DesignState& s, std::string_view table, co
     // fck is its cylinder class.
     const basic::Integer netta = basic::toInteger(static_cast<long long>(s.rckFinale) - rules::intM(s.kDelta));
     v[impermeabilita] = db::Value(s.Impermeabile ? "impermeabile secondo norma UNI EN 12390-8" : "non richiesta");
-    v[classeConsistenza] = db::Value(s.slumpGet >= 6 ? std::string("SCC") : std::string("S").append(std::to_string(s.slumpGet)));
+    v[classeConsistenza] =
+        db::Value(s.slumpGet >= 6 ? std::string("SCC") : std::string("S").append(std::to_string(s.slumpGet)));
     v[tipoAggregati] = db::Value(s.Aggregato);
     v[rckFinale] = db::Value(std::to_string(netta));
     v[fck] = db::Value(static_cast<long long>(ConvRFck(netta, 1)));
@@ -69,4 +70,4 @@ void caso_22() { shell::caso_22Con(scriviRigaMix); }
 
 void caso_23() { shell::caso_23Con(scriviRigaMix); }
 
-} // namespace edition2014
+}  // namespace edition2014

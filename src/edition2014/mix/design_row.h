@@ -26,4 +26,4 @@ void scriviRigaMix(db::Connection& connection, const shell::DesignState& state, 
 void caso_22();
 void caso_23();
 
-} // namespace edition2014
+}  // namespace edition2014

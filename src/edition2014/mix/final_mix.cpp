@@ -42,4 +42,4 @@ void case_21(double) {
     panel.getFine(true);
 }
 
-} // namespace edition2014
+}  // namespace edition2014

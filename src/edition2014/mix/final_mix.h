@@ -11,4 +11,4 @@ namespace edition2014 {
 // argument has no other use.
 void case_21(double argomento = 0);
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -18,7 +18,7 @@ forms::Menu* voce(std::vector<forms::Menu>& menus, const std::string& name) {
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void adattaFinestraPrincipale(forms::Window& principale) {
     principale.caption = kTitoloFinestraPrincipale;
@@ -34,4 +34,4 @@ void registraMix2014() {
     forms::app().registerForm("frmStampaVapore", [] { return std::make_unique<frmStampaVapore>(); });
 }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -21,4 +21,4 @@ void adattaFinestraPrincipale(forms::Window& principale);
 // Registers the earlier edition's summary sheet over the current one.
 void registraMix2014();
 
-} // namespace edition2014
+}  // namespace edition2014

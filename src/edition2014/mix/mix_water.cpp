@@ -26,4 +26,4 @@ void ricalcolaSfondoACA() {
                                slumpMiscelazioneArrotondato(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
 }
 
-} // namespace edition2014
+}  // namespace edition2014

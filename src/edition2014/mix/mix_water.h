@@ -22,4 +22,4 @@ basic::Integer slumpMiscelazioneArrotondato(basic::Integer slumpCent, basic::Int
 // the summary panel with the binder split.
 void ricalcolaSfondoACA();
 
-} // namespace edition2014
+}  // namespace edition2014

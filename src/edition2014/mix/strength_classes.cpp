@@ -23,15 +23,15 @@ using rules::intM;
 // Cube class → cylinder class; read backwards for cylinder → cube, where
 // the first pair wins (cylinder 55 gives cube 67).
 constexpr std::array<std::pair<double, double>, 20> kCuboCilindro{{
-    {10, 8},  {15, 12}, {20, 16}, {25, 20}, {30, 25}, {35, 28}, {37, 30}, {40, 32},  {45, 35},  {50, 40},
+    {10, 8},  {15, 12}, {20, 16}, {25, 20}, {30, 25}, {35, 28}, {37, 30}, {40, 32}, {45, 35},  {50, 40},
     {55, 45}, {60, 50}, {67, 55}, {70, 55}, {75, 60}, {85, 70}, {90, 75}, {95, 80}, {105, 90}, {115, 100},
 }};
 
 // The share of strength that entrained air leaves: (100 − reduction) / 100.
 double quotaAria(const shell::DesignState& s) {
     if (s.valRiduzioneAerante >= 100)
-        throw basic::RuntimeError("riduzione per aria inglobata non valida: " +
-                                  std::to_string(s.valRiduzioneAerante) + "%");
+        throw basic::RuntimeError("riduzione per aria inglobata non valida: " + std::to_string(s.valRiduzioneAerante) +
+                                  "%");
     return (100.0 - s.valRiduzioneAerante) / 100.0;
 }
 
@@ -72,7 +72,7 @@ Integer resistenzaDiClasse(const shell::DesignState& s, Integer classe, Integer 
     return intM(ConvRFck(classe, 1) + intM(s.kDelta));
 }
 
-} // namespace
+}  // namespace
 
 const char* listaClassi(Integer norma, bool con115) {
     if (norma == 2)
@@ -170,4 +170,4 @@ void arrotondaConcem() {
     s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
 }
 
-} // namespace edition2014
+}  // namespace edition2014

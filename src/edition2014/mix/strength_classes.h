@@ -26,4 +26,4 @@ void CorreggiDatiFinali();
 // rckFinale snapped up again to a class of the list without 115.
 void arrotondaConcem();
 
-} // namespace edition2014
+}  // namespace edition2014

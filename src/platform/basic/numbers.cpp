@@ -95,7 +95,7 @@ std::string exponentNotation(const Decimal& d, char separator) {
 }
 
 std::string formatNumber(double value, char separator) {
-    if (value == 0) return "0"; // also -0
+    if (value == 0) return "0";  // also -0
     if (!std::isfinite(value)) {
         char buffer[8];
         auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
@@ -134,7 +134,7 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord) {
     return true;
 }
 
-} // namespace
+}  // namespace
 
 double val(std::string_view text) {
     std::string number;
@@ -168,7 +168,7 @@ std::string commaAsPoint(std::string_view text) {
     }
     return pointed;
 }
-} // namespace
+}  // namespace
 
 double valComma(std::string_view text) { return val(commaAsPoint(text)); }
 
@@ -187,7 +187,7 @@ double valCommaOrInfinity(std::string_view text) { return valOrInfinity(commaAsP
 double roundHalfEven(double value) {
     if (!std::isfinite(value)) return value;
     double whole = 0;
-    double fraction = std::modf(value, &whole); // exact split
+    double fraction = std::modf(value, &whole);  // exact split
     if (std::fabs(fraction) != 0.5) return std::round(value);
     bool wholeIsEven = std::fmod(whole, 2.0) == 0;
     return wholeIsEven ? whole : whole + std::copysign(1.0, value);
@@ -197,7 +197,7 @@ double intFloor(double value) { return std::floor(value); }
 
 Integer toInteger(double value) {
     double rounded = roundHalfEven(value);
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw OverflowError(); // NaN too
+    if (!(rounded >= -32768.0 && rounded <= 32767.0)) throw OverflowError();  // NaN too
     return static_cast<Integer>(rounded);
 }
 
@@ -244,7 +244,7 @@ double toDecimals(double value, int places) {
     return result;
 }
 
-} // namespace
+}  // namespace
 
 double decimalSum(double a, double b) { return toDecimals(a + b, std::max(decimalPlaces(a), decimalPlaces(b))); }
 
@@ -254,12 +254,13 @@ std::string numberTextPoint(double value) { return formatNumber(value, '.'); }
 
 bool toBoolean(std::string_view text) {
     auto first = text.find_first_not_of(' ');
-    std::string_view trimmed =
-        first == std::string_view::npos ? std::string_view{} : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::string_view trimmed = first == std::string_view::npos
+                                   ? std::string_view{}
+                                   : text.substr(first, text.find_last_not_of(' ') - first + 1);
     if (equalsIgnoringCase(trimmed, "true")) return true;
     if (equalsIgnoringCase(trimmed, "false")) return false;
     if (!isWellFormedNumber(trimmed)) throw TypeMismatchError(text);
     return val(trimmed) != 0;
 }
 
-} // namespace basic
+}  // namespace basic

@@ -77,4 +77,4 @@ double decimalDifference(double a, double b);
 // Anything else throws TypeMismatchError.
 bool toBoolean(std::string_view text);
 
-} // namespace basic
+}  // namespace basic

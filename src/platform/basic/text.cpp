@@ -13,7 +13,7 @@ std::size_t sequenceLength(unsigned char lead) {
     if ((lead & 0xE0) == 0xC0) return 2;
     if ((lead & 0xF0) == 0xE0) return 3;
     if ((lead & 0xF8) == 0xF0) return 4;
-    return 1; // stray continuation byte: a character of its own
+    return 1;  // stray continuation byte: a character of its own
 }
 
 bool isOneCharacter(std::string_view text) {
@@ -30,7 +30,7 @@ std::vector<std::string_view> splitList(std::string_view list) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string estraiElemento(std::string& s, std::string_view sep) {
     auto pos = s.find(sep);
@@ -119,4 +119,4 @@ std::string replaceAll(std::string_view s, std::string_view from, std::string_vi
     return out;
 }
 
-} // namespace basic
+}  // namespace basic

@@ -33,8 +33,8 @@ Integer minimoIntero(Integer a, Integer b);
 Integer arrotondaClasse(Integer value, Integer unused, std::string_view list, const Integer& upward);
 
 // Text helpers the windows use everywhere.
-std::string trim(std::string_view s);       // blanks (spaces) at both ends
-std::string upper(std::string_view s);      // ASCII and Latin-1 letters in UTF-8
+std::string trim(std::string_view s);   // blanks (spaces) at both ends
+std::string upper(std::string_view s);  // ASCII and Latin-1 letters in UTF-8
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
 
-} // namespace basic
+}  // namespace basic

@@ -20,8 +20,7 @@ using Compilate = std::unordered_map<std::string, sqlite3_stmt*>;
 // unless another run of the text is under way). Left reset and unbound.
 class Statement {
 public:
-    Statement(sqlite3* db, Compilate& compilate, const std::string& sql, Operazione operazione,
-              const std::string& file)
+    Statement(sqlite3* db, Compilate& compilate, const std::string& sql, Operazione operazione, const std::string& file)
         : db_(db), operazione_(operazione), file_(file) {
         const auto found = compilate.find(sql);
         if (found != compilate.end() && sqlite3_stmt_busy(found->second) == 0) {
@@ -92,12 +91,13 @@ Value columnValue(sqlite3_stmt* stmt, int column) {
     case SQLITE_NULL: return Value();
     default: {
         const unsigned char* text = sqlite3_column_text(stmt, column);
-        return Value(std::string(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
+        return Value(std::string(reinterpret_cast<const char*>(text),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(stmt, column))));
     }
     }
 }
 
-} // namespace
+}  // namespace
 
 Connection::~Connection() { close(); }
 
@@ -222,4 +222,4 @@ void Transaction::commit() {
     done_ = true;
 }
 
-} // namespace db
+}  // namespace db

@@ -105,4 +105,4 @@ private:
     bool done_ = false;
 };
 
-} // namespace db
+}  // namespace db

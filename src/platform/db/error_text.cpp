@@ -35,7 +35,7 @@ bool esiste(const std::string& file) {
     return std::filesystem::exists(file, ignorato);
 }
 
-} // namespace
+}  // namespace
 
 Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file) {
     switch (codice & 0xFF) {
@@ -74,8 +74,8 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
 std::string rimedio(const Causa& causa, const std::string& fileIni) {
     std::string testo = causa.rimedio;
     if (causa.altroDatabase)
-        testo += (testo.empty() ? "" : ", o ") + std::string("indicare un altro database nelle righe PATH e DB ") +
-                 fileIni;
+        testo +=
+            (testo.empty() ? "" : ", o ") + std::string("indicare un altro database nelle righe PATH e DB ") + fileIni;
     return testo;
 }
 
@@ -109,4 +109,4 @@ std::string percorsoMostrato(const std::string& percorso) {
            " caratteri)";
 }
 
-} // namespace db
+}  // namespace db

@@ -11,8 +11,8 @@ namespace db {
 enum class Operazione { Apertura, Lettura, Scrittura };
 
 struct Causa {
-    std::string perche;   // "il disco è pieno"
-    std::string rimedio;  // "liberare spazio sul disco", or "" when there is only the next one
+    std::string perche;          // "il disco è pieno"
+    std::string rimedio;         // "liberare spazio sul disco", or "" when there is only the next one
     bool altroDatabase = false;  // or point the PATH and DB lines of init.ini at another database
 };
 
@@ -32,4 +32,4 @@ std::string testoErrore(Operazione operazione, const Causa& causa, const std::st
 // long to read (a name of thousands of characters).
 std::string percorsoMostrato(const std::string& percorso);
 
-} // namespace db
+}  // namespace db

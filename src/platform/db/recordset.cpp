@@ -14,7 +14,7 @@ bool sameName(const std::string& a, const std::string& b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return minuscola(x) == minuscola(y); });
 }
-} // namespace
+}  // namespace
 
 Recordset::Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows)
     : columns_(std::move(columns)), rows_(std::move(rows)) {}
@@ -24,8 +24,12 @@ bool Recordset::bof() const { return rows_.empty() || position_ < 0; }
 
 void Recordset::moveFirst() { position_ = 0; }
 void Recordset::moveLast() { position_ = rows_.empty() ? 0 : recordCount() - 1; }
-void Recordset::moveNext() { if (position_ < recordCount()) ++position_; }
-void Recordset::movePrevious() { if (position_ >= 0) --position_; }
+void Recordset::moveNext() {
+    if (position_ < recordCount()) ++position_;
+}
+void Recordset::movePrevious() {
+    if (position_ >= 0) --position_;
+}
 
 int Recordset::columnIndex(const std::string& name) const {
     // Most names are written as the table writes them.
@@ -45,4 +49,4 @@ const Value& Recordset::field(const std::string& name) const {
     return rows_[static_cast<std::size_t>(position_)][static_cast<std::size_t>(column)];
 }
 
-} // namespace db
+}  // namespace db

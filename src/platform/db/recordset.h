@@ -42,4 +42,4 @@ private:
     long long position_ = 0;
 };
 
-} // namespace db
+}  // namespace db

@@ -23,4 +23,4 @@ std::string Value::toText() const {
     return "";
 }
 
-} // namespace db
+}  // namespace db

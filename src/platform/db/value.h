@@ -37,4 +37,4 @@ private:
     std::variant<std::monostate, std::int64_t, double, std::string> data_;
 };
 
-} // namespace db
+}  // namespace db

@@ -10,7 +10,7 @@ namespace forms {
 
 namespace {
 Application* applicationInUse = nullptr;
-} // namespace
+}  // namespace
 
 Application& Application::instance() {
     if (!applicationInUse) throw std::logic_error("nessuna applicazione in uso");
@@ -23,9 +23,7 @@ void Application::use(Application* application) { applicationInUse = application
 
 Application::Application() : port_(std::make_shared<QueueMessagePort>()) {}
 
-void Application::registerForm(const std::string& name, Factory factory) {
-    factories_[name] = std::move(factory);
-}
+void Application::registerForm(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
 
 bool Application::isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
 
@@ -109,7 +107,7 @@ bool undone(const Application::Undo& undo) {
         return false;
     }
 }
-} // namespace
+}  // namespace
 
 void Application::runEvent(const std::function<void()>& handler) {
     const bool outermost = depth_ == 0;
@@ -155,4 +153,4 @@ void Application::collectGarbage() {
     closed_.clear();
 }
 
-} // namespace forms
+}  // namespace forms

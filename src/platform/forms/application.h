@@ -93,4 +93,4 @@ private:
 inline Application& app() { return Application::instance(); }
 template <class W = Window> W& form(const std::string& name) { return app().form<W>(name); }
 
-} // namespace forms
+}  // namespace forms

@@ -8,9 +8,7 @@ namespace forms {
 Control::Control(Window& owner, ControlKind kind, std::string name, int index)
     : owner_(owner), kind_(kind), name_(std::move(name)), index_(index) {}
 
-std::string Control::qualifiedName() const {
-    return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
-}
+std::string Control::qualifiedName() const { return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")"; }
 
 void Control::setText(const std::string& value) {
     if (value == text_) return;
@@ -51,8 +49,9 @@ void Control::setFocus() {
 }
 
 Control::State Control::state() const {
-    return State{caption, left, top, width, height, x1, y1, x2, y2, foreColor, backColor, backTransparent, font,
-                 alignment, visible, enabled, locked, items, gridRows, report, text_, value_, listIndex_};
+    return State{caption, left,      top,       width,           height, x1,        y1,        x2,
+                 y2,      foreColor, backColor, backTransparent, font,   alignment, visible,   enabled,
+                 locked,  items,     gridRows,  report,          text_,  value_,    listIndex_};
 }
 
 void Control::restore(const State& s) {
@@ -81,10 +80,20 @@ void Control::restore(const State& s) {
     listIndex_ = s.listIndex;
 }
 
-void Control::fireClick() { if (onClick) onClick(); }
-void Control::fireDblClick() { if (onDblClick) onDblClick(); }
-void Control::fireKeyDown(int keyCode) { if (onKeyDown) onKeyDown(keyCode); }
-void Control::fireChange() { if (onChange) onChange(); }
-void Control::fireGotFocus() { if (onGotFocus) onGotFocus(); }
+void Control::fireClick() {
+    if (onClick) onClick();
+}
+void Control::fireDblClick() {
+    if (onDblClick) onDblClick();
+}
+void Control::fireKeyDown(int keyCode) {
+    if (onKeyDown) onKeyDown(keyCode);
+}
+void Control::fireChange() {
+    if (onChange) onChange();
+}
+void Control::fireGotFocus() {
+    if (onGotFocus) onGotFocus();
+}
 
-} // namespace forms
+}  // namespace forms

@@ -24,7 +24,19 @@ struct Font {
 
 // Report: a report viewer showing the document in `report`, filling its
 // window.
-enum class ControlKind { Label, TextBox, OptionButton, CheckBox, CommandButton, ComboBox, ListBox, Line, DataGrid, Frame, Report };
+enum class ControlKind {
+    Label,
+    TextBox,
+    OptionButton,
+    CheckBox,
+    CommandButton,
+    ComboBox,
+    ListBox,
+    Line,
+    DataGrid,
+    Frame,
+    Report
+};
 enum class Alignment { Left, Right, Center };
 
 // Key codes the windows react to.
@@ -128,4 +140,4 @@ private:
     int listIndex_ = -1;
 };
 
-} // namespace forms
+}  // namespace forms

@@ -19,4 +19,4 @@ MsgResult msgBox(const std::string& text, MsgButtons buttons, MsgIcon icon, cons
     return Application::instance().messages().show(Message{text, buttons, icon, title});
 }
 
-} // namespace forms
+}  // namespace forms

@@ -30,8 +30,7 @@ public:
 // A Yes/No question reached a headless port with no answer queued.
 class UnansweredQuestion : public std::runtime_error {
 public:
-    explicit UnansweredQuestion(const std::string& text)
-        : std::runtime_error("domanda senza risposta: " + text) {}
+    explicit UnansweredQuestion(const std::string& text) : std::runtime_error("domanda senza risposta: " + text) {}
 };
 
 // Headless port: records every message and answers from a queue. OK boxes
@@ -41,7 +40,10 @@ public:
     MsgResult show(const Message& message) override;
     void queue(MsgResult answer) { answers_.push_back(answer); }
     const std::vector<Message>& shown() const { return shown_; }
-    void clear() { shown_.clear(); answers_.clear(); }
+    void clear() {
+        shown_.clear();
+        answers_.clear();
+    }
     std::size_t pendingAnswers() const { return answers_.size(); }
 
 private:
@@ -50,7 +52,7 @@ private:
 };
 
 // Shows a message box through the application's port.
-MsgResult msgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK,
-                 MsgIcon icon = MsgIcon::None, const std::string& title = "");
+MsgResult msgBox(const std::string& text, MsgButtons buttons = MsgButtons::OK, MsgIcon icon = MsgIcon::None,
+                 const std::string& title = "");
 
-} // namespace forms
+}  // namespace forms

@@ -35,4 +35,4 @@ inline constexpr Color coloreTestoEvidenziato = bianco;
 inline constexpr Color coloreSfondoFinestra = bianco;
 inline constexpr Color coloreFacciaPulsante = rgb(212, 208, 200);
 
-} // namespace forms
+}  // namespace forms

@@ -21,7 +21,7 @@ void selectByUser(Control& control) {
         control.fireClick();
     }
 }
-} // namespace
+}  // namespace
 
 void userClick(Control& control) {
     if (!takesInput(control) || !control.visible) return;
@@ -81,4 +81,4 @@ Menu* findMenu(std::vector<Menu>& menus, const std::string& caption) {
     return nullptr;
 }
 
-} // namespace forms
+}  // namespace forms

@@ -29,4 +29,4 @@ void userClose(Window& window);
 // A menu item found by its caption without "&" (depth first), or nullptr.
 Menu* findMenu(std::vector<Menu>& menus, const std::string& caption);
 
-} // namespace forms
+}  // namespace forms

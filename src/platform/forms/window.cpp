@@ -37,4 +37,4 @@ Control& Window::control(const std::string& name, int index) const {
     throw basic::RuntimeError("Controllo inesistente: " + name_ + "." + what);
 }
 
-} // namespace forms
+}  // namespace forms

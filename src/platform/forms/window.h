@@ -79,4 +79,4 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
 };
 
-} // namespace forms
+}  // namespace forms

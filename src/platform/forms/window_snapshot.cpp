@@ -33,4 +33,4 @@ void restoreWindow(Window& window, const WindowSnapshot& snapshot) {
     window.restoreMemento(snapshot.own);
 }
 
-} // namespace forms
+}  // namespace forms

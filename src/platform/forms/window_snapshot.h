@@ -19,7 +19,7 @@ struct WindowSnapshot {
     bool visible = false;
     bool enabled = true;
     std::vector<Control::State> controls;  // in the window's control order
-    std::any own;                           // Window::memento()
+    std::any own;                          // Window::memento()
 };
 
 WindowSnapshot snapshotOf(const Window& window);
@@ -28,4 +28,4 @@ WindowSnapshot snapshotOf(const Window& window);
 // Visibility is left to the caller: showing a window activates it.
 void restoreWindow(Window& window, const WindowSnapshot& snapshot);
 
-} // namespace forms
+}  // namespace forms

@@ -17,7 +17,7 @@ QString availableFamily(const QString& family) {
     if (QFontDatabase::hasFamily(family)) return family;
     return QFontInfo(QApplication::font()).family();
 }
-} // namespace
+}  // namespace
 
 QFont qtFont(const forms::Font& font) {
     QFont qt(availableFamily(toQt(font.name)));
@@ -42,8 +42,8 @@ QFont fittedFont(QFont font, const QString& caption, int room, double smallestSh
     return font;
 }
 
-void applyColors(QWidget& widget, QPalette::ColorRole textRole, forms::Color fore,
-                 QPalette::ColorRole fillRole, forms::Color back, bool fill) {
+void applyColors(QWidget& widget, QPalette::ColorRole textRole, forms::Color fore, QPalette::ColorRole fillRole,
+                 forms::Color back, bool fill) {
     QPalette palette = widget.palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) palette.setColor(group, textRole, toQColor(fore));
     palette.setColor(fillRole, toQColor(back));
@@ -63,4 +63,4 @@ void applyColors(QWidget& widget, forms::Color fore, forms::Color back, bool fil
     applyColors(widget, widget.foregroundRole(), fore, widget.backgroundRole(), back, fill);
 }
 
-} // namespace qtui
+}  // namespace qtui

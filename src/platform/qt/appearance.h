@@ -25,9 +25,9 @@ QFont fittedFont(QFont font, const QString& caption, int room, double smallestSh
 // Sets the text colour on textRole and the fill colour on fillRole; the
 // widget paints its background only when fill is true. Disabled text keeps
 // the style's grey.
-void applyColors(QWidget& widget, QPalette::ColorRole textRole, forms::Color fore,
-                 QPalette::ColorRole fillRole, forms::Color back, bool fill);
+void applyColors(QWidget& widget, QPalette::ColorRole textRole, forms::Color fore, QPalette::ColorRole fillRole,
+                 forms::Color back, bool fill);
 // The same in the roles the widget paints its own text and background with.
 void applyColors(QWidget& widget, forms::Color fore, forms::Color back, bool fill);
 
-} // namespace qtui
+}  // namespace qtui

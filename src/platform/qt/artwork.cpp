@@ -108,7 +108,9 @@ QPixmap iconPixmap(int side) {
     painter.setBrush(fill);
     painter.drawRoundedRect(tile, side * 0.18, side * 0.18);
     painter.setBrush(QColor(200, 205, 215));
-    struct Grain { double x, y, r; };
+    struct Grain {
+        double x, y, r;
+    };
     for (const Grain& g : {Grain{0.27, 0.74, 0.10}, Grain{0.47, 0.78, 0.07}, Grain{0.36, 0.58, 0.06}})
         painter.drawEllipse(QPointF(side * g.x, side * g.y), side * g.r, side * g.r);
     const QRectF chart(side * 0.16, side * 0.18, side * 0.68, side * 0.66);
@@ -117,7 +119,7 @@ QPixmap iconPixmap(int side) {
     return pixmap;
 }
 
-} // namespace
+}  // namespace
 
 void paintBackdrop(QPainter& painter, const QSize& size, const QString& title) {
     painter.save();
@@ -139,4 +141,4 @@ QIcon programIcon() {
     return icon;
 }
 
-} // namespace qtui
+}  // namespace qtui

@@ -15,4 +15,4 @@ void paintBackdrop(QPainter& painter, const QSize& size, const QString& title);
 
 QIcon programIcon();
 
-} // namespace qtui
+}  // namespace qtui

@@ -41,25 +41,19 @@ bool clicksByMouse(ControlKind kind) {
            kind == ControlKind::DataGrid;
 }
 
-} // namespace
+}  // namespace
 
 ControlBinding::ControlBinding(const forms::Control& control, QWidget& widget)
-    : QObject(&widget),
-      window_(control.window().name()),
-      name_(control.name()),
-      index_(control.index()),
-      kind_(control.kind()),
-      multiLine_(control.multiLine),
-      identity_(&control),
-      widget_(widget) {
+    : QObject(&widget), window_(control.window().name()), name_(control.name()), index_(control.index()),
+      kind_(control.kind()), multiLine_(control.multiLine), identity_(&control), widget_(widget) {
     watch(widget);
     if (auto* area = qobject_cast<QAbstractScrollArea*>(&widget)) watch(*area->viewport());
     connectSignals();
 }
 
 bool ControlBinding::binds(const forms::Control& control) const {
-    return &control == identity_ && control.kind() == kind_ && control.name() == name_ &&
-           control.index() == index_ && (kind_ != ControlKind::TextBox || control.multiLine == multiLine_);
+    return &control == identity_ && control.kind() == kind_ && control.name() == name_ && control.index() == index_ &&
+           (kind_ != ControlKind::TextBox || control.multiLine == multiLine_);
 }
 
 void ControlBinding::sync(const forms::Control& control) { syncControlWidget(widget_, control); }
@@ -113,8 +107,7 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
     if (detached_) return false;
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-        return mouse(*watched, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonDblClick: return mouse(*watched, static_cast<QMouseEvent&>(*event));
     case QEvent::KeyPress: {
         auto& key = static_cast<QKeyEvent&>(*event);
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return enterKey();
@@ -180,4 +173,4 @@ bool ControlBinding::enterKey() {
     return kind_ == ControlKind::ComboBox || (kind_ == ControlKind::TextBox && !multiLine_);
 }
 
-} // namespace qtui
+}  // namespace qtui

@@ -53,4 +53,4 @@ private:
     bool afterDblClick_ = false;  // the release that ends a double click
 };
 
-} // namespace qtui
+}  // namespace qtui

@@ -1,9 +1,9 @@
 #include "platform/qt/control_widgets.h"
 
-#include <QFontMetrics>
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -31,8 +31,7 @@ namespace {
 
 // The whole area of an option or a check box takes the click, as the
 // windows were designed for, not only the indicator and the text.
-template <class Button>
-class WholeAreaButton : public Button {
+template <class Button> class WholeAreaButton : public Button {
 public:
     using Button::Button;
 
@@ -279,7 +278,7 @@ void syncTabStop(QWidget& widget, const forms::Control& c) {
     if (widget.focusPolicy() != policy) widget.setFocusPolicy(policy);
 }
 
-} // namespace
+}  // namespace
 
 QWidget* createControlWidget(const forms::Control& control, QWidget* parent) {
     QWidget* widget = newWidget(control, parent);
@@ -315,4 +314,4 @@ Layer layerOf(ControlKind kind) {
     }
 }
 
-} // namespace qtui
+}  // namespace qtui

@@ -15,4 +15,4 @@ void syncControlWidget(QWidget& widget, const forms::Control& control);
 enum class Layer { Frame, Graphic, Windowed };
 Layer layerOf(forms::ControlKind kind);
 
-} // namespace qtui
+}  // namespace qtui

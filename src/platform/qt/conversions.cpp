@@ -29,4 +29,4 @@ std::string modelLines(const QString& text) {
 
 QColor toQColor(forms::Color color) { return QColor(color.r, color.g, color.b); }
 
-} // namespace qtui
+}  // namespace qtui

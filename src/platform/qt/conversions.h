@@ -28,4 +28,4 @@ std::string modelLines(const QString& text);
 
 QColor toQColor(forms::Color color);
 
-} // namespace qtui
+}  // namespace qtui

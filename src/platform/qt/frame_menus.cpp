@@ -19,7 +19,7 @@ std::string shapeOf(const std::vector<forms::Menu>& menus) {
     return shape;
 }
 
-} // namespace
+}  // namespace
 
 FrameMenus::FrameMenus(QMenuBar& bar, std::string frameName) : bar_(bar), frameName_(std::move(frameName)) {}
 
@@ -118,4 +118,4 @@ QAction* FrameMenus::action(const std::string& caption) const {
     return nullptr;
 }
 
-} // namespace qtui
+}  // namespace qtui

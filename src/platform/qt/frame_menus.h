@@ -31,8 +31,8 @@ private:
     std::string frameName_;
     std::string shape_;  // the names and nesting the bar was built from
     bool built_ = false;
-    std::vector<QPointer<QObject>> owned_;  // top-level menus and actions
+    std::vector<QPointer<QObject>> owned_;    // top-level menus and actions
     std::vector<QPointer<QAction>> actions_;  // every menu, depth first
 };
 
-} // namespace qtui
+}  // namespace qtui

@@ -29,4 +29,4 @@ void LineWidget::paintEvent(QPaintEvent*) {
     painter.drawLine(from_ - pos(), to_ - pos());
 }
 
-} // namespace qtui
+}  // namespace qtui

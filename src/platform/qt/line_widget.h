@@ -23,4 +23,4 @@ private:
     QColor color_;
 };
 
-} // namespace qtui
+}  // namespace qtui

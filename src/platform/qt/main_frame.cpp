@@ -26,13 +26,10 @@ namespace {
 void endEventLoop() {
     if (QThread::currentThread()->loopLevel() > 0) QCoreApplication::exit(0);
 }
-} // namespace
+}  // namespace
 
 MainFrame::MainFrame(forms::Window& frameModel, QWidget* parent)
-    : QMainWindow(parent),
-      name_(frameModel.name()),
-      workspace_(new Workspace(this)),
-      menus_(*menuBar(), name_),
+    : QMainWindow(parent), name_(frameModel.name()), workspace_(new Workspace(this)), menus_(*menuBar(), name_),
       port_(std::make_shared<QtMessagePort>(this, [this] { sync(); })) {
     setCentralWidget(workspace_);
     const QIcon icon = programIcon();
@@ -191,4 +188,4 @@ void MainFrame::closeEvent(QCloseEvent* event) {
     forms::userClose(*frame);
 }
 
-} // namespace qtui
+}  // namespace qtui

@@ -73,4 +73,4 @@ private:
     bool syncing_ = false;
 };
 
-} // namespace qtui
+}  // namespace qtui

@@ -18,7 +18,7 @@ QMessageBox::Icon qtIcon(forms::MsgIcon icon) {
     }
     return QMessageBox::NoIcon;
 }
-} // namespace
+}  // namespace
 
 QtMessagePort::QtMessagePort(QWidget* parent, std::function<void()> refresh)
     : parent_(parent), refresh_(std::move(refresh)) {}
@@ -38,4 +38,4 @@ forms::MsgResult QtMessagePort::show(const forms::Message& message) {
     return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? forms::MsgResult::Yes : forms::MsgResult::No;
 }
 
-} // namespace qtui
+}  // namespace qtui

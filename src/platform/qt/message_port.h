@@ -25,4 +25,4 @@ private:
     std::function<void()> refresh_;
 };
 
-} // namespace qtui
+}  // namespace qtui

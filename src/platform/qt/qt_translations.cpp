@@ -18,4 +18,4 @@ QTranslator* installItalianQtTexts() {
     return nullptr;
 }
 
-} // namespace qtui
+}  // namespace qtui

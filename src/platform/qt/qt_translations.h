@@ -11,4 +11,4 @@ namespace qtui {
 // owns, or nullptr (Qt's English texts stay) when none is installed.
 QTranslator* installItalianQtTexts();
 
-} // namespace qtui
+}  // namespace qtui

@@ -189,8 +189,7 @@ private:
 
     void place(const Block& block, const Text& text) {
         const auto [before, after] = textSpacing(text.style);
-        const double height =
-            textHeight(textFont(text.style), kContentWidth, toQt(text.text), alignFlags(text.align));
+        const double height = textHeight(textFont(text.style), kContentWidth, toQt(text.text), alignFlags(text.align));
         if (!sheetEmpty()) y_ += before;
         put(block, height);
         y_ += after;
@@ -339,7 +338,7 @@ void paintChart(QPainter& painter, const Chart& model, const QRectF& rect) {
     scene.render(&painter, rect, source);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Sheet> layoutSheets(const Document& document) { return Layout().run(document); }
 
@@ -391,4 +390,4 @@ QImage renderSheet(const Sheet& sheet, double dotsPerInch) {
     return image;
 }
 
-} // namespace qtui
+}  // namespace qtui

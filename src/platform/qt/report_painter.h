@@ -49,4 +49,4 @@ bool writePdf(const reports::Document& document, const QString& path);
 // One sheet as a picture at the given resolution (white paper).
 QImage renderSheet(const Sheet& sheet, double dotsPerInch);
 
-} // namespace qtui
+}  // namespace qtui

@@ -54,7 +54,7 @@ private:
     double scale_ = 1;
 };
 
-} // namespace
+}  // namespace
 
 ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ReportViewer"));
@@ -175,4 +175,4 @@ bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace qtui
+}  // namespace qtui

@@ -54,4 +54,4 @@ private:
     QVBoxLayout* pagesLayout_;
 };
 
-} // namespace qtui
+}  // namespace qtui

@@ -16,4 +16,4 @@ private:
     static inline int depth_ = 0;
 };
 
-} // namespace qtui
+}  // namespace qtui

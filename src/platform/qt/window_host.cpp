@@ -102,4 +102,4 @@ bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-} // namespace qtui
+}  // namespace qtui

@@ -61,4 +61,4 @@ private:
     bool retired_ = false;
 };
 
-} // namespace qtui
+}  // namespace qtui

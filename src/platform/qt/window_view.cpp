@@ -68,4 +68,4 @@ QWidget* WindowView::widgetFor(const forms::Control& control) const {
     return nullptr;
 }
 
-} // namespace qtui
+}  // namespace qtui

@@ -34,4 +34,4 @@ private:
     std::vector<ControlBinding*> bindings_;  // in the model's order
 };
 
-} // namespace qtui
+}  // namespace qtui

@@ -1,8 +1,8 @@
 #include "platform/qt/workspace.h"
 
 #include <QFileInfo>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "platform/qt/artwork.h"
 #include "platform/qt/conversions.h"
@@ -50,4 +50,4 @@ void Workspace::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(0, 0, cache_);
 }
 
-} // namespace qtui
+}  // namespace qtui

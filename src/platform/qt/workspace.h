@@ -29,4 +29,4 @@ private:
     QPixmap cache_;  // the drawn backdrop at the current size
 };
 
-} // namespace qtui
+}  // namespace qtui

@@ -9,7 +9,7 @@ namespace reports {
 namespace {
 // Where the design gives no dose, it is set at the plant.
 const char* const kNessunaDose = "—";
-} // namespace
+}  // namespace
 
 Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante) {
     Table table;
@@ -28,4 +28,4 @@ Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante) {
     return table;
 }
 
-} // namespace reports
+}  // namespace reports

@@ -20,4 +20,4 @@ struct Additivo {
 // One row per admixture; the kg are the dose of a binder of `legante` kg.
 Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante);
 
-} // namespace reports
+}  // namespace reports

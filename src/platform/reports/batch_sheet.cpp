@@ -24,16 +24,16 @@ struct Impasto {
 
 struct Aggregato {
     std::string codice, nome, assorbimento, umidita;
-    double daPesare = 0;           // kg/m³, as it goes into the batch
-    std::optional<double> secco;   // kg/m³, when the moisture state is known
+    double daPesare = 0;          // kg/m³, as it goes into the batch
+    std::optional<double> secco;  // kg/m³, when the moisture state is known
 };
 
 // The dry mass of an aggregate weighed at u % of moisture on its dry mass.
 double massaSecca(double umida, double umidita) { return basic::roundHalfEven(umida * 100 / (100 + umidita)); }
 
 Aggregato aggregato(const db::Recordset& r) {
-    Aggregato a{campo(r, "codAggregato"), campo(r, "deAggregato"), campo(r, "Assorbimento"), campo(r, "Umidita"),
-                numero(r, "DosaggioA"), std::nullopt};
+    Aggregato a{campo(r, "codAggregato"), campo(r, "deAggregato"), campo(r, "Assorbimento"),
+                campo(r, "Umidita"),      numero(r, "DosaggioA"),  std::nullopt};
     // Without a moisture typed the aggregate is weighed saturated surface-dry,
     // holding its absorption.
     if (!a.umidita.empty()) a.secco = massaSecca(a.daPesare, basic::valComma(a.umidita));
@@ -43,8 +43,8 @@ Aggregato aggregato(const db::Recordset& r) {
 
 Table tabellaAggregati(const std::vector<Aggregato>& aggregati, const std::string& totale) {
     Table table;
-    table.header = {"Codice", "Nome", "Assorbimento (%)", "Umidità (%)", "Massa secca (kg/m³)",
-                    "Massa da pesare (kg/m³)"};
+    table.header = {
+        "Codice", "Nome", "Assorbimento (%)", "Umidità (%)", "Massa secca (kg/m³)", "Massa da pesare (kg/m³)"};
     table.widths = {2, 3, 2, 2, 2.2, 2.2};
     table.aligns = {Align::Left, Align::Left, Align::Right, Align::Right, Align::Right, Align::Right};
     double secca = 0;
@@ -78,7 +78,7 @@ double chiliAdditivi(const std::vector<Additivo>& elenco, double legante) {
     return chili;
 }
 
-} // namespace
+}  // namespace
 
 Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const ProgettoImpasto& progetto) {
     Document document;
@@ -140,4 +140,4 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
     return document;
 }
 
-} // namespace reports
+}  // namespace reports

@@ -26,4 +26,4 @@ struct ProgettoImpasto {
 // admixture in % and kg, the totals, name and date.
 Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const ProgettoImpasto& progetto);
 
-} // namespace reports
+}  // namespace reports

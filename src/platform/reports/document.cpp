@@ -31,7 +31,7 @@ void addLines(std::vector<std::string>& out, const std::string& text) {
     out.push_back(text.substr(start));
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::string> textLines(const Document& document) {
     std::vector<std::string> out;
@@ -57,4 +57,4 @@ Page& Document::newPage() {
     return pages.back();
 }
 
-} // namespace reports
+}  // namespace reports

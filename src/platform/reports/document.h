@@ -95,4 +95,4 @@ inline constexpr double kPageWidthMm = 210;
 inline constexpr double kPageHeightMm = 297;
 inline constexpr double kPageMarginMm = 15;
 
-} // namespace reports
+}  // namespace reports

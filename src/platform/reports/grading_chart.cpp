@@ -61,8 +61,8 @@ public:
             open_ = true;
             return;
         }
-        table_.rows.push_back({codice, dati_.nomeAggregato ? dati_.nomeAggregato(codice) : "",
-                               cifra(r, "QtAggregato"), cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
+        table_.rows.push_back({codice, dati_.nomeAggregato ? dati_.nomeAggregato(codice) : "", cifra(r, "QtAggregato"),
+                               cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
     }
 
     void flush() {
@@ -98,7 +98,7 @@ double fineAsse(const std::vector<double>& vagli, const std::vector<Series>& cur
     return vaglioSopra(vagli, vaglioSopra(vagli, trattiene));
 }
 
-} // namespace
+}  // namespace
 
 const char* reportName(SieveSeries series) { return series == SieveSeries::Astm ? "curva2" : "curva"; }
 
@@ -139,8 +139,8 @@ Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico&
             if (numero(rows, "rigaVagli") == 1) {
                 if (curva.empty()) curva = campo(rows, "NomeGrafico");
                 const double scarto = numero(rows, "Reale") - numero(rows, "Ideale");
-                vagli.rows.push_back({cifra(d), percentuale(numero(rows, "Ideale")),
-                                      percentuale(numero(rows, "Reale")), percentuale(scarto)});
+                vagli.rows.push_back({cifra(d), percentuale(numero(rows, "Ideale")), percentuale(numero(rows, "Reale")),
+                                      percentuale(scarto)});
             }
         }
     }
@@ -178,4 +178,4 @@ Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico&
     return document;
 }
 
-} // namespace reports
+}  // namespace reports

@@ -29,4 +29,4 @@ struct DatiGrafico {
 
 Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico& dati);
 
-} // namespace reports
+}  // namespace reports

@@ -5,9 +5,7 @@
 
 namespace reports {
 
-std::string campo(const db::Recordset& rows, const std::string& name) {
-    return basic::trim(rows.field(name).toText());
-}
+std::string campo(const db::Recordset& rows, const std::string& name) { return basic::trim(rows.field(name).toText()); }
 
 std::string cifra(const db::Recordset& rows, const std::string& name) {
     const std::string text = campo(rows, name);
@@ -42,4 +40,4 @@ std::string conUnita(const std::string& value, const std::string& unit) {
     return value.empty() ? value : value + " " + unit;
 }
 
-} // namespace reports
+}  // namespace reports

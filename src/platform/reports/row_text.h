@@ -24,4 +24,4 @@ std::string righe(const std::string& text);
 // A value with a unit after it, or "" when the value is "".
 std::string conUnita(const std::string& value, const std::string& unit);
 
-} // namespace reports
+}  // namespace reports

@@ -8,4 +8,4 @@ std::string nomeAggiunta(const Legante& legante) {
     return legante.codice;
 }
 
-} // namespace reports
+}  // namespace reports

@@ -32,4 +32,4 @@ struct RegoleFogli {
 // The name of the addition of a binder ("Ceneri volanti"), "" without one.
 std::string nomeAggiunta(const Legante& legante);
 
-} // namespace reports
+}  // namespace reports

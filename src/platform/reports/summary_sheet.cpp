@@ -64,8 +64,7 @@ void esposizione(Page& page, const db::Recordset& r, const RegoleFogli& regole) 
     sezione(page, "Esposizione ambientale",
             {
                 {"Classe di esposizione", classe},
-                {"Rapporto acqua/cemento massimo della classe",
-                 limiti.rapportoAC > 0 ? cifra(limiti.rapportoAC) : ""},
+                {"Rapporto acqua/cemento massimo della classe", limiti.rapportoAC > 0 ? cifra(limiti.rapportoAC) : ""},
                 {"Resistenza minima della classe (Rck)",
                  limiti.rckMinima > 0 ? conUnita(cifra(limiti.rckMinima), kNmm) : ""},
                 {"Agenti aggressivi", agenti.empty() ? "nessuno" : agenti},
@@ -94,20 +93,20 @@ void requisiti(Page& page, const db::Recordset& r) {
 void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
     const bool aggiunta = !legante.codice.empty();
     const std::string cemento = campo(r, "tipoClasseCemento");
-    sezione(page, "Composizione per metro cubo",
-            {
-                {"Acqua", conUnita(cifra(r, "acqua"), "l/m³")},
-                {"Cemento" + (cemento.empty() ? std::string() : " " + cemento),
-                 conUnita(cifra(legante.cemento), kKgM3)},
-                {nomeAggiunta(legante), aggiunta ? conUnita(cifra(legante.aggiunta), kKgM3) : ""},
-                {"Legante (cemento + aggiunta)",
-                 aggiunta ? conUnita(cifra(legante.cemento + legante.aggiunta), kKgM3) : ""},
-                {aggiunta ? "Rapporto acqua/legante" : "Rapporto acqua/cemento", cifra(r, "rapportoAC")},
-                {"Aria inglobata o intrappolata", conUnita(cifra(r, "aria"), "%")},
-                {"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},
-                {"Massa volumica media degli aggregati", conUnita(cifra(r, "massaVolumica"), "kg/dm³")},
-                {"Abbassamento al cono al confezionamento", conUnita(cifra(r, "classeConsistenzaMiscela"), "cm")},
-            });
+    sezione(
+        page, "Composizione per metro cubo",
+        {
+            {"Acqua", conUnita(cifra(r, "acqua"), "l/m³")},
+            {"Cemento" + (cemento.empty() ? std::string() : " " + cemento), conUnita(cifra(legante.cemento), kKgM3)},
+            {nomeAggiunta(legante), aggiunta ? conUnita(cifra(legante.aggiunta), kKgM3) : ""},
+            {"Legante (cemento + aggiunta)",
+             aggiunta ? conUnita(cifra(legante.cemento + legante.aggiunta), kKgM3) : ""},
+            {aggiunta ? "Rapporto acqua/legante" : "Rapporto acqua/cemento", cifra(r, "rapportoAC")},
+            {"Aria inglobata o intrappolata", conUnita(cifra(r, "aria"), "%")},
+            {"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},
+            {"Massa volumica media degli aggregati", conUnita(cifra(r, "massaVolumica"), "kg/dm³")},
+            {"Abbassamento al cono al confezionamento", conUnita(cifra(r, "classeConsistenzaMiscela"), "cm")},
+        });
 }
 
 void additivi(Page& page, const db::Recordset& r, double legante) {
@@ -191,8 +190,8 @@ void vapore(Page& page, const db::Recordset& r) {
     resistenze.aligns = {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right};
     resistenze.rows.push_back({"Richiesta", cifra(r, "rcmv18sel"), cifra(r, "rcmv1sel"), cifra(r, "rcmv3sel"),
                                cifra(r, "rcmv7sel"), cifra(r, "rcmv28sel")});
-    resistenze.rows.push_back({"Prevista", cifra(r, "rcmv18"), cifra(r, "rcmv1"), cifra(r, "rcmv3"), cifra(r, "rcmv7"),
-                               cifra(r, "rcmv28")});
+    resistenze.rows.push_back(
+        {"Prevista", cifra(r, "rcmv18"), cifra(r, "rcmv1"), cifra(r, "rcmv3"), cifra(r, "rcmv7"), cifra(r, "rcmv28")});
     page.space(2).table(std::move(resistenze));
 }
 
@@ -206,7 +205,7 @@ void disarmo(Page& page, const db::Recordset& r) {
             });
 }
 
-} // namespace
+}  // namespace
 
 Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
     Document document;
@@ -232,4 +231,4 @@ Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
     return document;
 }
 
-} // namespace reports
+}  // namespace reports

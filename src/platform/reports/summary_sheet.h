@@ -13,4 +13,4 @@ inline constexpr const char* kQueryStampa = "SELECT * FROM stampa ORDER BY ID";
 
 Document summarySheet(db::Recordset rows, const RegoleFogli& regole);
 
-} // namespace reports
+}  // namespace reports

@@ -35,8 +35,8 @@ void scegli(std::span<const Ramo> rami) {
 }
 
 constexpr Ramo tipi[] = {
-    {"1", "CEM I", "frmQuery4_1"},  {"2", nullptr, "frmQuery4_2"}, {"3", nullptr, "frmQuery4_3"},
-    {"4", nullptr, "frmQuery4_4"},  {"5", nullptr, "frmQuery4_5"},
+    {"1", "CEM I", "frmQuery4_1"}, {"2", nullptr, "frmQuery4_2"}, {"3", nullptr, "frmQuery4_3"},
+    {"4", nullptr, "frmQuery4_4"}, {"5", nullptr, "frmQuery4_5"},
 };
 constexpr Ramo aggiunte[] = {
     {"1", nullptr, "frmQuery4_2_1"}, {"2", "CEM II/A-D", "frmQuery4_2_2"}, {"3", nullptr, "frmQuery4_2_3"},
@@ -82,7 +82,7 @@ constexpr Classe classi[] = {
 
 constexpr const char* domandaProvini = "frmQuery5";
 
-} // namespace
+}  // namespace
 
 void risposta4() { scegli(tipi); }
 void risposta4_2() { scegli(aggiunte); }
@@ -110,4 +110,4 @@ void rispostaClasseCemento() {
     if (forms::app().isRegistered(domandaProvini)) forms::form(domandaProvini).show();
 }
 
-} // namespace questions
+}  // namespace questions

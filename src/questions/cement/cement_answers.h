@@ -20,4 +20,4 @@ void risposta4_5();    // "4_5": CEM V
 // the steam table are recorded, then the specimen question follows.
 void rispostaClasseCemento();
 
-} // namespace questions
+}  // namespace questions

@@ -51,11 +51,11 @@ constexpr std::array codici{
     wizard::Codice{"4_5_2", rispostaClasseCemento},
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaCemento() {
     wizard::registraDomande(finestreCemento());
     wizard::registraCodici(codici);
 }
 
-} // namespace questions
+}  // namespace questions

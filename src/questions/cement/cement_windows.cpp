@@ -9,8 +9,8 @@
 #include "platform/forms/application.h"
 #include "rules/summary_panel.h"
 #include "shell/cement_messages.h"
-#include "shell/question_names.h"
 #include "shell/design_state.h"
+#include "shell/question_names.h"
 
 namespace questions {
 
@@ -72,8 +72,8 @@ Posto postoClasse(int k) {
     return {colonna == 0 ? 480 : 7440, 1080 + riga * 480, 6000, 375};
 }
 
-const std::vector<std::string> captionClassi{"1  = 32.5 N", "2  = 32.5  R", "3  = 42.5 N",
-                                             "4  = 42.5  R", "5  = 52.5 N", "6  = 52.5  R"};
+const std::vector<std::string> captionClassi{"1  = 32.5 N",  "2  = 32.5  R", "3  = 42.5 N",
+                                             "4  = 42.5  R", "5  = 52.5 N",  "6  = 52.5  R"};
 
 QuestionRow classe(const Classe& c) {
     QuestionRow r{
@@ -86,12 +86,12 @@ QuestionRow classe(const Classe& c) {
     };
     for (int k = 1; k <= 6; ++k) {
         const bool nera = std::ranges::find(c.nere, k) != c.nere.end();
-        r.opzioni.emplace_back(captionClassi[k - 1], "", postoClasse(k), nera ? std::optional{forms::nero} : std::nullopt);
+        r.opzioni.emplace_back(captionClassi[k - 1], "", postoClasse(k),
+                               nera ? std::optional{forms::nero} : std::nullopt);
     }
     for (const Richiesta& q : c.richieste)
         for (const std::string& risposta : q.risposte)
-            r.conferme.push_back(
-                Conferma{risposta, shell::msgCementoClasse(), q.invio, q.conferma, q.doppioClick});
+            r.conferme.push_back(Conferma{risposta, shell::msgCementoClasse(), q.invio, q.conferma, q.doppioClick});
     r.coloreNota = forms::azzurro;
     r.rifiutoLascia = c.rifiutoLascia;
     r.esclusa = esclusaDalVapore;
@@ -249,19 +249,20 @@ std::vector<QuestionRow> finestreScelta() {
                                  {"3 = II/A-W       con  6-20 % di CENERE VOL. CALCICA"},
                                  {"4 = II/B-W       con 21-35 % di CENERE VOL. CALCICA"}});
 
-    QuestionRow scisto = scelta("4_2_5", titoloSigla,
-                                {Opzione{"1  = CEM II/A-T       con  6-20 % di SCISTO CALCINATO", "", {}, forms::nero},
-                                 Opzione{"2  = CEM II/B-T       con 21-35 % di SCISTO CALCINATO", "", {}, forms::nero}});
+    QuestionRow scisto =
+        scelta("4_2_5", titoloSigla,
+               {Opzione{"1  = CEM II/A-T       con  6-20 % di SCISTO CALCINATO", "", {}, forms::nero},
+                Opzione{"2  = CEM II/B-T       con 21-35 % di SCISTO CALCINATO", "", {}, forms::nero}});
 
-    QuestionRow calcare = scelta(
-        "4_2_6", titoloSigla,
-        {Opzione{"1  = II/A-L       con  6-20 % di CALCARE", "", Posto{480, 1320, 6132, 492}},
-         Opzione{"2  = II/B-L       con 21-35 % di CALCARE", "", Posto{480, 2160, 6132, 612}}});
+    QuestionRow calcare =
+        scelta("4_2_6", titoloSigla,
+               {Opzione{"1  = II/A-L       con  6-20 % di CALCARE", "", Posto{480, 1320, 6132, 492}},
+                Opzione{"2  = II/B-L       con 21-35 % di CALCARE", "", Posto{480, 2160, 6132, 612}}});
 
-    QuestionRow composito = scelta(
-        "4_2_7", titoloSigla,
-        {Opzione{"1  = II/A-M       con  6-20 % di LOPPA+POZZOLANA+CALCARE", "", Posto{480, 1320, 10932, 492}},
-         Opzione{"2  = II/B-M       con 21-35 % di LOPPA+POZZOLANA+CALCARE", "", Posto{480, 2280, 10332, 612}}});
+    QuestionRow composito =
+        scelta("4_2_7", titoloSigla,
+               {Opzione{"1  = II/A-M       con  6-20 % di LOPPA+POZZOLANA+CALCARE", "", Posto{480, 1320, 10932, 492}},
+                Opzione{"2  = II/B-M       con 21-35 % di LOPPA+POZZOLANA+CALCARE", "", Posto{480, 2280, 10332, 612}}});
 
     QuestionRow altoforno = scelta("4_3", "Immissione dati sigla CEM (UNI - ENV 197/1)",
                                    {{"1  = III/A                       con 36-65 % di Loppa"},
@@ -276,17 +277,16 @@ std::vector<QuestionRow> finestreScelta() {
     pozzolanico.etichettaRisposta = "Risposta";
     pozzolanico.caricamento = svuotaRigaTipo;
 
-    QuestionRow composito5 = scelta(
-        "4_5", "Immissione dati sigla CEM (UNI - ENV  197/1)",
-        {Opzione{"1  =  V/A         con 18 - 30% di LOPPA E 18 - 30% POZZOLANA + CENERE", "",
-                 Posto{480, 1320, 14052, 492}},
-         Opzione{"2  =  V/B         con 31 - 50% di LOPPA E 31 - 50% POZZOLANA + CENERE", "",
-                 Posto{480, 1920, 14052, 492}}});
+    QuestionRow composito5 = scelta("4_5", "Immissione dati sigla CEM (UNI - ENV  197/1)",
+                                    {Opzione{"1  =  V/A         con 18 - 30% di LOPPA E 18 - 30% POZZOLANA + CENERE",
+                                             "", Posto{480, 1320, 14052, 492}},
+                                     Opzione{"2  =  V/B         con 31 - 50% di LOPPA E 31 - 50% POZZOLANA + CENERE",
+                                             "", Posto{480, 1920, 14052, 492}}});
     composito5.etichettaRisposta = "Risposta";
     composito5.caricamento = svuotaRigaTipo;
 
-    return {tipo(), aggiunta(), loppa,     pozzolana,   cenere,    scisto,
-            calcare, composito, altoforno, pozzolanico, composito5};
+    return {tipo(),  aggiunta(), loppa,     pozzolana,   cenere,    scisto,
+            calcare, composito,  altoforno, pozzolanico, composito5};
 }
 
 std::vector<QuestionRow> righe() {
@@ -295,11 +295,11 @@ std::vector<QuestionRow> righe() {
     return tutte;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const wizard::QuestionRow> finestreCemento() {
     static const std::vector<QuestionRow> tutte = righe();
     return tutte;
 }
 
-} // namespace questions
+}  // namespace questions

@@ -10,4 +10,4 @@ namespace questions {
 
 std::span<const wizard::QuestionRow> finestreCemento();
 
-} // namespace questions
+}  // namespace questions

@@ -36,10 +36,26 @@ struct Disegno {
     int topPulsanti;
 };
 
-constexpr Disegno disegnoUmidita{grading::nomeFormUmidita, "29", {"lblUmAggregato", "txtUmiditaMod"}, "Assorbimento %", 11400,
-                                 "Umidità %", 13440, 13680, 4800, 5400};
-constexpr Disegno disegnoPersonalizza{grading::nomeFormPersonalizza, "30", {"lblDoAggregato", "txtPercMod"},
-                                      "Dosaggio ideale %", 11400, "Dosaggio % Prescelto", 13200, 13560, 4680, 5280};
+constexpr Disegno disegnoUmidita{grading::nomeFormUmidita,
+                                 "29",
+                                 {"lblUmAggregato", "txtUmiditaMod"},
+                                 "Assorbimento %",
+                                 11400,
+                                 "Umidità %",
+                                 13440,
+                                 13680,
+                                 4800,
+                                 5400};
+constexpr Disegno disegnoPersonalizza{grading::nomeFormPersonalizza,
+                                      "30",
+                                      {"lblDoAggregato", "txtPercMod"},
+                                      "Dosaggio ideale %",
+                                      11400,
+                                      "Dosaggio % Prescelto",
+                                      13200,
+                                      13560,
+                                      4680,
+                                      5280};
 
 forms::Font carattere(double size = 13.5, bool bold = false) {
     forms::Font f;
@@ -183,11 +199,11 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 void registraFogliDopoMiscela() {
     forms::app().registerForm(grading::nomeFormUmidita, [] { return std::make_unique<frmQuery29>(); });
     forms::app().registerForm(grading::nomeFormPersonalizza, [] { return std::make_unique<frmQuery30>(); });
 }
 
-} // namespace questions
+}  // namespace questions

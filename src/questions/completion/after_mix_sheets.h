@@ -6,4 +6,4 @@ namespace questions {
 
 void registraFogliDopoMiscela();
 
-} // namespace questions
+}  // namespace questions

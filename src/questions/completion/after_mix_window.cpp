@@ -14,7 +14,8 @@ std::vector<QuestionRow> righeMenuFinale() {
             .opzioni = {{"1 ) Creare un nuovo MIX", "", {480, 600, 11292, 492}},
                         {"2 ) Provare una nuova combinazione di aggregati", "", {480, 1080, 11292, 612}},
                         {"3 ) Provare una combinazione personale di aggregati", "", {480, 1680, 11292, 612}},
-                        {"4 ) Correggere la composizione in base all'umidità degli aggregati", "",
+                        {"4 ) Correggere la composizione in base all'umidità degli aggregati",
+                         "",
                          {480, 2280, 11292, 492}}},
             .verifica = wizard::Verifica::NumeroOpzione,
             // Never on the form stack: the menu has no way back.
@@ -26,4 +27,4 @@ std::vector<QuestionRow> righeMenuFinale() {
     };
 }
 
-} // namespace questions
+}  // namespace questions

@@ -31,9 +31,9 @@ std::vector<QuestionRow> righeAggregatiMix() {
             .codice = "26",
             .caption = "Domanda 4",
             .titolo = "Immissione dati numero di aggregati da utilizzare",
-            .etichette = {Etichetta{
-                "lblTesto1", "Digitare il numero di aggregati che si intende utilizzare (minimo: 2; massimo: 6)",
-                Posto{480, 600, 14052, 372}}},
+            .etichette = {Etichetta{"lblTesto1",
+                                    "Digitare il numero di aggregati che si intende utilizzare (minimo: 2; massimo: 6)",
+                                    Posto{480, 600, 14052, 372}}},
             // Exactly one digit 2 to 6, as typed.
             .verifica = wizard::Verifica::CodiceLettere,
             .codici = {"2", "3", "4", "5", "6"},
@@ -70,4 +70,4 @@ std::vector<QuestionRow> righeAggregatiMix() {
     };
 }
 
-} // namespace questions
+}  // namespace questions

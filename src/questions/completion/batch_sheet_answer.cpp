@@ -10,10 +10,10 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "questions/completion/completion_answers.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "shell/report_windows.h"
-#include "questions/completion/completion_answers.h"
 
 namespace questions {
 
@@ -33,7 +33,8 @@ struct RigaAggregato {
 void rifiuta(const std::string& perche) { forms::msgBox(perche, forms::MsgButtons::OK, forms::MsgIcon::Exclamation); }
 
 std::string umiditaNegativa(const std::string& codice) {
-    return "L'umidità dell'aggregato " + codice + " non può essere negativa:\rcorreggere il valore e confermare di nuovo.";
+    return "L'umidità dell'aggregato " + codice +
+           " non può essere negativa:\rcorreggere il valore e confermare di nuovo.";
 }
 
 std::string umiditaEccessiva(const std::string& codice) {
@@ -55,15 +56,14 @@ void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, b
     // The table holds one sheet: every row of the last one goes.
     c.execute("DELETE FROM dosaggi");
     c.execute("INSERT INTO dosaggi (Titolo) VALUES (?)",
-              {std::string(talQuali ? titoloTalQuali : "Composizione con aggregati in S.S.A. del Mix ") +
-               s.nomeFile});
+              {std::string(talQuali ? titoloTalQuali : "Composizione con aggregati in S.S.A. del Mix ") + s.nomeFile});
     const bool riduttore = scelto(s.tpoAdditivo);
     c.execute("INSERT INTO dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,"
               "tpoCemento) VALUES (?,?,?,?,?,?,?,?)",
-              {static_cast<long long>(s.qtAcqua) - s.difAcqua, s.qtCemento,
-               s.additivoAerante ? "aerante" : " ", scelto(s.ritardante) ? "ritardante" : " ",
-               riduttore ? s.tpoAdditivo : std::string(" "), riduttore ? doseRiduttore(s.tpoAdditivo) : 0.0,
-               s.additivoScassero ? "accelerante" : " ", s.tpoCemento + s.codCemento});
+              {static_cast<long long>(s.qtAcqua) - s.difAcqua, s.qtCemento, s.additivoAerante ? "aerante" : " ",
+               scelto(s.ritardante) ? "ritardante" : " ", riduttore ? s.tpoAdditivo : std::string(" "),
+               riduttore ? doseRiduttore(s.tpoAdditivo) : 0.0, s.additivoScassero ? "accelerante" : " ",
+               s.tpoCemento + s.codCemento});
     c.execute("INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita,titoloAgg) "
               "VALUES ('Codice','Nome','Dosaggio','Assorbimento %','Umidità %',?)",
               {talQuali ? "Aggregati tal-quali" : "Aggregati in s.s.a"});
@@ -75,7 +75,7 @@ void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, b
     transazione.commit();
 }
 
-} // namespace
+}  // namespace
 
 void risposta29() { compilaDosaggi("Composizione con aggregati tal-quali  del Mix "); }
 
@@ -131,4 +131,4 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
     shell::mostraDosaggi();
 }
 
-} // namespace questions
+}  // namespace questions

@@ -79,7 +79,7 @@ bool elencoValido() {
     return uguale;
 }
 
-} // namespace
+}  // namespace
 
 void risposta24() {
     shell::DesignState& s = shell::designState();
@@ -151,4 +151,4 @@ void indietroDalNome() { wizard::scartaDallaCima("frmQuery22"); }
 
 void indietroDaiCodici() { wizard::scartaDallaCima(finestraCodici); }
 
-} // namespace questions
+}  // namespace questions

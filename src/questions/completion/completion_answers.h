@@ -45,4 +45,4 @@ void indietroDalNome();
 // the number of aggregates, the list starting again.
 void indietroDaiCodici();
 
-} // namespace questions
+}  // namespace questions

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "grading/custom_combination.h"
-#include "questions/completion/completion_answers.h"
 #include "questions/completion/after_mix_sheets.h"
+#include "questions/completion/completion_answers.h"
 #include "questions/completion/completion_windows.h"
 #include "shell/design_saving.h"
 #include "wizard/dispatch_table.h"
@@ -26,7 +26,7 @@ constexpr std::array codici{
     wizard::Codice{"30", grading::graficoPersonalizzato, false},
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaCompletamento() {
     wizard::registraDomande(finestreCompletamento());
@@ -34,4 +34,4 @@ void registraFamigliaCompletamento() {
     wizard::registraCodici(codici);
 }
 
-} // namespace questions
+}  // namespace questions

@@ -28,4 +28,4 @@ std::span<const wizard::QuestionRow> finestreCompletamento() {
     return tutte;
 }
 
-} // namespace questions
+}  // namespace questions

@@ -12,4 +12,4 @@ namespace questions {
 // frmQuery22 to frmQuery28.
 std::span<const wizard::QuestionRow> finestreCompletamento();
 
-} // namespace questions
+}  // namespace questions

@@ -38,9 +38,9 @@ std::vector<QuestionRow> righeSalvataggio() {
             .codice = "23",
             .caption = "Domanda 4",
             .titolo = "Immissione dati richiesta dettaglio aggregati",
-            .etichette = {Etichetta{
-                "lblTesto1", "Si desidera conoscere in dettaglio le percentuali dei singoli aggregati?  (S/N)",
-                Posto{480, 720, 14052, 492}}},
+            .etichette = {Etichetta{"lblTesto1",
+                                    "Si desidera conoscere in dettaglio le percentuali dei singoli aggregati?  (S/N)",
+                                    Posto{480, 720, 14052, 492}}},
             .verifica = wizard::Verifica::SiNo,
             .indietro = false,
             .top = 5730,
@@ -50,4 +50,4 @@ std::vector<QuestionRow> righeSalvataggio() {
     };
 }
 
-} // namespace questions
+}  // namespace questions

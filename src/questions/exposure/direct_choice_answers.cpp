@@ -19,7 +19,6 @@ constexpr std::array<std::string_view, 6> kClassiConGelo{"XC2", "XC4", "XS1", "X
 
 char letteraFamiglia(const std::string& risposta) { return risposta.size() > 1 ? risposta[1] : '\0'; }
 
-
 // The class of the class window, without a freeze-thaw class joined to it
 // (or being it) on an earlier pass that Indietro took back.
 std::string classeSenzaGelo(const std::string& classe) {
@@ -41,7 +40,7 @@ double limiteClasse(const shell::DesignState& s) {
     return limite > 0 ? limite : 2;
 }
 
-} // namespace
+}  // namespace
 
 void metodo0_5() {
     rules::ritiraFinestra("frmQuery0_5");
@@ -108,4 +107,4 @@ std::string finestraFamiglia(char lettera) {
     }
 }
 
-} // namespace questions
+}  // namespace questions

@@ -12,10 +12,10 @@ namespace questions {
 // of the answer); "" for any other letter.
 std::string finestraFamiglia(char lettera);
 
-void metodo0_5();    // "S": the families; otherwise the guided questions
-void metodo1b();     // the family: X0 closes at once, XF goes to freeze-thaw
-void metodo1b_x();   // the class of a family window
-void metodo1b_x_f(); // the freeze-thaw class, "N" for none
-void metodo0_3();    // no window sends its code: nothing to do
+void metodo0_5();     // "S": the families; otherwise the guided questions
+void metodo1b();      // the family: X0 closes at once, XF goes to freeze-thaw
+void metodo1b_x();    // the class of a family window
+void metodo1b_x_f();  // the freeze-thaw class, "N" for none
+void metodo0_3();     // no window sends its code: nothing to do
 
-} // namespace questions
+}  // namespace questions

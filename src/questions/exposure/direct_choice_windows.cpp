@@ -67,7 +67,7 @@ bool nessunGeloEscluso(const std::string& risposta) {
     return risposta == "N" && w && !w->control("optScelta1").visible;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<QuestionRow> finestreSceltaDiretta() {
     QuestionRow gelo{
@@ -125,4 +125,4 @@ std::vector<QuestionRow> finestreSceltaDiretta() {
     };
 }
 
-} // namespace questions::esposizione
+}  // namespace questions::esposizione

@@ -71,8 +71,7 @@ struct ClasseFuoriTerra {
     const char* classe;
     double valore;
 };
-constexpr ClasseFuoriTerra partiFuoriTerra[] = {
-    {"XC4+XF4", 0.45}, {"XC4+XF3", 0.5}, {"XC1", 0.6}, {"XC4", 0.5}};
+constexpr ClasseFuoriTerra partiFuoriTerra[] = {{"XC4+XF4", 0.45}, {"XC4+XF3", 0.5}, {"XC1", 0.6}, {"XC4", 0.5}};
 
 // The soil class joined before the part above ground, the lesser limit.
 // The soil class is one code: a class joined on a pass that Indietro took
@@ -93,8 +92,8 @@ struct ClasseIdraulica {
     double valore;
 };
 constexpr const char* protezioneAntiacidi = "XA3 + protezione antiacidi";
-constexpr ClasseIdraulica classiIdrauliche[] = {
-    {"XC2", 0.6}, {"XA1", 0.55}, {"XA2", 0.5}, {"XA3", 0.45}, {"XD2", 0.5}, {protezioneAntiacidi, 0.45}};
+constexpr ClasseIdraulica classiIdrauliche[] = {{"XC2", 0.6},  {"XA1", 0.55}, {"XA2", 0.5},
+                                                {"XA3", 0.45}, {"XD2", 0.5},  {protezioneAntiacidi, 0.45}};
 
 const ClasseIdraulica* classeIdraulica(const std::string& classe) {
     for (const ClasseIdraulica& c : classiIdrauliche)
@@ -104,7 +103,7 @@ const ClasseIdraulica* classeIdraulica(const std::string& classe) {
 
 constexpr const char* prefissoGelo = "XF3+";
 
-} // namespace
+}  // namespace
 
 // ---- Structure and interiors --------------------------------------------
 
@@ -304,4 +303,4 @@ void rispostaGeloIdraulico() {
     fineClasse();
 }
 
-} // namespace questions
+}  // namespace questions

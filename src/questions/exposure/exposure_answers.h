@@ -30,4 +30,4 @@ void risposta1_6_4();      // "1_6_4": agents of aggressive water
 // "1_6_13" and "1_6_4_x": freeze-thaw of a hydraulic work.
 void rispostaGeloIdraulico();
 
-} // namespace questions
+}  // namespace questions

@@ -44,11 +44,11 @@ constexpr std::array codici{
     wizard::Codice{"0_3", metodo0_3, false},
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaEsposizione() {
     wizard::registraDomande(finestreEsposizione());
     wizard::registraCodici(codici);
 }
 
-} // namespace questions
+}  // namespace questions

@@ -6,4 +6,4 @@ namespace questions {
 // Registers the windows of the family and the handlers of their codes.
 void registraFamigliaEsposizione();
 
-} // namespace questions
+}  // namespace questions

@@ -26,4 +26,4 @@ wizard::QuestionRow domandaSiNo(std::string codice, std::string titolo, std::str
     return r;
 }
 
-} // namespace questions::esposizione
+}  // namespace questions::esposizione

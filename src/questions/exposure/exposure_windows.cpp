@@ -56,11 +56,11 @@ std::vector<QuestionRow> tutteLeRighe() {
     return tutte;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const wizard::QuestionRow> finestreEsposizione() {
     static const std::vector<QuestionRow> tutte = tutteLeRighe();
     return tutte;
 }
 
-} // namespace questions
+}  // namespace questions

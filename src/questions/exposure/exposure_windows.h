@@ -9,4 +9,4 @@ namespace questions {
 
 std::span<const wizard::QuestionRow> finestreEsposizione();
 
-} // namespace questions
+}  // namespace questions

@@ -17,8 +17,7 @@ std::vector<QuestionRow> finestreEsterneMarine() {
                     "Le strutture sono esposte a cicli di gelo disgelo ? (S/N)", "Note: Digitare S o N",
                     svuotaRigaClasseSenzaAria),
         domandaSiNo("1_3_n_s", " Immissione dati durabilità clima strutture esterne fuori terra",
-                    "Le strutture sono esposte a sali disgelanti nei periodi invernali? (S/N)",
-                    "Note: Digitare S o N"),
+                    "Le strutture sono esposte a sali disgelanti nei periodi invernali? (S/N)", "Note: Digitare S o N"),
         QuestionRow{
             .codice = "1_5",
             .caption = "Domanda 4",
@@ -41,4 +40,4 @@ std::vector<QuestionRow> finestreEsterneMarine() {
     };
 }
 
-} // namespace questions::esposizione
+}  // namespace questions::esposizione

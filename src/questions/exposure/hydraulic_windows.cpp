@@ -66,7 +66,7 @@ void caricaAgenti() {
     w.control("txtResponse").width = 2775;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<QuestionRow> finestreIdrauliche() {
     return {
@@ -114,4 +114,4 @@ std::vector<QuestionRow> finestreIdrauliche() {
     };
 }
 
-} // namespace questions::esposizione
+}  // namespace questions::esposizione

@@ -65,4 +65,4 @@ std::vector<QuestionRow> finestreInterni() {
     };
 }
 
-} // namespace questions::esposizione
+}  // namespace questions::esposizione

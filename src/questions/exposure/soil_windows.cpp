@@ -16,7 +16,7 @@ constexpr const char* notaAcidita =
     "Nota: Digitare S oppure N a seconda che il terreno contenga o meno torbe o sostanze organiche (grado di "
     "acidità superiore a 20° Baumann Gully) Se non sono disponibili dati digitare N.";
 
-} // namespace
+}  // namespace
 
 std::vector<QuestionRow> finestreTerreno() {
     return {
@@ -68,4 +68,4 @@ std::vector<QuestionRow> finestreTerreno() {
     };
 }
 
-} // namespace questions::esposizione
+}  // namespace questions::esposizione

@@ -46,7 +46,7 @@ constexpr PassoVapore regime[] = {
     {"3", "80", "T: 71 - 85", "T: 71 - 85"},
 };
 
-} // namespace
+}  // namespace
 
 void risposta2() { risposta2Con("Struttura  Armata", "Struttura  Precompressa"); }
 
@@ -116,4 +116,4 @@ void Caso3_5() {
     mostra("frmQuery5");
 }
 
-} // namespace questions
+}  // namespace questions

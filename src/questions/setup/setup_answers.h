@@ -31,4 +31,4 @@ void risposta2Con(const char* armata, const char* precompressa);
 void risposta3VCon(std::span<const PassoVapore> prestagionatura);
 void risposta3VXCon(std::span<const PassoVapore> riscaldamento);
 
-} // namespace questions
+}  // namespace questions

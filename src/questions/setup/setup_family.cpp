@@ -13,19 +13,15 @@ namespace questions {
 namespace {
 
 constexpr std::array codici{
-    wizard::Codice{"2", risposta2},
-    wizard::Codice{"3", risposta3},
-    wizard::Codice{"3_V", risposta3V},
-    wizard::Codice{"3_V_X", risposta3VX},
-    wizard::Codice{"3_V_X_X", risposta3VXX},
-    wizard::Codice{"3_5", Caso3_5},
+    wizard::Codice{"2", risposta2},       wizard::Codice{"3", risposta3},          wizard::Codice{"3_V", risposta3V},
+    wizard::Codice{"3_V_X", risposta3VX}, wizard::Codice{"3_V_X_X", risposta3VXX}, wizard::Codice{"3_5", Caso3_5},
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaImpostazione() {
     wizard::registraDomande(finestreImpostazione());
     wizard::registraCodici(codici);
 }
 
-} // namespace questions
+}  // namespace questions

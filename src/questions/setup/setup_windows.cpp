@@ -12,11 +12,10 @@ namespace {
 using wizard::Conferma;
 using wizard::QuestionRow;
 
-const char* const avvisoTemperatura =
-    "Secondo norme EN 206 evitare la scelta 3 (71-85°C).\r"
-    "Pertanto è consigliabile abbassare la temperatura\r"
-    " a regime (scelta 2 oppure 1)\r"
-    "CONFERMI LA SCELTA ?";
+const char* const avvisoTemperatura = "Secondo norme EN 206 evitare la scelta 3 (71-85°C).\r"
+                                      "Pertanto è consigliabile abbassare la temperatura\r"
+                                      " a regime (scelta 2 oppure 1)\r"
+                                      "CONFERMI LA SCELTA ?";
 
 // An answer given again starts from a clean cement choice.
 void azzeraCementoEAggiunte() {
@@ -94,11 +93,11 @@ std::vector<QuestionRow> righe() {
     };
 }
 
-} // namespace
+}  // namespace
 
 std::span<const wizard::QuestionRow> finestreImpostazione() {
     static const std::vector<QuestionRow> tutte = righe();
     return tutte;
 }
 
-} // namespace questions
+}  // namespace questions

@@ -10,4 +10,4 @@ namespace questions {
 
 std::span<const wizard::QuestionRow> finestreImpostazione();
 
-} // namespace questions
+}  // namespace questions

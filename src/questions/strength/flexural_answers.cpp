@@ -6,6 +6,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
@@ -14,7 +15,6 @@
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "wizard/openers.h"
-#include "questions/strength/strength_lookups.h"
 
 namespace questions {
 
@@ -49,7 +49,7 @@ void registraAggregato() {
     rules::sfondo().getTipoAggregato(s.Aggregato);
 }
 
-} // namespace
+}  // namespace
 
 void risposta14() {
     DesignState& s = designState();
@@ -147,4 +147,4 @@ void risposta14_2_1() {
     wizard::apeturaFinestra16oLumo05();
 }
 
-} // namespace questions
+}  // namespace questions

@@ -32,8 +32,7 @@ QuestionRow rigaAggregato(const char* codice) {
     };
 }
 
-QuestionRow rigaValore(const char* codice, const char* titolo, const char* testo,
-                       std::function<void()> caricamento) {
+QuestionRow rigaValore(const char* codice, const char* titolo, const char* testo, std::function<void()> caricamento) {
     return QuestionRow{
         .codice = codice,
         .caption = "Domanda 4",
@@ -59,7 +58,7 @@ void svuotaVaporeNaturale() {
     if (!shell::designState().Vapore) rules::sfondo().getACVapore(0);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<QuestionRow> righeFlessioneTrazione() {
     return {
@@ -105,4 +104,4 @@ std::vector<QuestionRow> righeFlessioneTrazione() {
     };
 }
 
-} // namespace questions
+}  // namespace questions

@@ -4,6 +4,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
@@ -11,7 +12,6 @@
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
 #include "wizard/openers.h"
-#include "questions/strength/strength_lookups.h"
 
 namespace questions {
 
@@ -40,17 +40,16 @@ void mostraResistenzaScassero() {
 // percentage, one decimal cut, then the whole part lowered for air.
 double massimoConAccelerante() {
     const DesignState& s = designState();
-    const double curva =
-        s.CenereOFumo == 4
-            ? rules::tronca(rules::calcolaRckDaAC(0.3, "GEN", "52.5 R", 0, s.ggScassero) * 1.3)
-            : rules::calcolaRckDaAC(0.3, "GEN", rules::scegliCurva(s).ccCemento, 0, s.ggScassero);
+    const double curva = s.CenereOFumo == 4
+                             ? rules::tronca(rules::calcolaRckDaAC(0.3, "GEN", "52.5 R", 0, s.ggScassero) * 1.3)
+                             : rules::calcolaRckDaAC(0.3, "GEN", rules::scegliCurva(s).ccCemento, 0, s.ggScassero);
     const double b = rules::tronca(curva / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     double massimo = rules::intM(rules::tronca(b) / 100 * (100 - s.valRiduzioneAerante));
     if (shell::provini(s) != shell::Provini::cubi) massimo *= 0.8;
     return massimo;
 }
 
-} // namespace
+}  // namespace
 
 bool sceltaGiorniScassero() {
     DesignState& s = designState();
@@ -122,9 +121,8 @@ void risposta15_x_x_n() {
         s.rckScassero = basic::valComma(s.FormResponse);
         if (shell::provini(s) != shell::Provini::cubi) s.rckScassero /= 0.8;
         // The strength the standard curve must show at the removal age.
-        const double richiesta = rules::tronca(100.0 / s.varTempScassero *
-                                               rules::perAria(s.rckScassero, s.valRiduzioneAerante) /
-                                               s.valGiornAddiScassero);
+        const double richiesta = rules::tronca(
+            100.0 / s.varTempScassero * rules::perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);
         rules::calcolaRapACScassero(richiesta);
         rules::calcolaAc();
         rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
@@ -135,4 +133,4 @@ void risposta15_x_x_n() {
     wizard::apeturaFinestra16oLumo05();
 }
 
-} // namespace questions
+}  // namespace questions

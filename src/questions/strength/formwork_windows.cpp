@@ -38,7 +38,7 @@ void caricaResistenzaScassero() {
     pannello.getRcmScassero(0);
 }
 
-} // namespace
+}  // namespace
 
 std::vector<QuestionRow> righeScassero() {
     return {
@@ -50,8 +50,10 @@ std::vector<QuestionRow> righeScassero() {
                      "giorni) per esigenze di scassero e di carattere esecutivo ?",
             .opzioni = {Opzione{"N = Non è richiesta resistenza allo scassero", "N", Posto{480, 1200, 6800, 375}},
                         Opzione{"1 = E' richiesta resistenza  allo scassero  a 1 gg", "1", Posto{480, 1620, 6800, 375}},
-                        Opzione{"3 = E' richiesta resistenza  allo scassero  a 3 gg", "3", Posto{7440, 1200, 6800, 375}},
-                        Opzione{"7 = E' richiesta resistenza  allo scassero  a 7 gg", "7", Posto{7440, 1620, 6800, 375}}},
+                        Opzione{"3 = E' richiesta resistenza  allo scassero  a 3 gg", "3",
+                                Posto{7440, 1200, 6800, 375}},
+                        Opzione{"7 = E' richiesta resistenza  allo scassero  a 7 gg", "7",
+                                Posto{7440, 1620, 6800, 375}}},
             .verifica = wizard::Verifica::CodiceLettere,
             .codici = {"N", "1", "3", "7"},
             .caricamento =
@@ -109,4 +111,4 @@ std::vector<QuestionRow> righeScassero() {
     };
 }
 
-} // namespace questions
+}  // namespace questions

@@ -5,13 +5,13 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/strength/strength_lookups.h"
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
 #include "rules/strength_curves.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "wizard/question_window.h"
-#include "questions/strength/strength_lookups.h"
 
 namespace questions {
 
@@ -28,7 +28,8 @@ basic::Integer massimoEta(basic::Integer p) {
     const DesignState& s = designState();
     basic::Integer massimo;
     if (s.additivoAerante) {
-        const basic::Integer ridotta = basic::toInteger(static_cast<long long>(s.rckMax) * (100 - s.valRiduzioneAerante));
+        const basic::Integer ridotta =
+            basic::toInteger(static_cast<long long>(s.rckMax) * (100 - s.valRiduzioneAerante));
         massimo = rules::intM(ridotta / 100.0 / 100.0 * p);
     } else {
         massimo = rules::intM(s.rckMax / 100.0 * p);
@@ -48,16 +49,25 @@ struct Eta {
     basic::Integer DesignState::*percentualeProssima;
 };
 
-constexpr Eta ore18{&DesignState::rck18hSel, &DesignState::modRck18h, &DesignState::acVap18h, "lblRcmv",
-                    "lblNoteR",              "frmQuery7",            &DesignState::modRck1gg};
-constexpr Eta giorni1{&DesignState::rck1ggSel, &DesignState::modRck1gg, &DesignState::acVap1gg, "lblRcmv1",
-                      "lblNoteR1",             "frmQuery8",            &DesignState::modRck3gg};
-constexpr Eta giorni3{&DesignState::rck3ggSel, &DesignState::modRck3gg, &DesignState::acVap3gg, "lblRcmv3",
-                      "lblNoteR3",             "frmQuery9",            &DesignState::modRck7gg};
-constexpr Eta giorni7{&DesignState::rck7ggSel, &DesignState::modRck7gg, &DesignState::acVap7gg, "lblRcmv7",
-                      "lblNoteR7",             "frmQuery10",           &DesignState::modRck28gg};
-constexpr Eta giorni28{&DesignState::rck28ggSel, &DesignState::modRck28gg, &DesignState::acVap28gg, nullptr,
-                       nullptr,                  "frmQuery11",           nullptr};
+constexpr Eta ore18{
+    &DesignState::rck18hSel, &DesignState::modRck18h, &DesignState::acVap18h, "lblRcmv", "lblNoteR", "frmQuery7",
+    &DesignState::modRck1gg};
+constexpr Eta giorni1{
+    &DesignState::rck1ggSel, &DesignState::modRck1gg, &DesignState::acVap1gg, "lblRcmv1", "lblNoteR1", "frmQuery8",
+    &DesignState::modRck3gg};
+constexpr Eta giorni3{
+    &DesignState::rck3ggSel, &DesignState::modRck3gg, &DesignState::acVap3gg, "lblRcmv3", "lblNoteR3", "frmQuery9",
+    &DesignState::modRck7gg};
+constexpr Eta giorni7{
+    &DesignState::rck7ggSel, &DesignState::modRck7gg, &DesignState::acVap7gg, "lblRcmv7", "lblNoteR7", "frmQuery10",
+    &DesignState::modRck28gg};
+constexpr Eta giorni28{&DesignState::rck28ggSel,
+                       &DesignState::modRck28gg,
+                       &DesignState::acVap28gg,
+                       nullptr,
+                       nullptr,
+                       "frmQuery11",
+                       nullptr};
 
 // The answer of the age and, when there is one, the 28-day strength it
 // asks for and the limit of the age on the chosen cement's curve.
@@ -94,7 +104,7 @@ void rispostaEta(const Eta& e) {
     prossima.control("lblRiferimento").caption = std::to_string(massimoEta(s.*e.percentualeProssima));
 }
 
-} // namespace
+}  // namespace
 
 void risposta5() {
     rules::StatoIntatto guardia;
@@ -150,4 +160,4 @@ void risposta10() {
     forms::form("frmQuery11").show();
 }
 
-} // namespace questions
+}  // namespace questions

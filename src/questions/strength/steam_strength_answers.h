@@ -16,4 +16,4 @@ void risposta8();
 void risposta9();
 void risposta10();
 
-} // namespace questions
+}  // namespace questions

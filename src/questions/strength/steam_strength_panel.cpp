@@ -33,8 +33,9 @@ public:
             const char* valore;
             int top;
         };
-        for (const Riga& r : {Riga{"lblNoteR", "Rcmv", "lblRcmv", 1320}, Riga{"lblNoteR1", "Rcmv1", "lblRcmv1", 1680},
-                              Riga{"lblNoteR3", "Rcmv3", "lblRcmv3", 2040}, Riga{"lblNoteR7", "Rcmv7", "lblRcmv7", 2400}}) {
+        for (const Riga& r :
+             {Riga{"lblNoteR", "Rcmv", "lblRcmv", 1320}, Riga{"lblNoteR1", "Rcmv1", "lblRcmv1", 1680},
+              Riga{"lblNoteR3", "Rcmv3", "lblRcmv3", 2040}, Riga{"lblNoteR7", "Rcmv7", "lblRcmv7", 2400}}) {
             etichetta(r.didascalia, r.testo, 360, r.top, 1092, 252, forms::bluNotte, riga).visible = false;
             etichetta(r.valore, "", 1560, r.top, 1092, 252, forms::bluNotte, riga);
         }
@@ -76,10 +77,10 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 void registraPannelloVapore() {
     forms::app().registerForm(nomePannelloVapore, [] { return std::make_unique<frmInformationVap>(); });
 }
 
-} // namespace questions
+}  // namespace questions

@@ -10,4 +10,4 @@ inline constexpr const char* nomePannelloVapore = "frmInformationVap";
 // Registers the panel's window name with the application.
 void registraPannelloVapore();
 
-} // namespace questions
+}  // namespace questions

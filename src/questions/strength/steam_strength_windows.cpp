@@ -84,7 +84,7 @@ QuestionRow rigaVapore(const Eta& e) {
     };
 }
 
-} // namespace
+}  // namespace
 
 std::vector<QuestionRow> righeProviniEVapore() {
     std::vector<QuestionRow> righe{
@@ -102,4 +102,4 @@ std::vector<QuestionRow> righeProviniEVapore() {
     return righe;
 }
 
-} // namespace questions
+}  // namespace questions

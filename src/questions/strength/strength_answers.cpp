@@ -6,6 +6,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "questions/strength/strength_lookups.h"
 #include "rules/acceptance_control.h"
 #include "rules/cover.h"
 #include "rules/rounding.h"
@@ -13,7 +14,6 @@
 #include "rules/strength_curves.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
-#include "questions/strength/strength_lookups.h"
 
 namespace questions {
 
@@ -27,8 +27,9 @@ void limiteResistenzaRichiesta(bool controlloB) {
     const rules::Curva curva = rules::scegliCurva(s);
     double limite;
     if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        limite = (controlloB || shell::provini(s) == shell::Provini::cubi) ? rules::calcolaACRequisito(s.rckSel, "GEN", curva.ccCemento, s.kDelta, 28)
-                                           : rules::calcolaACRequisito(s.rck28, "GEN", curva.ccCemento, 0, 28);
+        limite = (controlloB || shell::provini(s) == shell::Provini::cubi)
+                     ? rules::calcolaACRequisito(s.rckSel, "GEN", curva.ccCemento, s.kDelta, 28)
+                     : rules::calcolaACRequisito(s.rck28, "GEN", curva.ccCemento, 0, 28);
     } else if (s.CenereOFumo == 4) {
         limite = rules::calcolaACRequisito(s.rck28 / 1.3, "GEN", "52.5 R", 0, 28);
     } else {
@@ -85,8 +86,8 @@ void risposta12B() {
         DesignState& s = designState();
         const double scarto = basic::valComma(s.FormResponse);
         s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
-        s.rck28 = basic::toInteger(static_cast<long long>(s.rckSel) +
-                                   static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
+        s.rck28 =
+            basic::toInteger(static_cast<long long>(s.rckSel) + static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
         s.rckSelPrec = s.rck28;
         rules::sfondo().getControlloQVal(s.kDelta);
         limiteResistenzaRichiesta(true);
@@ -109,4 +110,4 @@ void risposta13Con(void (*calcolaCopriferro)(basic::Integer tipStr)) {
     calcolaCopriferro(s.Armatura ? 1 : 2);
 }
 
-} // namespace questions
+}  // namespace questions

@@ -18,4 +18,4 @@ void limiteResistenzaRichiesta(bool controlloB);
 // The exposure-class questions that follow the acceptance control.
 inline constexpr const char* finestraEsposizione = "frmQuery0_5";
 
-} // namespace questions
+}  // namespace questions

@@ -52,12 +52,11 @@ bool inElenco(const std::vector<std::string>& elenco, const std::string& testo) 
 
 // ---- frmQuery11 -----------------------------------------------------------
 
-const std::vector<std::string> cubiArmatiInvio{"15", "20", "25", "30", "35", "37", "40", "45",
-                                               "50", "55", "60", "65", "67", "70", "75", "80",
+const std::vector<std::string> cubiArmatiInvio{"15", "20", "25", "30",  "35",  "37",  "40", "45",
+                                               "50", "55", "60", "65",  "67",  "70",  "75", "80",
                                                "85", "90", "95", "100", "105", "110", "115"};
-const std::vector<std::string> cubiPrecompressiInvio{"30", "35", "37", "40", "45", "50", "55",
-                                                     "60", "65", "67", "70", "75", "80", "85",
-                                                     "90", "95", "100", "105", "110", "115"};
+const std::vector<std::string> cubiPrecompressiInvio{"30", "35", "37", "40", "45", "50", "55",  "60",  "65",  "67",
+                                                     "70", "75", "80", "85", "90", "95", "100", "105", "110", "115"};
 const std::vector<std::string> cilindriArmatiInvio{"12", "15", "16", "20", "25", "28", "30", "32",
                                                    "35", "40", "50", "55", "60", "70", "80", "85"};
 const std::vector<std::string> cilindriPrecompressiInvio{"20", "25", "28", "30", "32", "35", "40",
@@ -116,8 +115,9 @@ void caricaClasse() {
                          ? " 20  25  30  35  37  40  45  50  55  60  65  70  75  80  85  90  95  100 105 110 115"
                          : " 20  25  30  37  45  50  55  60  67  75  85  95  105 115";
         } else {
-            classi = s.TipoNorma == 1 ? "        35  37  40  45  50  55  60  65  70  75  80  85  90  95  100 105 110 115"
-                                      : "        37  45  50  55  60  67  75  85  95  105 115";
+            classi = s.TipoNorma == 1
+                         ? "        35  37  40  45  50  55  60  65  70  75  80  85  90  95  100 105 110 115"
+                         : "        37  45  50  55  60  67  75  85  95  105 115";
         }
     } else {
         classi = s.Armatura ? " 16  20  25  28  30  32  35  40  50  55  60  70  80  85 "
@@ -128,7 +128,7 @@ void caricaClasse() {
     w.control("lblDesc").caption = classi;
 }
 
-} // namespace
+}  // namespace
 
 // ---- frmQuery12_B ---------------------------------------------------------
 
@@ -165,7 +165,7 @@ std::optional<std::string> scartoQuadratico(const std::string& testo, Via, doubl
 
 // ---- frmQuery13 -----------------------------------------------------------
 
-} // namespace
+}  // namespace
 
 std::vector<QuestionRow> righeClasseEControllo() {
     return {
@@ -236,4 +236,4 @@ std::vector<QuestionRow> righeClasseEControllo() {
     };
 }
 
-} // namespace questions
+}  // namespace questions

@@ -39,7 +39,7 @@ constexpr std::array codici{
     wizard::Codice{"15_x_x_n", risposta15_x_x_n},
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaResistenza() {
     wizard::registraDomande(finestreResistenza());
@@ -47,4 +47,4 @@ void registraFamigliaResistenza() {
     wizard::registraCodici(codici);
 }
 
-} // namespace questions
+}  // namespace questions

@@ -21,7 +21,7 @@ basic::Integer percentuale(const db::Recordset& rs, const char* campo, const rul
     return p;
 }
 
-} // namespace
+}  // namespace
 
 PercentualiVapore percentualiVapore() {
     const auto& s = shell::designState();
@@ -46,4 +46,4 @@ std::optional<basic::Integer> percentualeScassero() {
     return percentuale(rs, campo, chiave);
 }
 
-} // namespace questions
+}  // namespace questions

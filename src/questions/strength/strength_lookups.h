@@ -21,4 +21,4 @@ PercentualiVapore percentualiVapore();
 // ggScassero (gg1, gg3 or gg7); nullopt for any other age.
 std::optional<basic::Integer> percentualeScassero();
 
-} // namespace questions
+}  // namespace questions

@@ -14,11 +14,11 @@ std::vector<wizard::QuestionRow> righe() {
     return tutte;
 }
 
-} // namespace
+}  // namespace
 
 std::span<const wizard::QuestionRow> finestreResistenza() {
     static const std::vector<wizard::QuestionRow> tutte = righe();
     return tutte;
 }
 
-} // namespace questions
+}  // namespace questions

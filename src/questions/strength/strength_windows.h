@@ -11,4 +11,4 @@ namespace questions {
 
 std::span<const wizard::QuestionRow> finestreResistenza();
 
-} // namespace questions
+}  // namespace questions

@@ -18,4 +18,4 @@ inline constexpr DoseAcrilica dosiAcriliche[] = {
     {"4", "SA 1.2", 27, 85}, {"5", "SA 1.5", 30, 90}, {"6", "SA 1.8", 34, 95},
 };
 
-} // namespace questions
+}  // namespace questions

@@ -5,6 +5,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/workability/admixture_doses.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
@@ -13,7 +14,6 @@
 #include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
-#include "questions/workability/admixture_doses.h"
 
 namespace questions {
 
@@ -32,12 +32,12 @@ void mostraDopoAggregato() { mostra(designState().tpoAdditivo.empty() ? "frmQuer
 void acquaEAria() {
     auto& s = designState();
     rules::Chiave chiave{"acquaSlumpDmax", "Dmax >= " + rules::testoChiave(s.dMax)};
-    db::Recordset rs = rules::primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax",
-                                        {s.dMax}, chiave);
+    db::Recordset rs =
+        rules::primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {s.dMax}, chiave);
     chiave.chiave = "Dmax = " + rules::testoChiave(rules::numero(rs, "Dmax", chiave));
-    const basic::Integer slump =
-        s.ritardante.empty() ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
-                             : rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
+    const basic::Integer slump = s.ritardante.empty()
+                                     ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
+                                     : rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
     const basic::Integer acqua = rules::intM(rules::numero(rs, rules::colonnaAcqua(slump), chiave) + s.varANatFrant);
     const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     s.qtAcquaIde = acqua;
@@ -128,7 +128,7 @@ void applicaRiduttore(const Riduttore& r, bool acrilico) {
     righeProvvisorie(Arrotondamento::Tronca);
 }
 
-} // namespace
+}  // namespace
 
 int riduzionePerditaRitardante() { return designState().ritardante == "R" ? 50 : 0; }
 
@@ -187,4 +187,4 @@ void risposta20_SA() {
             applicaRiduttore({d.risposta, d.codice, d.valAdditivo, d.valRidPRitardante}, true);
 }
 
-} // namespace questions
+}  // namespace questions

@@ -5,16 +5,16 @@
 
 namespace questions {
 
-void risposta19();    // "19": sieve series, 1 ASTM or 2 UNI EN
-void risposta19_1();  // "19_1": maximum aggregate size
-void risposta19_x();  // "19_x": natural or crushed aggregate
-void risposta20();    // "20": water reducer N, FL, SF or SA
-void risposta20_SF(); // "20_SF": dose of the naphthalene or melamine superplasticiser
-void risposta20_SA(); // "20_SA": dose of the acrylic superplasticiser
+void risposta19();     // "19": sieve series, 1 ASTM or 2 UNI EN
+void risposta19_1();   // "19_1": maximum aggregate size
+void risposta19_x();   // "19_x": natural or crushed aggregate
+void risposta20();     // "20": water reducer N, FL, SF or SA
+void risposta20_SF();  // "20_SF": dose of the naphthalene or melamine superplasticiser
+void risposta20_SA();  // "20_SA": dose of the acrylic superplasticiser
 
 // The loss reduction a water-reducer window starts from: the plain
 // retarder accepted against the transport loss keeps its 50 %, since no
 // water reducer replaces it; otherwise none.
 int riduzionePerditaRitardante();
 
-} // namespace questions
+}  // namespace questions

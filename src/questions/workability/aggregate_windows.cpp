@@ -7,12 +7,12 @@
 #include "grading/sieve_series.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/workability/aggregate_answers.h"
 #include "questions/workability/window_touches.h"
 #include "rules/mix_quantities.h"
 #include "rules/strength_curves.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
-#include "questions/workability/aggregate_answers.h"
 
 namespace questions {
 
@@ -75,7 +75,8 @@ const char* const titoloDose = "Immissione dati dosaggio d'impiego dell'additivo
 
 std::vector<Opzione> dosi(const std::vector<const char*>& captions, const std::vector<Posto>& posti) {
     std::vector<Opzione> opzioni;
-    for (std::size_t k = 0; k < captions.size(); ++k) opzioni.emplace_back(captions[k], "", posti[k], forms::azzurroChiaro);
+    for (std::size_t k = 0; k < captions.size(); ++k)
+        opzioni.emplace_back(captions[k], "", posti[k], forms::azzurroChiaro);
     return opzioni;
 }
 
@@ -268,11 +269,11 @@ std::vector<QuestionRow> righe() {
     };
 }
 
-} // namespace
+}  // namespace
 
 std::span<const wizard::QuestionRow> finestreAggregati() {
     static const std::vector<QuestionRow> tutte = righe();
     return tutte;
 }
 
-} // namespace questions
+}  // namespace questions

@@ -26,4 +26,4 @@ void ritocca(const std::string& finestra, std::initializer_list<Ritocco> ritocch
     }
 }
 
-} // namespace questions
+}  // namespace questions

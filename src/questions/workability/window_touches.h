@@ -23,4 +23,4 @@ forms::Font caratterePunti(double size, bool bold = false);
 // Applies the touches to the window now loading.
 void ritocca(const std::string& finestra, std::initializer_list<Ritocco> ritocchi);
 
-} // namespace questions
+}  // namespace questions

@@ -5,6 +5,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
+#include "questions/workability/admixture_doses.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
@@ -13,7 +14,6 @@
 #include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
-#include "questions/workability/admixture_doses.h"
 #include "wizard/openers.h"
 
 namespace questions {
@@ -58,8 +58,7 @@ constexpr Banda temperatureTrasporto[] = {
     {"1", "0 - 4"}, {"2", "5 - 9"}, {"3", "10 - 16"}, {"4", "17 - 23"}, {"5", "24 - 30"}, {"6", "31 - 37"},
 };
 
-template <class Riga, std::size_t N>
-const Riga* cerca(const Riga (&righe)[N], const std::string& risposta) {
+template <class Riga, std::size_t N> const Riga* cerca(const Riga (&righe)[N], const std::string& risposta) {
     for (const Riga& r : righe)
         if (risposta == r.risposta) return &r;
     return nullptr;
@@ -111,7 +110,7 @@ void applicaRimedio(const Rimedio* r) {
     verificaRimedio();
 }
 
-} // namespace
+}  // namespace
 
 void risposta16() {
     auto& s = designState();
@@ -141,8 +140,8 @@ void risposta18() {
     s.tempSlump = rules::intM(basic::val(s.FormResponse));
     s.deTempSlump = b->testo;
     const rules::Chiave chiave{"perditaLavor", "tempTrasporto " + s.timeSlump};
-    db::Recordset rs = rules::primaRiga(shell::cnn1(), "SELECT * FROM perditaLavor WHERE tempTrasporto = ?",
-                                        {s.timeSlump}, chiave);
+    db::Recordset rs =
+        rules::primaRiga(shell::cnn1(), "SELECT * FROM perditaLavor WHERE tempTrasporto = ?", {s.timeSlump}, chiave);
     s.perdLavSlump = rules::intM(rules::numero(rs, std::string("temp") + b->risposta, chiave));
     rules::perdLavFun();
 
@@ -170,4 +169,4 @@ void risposta18_SA() {
     }
 }
 
-} // namespace questions
+}  // namespace questions

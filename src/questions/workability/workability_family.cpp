@@ -30,7 +30,7 @@ constexpr std::array codici{
     wizard::Codice{"21", rules::case_21, false},  // the proportioning retires its window itself
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaLavorabilita() {
     wizard::registraDomande(finestreLavorabilita());
@@ -38,4 +38,4 @@ void registraFamigliaLavorabilita() {
     wizard::registraCodici(codici);
 }
 
-} // namespace questions
+}  // namespace questions

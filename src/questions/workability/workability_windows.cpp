@@ -179,13 +179,16 @@ std::vector<QuestionRow> righe() {
                 {
                     {"1  =  0.8 %   in peso sul cemento ( riduce l'acqua d'impasto del 12% e la perdita di "
                      "lavorabilita' del 40%)",
-                     "", {480, 1320, 14055, 492}},
+                     "",
+                     {480, 1320, 14055, 492}},
                     {"2  =  1.0 %   in peso sul cemento ( riduce l'acqua d'impasto del 15% e la perdita di "
                      "lavorabilita' del 45%)",
-                     "", {480, 1800, 14055, 492}},
+                     "",
+                     {480, 1800, 14055, 492}},
                     {"3  =  1.2 %   in peso sul cemento ( riduce l'acqua d'impasto del 20% e la perdita di "
                      "lavorabilita' del 50%)",
-                     "", {480, 2280, 14055, 492}},
+                     "",
+                     {480, 2280, 14055, 492}},
                 },
         },
         QuestionRow{
@@ -197,22 +200,28 @@ std::vector<QuestionRow> righe() {
                 {
                     {"1  =  0.6 %   in peso sul cemento ( riduce l'acqua d'impasto del 15% e la perdita di "
                      "lavorabilita' del 50%)",
-                     "", {480, 960, 14055, 360}},
+                     "",
+                     {480, 960, 14055, 360}},
                     {"2  =  0.8 %   in peso sul cemento ( riduce l'acqua d'impasto del 20% e la perdita di "
                      "lavorabilita' del 60%)",
-                     "", {480, 1320, 14055, 375}},
+                     "",
+                     {480, 1320, 14055, 375}},
                     {"3  =  1.0 %   in peso sul cemento ( riduce l'acqua d'impasto del 25% e la perdita di "
                      "lavorabilita' del 75%)",
-                     "", {480, 1560, 14055, 600}},
+                     "",
+                     {480, 1560, 14055, 600}},
                     {"4  =  1.2 %   in peso sul cemento ( riduce l'acqua d'impasto del 27% e la perdita di "
                      "lavorabilita' del 85%)",
-                     "", {480, 2040, 13575, 360}},
+                     "",
+                     {480, 2040, 13575, 360}},
                     {"5  =  1.5 %   in peso sul cemento ( riduce l'acqua d'impasto del 30% e la perdita di "
                      "lavorabilita' del 90%)",
-                     "", {480, 2400, 13575, 360}},
+                     "",
+                     {480, 2400, 13575, 360}},
                     {"6  =  1.8 %   in peso sul cemento ( riduce l'acqua d'impasto del 37% e la perdita di "
                      "lavorabilita' del 95%)",
-                     "", {480, 2760, 13575, 360}},
+                     "",
+                     {480, 2760, 13575, 360}},
                 },
             .caricamento =
                 [] {
@@ -225,11 +234,11 @@ std::vector<QuestionRow> righe() {
     };
 }
 
-} // namespace
+}  // namespace
 
 std::span<const wizard::QuestionRow> finestreLavorabilita() {
     static const std::vector<QuestionRow> tutte = righe();
     return tutte;
 }
 
-} // namespace questions
+}  // namespace questions

@@ -13,4 +13,4 @@ std::span<const wizard::QuestionRow> finestreLavorabilita();
 // frmQuery19 to frmQuery21.
 std::span<const wizard::QuestionRow> finestreAggregati();
 
-} // namespace questions
+}  // namespace questions

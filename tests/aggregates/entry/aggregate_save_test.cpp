@@ -12,7 +12,8 @@ namespace {
 
 using aggregates::SchedaAnalisi;
 
-const char* const overwriteQuestion = "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?";
+const char* const overwriteQuestion =
+    "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?";
 
 class SaveTest : public SheetTest {
 protected:
@@ -121,15 +122,16 @@ TEST_F(SaveTest, AnAstmPercentageAnalysisStoresZeroGramsByPosition) {
     EXPECT_DOUBLE_EQ(row["Totale"].toDouble(), 0);
     EXPECT_DOUBLE_EQ(row["g160"].toDouble(), 0);
     EXPECT_DOUBLE_EQ(row["p0075"].toDouble(), 0);
-    EXPECT_DOUBLE_EQ(row["c160"].toDouble(), 0);     // 100 mm, row 1
-    EXPECT_DOUBLE_EQ(row["c125"].toDouble(), 10);    // 76 mm, row 2
+    EXPECT_DOUBLE_EQ(row["c160"].toDouble(), 0);   // 100 mm, row 1
+    EXPECT_DOUBLE_EQ(row["c125"].toDouble(), 10);  // 76 mm, row 2
     EXPECT_DOUBLE_EQ(row["i120"].toDouble(), 90);
     EXPECT_DOUBLE_EQ(row["c0075"].toDouble(), 100);  // 0.075 mm, row 20
     EXPECT_DOUBLE_EQ(row["assorbimento"].toDouble(), 0.8);
     EXPECT_EQ(row["TipoColonna"].toInt64(), 2);
     EXPECT_EQ(row["TipoVaglio"].toInt64(), 1);
     for (const char* suffix : {"14", "10", "6p3"})
-        for (char family : {'g', 'p', 'c', 'i'}) EXPECT_TRUE(row[family + std::string(suffix)].isNull()) << family << suffix;
+        for (char family : {'g', 'p', 'c', 'i'})
+            EXPECT_TRUE(row[family + std::string(suffix)].isNull()) << family << suffix;
 }
 
 TEST_F(SaveTest, AStoredCodeIsReplacedOnlyAfterYes) {
@@ -211,4 +213,4 @@ TEST_F(SaveTest, ValuesThatAreNoNumbersAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(rows(), 0);
 }
 
-} // namespace
+}  // namespace

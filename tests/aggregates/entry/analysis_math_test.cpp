@@ -15,15 +15,12 @@ TEST(AnalysisMath, PercentagesAreRoundedDownToOneDecimal) {
         double part, total, expected;
     };
     const Case cases[] = {
-        {200, 300, 66.6},   // two thirds: 66.66 cut, not rounded
-        {100, 300, 33.3},
-        {30, 100, 30},      // 0.3 * 1000 must not fall to 29.9
-        {7, 1000, 0.7},
-        {1, 3000, 0},
-        {500, 500, 100},
-        {100.3, 100.3, 100},
+        {200, 300, 66.6},                 // two thirds: 66.66 cut, not rounded
+        {100, 300, 33.3}, {30, 100, 30},  // 0.3 * 1000 must not fall to 29.9
+        {7, 1000, 0.7},   {1, 3000, 0},  {500, 500, 100}, {100.3, 100.3, 100},
     };
-    for (const Case& c : cases) EXPECT_DOUBLE_EQ(percentualeTroncata(c.part, c.total), c.expected) << c.part << "/" << c.total;
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(percentualeTroncata(c.part, c.total), c.expected) << c.part << "/" << c.total;
 }
 
 TEST(AnalysisMath, ReadingTypedAndShownNumbers) {
@@ -33,9 +30,9 @@ TEST(AnalysisMath, ReadingTypedAndShownNumbers) {
         bool accepted;
     };
     const Case cases[] = {
-        {"0", 0, true},     {"12,5", 12.5, true}, {"12.5", 12.5, true}, {"7 g", 7, true},
-        {"0.0", 0, false},  {"00", 0, false},     {" ", 0, false},      {"-3", -3, false},
-        {"abc", 0, false},  {"", 0, false},       {"0,5", 0.5, true},
+        {"0", 0, true},    {"12,5", 12.5, true}, {"12.5", 12.5, true}, {"7 g", 7, true},
+        {"0.0", 0, false}, {"00", 0, false},     {" ", 0, false},      {"-3", -3, false},
+        {"abc", 0, false}, {"", 0, false},       {"0,5", 0.5, true},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(leggiNumero(c.text), c.value) << c.text;
@@ -69,9 +66,9 @@ TEST(AnalysisMath, MaximumSizeIsTheSieveAboveTheFirstReachingFivePercent) {
     const Case cases[] = {
         // Row 9 (25 mm) first at 5 %: row 8 is labelled 31.5 and sized 32.
         {enCumulatives({0, 0, 0, 0, 0, 0, 0, 4.9, 5}), en, 32},
-        {enCumulatives({5}), en, 0},          // the first row already holds 5 %
+        {enCumulatives({5}), en, 0},  // the first row already holds 5 %
         {enCumulatives({0, 100}), en, 160},
-        {allBelow5EN, en, 0.125},             // the search stops at the last row
+        {allBelow5EN, en, 0.125},  // the search stops at the last row
         {allBelow5ASTM, astm, 0.149},
         {{0, 0, 0, 0, 10, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100, 100}, astm, 50},
     };
@@ -94,4 +91,4 @@ TEST(AnalysisMath, FinenessModulusSumsTheTenSievesOfTheSeries) {
     EXPECT_DOUBLE_EQ(moduloFinezza(std::vector<double>(23, 100), grading::serieSetacciEN()), 10);
 }
 
-} // namespace
+}  // namespace

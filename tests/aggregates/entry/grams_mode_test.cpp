@@ -25,10 +25,8 @@ TEST_F(SheetTest, EachRowShowsPartialCumulativeAndPassingRoundedDown) {
         const char* passing;
     };
     const Step steps[] = {
-        {"200", "200", "66,6", "66,6", "33,4"},
-        {"", "0", "0", "66,6", "33,4"},          // Enter on an empty box enters 0
-        {"12.5", "12,5", "4,1", "70,8", "29,2"},
-        {"7 g", "7", "2,3", "73,1", "26,9"},
+        {"200", "200", "66,6", "66,6", "33,4"},  {"", "0", "0", "66,6", "33,4"},  // Enter on an empty box enters 0
+        {"12.5", "12,5", "4,1", "70,8", "29,2"}, {"7 g", "7", "2,3", "73,1", "26,9"},
         {"12,5", "12,5", "4,1", "77,3", "22,7"},  // a decimal comma is a decimal
     };
     int row = 1;
@@ -98,7 +96,8 @@ TEST_F(SheetTest, ReachingTheTotalCompletesTheGrid) {
     EXPECT_EQ(s.control("lblDmaxVal").caption, "0");
     // Rows 5, 8, 11, 15, 17-22: 50 + 100 * 9 = 950.
     EXPECT_EQ(s.control("lblModuloFinezzaVal").caption, "9,5");
-    for (const char* n : {"lblDmax", "lblDmaxVal", "lblModuloFinezza", "lblModuloFinezzaVal", "lblAssorbimento", "txtAssorbimentoVal"})
+    for (const char* n :
+         {"lblDmax", "lblDmaxVal", "lblModuloFinezza", "lblModuloFinezzaVal", "lblAssorbimento", "txtAssorbimentoVal"})
         EXPECT_TRUE(s.control(n).visible) << n;
     EXPECT_FALSE(s.control("txtMassaVolumicaVal").visible);
     EXPECT_EQ(focused(), &s.control("txtAssorbimentoVal"));
@@ -186,4 +185,4 @@ TEST_F(SheetTest, WithoutATotalOnlyZeroIsTaken) {
     EXPECT_TRUE(s.control("txtAssorbimentoVal").visible);
 }
 
-} // namespace
+}  // namespace

@@ -133,7 +133,8 @@ TEST_F(SheetTest, ComplementsOfDecimalsCarryNoBinaryNoise) {
         header(s, c.mode, c.total);
         enterAll(c.typed);
         const auto derived = std::string(c.mode) == "Passante Percentuale" ? cumulative(s) : passing(s);
-        for (std::size_t r = 0; r < c.derived.size(); ++r) EXPECT_EQ(derived[r], c.derived[r]) << c.mode << " row " << r + 1;
+        for (std::size_t r = 0; r < c.derived.size(); ++r)
+            EXPECT_EQ(derived[r], c.derived[r]) << c.mode << " row " << r + 1;
         TearDown();
     }
 }
@@ -172,9 +173,8 @@ TEST_F(SheetTest, BaseSeriesWalksTheBaseSievesAndFillsTheOthers) {
     enter(s.control("cboColonna"));
     ASSERT_EQ(s.rigaCorrente(), 5);
 
-    const std::pair<int, const char*> entries[] = {{5, "0"}, {8, "10"}, {11, "30"}, {15, "50"},
-                                                   {17, "60"}, {18, "70"}, {19, "80"}, {20, "85"},
-                                                   {21, "90"}, {22, "95"}};
+    const std::pair<int, const char*> entries[] = {{5, "0"},   {8, "10"},  {11, "30"}, {15, "50"}, {17, "60"},
+                                                   {18, "70"}, {19, "80"}, {20, "85"}, {21, "90"}, {22, "95"}};
     for (const auto& [row, value] : entries) {
         ASSERT_EQ(focused(), &s.txtCumulativo(row)) << row;
         typeEnter(s.txtCumulativo(row), value);
@@ -186,12 +186,14 @@ TEST_F(SheetTest, BaseSeriesWalksTheBaseSievesAndFillsTheOthers) {
         }
     }
     typeEnter(s.txtCumulativo(23), "99");
-    EXPECT_EQ(shownRows(s, &SchedaAnalisi::txtCumulativo), (std::vector<int>{5, 8, 11, 15, 17, 18, 19, 20, 21, 22, 23}));
+    EXPECT_EQ(shownRows(s, &SchedaAnalisi::txtCumulativo),
+              (std::vector<int>{5, 8, 11, 15, 17, 18, 19, 20, 21, 22, 23}));
     const std::vector<std::string> expected{"0",  "0",  "0",  "0",  "0",  "0",  "0",  "10", "10", "10", "30", "30",
                                             "30", "30", "50", "50", "60", "70", "80", "85", "90", "95", "99"};
     EXPECT_EQ(cumulative(s), expected);
     for (int r = 1; r <= 23; ++r)
-        EXPECT_EQ(aggregates::leggiNumero(s.txtParziale(r).text()), 100 - aggregates::leggiNumero(expected[static_cast<std::size_t>(r - 1)]));
+        EXPECT_EQ(aggregates::leggiNumero(s.txtParziale(r).text()),
+                  100 - aggregates::leggiNumero(expected[static_cast<std::size_t>(r - 1)]));
     // Row 8 is the first at 5 % or more, after the skipped rows 6 and 7.
     EXPECT_EQ(s.control("lblDmaxVal").caption, "40");
     // 0 + 10 + 30 + 50 + 60 + 70 + 80 + 85 + 90 + 95 = 570.
@@ -225,11 +227,12 @@ TEST_F(SheetTest, BaseSeriesInPassingModeFollowsTheSameRows) {
     typeEnter(s.txtParziale(15), "71");
     EXPECT_EQ(lastMessage(), passingRises);  // compared with row 11
     typeEnter(s.txtParziale(15), "0");
-    std::vector<std::string> expected{"100", "100", "100", "100", "100", "100", "100", "90", "90", "90", "70", "70", "70", "70"};
+    std::vector<std::string> expected{"100", "100", "100", "100", "100", "100", "100",
+                                      "90",  "90",  "90",  "70",  "70",  "70",  "70"};
     expected.resize(23, "0");
     EXPECT_EQ(passing(s), expected);
     EXPECT_EQ(s.control("lblDmaxVal").caption, "40");
     EXPECT_EQ(focused(), &s.control("txtAssorbimentoVal"));
 }
 
-} // namespace
+}  // namespace

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-#include <optional>
 
 #include "aggregates/entry/register_sheets.h"
 #include "aggregates/entry/sieve_sheet.h"
@@ -24,9 +24,7 @@ public:
         port_ = session_->port();
         aggregates::registerAggregateSheets();
     }
-    void TearDown() override {
-        session_.reset();
-    }
+    void TearDown() override { session_.reset(); }
 
     static aggregates::SchedaAnalisi& open(const std::string& name) {
         return forms::form<aggregates::SchedaAnalisi>(name);
@@ -65,21 +63,29 @@ public:
         }
     }
 
-    static std::vector<std::string> column(aggregates::SchedaAnalisi& s, forms::Control& (aggregates::SchedaAnalisi::*family)(int) const) {
+    static std::vector<std::string> column(aggregates::SchedaAnalisi& s,
+                                           forms::Control& (aggregates::SchedaAnalisi::*family)(int) const) {
         std::vector<std::string> texts;
         for (int r = 1; r <= s.righe(); ++r) texts.push_back((s.*family)(r).text());
         return texts;
     }
-    static std::vector<std::string> cumulative(aggregates::SchedaAnalisi& s) { return column(s, &aggregates::SchedaAnalisi::txtCumulativo); }
-    static std::vector<std::string> passing(aggregates::SchedaAnalisi& s) { return column(s, &aggregates::SchedaAnalisi::txtParziale); }
-    static std::vector<std::string> grams(aggregates::SchedaAnalisi& s) { return column(s, &aggregates::SchedaAnalisi::txtGrammi); }
+    static std::vector<std::string> cumulative(aggregates::SchedaAnalisi& s) {
+        return column(s, &aggregates::SchedaAnalisi::txtCumulativo);
+    }
+    static std::vector<std::string> passing(aggregates::SchedaAnalisi& s) {
+        return column(s, &aggregates::SchedaAnalisi::txtParziale);
+    }
+    static std::vector<std::string> grams(aggregates::SchedaAnalisi& s) {
+        return column(s, &aggregates::SchedaAnalisi::txtGrammi);
+    }
     static std::vector<std::string> partial(aggregates::SchedaAnalisi& s) {
         std::vector<std::string> captions;
         for (int r = 1; r <= s.righe(); ++r) captions.push_back(s.lblParziale(r).caption);
         return captions;
     }
     // Rows whose box of the family is shown, 1-based.
-    static std::vector<int> shownRows(aggregates::SchedaAnalisi& s, forms::Control& (aggregates::SchedaAnalisi::*family)(int) const) {
+    static std::vector<int> shownRows(aggregates::SchedaAnalisi& s,
+                                      forms::Control& (aggregates::SchedaAnalisi::*family)(int) const) {
         std::vector<int> rows;
         for (int r = 1; r <= s.righe(); ++r)
             if ((s.*family)(r).visible) rows.push_back(r);

@@ -22,10 +22,12 @@ std::vector<std::string> shownNonGridControls(SchedaAnalisi& s) {
 TEST_F(SheetTest, FreshSheetsShowOnlyTheCodeAndTheGridLabels) {
     for (const char* name : {"frmInserAggregati", "frmInserAggregati2"}) {
         SchedaAnalisi* s = &open(name);
-        EXPECT_EQ(shownNonGridControls(*s), (std::vector<std::string>{"Label39", "lblCodice", "txtCodice"})) << s->name();
+        EXPECT_EQ(shownNonGridControls(*s), (std::vector<std::string>{"Label39", "lblCodice", "txtCodice"}))
+            << s->name();
         for (int r = 1; r <= s->righe(); ++r) {
             EXPECT_FALSE(s->txtGrammi(r).visible || s->txtCumulativo(r).visible || s->txtParziale(r).visible);
-            EXPECT_EQ(s->control("Label" + std::to_string(r)).caption, std::string(s->serie()[static_cast<std::size_t>(r - 1)].etichetta));
+            EXPECT_EQ(s->control("Label" + std::to_string(r)).caption,
+                      std::string(s->serie()[static_cast<std::size_t>(r - 1)].etichetta));
         }
         EXPECT_EQ(shell::designState().TabForm, "IAG");
         EXPECT_EQ(s->tipoColonna, 0);
@@ -51,7 +53,8 @@ TEST_F(SheetTest, EachHeaderBoxShowsTheNextWhileItHoldsText) {
     enter(code);
     EXPECT_EQ(focused(), &s.control("txtAggregato"));
     type(s.control("txtAggregato"), "Ghiaia");
-    EXPECT_TRUE(s.control("cboColonna").visible && s.control("cboTipoSerie").visible && s.control("lblTipoSerie").visible);
+    EXPECT_TRUE(s.control("cboColonna").visible && s.control("cboTipoSerie").visible &&
+                s.control("lblTipoSerie").visible);
     type(code, "");
     EXPECT_FALSE(s.control("txtAggregato").visible);
     EXPECT_TRUE(s.control("cboColonna").visible);  // each rule looks only at its own box
@@ -205,10 +208,11 @@ TEST_F(SheetTest, ClosingASheetHandsTheKeyBackToTheList) {
         EXPECT_EQ(shell::designState().TabForm, "EAG");
     }
     // With the archive list registered, it is brought back in front.
-    forms::app().registerForm("frmElencoAggregati", [] { return std::make_unique<forms::Window>("frmElencoAggregati"); });
+    forms::app().registerForm("frmElencoAggregati",
+                              [] { return std::make_unique<forms::Window>("frmElencoAggregati"); });
     forms::userClose(en());
     ASSERT_NE(forms::app().loaded("frmElencoAggregati"), nullptr);
     EXPECT_TRUE(forms::app().loaded("frmElencoAggregati")->visible());
 }
 
-} // namespace
+}  // namespace

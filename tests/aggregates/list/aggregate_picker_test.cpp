@@ -39,8 +39,8 @@ TEST_F(PickerTest, ListsTheAggregatesOfTheDesignsSeriesOnly) {
     frmElencoAggregatiSel& picker = open(2);
     EXPECT_EQ(picker.left, 1000);
     EXPECT_EQ(picker.top, 1000);
-    EXPECT_EQ(grid().gridColumns,
-              (std::vector<std::string>{"codice", "NomeAggregato", "dMax", "assorbimento", "ModFinezza", "massaVolumica"}));
+    EXPECT_EQ(grid().gridColumns, (std::vector<std::string>{"codice", "NomeAggregato", "dMax", "assorbimento",
+                                                            "ModFinezza", "massaVolumica"}));
     EXPECT_EQ(grid().gridColumnWidths, (std::vector<int>{1800, 4200, 600, 1200, 1200, 1200}));
     EXPECT_EQ(gridCodes(), (std::vector<std::string>{"E1", "E2"}));
     EXPECT_EQ(grid().gridRows.at(1), (std::vector<std::string>{"E2", "Aggregato E2", "31,5", "1,2", "", ""}));
@@ -104,4 +104,4 @@ TEST_F(PickerTest, TheCodeThatAsksForTheListCannotBePicked) {
     EXPECT_EQ(shell::designState().FormResponse, "M");
 }
 
-} // namespace
+}  // namespace

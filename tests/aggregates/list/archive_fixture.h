@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-#include <optional>
 
 #include "aggregates/entry/sieve_sheet.h"
 #include "platform/basic/numbers.h"
@@ -32,14 +32,12 @@ public:
         shell::registerEdition();
         shell::mdi().show();
     }
-    void TearDown() override {
-        session_.reset();
-    }
+    void TearDown() override { session_.reset(); }
 
     // A row of aggregati with only the listed columns.
     void store(const std::string& code, int series, int mode = 1) {
         db_.execute("INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna) VALUES (?, ?, ?, ?)",
-                           {code, "Aggregato " + code, series, mode});
+                    {code, "Aggregato " + code, series, mode});
     }
     db::Connection& database() { return db_; }
     long long count(const std::string& code) {

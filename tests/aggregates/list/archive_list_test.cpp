@@ -158,4 +158,4 @@ TEST_F(ArchiveListTest, EsciGivesBackTheWindowCodeFoundAtOpening) {
     EXPECT_EQ(shell::designState().TabForm, "EAG");
 }
 
-} // namespace
+}  // namespace

@@ -11,9 +11,10 @@ namespace {
 
 using aggregates::SchedaAnalisi;
 
-const std::vector<std::string> suffixesEN = {"160", "125", "100", "80", "63", "50", "40", "32", "25", "20", "16", "14",
-                                             "12",  "10",  "8",   "6p3", "4", "2",  "1",  "0500", "0250", "0125", "0075"};
-const std::vector<std::string> suffixesASTM = {"160", "125", "100", "80", "63", "50", "40", "32", "25", "20",
+const std::vector<std::string> suffixesEN = {"160", "125", "100", "80",   "63",   "50",   "40",  "32",
+                                             "25",  "20",  "16",  "14",   "12",   "10",   "8",   "6p3",
+                                             "4",   "2",   "1",   "0500", "0250", "0125", "0075"};
+const std::vector<std::string> suffixesASTM = {"160", "125", "100", "80", "63", "50", "40",   "32",   "25",   "20",
                                                "16",  "12",  "8",   "4",  "2",  "1",  "0500", "0250", "0125", "0075"};
 const std::string families = "gpci";
 
@@ -32,8 +33,9 @@ class RecordLoadingTest : public ArchiveTest {
 protected:
     // A row with every column filled, as the sheets' save leaves it.
     void storeFull(const std::string& code, int series, int mode) {
-        std::vector<std::string> columns = {"codice", "NomeAggregato", "Totale", "serie", "dMax", "assorbimento",
-                                            "ModFinezza", "massaVolumica", "TipoColonna", "TipoVaglio"};
+        std::vector<std::string> columns = {"codice",      "NomeAggregato", "Totale",     "serie",
+                                            "dMax",        "assorbimento",  "ModFinezza", "massaVolumica",
+                                            "TipoColonna", "TipoVaglio"};
         db::Params values = {code, "Sabbia d'Adda", 1234.5, "UNI", 6.3, 1.25, 5.7, 2.65, mode, series};
         for (char family : families)
             for (const std::string& suffix : suffixesEN) {
@@ -236,4 +238,4 @@ TEST_F(ReloadTest, ALoadedAnalysisIsStoredAgainUnchanged) {
     }
 }
 
-} // namespace
+}  // namespace

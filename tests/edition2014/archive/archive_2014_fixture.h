@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-#include <optional>
 
 #include "aggregates/entry/sieve_sheet.h"
 #include "edition2014/archive/register_archive_2014.h"
@@ -30,9 +30,7 @@ public:
         testing_support::openDesignConnection();
         edition2014::registraArchivio2014();
     }
-    void TearDown() override {
-        session_.reset();
-    }
+    void TearDown() override { session_.reset(); }
 
     static aggregates::SchedaAnalisi& sheet() { return forms::form<aggregates::SchedaAnalisi>("frmInserAggregati"); }
     static aggregates::SchedaAnalisi* loadedSheet() {

@@ -120,7 +120,8 @@ TEST_F(List2014Test, AStoredAggregateComesBackAsItWasSavedAndSavesAgainUnchanged
         lastEntries(typedSheet, "0,9", "2,68");
         std::vector<std::string> before;
         for (int r = 1; r <= 20; ++r)
-            for (const forms::Control* c : {&typedSheet.txtGrammi(r), &typedSheet.txtCumulativo(r), &typedSheet.txtParziale(r)})
+            for (const forms::Control* c :
+                 {&typedSheet.txtGrammi(r), &typedSheet.txtCumulativo(r), &typedSheet.txtParziale(r)})
                 before.push_back(c->text());
         const std::string dMax = typedSheet.control("lblDmaxVal").caption;
         forms::userClick(typedSheet.control("cmdSalva"));
@@ -189,4 +190,4 @@ TEST_F(List2014Test, ThePickerOffersEveryStoredRecordAndHandsBackTheChosenCode) 
     EXPECT_EQ(forms::app().loaded("frmElencoAggregatiSel"), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -77,8 +77,8 @@ protected:
     };
     static std::vector<DetailRow> detail() {
         std::vector<DetailRow> rows;
-        db::Recordset r = shell::cnn1().query(
-            "SELECT * FROM Grafico WHERE Ordine = 2 AND descrizione IS NULL ORDER BY ID");
+        db::Recordset r =
+            shell::cnn1().query("SELECT * FROM Grafico WHERE Ordine = 2 AND descrizione IS NULL ORDER BY ID");
         for (; !r.eof(); r.moveNext())
             rows.push_back({r["CodiceAggregato"].toText(), r["QtAggregato"].toText(), r["QtAggregatoPeso"].toText(),
                             r["Peso"].toText()});
@@ -86,12 +86,14 @@ protected:
     }
     static std::vector<std::string> notes() {
         std::vector<std::string> texts;
-        db::Recordset r =
-            shell::cnn1().query("SELECT descrizione FROM Grafico WHERE Ordine = 2 AND descrizione IS NOT NULL ORDER BY ID");
+        db::Recordset r = shell::cnn1().query(
+            "SELECT descrizione FROM Grafico WHERE Ordine = 2 AND descrizione IS NOT NULL ORDER BY ID");
         for (; !r.eof(); r.moveNext()) texts.push_back(r["descrizione"].toText());
         return texts;
     }
-    static long long chartRows() { return shell::cnn1().query("SELECT COUNT(*) AS n FROM Grafico").field("n").toInt64(); }
+    static long long chartRows() {
+        return shell::cnn1().query("SELECT COUNT(*) AS n FROM Grafico").field("n").toInt64();
+    }
 };
 
 // Step 1 gives the finest member 0.45, step 2 the coarsest 0.305.
@@ -170,7 +172,8 @@ TEST_F(Combination2014Test, ChartRowsAboveAndBelowTheMaximumSize) {
         bool sieve;
     };
     std::map<double, Point> chart;
-    db::Recordset r = shell::cnn1().query("SELECT * FROM Grafico WHERE Ordine = 3 AND diametro IS NOT NULL ORDER BY ID");
+    db::Recordset r =
+        shell::cnn1().query("SELECT * FROM Grafico WHERE Ordine = 3 AND diametro IS NOT NULL ORDER BY ID");
     std::vector<double> order;
     for (; !r.eof(); r.moveNext()) {
         const double d = r["diametro"].toDouble();
@@ -187,7 +190,8 @@ TEST_F(Combination2014Test, ChartRowsAboveAndBelowTheMaximumSize) {
     EXPECT_EQ(order.back(), 160);
 
     // Sieves from 12 mm up and the points between them pass 100 on both curves.
-    for (double d : {12.0, 16.0, 20.0, 25.0, 32.0, 40.0, 50.0, 63.0, 80.0, 100.0, 125.0, 160.0, 10.0, 14.0, 28.0, 56.0, 92.0}) {
+    for (double d :
+         {12.0, 16.0, 20.0, 25.0, 32.0, 40.0, 50.0, 63.0, 80.0, 100.0, 125.0, 160.0, 10.0, 14.0, 28.0, 56.0, 92.0}) {
         EXPECT_EQ(chart.at(d).ideal, 100) << d;
         EXPECT_EQ(chart.at(d).real, 100) << d;
         EXPECT_FALSE(chart.at(d).sieve) << d;
@@ -198,7 +202,8 @@ TEST_F(Combination2014Test, ChartRowsAboveAndBelowTheMaximumSize) {
         const double fractions[] = {0.25, 0.5, 0.75};
         for (std::size_t k = 0; k < points.size(); ++k) {
             const Point& p = chart.at(points[k]);
-            EXPECT_NEAR(p.real, chart.at(lower).real + (chart.at(upper).real - chart.at(lower).real) * fractions[k], 1e-9)
+            EXPECT_NEAR(p.real, chart.at(lower).real + (chart.at(upper).real - chart.at(lower).real) * fractions[k],
+                        1e-9)
                 << points[k];
             EXPECT_NEAR(p.ideal, chart.at(lower).ideal + (chart.at(upper).ideal - chart.at(lower).ideal) * fractions[k],
                         1e-9)
@@ -210,4 +215,4 @@ TEST_F(Combination2014Test, ChartRowsAboveAndBelowTheMaximumSize) {
     EXPECT_LT(chart.at(0.088).real, chart.at(0.113).real);
 }
 
-} // namespace
+}  // namespace

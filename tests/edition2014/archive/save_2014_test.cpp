@@ -15,7 +15,8 @@ namespace {
 
 using aggregates::SchedaAnalisi;
 
-const char* const overwriteQuestion = "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?";
+const char* const overwriteQuestion =
+    "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?";
 
 class Save2014Test : public Archive2014Test {
 protected:
@@ -41,13 +42,12 @@ protected:
     // Every column of the earlier row with the number the sheet shows.
     static std::map<std::string, double> numbersOnSheet(SchedaAnalisi& s, bool grams) {
         auto number = [](const std::string& text) { return aggregates::numeroEsatto(text).value(); };
-        std::map<std::string, double> expected{
-            {"Totale", grams ? number(s.control("txtTotGrammi").text()) : 0},
-            {"dMax", number(s.control("lblDmaxVal").caption)},
-            {"assorbimento", number(s.control("txtAssorbimentoVal").text())},
-            {"ModFinezza", number(s.control("lblModuloFinezzaVal").caption)},
-            {"massaVolumica", number(s.control("txtMassaVolumicaVal").text())},
-            {"TipoColonna", s.tipoColonna}};
+        std::map<std::string, double> expected{{"Totale", grams ? number(s.control("txtTotGrammi").text()) : 0},
+                                               {"dMax", number(s.control("lblDmaxVal").caption)},
+                                               {"assorbimento", number(s.control("txtAssorbimentoVal").text())},
+                                               {"ModFinezza", number(s.control("lblModuloFinezzaVal").caption)},
+                                               {"massaVolumica", number(s.control("txtMassaVolumicaVal").text())},
+                                               {"TipoColonna", s.tipoColonna}};
         for (int r = 1; r <= 20; ++r) {
             const auto& sieve = edition2014::serieSetacci2014()[static_cast<std::size_t>(r - 1)];
             expected[grading::colonna('g', sieve)] = grams ? number(s.txtGrammi(r).text()) : 0;
@@ -139,7 +139,8 @@ TEST_F(Save2014Test, WithoutTheGramsColumnTheSampleGramsAndPartialsAreZero) {
 
 TEST_F(Save2014Test, AStoredCodeIsReplacedOnlyAfterYes) {
     // A row of the current edition with the same code (codes are one set).
-    shell::cnn1().execute("INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, g14) VALUES ('s1', 'vecchio', 2, 7)");
+    shell::cnn1().execute(
+        "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, g14) VALUES ('s1', 'vecchio', 2, 7)");
 
     SchedaAnalisi& s = completeSand("S1");
     port().queue(forms::MsgResult::No);
@@ -176,4 +177,4 @@ TEST_F(Save2014Test, ASheetWithoutCodeOrWithANonNumberIsNotSaved) {
     EXPECT_EQ(rows(), 0);
 }
 
-} // namespace
+}  // namespace

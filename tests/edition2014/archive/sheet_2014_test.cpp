@@ -35,11 +35,13 @@ TEST_F(Archive2014Test, MaximumSizeAndFinenessModulusFollowTheEarlierSeries) {
         const char* modulus;
     } cases[] = {
         // First 5 % on row 8 (32 mm): the sieve above it, 40 mm. S = 740.
-        {{"0", "0", "0", "0", "0", "0", "0", "10", "30", "45", "60", "70", "85", "92", "96", "98", "99", "100"}, "40",
+        {{"0", "0", "0", "0", "0", "0", "0", "10", "30", "45", "60", "70", "85", "92", "96", "98", "99", "100"},
+         "40",
          "7,4"},
         {{"0", "0", "0", "0", "2", "8", "100"}, "63", "9"},
         // Nothing retains 5 % down to row 19: the 0.125 mm sieve.
-        {{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "4", "100"}, "0,125",
+        {{"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "4", "100"},
+         "0,125",
          "0"},
         {{"5", "100"}, "0", "10"},
     };
@@ -89,4 +91,4 @@ TEST_F(Archive2014Test, GramsRowsAreCutToOneDecimalOfTheTotal) {
     EXPECT_EQ(s.control("lblDmaxVal").caption, "0");  // row 1 already retains 5 %
 }
 
-} // namespace
+}  // namespace

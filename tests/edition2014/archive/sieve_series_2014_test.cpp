@@ -31,7 +31,12 @@ TEST(SieveSeries2014, IndexAndSizeConvertBothWays) {
     const struct {
         double size;
         basic::Integer index;
-    } indexes[] = {{160, 0}, {32, 7}, {0.075, 19}, {31.5, 0}, {12.5, 0}, {0.063, 0},
+    } indexes[] = {{160, 0},
+                   {32, 7},
+                   {0.075, 19},
+                   {31.5, 0},
+                   {12.5, 0},
+                   {0.063, 0},
                    {std::nextafter(0.075, 1.0), 0}};  // exact comparison, no tolerance
     for (const auto& c : indexes) EXPECT_EQ(dimensioniNum(c.size), c.index) << c.size;
 }
@@ -47,13 +52,14 @@ TEST(SieveSeries2014, LabelsColumnsAndFinenessSieves) {
         if (s.moduloFinezza) fineness.push_back(static_cast<int>(i));
         EXPECT_FALSE(s.base);
     }
-    EXPECT_EQ(labels, (std::vector<std::string>{"160", "125", "100", "80", "63", "50", "40", "32", "25", "20", "16",
-                                                "12", "8", "4", "2", "1", "0.500", "0.250", "0.125", "0.063"}));
-    EXPECT_EQ(cumulative, (std::vector<std::string>{"c160", "c125", "c100", "c80", "c63", "c50", "c40", "c32", "c25",
-                                                    "c20", "c16", "c12", "c8", "c4", "c2", "c1", "c0500", "c0250",
-                                                    "c0125", "c0075"}));
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"160", "125", "100", "80", "63", "50", "40",    "32",    "25",    "20",
+                                        "16",  "12",  "8",   "4",  "2",  "1",  "0.500", "0.250", "0.125", "0.063"}));
+    EXPECT_EQ(cumulative, (std::vector<std::string>{"c160", "c125", "c100",  "c80",   "c63",   "c50",  "c40",
+                                                    "c32",  "c25",  "c20",   "c16",   "c12",   "c8",   "c4",
+                                                    "c2",   "c1",   "c0500", "c0250", "c0125", "c0075"}));
     EXPECT_EQ(passing.at(1), "i120");
     EXPECT_EQ(fineness, (std::vector<int>{4, 7, 10, 12, 13, 14, 15, 16, 17, 18}));
 }
 
-} // namespace
+}  // namespace

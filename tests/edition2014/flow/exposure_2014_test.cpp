@@ -151,4 +151,4 @@ TEST_F(Exposure2014Test, BuriedStructureWindowEmptiesTheStructureLine) {
     EXPECT_EQ(panel("lblArmata"), "");
 }
 
-} // namespace
+}  // namespace

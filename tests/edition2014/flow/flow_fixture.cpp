@@ -24,7 +24,7 @@ void writeCurve(db::Connection& conn) {
     testing_support::writeLinearCurves(conn, curve);
 }
 
-} // namespace
+}  // namespace
 
 void Flow2014Test::SetUp() {
     WizardTest::SetUp();

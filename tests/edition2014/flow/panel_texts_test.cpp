@@ -51,9 +51,10 @@ TEST_F(PanelTexts2014Test, ClassLines) {
 }
 
 TEST_F(PanelTexts2014Test, ConsistencyClassByNumber) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"1", "Classe Consistenza : S1"}, {"5", "Classe Consistenza : S5"},
-        {"6", "Classe Consistenza : SCC"}, {"7", "Classe Consistenza : SCC"}};
+    const std::pair<const char*, const char*> cases[] = {{"1", "Classe Consistenza : S1"},
+                                                         {"5", "Classe Consistenza : S5"},
+                                                         {"6", "Classe Consistenza : SCC"},
+                                                         {"7", "Classe Consistenza : SCC"}};
     for (const auto& [number, line] : cases) {
         rules::sfondo().getClasseConsistenza(number);
         EXPECT_EQ(panel("lblSlumpSel"), line);
@@ -62,4 +63,4 @@ TEST_F(PanelTexts2014Test, ConsistencyClassByNumber) {
     EXPECT_FALSE(rules::sfondo().control("lblSlumpSel").visible);
 }
 
-} // namespace
+}  // namespace

@@ -249,4 +249,4 @@ TEST_F(Questions2014Test, AggregateTypeReadsTheExactSize) {
     EXPECT_FALSE(messages().empty());
 }
 
-} // namespace
+}  // namespace

@@ -37,4 +37,4 @@ TEST_F(Cover2014, LooksUpTheFirstTwoClassesAndKeepsTheLargest) {
     }
 }
 
-} // namespace
+}  // namespace

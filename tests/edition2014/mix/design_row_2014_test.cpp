@@ -43,10 +43,10 @@ TEST_F(DesignRow2014, WritesSixtyEightColumnsAsThisEditionHasThem) {
     EXPECT_EQ(stored("impermeabilita"), "impermeabile secondo norma UNI EN 12390-8");
     EXPECT_EQ(stored("classeConsistenza"), "SCC");
     EXPECT_EQ(stored("tipoAggregati"), "");
-    EXPECT_EQ(stored("rckFinale"), "30");          // 34 − intM(3.5)
+    EXPECT_EQ(stored("rckFinale"), "30");  // 34 − intM(3.5)
     EXPECT_EQ(stored("ModuloElasticoSec"), "31200");
     EXPECT_EQ(stored("ModuloEuro28g"), "30100");
-    EXPECT_EQ(stored("fck"), "25");                // the cylinder class of 30
+    EXPECT_EQ(stored("fck"), "25");  // the cylinder class of 30
     EXPECT_EQ(stored("classeConsistenzaMiscela"), "14");
     EXPECT_EQ(stored("kDelta"), "3,5");
     EXPECT_EQ(stored("tipoNorma"), "UNI 11104");
@@ -128,4 +128,4 @@ TEST_F(DesignRow2014, ReadsBackWhatItWrote) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -89,4 +89,4 @@ TEST_F(FinalMix2014, BinderSplitOnThePanel) {
     EXPECT_EQ(caption("lblCV"), "CV = 90 kg/mc");
 }
 
-} // namespace
+}  // namespace

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-#include <optional>
 
 #include "platform/forms/messages.h"
 #include "shell/design_state.h"

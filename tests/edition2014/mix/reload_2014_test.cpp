@@ -82,7 +82,8 @@ class Codes2014 : public Mix2014Test {
 protected:
     void SetUp() override {
         Mix2014Test::SetUp();
-        sql("INSERT INTO aggregati (codice, dMax) VALUES ('A8', 8), ('D16', 16), ('B20', 20), ('C25', 25), ('E', NULL)");
+        sql("INSERT INTO aggregati (codice, dMax) VALUES ('A8', 8), ('D16', 16), ('B20', 20), ('C25', 25), ('E', "
+            "NULL)");
         state().dMax = 20;
         state().numeroDiAggregati = 2;
     }
@@ -119,7 +120,7 @@ TEST_F(Codes2014, AListWithoutTheMixSizeStartsAgain) {
     EXPECT_TRUE(shown("frmQuery27"));
 }
 
-} // namespace
+}  // namespace
 
 #include "edition2014/mix/main_window_2014.h"
 #include "shell/main_window.h"
@@ -140,4 +141,4 @@ TEST(MainWindow2014, CaptionPictureAndCommandsOfTheEarlierEdition) {
     EXPECT_EQ(comandi, (std::vector<std::string>{"&File", "&Nuovo", "&Carica", "-", "&Esci", "&Aggregati", "&?"}));
 }
 
-} // namespace
+}  // namespace

@@ -11,8 +11,8 @@ TEST(ConvRFck2014, KnowsTheEarlierPairsAndNothingElse) {
         double valore;
         basic::Integer tipo;
         double atteso;
-    } cases[] = {{70, 1, 55}, {90, 1, 75}, {67, 1, 55}, {75, 2, 90}, {55, 2, 67}, {30, 2, 37},
-                 {65, 1, 0},  {80, 1, 0},  {37, 3, 0},  {33, 1, 0}};
+    } cases[] = {{70, 1, 55}, {90, 1, 75}, {67, 1, 55}, {75, 2, 90}, {55, 2, 67},
+                 {30, 2, 37}, {65, 1, 0},  {80, 1, 0},  {37, 3, 0},  {33, 1, 0}};
     for (const Case& c : cases) EXPECT_EQ(ConvRFck(c.valore, c.tipo), c.atteso) << c.valore << " tipo " << c.tipo;
 }
 
@@ -127,4 +127,4 @@ TEST_F(CorreggiDatiFinali2014, RipristinaAcRckSelScalesTheMarginForAirInCubeUnit
     EXPECT_EQ(s.ACRiferimentoVap, 2);
 }
 
-} // namespace
+}  // namespace

@@ -11,7 +11,7 @@ namespace {
 
 struct TextCase {
     double value;
-    const char* text; // written with ',' as the decimal separator
+    const char* text;  // written with ',' as the decimal separator
 };
 
 const TextCase textCases[] = {
@@ -94,9 +94,7 @@ TEST(DecimalArithmetic, ResultsCarryNoBinaryNoise) {
     EXPECT_EQ(basic::decimalSum(50.1, 50.2), 100.3);
 }
 
-TEST(DecimalSeparator, DefaultsToComma) {
-    EXPECT_EQ(basic::decimalSeparator(), ',');
-}
+TEST(DecimalSeparator, DefaultsToComma) { EXPECT_EQ(basic::decimalSeparator(), ','); }
 
 // Points the locale environment at a given name for one test.
 class SystemLocale : public ::testing::Test {
@@ -131,4 +129,4 @@ TEST_F(SystemLocale, UnknownLocaleKeepsTheSetting) {
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
 }
 
-} // namespace
+}  // namespace

@@ -17,10 +17,9 @@ struct ValCase {
 
 TEST(Val, ReadsTheLeadingNumber) {
     const ValCase cases[] = {
-        {"", 0},         {"abc", 0},      {" 3.5x", 3.5},  {"1 2", 12},      {"\t-4", -4},
-        {"- 3", -3},     {"+7", 7},       {"3,5", 3},      {".5", 0.5},      {"5.", 5},
-        {"1.2.3", 1.2},  {"--3", 0},      {"3-4", 3},      {"1e3", 1},       {"-", 0},
-        {".", 0},        {"12abc", 12},   {"0045", 45},    {" 2 . 5 ", 2.5}, {"-0", 0},
+        {"", 0},    {"abc", 0},  {" 3.5x", 3.5}, {"1 2", 12},    {"\t-4", -4},     {"- 3", -3}, {"+7", 7},
+        {"3,5", 3}, {".5", 0.5}, {"5.", 5},      {"1.2.3", 1.2}, {"--3", 0},       {"3-4", 3},  {"1e3", 1},
+        {"-", 0},   {".", 0},    {"12abc", 12},  {"0045", 45},   {" 2 . 5 ", 2.5}, {"-0", 0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(basic::val(c.text), c.expected) << '"' << c.text << '"';
@@ -34,9 +33,7 @@ TEST(Val, CommaVariantTakesCommaAsPoint) {
     }
 }
 
-TEST(Val, NeverGivesNegativeZero) {
-    EXPECT_FALSE(std::signbit(basic::val("-0.000")));
-}
+TEST(Val, NeverGivesNegativeZero) { EXPECT_FALSE(std::signbit(basic::val("-0.000"))); }
 
 TEST(Val, NumberTooLargeIsOverflowTooSmallIsZero) {
     EXPECT_THROW(basic::val(std::string(400, '9')), basic::OverflowError);
@@ -50,8 +47,8 @@ TEST(Val, ForARangeCheckTooLargeIsAnInfinityOfItsSign) {
         std::string text;
         double expected;
     };
-    for (const Case& c : {Case{huge, inf}, Case{"  -" + huge + "abc", -inf}, Case{"+" + huge, inf},
-                          Case{"." + huge, 1}, Case{"12,5", 12}, Case{"abc", 0}}) {
+    for (const Case& c : {Case{huge, inf}, Case{"  -" + huge + "abc", -inf}, Case{"+" + huge, inf}, Case{"." + huge, 1},
+                          Case{"12,5", 12}, Case{"abc", 0}}) {
         EXPECT_EQ(basic::valOrInfinity(c.text), c.expected) << c.text.substr(0, 12);
     }
     EXPECT_EQ(basic::valCommaOrInfinity("-" + huge + ",5"), -inf);
@@ -65,9 +62,9 @@ struct RoundCase {
 
 TEST(ToInteger, RoundsHalvesToEven) {
     const RoundCase cases[] = {
-        {2.5, 2},          {3.5, 4},          {-2.5, -2},   {-3.5, -4}, {0.5, 0},   {1.5, 2},
-        {2.4999, 2},       {2.6, 3},          {-0.4, 0},    {-0.5, 0},  {-1.5, -2}, {32767.4, 32767},
-        {-32768.5, -32768}, {-32767.5, -32768}, {0.49999999999999994, 0},
+        {2.5, 2},   {3.5, 4},         {-2.5, -2},         {-3.5, -4},         {0.5, 0},
+        {1.5, 2},   {2.4999, 2},      {2.6, 3},           {-0.4, 0},          {-0.5, 0},
+        {-1.5, -2}, {32767.4, 32767}, {-32768.5, -32768}, {-32767.5, -32768}, {0.49999999999999994, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(basic::toInteger(c.value), c.expected) << c.value;
@@ -75,8 +72,13 @@ TEST(ToInteger, RoundsHalvesToEven) {
 }
 
 TEST(ToInteger, OutOfRangeIsOverflow) {
-    const double cases[] = {32767.5, 32768, -32768.6, -32769, 1e10,
-                            std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+    const double cases[] = {32767.5,
+                            32768,
+                            -32768.6,
+                            -32769,
+                            1e10,
+                            std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity(),
                             -std::numeric_limits<double>::infinity()};
     for (double value : cases) {
         EXPECT_THROW(basic::toInteger(value), basic::OverflowError) << value;
@@ -112,7 +114,7 @@ struct BooleanCase {
 TEST(ToBoolean, AcceptsWordsAndNumbers) {
     const BooleanCase cases[] = {
         {"True", true}, {"false", false}, {" TRUE ", true}, {"FaLsE", false}, {"0", false}, {"1", true},
-        {"-1", true},   {"2.5", true},    {"0.0", false},  {" 0 ", false},   {".5", true},  {"-0", false},
+        {"-1", true},   {"2.5", true},    {"0.0", false},   {" 0 ", false},   {".5", true}, {"-0", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(basic::toBoolean(c.text), c.expected) << '"' << c.text << '"';
@@ -135,4 +137,4 @@ TEST(TypeMismatchError, NamesTheOffendingText) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -60,9 +60,8 @@ struct CountCase {
 
 TEST(ContaCarattere, CountsIgnoringCase) {
     const CountCase cases[] = {
-        {"Banana", "a", 3},     {"Banana", "A", 3},  {"bAnAnA", "N", 2},
-        {"15,20,25,30", ",", 3}, {"abc", "", 0},      {"abc", "ab", 0},
-        {"", "a", 0},           {"Città è", "à", 1}, {"PERCHÉ é", "é", 2},
+        {"Banana", "a", 3}, {"Banana", "A", 3}, {"bAnAnA", "N", 2},  {"15,20,25,30", ",", 3}, {"abc", "", 0},
+        {"abc", "ab", 0},   {"", "a", 0},       {"Città è", "à", 1}, {"PERCHÉ é", "é", 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(basic::contaCarattere(c.s, c.ch), c.expected) << c.s << " / " << c.ch;
@@ -97,8 +96,8 @@ struct ClassCase {
 TEST(ArrotondaClasse, SnapsToTheStrengthList) {
     const char* list = "15,20,25,30,37,45,50,55,60,67,75,85,95,105";
     const ClassCase cases[] = {
-        {12, 1, 20}, {15, 1, 20},  {20, 1, 20}, {33, 1, 37}, {120, 1, 105}, {0, 1, 0},  {-5, 1, -5},
-        {12, 0, 15}, {33, 0, 30},  {30, 0, 30}, {200, 0, 105}, {0, 0, 0},    {-5, 0, -5}, {14, -1, 20},
+        {12, 1, 20}, {15, 1, 20}, {20, 1, 20}, {33, 1, 37},   {120, 1, 105}, {0, 1, 0},   {-5, 1, -5},
+        {12, 0, 15}, {33, 0, 30}, {30, 0, 30}, {200, 0, 105}, {0, 0, 0},     {-5, 0, -5}, {14, -1, 20},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(basic::arrotondaClasse(c.value, 3, list, c.upward), c.expected)
@@ -135,4 +134,4 @@ TEST(ReplaceAll, ReplacesEveryOccurrence) {
     EXPECT_EQ(basic::replaceAll("a\rb", "\r", "\n"), "a\nb");
 }
 
-} // namespace
+}  // namespace

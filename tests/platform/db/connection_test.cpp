@@ -50,8 +50,9 @@ TEST_F(ConnectionTest, ValuesAreBoundWithTheirOwnType) {
         const char* sqlType;
     };
     const Case cases[] = {
-        {Value(5), "integer"},        {Value(40000LL * 100000), "integer"}, {Value(true), "integer"},
-        {Value(2.5), "real"},         {Value(40000.0), "real"},             {Value("5"), "text"},
+        {Value(5), "integer"},          {Value(40000LL * 100000), "integer"},
+        {Value(true), "integer"},       {Value(2.5), "real"},
+        {Value(40000.0), "real"},       {Value("5"), "text"},
         {Value(std::string()), "text"}, {Value(), "null"},
     };
     for (const auto& c : cases) {
@@ -129,9 +130,9 @@ TEST_F(ConnectionTest, FailingStatementsThrowDbError) {
         {"SELECT * FROM nessuna", {}},
         {"SELECT colonna_assente FROM miscele", {}},
         {"INSERT INTO unico VALUES (?)", {"a"}},
-        {"SELECT ?", {}},            // too few values
-        {"SELECT ?", {1, 2}},        // too many values
-        {"SELECT 1", {1}},           // values for a statement without parameters
+        {"SELECT ?", {}},      // too few values
+        {"SELECT ?", {1, 2}},  // too many values
+        {"SELECT 1", {1}},     // values for a statement without parameters
     };
     for (const auto& c : cases) {
         EXPECT_THROW(conn.query(c.sql, c.params), db::DbError) << c.sql;
@@ -185,8 +186,7 @@ TEST(ConnectionReopen, ComeRiapertaOnlyWhileANewOpenWouldGiveTheSame) {
          },
          false},
         {"marked read-only",
-         [](db::Connection&, const std::filesystem::path& f) { testing_support::makeReadOnlyForTheEngine(f); },
-         false},
+         [](db::Connection&, const std::filesystem::path& f) { testing_support::makeReadOnlyForTheEngine(f); }, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,4 +242,4 @@ TEST(ConnectionOpen, MissingFileThrowsAndIsNeverCreated) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -134,4 +134,4 @@ TEST(DatabaseErrorText, AnUnreadablyLongPathIsCutInTheMiddle) {
     EXPECT_NE(mostrato.find("xè.sqlite (4014 caratteri)"), std::string::npos) << mostrato;
 }
 
-} // namespace
+}  // namespace

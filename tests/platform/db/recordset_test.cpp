@@ -9,9 +9,7 @@ namespace {
 using db::Recordset;
 using db::Value;
 
-Recordset threeRows() {
-    return Recordset({"codice", "Quantita"}, {{"A", 1}, {"B", 2}, {"C", 3}});
-}
+Recordset threeRows() { return Recordset({"codice", "Quantita"}, {{"A", 1}, {"B", 2}, {"C", 3}}); }
 
 TEST(Recordset, FieldsAreFoundByNameWithoutRegardToCase) {
     auto rs = threeRows();
@@ -47,8 +45,8 @@ TEST(Recordset, MovesThroughTheRowsAndStopsAtEitherEnd) {
         bool eof, bof;
     };
     const Step steps[] = {
-        {Next, "B", false, false},     {Next, "C", false, false},  {Next, nullptr, true, false},
-        {Next, nullptr, true, false},  {Previous, "C", false, false}, {First, "A", false, false},
+        {Next, "B", false, false},        {Next, "C", false, false},        {Next, nullptr, true, false},
+        {Next, nullptr, true, false},     {Previous, "C", false, false},    {First, "A", false, false},
         {Previous, nullptr, false, true}, {Previous, nullptr, false, true}, {Next, "A", false, false},
         {Last, "C", false, false},
     };
@@ -68,4 +66,4 @@ TEST(Recordset, MovesThroughTheRowsAndStopsAtEitherEnd) {
     }
 }
 
-} // namespace
+}  // namespace

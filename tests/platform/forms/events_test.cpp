@@ -80,8 +80,8 @@ TEST_F(Events, OptionClickSelectsItClearsTheOthersAndAlwaysRunsClick) {
         int clicked;
         bool values[3];
     };
-    const Step steps[] = {{1, {false, true, false}}, {1, {false, true, false}}, {2, {false, false, true}},
-                          {0, {true, false, false}}};
+    const Step steps[] = {
+        {1, {false, true, false}}, {1, {false, true, false}}, {2, {false, false, true}}, {0, {true, false, false}}};
     Log expected{"Load frmProva"};
     for (const auto& s : steps) {
         forms::userClick(*w.optScelta[s.clicked]);
@@ -163,7 +163,11 @@ TEST_F(Events, PickSetsIndexAndTextAndRunsClickOnly) {
 TEST_F(Events, MenusAreFoundByCaptionWithoutAmpersand) {
     int chosen = 0;
     std::vector<forms::Menu> menus = {
-        {"mnuFile", "&File", true, true, nullptr,
+        {"mnuFile",
+         "&File",
+         true,
+         true,
+         nullptr,
          {{"mnuNuovo", "&Nuovo", true, true, [&] { ++chosen; }, {}},
           {"mnuEsci", "E&sci", true, false, [&] { chosen += 10; }, {}}}},
         {"mnuHelp", "&?", true, true, nullptr, {}},
@@ -179,4 +183,4 @@ TEST_F(Events, MenusAreFoundByCaptionWithoutAmpersand) {
     EXPECT_EQ(chosen, 1);
 }
 
-} // namespace
+}  // namespace

@@ -63,8 +63,8 @@ TEST_F(Lifecycle, UserClosingTheWindowUnloadsIt) {
     forms::userClose(w);
     EXPECT_EQ(forms::app().loaded("frmProva"), nullptr);
     EXPECT_EQ(forms::app().activeWindow(), nullptr);
-    EXPECT_EQ(eventLog, (std::vector<std::string>{"Load frmProva", "Activate frmProva", "Unload frmProva",
-                                                  "Destroy frmProva"}));
+    EXPECT_EQ(eventLog,
+              (std::vector<std::string>{"Load frmProva", "Activate frmProva", "Unload frmProva", "Destroy frmProva"}));
 }
 
 TEST_F(Lifecycle, ClosedWindowDoesNotStayActiveOrFocused) {
@@ -98,4 +98,4 @@ TEST_F(Lifecycle, ActivateRunsOnShowAndAgainOnlyAfterAnotherWindowWasActive) {
     EXPECT_TRUE(frmAltro().visible());
 }
 
-} // namespace
+}  // namespace

@@ -6,20 +6,16 @@ namespace forms_test {
 
 std::vector<std::string> eventLog;
 
-int logged(const std::string& entry) {
-    return static_cast<int>(std::count(eventLog.begin(), eventLog.end(), entry));
-}
+int logged(const std::string& entry) { return static_cast<int>(std::count(eventLog.begin(), eventLog.end(), entry)); }
 
 TestWindow::TestWindow(const std::string& name)
-    : Window(name),
-      lblDomanda(add(forms::ControlKind::Label, "lblDomanda")),
+    : Window(name), lblDomanda(add(forms::ControlKind::Label, "lblDomanda")),
       txtRisposta(add(forms::ControlKind::TextBox, "txtRisposta")),
       optScelta{&add(forms::ControlKind::OptionButton, "optScelta", 0),
                 &add(forms::ControlKind::OptionButton, "optScelta", 1),
                 &add(forms::ControlKind::OptionButton, "optScelta", 2)},
       chkConferma(add(forms::ControlKind::CheckBox, "chkConferma")),
-      cmdOK(add(forms::ControlKind::CommandButton, "cmdOK")),
-      cboLista(add(forms::ControlKind::ComboBox, "cboLista")) {
+      cmdOK(add(forms::ControlKind::CommandButton, "cmdOK")), cboLista(add(forms::ControlKind::ComboBox, "cboLista")) {
     cboLista.items = {"uno", "due", "tre"};
     for (const auto& c : controls()) {
         forms::Control* control = c.get();
@@ -55,4 +51,4 @@ void FormsTest::TearDown() {
     eventLog.clear();
 }
 
-} // namespace forms_test
+}  // namespace forms_test

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "support/application_in_use.h"
 #include "platform/forms/application.h"
+#include "support/application_in_use.h"
 
 namespace forms_test {
 
@@ -51,4 +51,4 @@ private:
     std::shared_ptr<forms::QueueMessagePort> port_;
 };
 
-} // namespace forms_test
+}  // namespace forms_test

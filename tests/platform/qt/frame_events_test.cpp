@@ -67,7 +67,8 @@ TEST_F(FrameEvents, TabPassesBoxesOffTheTabChainAndAClickStillFocusesThem) {
         bool locked, tabStop;
         const char* next;
     };
-    for (const Case& c : {Case{false, true, "txtNote"}, Case{true, true, "cmdConferm"}, Case{false, false, "cmdConferm"}}) {
+    for (const Case& c :
+         {Case{false, true, "txtNote"}, Case{true, true, "cmdConferm"}, Case{false, false, "cmdConferm"}}) {
         SCOPED_TRACE(std::string("locked ") + (c.locked ? "1" : "0") + " tabStop " + (c.tabStop ? "1" : "0"));
         inEvent([&] {
             control("txtNote").locked = c.locked;
@@ -110,7 +111,8 @@ TEST_F(FrameEvents, ListClickPicksTheItem) {
     const QRect second = list->visualItemRect(list->item(1));
     click(list->viewport(), second.center());
     doubleClick(list->viewport(), list->visualItemRect(list->item(2)).center());
-    EXPECT_EQ(log, (Events{"lstAggregati.GotFocus", "lstAggregati.Click", "lstAggregati.Click", "lstAggregati.DblClick"}));
+    EXPECT_EQ(log,
+              (Events{"lstAggregati.GotFocus", "lstAggregati.Click", "lstAggregati.Click", "lstAggregati.DblClick"}));
     EXPECT_EQ(control("lstAggregati").listIndex(), 2);
     EXPECT_EQ(control("lstAggregati").text(), "Pietrisco");
 
@@ -177,5 +179,5 @@ TEST_F(FrameEvents, EsciEndsTheEventLoop) {
     EXPECT_TRUE(forms::app().quitRequested());
 }
 
-} // namespace
-} // namespace qttest
+}  // namespace
+}  // namespace qttest

@@ -130,7 +130,7 @@ bool captionFits(const QAbstractButton& button) {
     option.initFrom(&button);
     const QStyle::SubElement area = qobject_cast<const QRadioButton*>(&button) ? QStyle::SE_RadioButtonContents
                                     : qobject_cast<const QCheckBox*>(&button)  ? QStyle::SE_CheckBoxContents
-                                                                                : QStyle::SE_PushButtonContents;
+                                                                               : QStyle::SE_PushButtonContents;
     const int room = button.style()->subElementRect(area, &option, &button).width();
     return button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() <= room;
 }
@@ -148,11 +148,11 @@ TEST_F(FrameSync, ButtonCaptionsTooWideForTheSystemFontAreFitted) {
         Expect expect;
     };
     const std::string buried = "4)  Strutture interrate o parzialmente a contatto con terra/roccia";
-    for (const Case& c : {Case{"optScelta", 1, buried, 7455, Expect::Fitted},
-                          Case{"ckbScelta", -1, buried, 7455, Expect::Fitted},
-                          Case{"cmdConferm", -1, "&Conferma dati", 1680, Expect::Fitted},
-                          Case{"optScelta", 2, "2)  Ponte", 7455, Expect::Kept},
-                          Case{"optScelta", 3, buried, 3000, Expect::AtSmallest}}) {
+    for (const Case& c :
+         {Case{"optScelta", 1, buried, 7455, Expect::Fitted}, Case{"ckbScelta", -1, buried, 7455, Expect::Fitted},
+          Case{"cmdConferm", -1, "&Conferma dati", 1680, Expect::Fitted},
+          Case{"optScelta", 2, "2)  Ponte", 7455, Expect::Kept},
+          Case{"optScelta", 3, buried, 3000, Expect::AtSmallest}}) {
         SCOPED_TRACE(c.name + " " + c.caption);
         inEvent([&] {
             forms::Control& button = control(c.name, c.index);
@@ -354,5 +354,5 @@ TEST_F(FrameSync, ClosingTheFrameModelClosesTheFrame) {
     EXPECT_EQ(frame->containerOf("frmProva"), nullptr);
 }
 
-} // namespace
-} // namespace qttest
+}  // namespace
+}  // namespace qttest

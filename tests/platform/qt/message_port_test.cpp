@@ -108,9 +108,7 @@ TEST_F(FrameMessages, ErrorInAHandlerShowsTheErrorBoxOverTheCurrentState) {
     };
     QString labelWhileShown;
     Shown shown;
-    QTimer::singleShot(0, [&] {
-        labelWhileShown = static_cast<QLabel*>(widget("lblTitle"))->text();
-    });
+    QTimer::singleShot(0, [&] { labelWhileShown = static_cast<QLabel*>(widget("lblTitle"))->text(); });
     answerNextBox(shown, QMessageBox::Ok);
     click(widget("cmdConferm"));
     EXPECT_EQ(shown.text, "Errore: campo inesistente");
@@ -124,5 +122,5 @@ TEST_F(FrameMessages, ErrorInAHandlerShowsTheErrorBoxOverTheCurrentState) {
     EXPECT_EQ(log, (std::vector<std::string>{"optScelta(1).GotFocus", "optScelta(1).Click"}));
 }
 
-} // namespace
-} // namespace qttest
+}  // namespace
+}  // namespace qttest

@@ -31,4 +31,4 @@ private:
     QString path_;
 };
 
-} // namespace qttest
+}  // namespace qttest

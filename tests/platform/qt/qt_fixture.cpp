@@ -70,8 +70,7 @@ TestWindow::TestWindow(Log& log, const std::string& name) : forms::Window(name) 
         add(ControlKind::OptionButton, "optScelta", i, 420, 1080 + i * 360, 3000, 300).caption = options[i - 1];
     add(ControlKind::CheckBox, "ckbScelta", -1, 240, 2820, 3600, 300).caption = "Ambiente aggressivo";
     add(ControlKind::ComboBox, "cboColonna", -1, 4200, 600, 2400, 315).items = {"A", "B", "C"};
-    add(ControlKind::ListBox, "lstAggregati", -1, 4200, 1080, 3000, 1560).items = {"Sabbia", "Ghiaietto",
-                                                                                   "Pietrisco"};
+    add(ControlKind::ListBox, "lstAggregati", -1, 4200, 1080, 3000, 1560).items = {"Sabbia", "Ghiaietto", "Pietrisco"};
     forms::Control& line = add(ControlKind::Line, "linSepara", -1, 0, 0, 0, 0);
     line.x1 = 240;
     line.y1 = 3300;
@@ -124,7 +123,7 @@ QPoint inWindow(QWidget* widget, QPoint at) {
     if (at.isNull()) at = widget->rect().center();
     return widget->mapTo(widget->window(), at);
 }
-} // namespace
+}  // namespace
 
 void click(QWidget* widget, QPoint at) {
     QTest::mouseClick(widget->window()->windowHandle(), Qt::LeftButton, {}, inWindow(widget, at));
@@ -134,4 +133,4 @@ void doubleClick(QWidget* widget, QPoint at) {
     QTest::mouseDClick(widget->window()->windowHandle(), Qt::LeftButton, {}, inWindow(widget, at));
 }
 
-} // namespace qttest
+}  // namespace qttest

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
 #include <QWidget>
+#include <gtest/gtest.h>
 
-#include "support/application_in_use.h"
 #include "platform/forms/application.h"
 #include "platform/qt/main_frame.h"
+#include "support/application_in_use.h"
 
 namespace qttest {
 
@@ -54,4 +54,4 @@ protected:
 void click(QWidget* widget, QPoint at = QPoint());
 void doubleClick(QWidget* widget, QPoint at = QPoint());
 
-} // namespace qttest
+}  // namespace qttest

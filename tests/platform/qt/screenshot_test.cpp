@@ -47,5 +47,5 @@ TEST_F(Screenshot, FrameRendersToAPictureThatIsNotBlank) {
     EXPECT_GT(darkPixels(image, where), 40);
 }
 
-} // namespace
-} // namespace qttest
+}  // namespace
+}  // namespace qttest

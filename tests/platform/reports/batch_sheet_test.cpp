@@ -27,8 +27,9 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
         "INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) VALUES "
         "('G20','Ghiaia','1308','0.8','');"
         "INSERT INTO dosaggi (qtAggreatoTot) VALUES (1602);");
-    const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                                                           reports::ProgettoImpasto{"PONTE", "", 210, 1, 0.36});
+    const reports::Document document =
+        reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
+                            reports::ProgettoImpasto{"PONTE", "", 210, 1, 0.36});
     basic::setDecimalSeparator('.');
 
     ASSERT_EQ(document.pages.size(), 1u);
@@ -47,17 +48,16 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     const auto tables = blocchi<reports::Table>(page);
     ASSERT_EQ(tables.size(), 4u);
     // Doses in % of the 428 kg of binder and in kg.
-    EXPECT_EQ(tables[2]->rows, (std::vector<std::vector<std::string>>{
-                                   {"Fluidificante", "PL 0.36", "0,36", "1,54", ""},
-                                   {"Ritardante", "", "0,36", "1,54", ""}}));
+    EXPECT_EQ(tables[2]->rows, (std::vector<std::vector<std::string>>{{"Fluidificante", "PL 0.36", "0,36", "1,54", ""},
+                                                                      {"Ritardante", "", "0,36", "1,54", ""}}));
     EXPECT_TRUE(contiene(page, "Aggregati tal-quali"));
     EXPECT_EQ(tables[3]->header, (std::vector<std::string>{"Codice", "Nome", "Assorbimento (%)", "Umidità (%)",
                                                            "Massa secca (kg/m³)", "Massa da pesare (kg/m³)"}));
     // Dry mass: 294 / 1,035 and 1308 / 1,008; numbers in this session's notation.
-    EXPECT_EQ(tables[3]->rows, (std::vector<std::vector<std::string>>{
-                                   {"S4", "Sabbia fine", "1,2", "3,5", "284", "294"},
-                                   {"G20", "Ghiaia", "0,8", "s.s.a.", "1298", "1308"},
-                                   {"Totale", "", "", "", "1582", "1602"}}));
+    EXPECT_EQ(tables[3]->rows,
+              (std::vector<std::vector<std::string>>{{"S4", "Sabbia fine", "1,2", "3,5", "284", "294"},
+                                                     {"G20", "Ghiaia", "0,8", "s.s.a.", "1298", "1308"},
+                                                     {"Totale", "", "", "", "1582", "1602"}}));
     // 428 + 203 + 1602 + 1,54 + 1,54
     EXPECT_TRUE(contiene(page, "Massa totale per metro cubo: 2236,08 kg/m³"));
 }
@@ -70,8 +70,9 @@ TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
         "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
         " VALUES (190,380,' ',' ',' ',0,' ','CEM I42.5 R');"
         "INSERT INTO dosaggi (qtAggreatoTot) VALUES (0);");
-    const reports::Document document = reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                                                           reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, 0});
+    const reports::Document document =
+        reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
+                            reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, 0});
     basic::setDecimalSeparator('.');
     const reports::Page& page = document.pages.at(0);
     // The design's own designation, where the mix row runs type and class together.
@@ -81,5 +82,5 @@ TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
     EXPECT_TRUE(contiene(page, "nessuno"));
 }
 
-} // namespace
-} // namespace reporttest
+}  // namespace
+}  // namespace reporttest

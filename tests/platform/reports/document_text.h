@@ -44,4 +44,4 @@ template <class T> std::vector<const T*> blocchi(const reports::Page& page) {
     return out;
 }
 
-} // namespace reporttest
+}  // namespace reporttest

@@ -69,7 +69,7 @@ TEST_F(GradingChart, HeaderAndDetailOfTheAggregatesWithTheirNames) {
               (std::vector<std::string>{"Codice Aggregati", "Nome", "% in volume", "% in peso", "Peso in kg/m³"}));
     // Coarsest first, as written.
     EXPECT_EQ(detail->rows, (std::vector<std::vector<std::string>>{{"GHI02", "", "55", "56", "1019"},
-                                                                    {"SAB01", "Sabbia fine", "45", "44", "800"}}));
+                                                                   {"SAB01", "Sabbia fine", "45", "44", "800"}}));
     EXPECT_TRUE(contiene(page, "DETTAGLIO DEGLI AGGREGATI"));
     EXPECT_TRUE(contiene(page, "Degli aggregati sono stati eliminati nella miscela"));
 }
@@ -103,8 +103,8 @@ TEST_F(GradingChart, SieveTableHoldsTheSievesWithinTheMaximumSizeAndGoesWithTheC
     const reports::Table* table = tabella(page, "Vagli(mm)");
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->header, (std::vector<std::string>{"Vagli(mm)", "Ideale", "Combinata", "Scarto %"}));
-    EXPECT_EQ(table->rows, (std::vector<std::vector<std::string>>{{"2", "31,6", "36", "4,4"},
-                                                                   {"4", "44,7", "41,5", "-3,2"}}));
+    EXPECT_EQ(table->rows,
+              (std::vector<std::vector<std::string>>{{"2", "31,6", "36", "4,4"}, {"4", "44,7", "41,5", "-3,2"}}));
     EXPECT_TRUE(blocchi<reports::Chart>(page).at(0)->keepWithNext);
     EXPECT_TRUE(contiene(page, "Passante ai vagli - curva Fuller"));
 }
@@ -142,5 +142,5 @@ TEST(GradingChartEmpty, NoRowsGiveAnEmptyChart) {
     EXPECT_EQ(blocchi<reports::Chart>(document.pages[0]).at(0)->series.at(0).points.size(), 0u);
 }
 
-} // namespace
-} // namespace reporttest
+}  // namespace
+}  // namespace reporttest

@@ -15,4 +15,4 @@ SchemaDatabase::SchemaDatabase() {
     connection_.executeScript(text.str());
 }
 
-} // namespace reporttest
+}  // namespace reporttest

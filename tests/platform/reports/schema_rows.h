@@ -19,4 +19,4 @@ private:
     db::Connection connection_;
 };
 
-} // namespace reporttest
+}  // namespace reporttest

@@ -22,4 +22,4 @@ inline reports::RegoleFogli regoleDiProva() {
     return regole;
 }
 
-} // namespace reporttest
+}  // namespace reporttest

@@ -32,9 +32,33 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
          "rapportoAC,aria,controlloTipo,kDelta,resistenzaFlessioneRic,fluidificanti,valfluidificante,"
          "valRidfluidificante,aerante,fck,prestagionatura,giorniScassero,tipoCenere,dmax,massaVolumica,"
          "tempoTrasporto,temperaturaTrasporto,ritiroStandard,maxRiscaldamento",
-         {"PONTE", "UNI EN 206", "XC4+XF3", "Acqua normale\rSolfati: 601- 3000 mg/l", 37, "CEM II/A-L 42.5 R", 429,
-          210, "0,49", 4.5, "A", "3,5", "non richiesta", "PL 0.36 ", 0.36, 12.0, " Aerante ", 30, " ", 0, 1, "20mm",
-          "2.65", "31-45", "31 - 37", 386, 0});
+         {"PONTE",
+          "UNI EN 206",
+          "XC4+XF3",
+          "Acqua normale\rSolfati: 601- 3000 mg/l",
+          37,
+          "CEM II/A-L 42.5 R",
+          429,
+          210,
+          "0,49",
+          4.5,
+          "A",
+          "3,5",
+          "non richiesta",
+          "PL 0.36 ",
+          0.36,
+          12.0,
+          " Aerante ",
+          30,
+          " ",
+          0,
+          1,
+          "20mm",
+          "2.65",
+          "31-45",
+          "31 - 37",
+          386,
+          0});
     const reports::Document document = sheet();
     ASSERT_EQ(document.pages.size(), 1u);
     const reports::Page& page = document.pages[0];
@@ -92,8 +116,8 @@ TEST_F(SummarySheet, StrengthsInTheTemperatureBandsAreStrengths) {
     for (const auto* t : tables)
         if (!t->header.empty() && t->header[0] == "Resistenza media (N/mm²)") rows = t->rows;
     EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"a 20 °C", "20", "30", "38", "45"},
-                                                            {"a 5-9 °C", "12", "22", "32", "41"},
-                                                            {"a 31-37 °C", "28", "37", "43", "45"}}));
+                                                           {"a 5-9 °C", "12", "22", "32", "41"},
+                                                           {"a 31-37 °C", "28", "37", "43", "45"}}));
 }
 
 TEST_F(SummarySheet, SteamCuringAndStrippingWhenTheDesignHasThem) {
@@ -123,5 +147,5 @@ TEST_F(SummarySheet, OneSheetPerRowAndNoneWithoutRows) {
     EXPECT_TRUE(contiene(document.pages[0], "Mix Design: A"));
 }
 
-} // namespace
-} // namespace reporttest
+}  // namespace
+}  // namespace reporttest

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "wizard/engine.h"
-#include "questions/cement/cement_family.h"
 #include "cement_fixture.h"
+#include "questions/cement/cement_family.h"
+#include "wizard/engine.h"
 
 namespace {
 
@@ -20,13 +20,11 @@ struct Designation {
 };
 
 constexpr Designation designations[] = {
-    {"1", "CEM I"},        {"211", "CEM II/A-S"}, {"212", "CEM II/B-S"}, {"22", "CEM II/A-D"},
-    {"231", "CEM II/A-P"}, {"232", "CEM II/B-P"}, {"233", "CEM II/A-Q"}, {"234", "CEM II/B-Q"},
-    {"241", "CEM II/A-V"}, {"242", "CEM II/B-V"}, {"243", "CEM II/A-W"}, {"244", "CEM II/B-W"},
-    {"251", "CEM II/A-T"}, {"252", "CEM II/B-T"}, {"261", "CEM II/A-L"}, {"262", "CEM II/B-L"},
-    {"271", "CEM II/A-M"}, {"272", "CEM II/B-M"}, {"31", "CEM III/A"},  {"32", "CEM III/B"},
-    {"33", "CEM III/C"},   {"41", "CEM IV/A"},    {"42", "CEM IV/B"},   {"51", "CEM V/A"},
-    {"52", "CEM V/B"},
+    {"1", "CEM I"},        {"211", "CEM II/A-S"}, {"212", "CEM II/B-S"}, {"22", "CEM II/A-D"},  {"231", "CEM II/A-P"},
+    {"232", "CEM II/B-P"}, {"233", "CEM II/A-Q"}, {"234", "CEM II/B-Q"}, {"241", "CEM II/A-V"}, {"242", "CEM II/B-V"},
+    {"243", "CEM II/A-W"}, {"244", "CEM II/B-W"}, {"251", "CEM II/A-T"}, {"252", "CEM II/B-T"}, {"261", "CEM II/A-L"},
+    {"262", "CEM II/B-L"}, {"271", "CEM II/A-M"}, {"272", "CEM II/B-M"}, {"31", "CEM III/A"},   {"32", "CEM III/B"},
+    {"33", "CEM III/C"},   {"41", "CEM IV/A"},    {"42", "CEM IV/B"},    {"51", "CEM V/A"},     {"52", "CEM V/B"},
 };
 
 struct StrengthClass {
@@ -36,7 +34,7 @@ struct StrengthClass {
 };
 
 constexpr StrengthClass classes[] = {
-    {"1", "32.5 N", -1}, {"2", "32.5 R", -1}, {"3", "42.5 N", 425},
+    {"1", "32.5 N", -1},  {"2", "32.5 R", -1},  {"3", "42.5 N", 425},
     {"4", "42.5 R", 425}, {"5", "52.5 N", 525}, {"6", "52.5 R", 525},
 };
 
@@ -182,4 +180,4 @@ TEST_F(CementTreeTest, WithoutTheSpecimenQuestionTheRoadStopsAtTheCement) {
     EXPECT_TRUE(port_->shown().empty());
 }
 
-} // namespace
+}  // namespace

@@ -317,4 +317,4 @@ TEST_F(CementWindowsTest, TheTypeQuestionCarriesItsHints) {
     EXPECT_LT(control(w, "lblNote").top + control(w, "lblNote").height, control(w, "cmdConferm").top);
 }
 
-} // namespace
+}  // namespace

@@ -128,9 +128,9 @@ TEST_F(AfterMixTest, TypedMoistureCorrectsMassesAndWater) {
     };
     // 666 x 103,5 / 101,2 = 681,1; a moisture equal to the absorption keeps
     // the mass; 1134 x 102 / 100 = 1156,68; a dry sand weighs less.
-    for (const Case& c : {Case{"3.5", "", 681, 1134, 15}, Case{"3,5", "", 681, 1134, 15},
-                          Case{"1.2", "2", 666, 1157, 23}, Case{"0", "", 658, 1134, -8},
-                          Case{"umido", "", 658, 1134, -8}}) {
+    for (const Case& c :
+         {Case{"3.5", "", 681, 1134, 15}, Case{"3,5", "", 681, 1134, 15}, Case{"1.2", "2", 666, 1157, 23},
+          Case{"0", "", 658, 1134, -8}, Case{"umido", "", 658, 1134, -8}}) {
         SCOPED_TRACE(std::string(c.sabbia) + " / " + c.ghiaia);
         show("frmQuery28");
         answer("frmQuery28", "4");
@@ -182,10 +182,10 @@ TEST_F(AfterMixTest, AMoistureThatWouldLeaveNegativeWaterOrMassIsRefusedByAggreg
     // 20 % in the sand brings 124 kg of water and 6 % in the gravel 68, 25 %
     // in the gravel 284: more than the 190 of the mix. The aggregate that
     // brings the most is named.
-    for (const Case& c : {Case{"-101", "", negativa}, Case{"-0,5", "1", negativa}, Case{"-" + huge, "", negativa},
-                          Case{"9999", "", eccessiva("S4")}, Case{"32768", "", eccessiva("S4")},
-                          Case{huge, "", eccessiva("S4")}, Case{"20", "6", eccessiva("S4")},
-                          Case{"2", "25", eccessiva("G20")}}) {
+    for (const Case& c :
+         {Case{"-101", "", negativa}, Case{"-0,5", "1", negativa}, Case{"-" + huge, "", negativa},
+          Case{"9999", "", eccessiva("S4")}, Case{"32768", "", eccessiva("S4")}, Case{huge, "", eccessiva("S4")},
+          Case{"20", "6", eccessiva("S4")}, Case{"2", "25", eccessiva("G20")}}) {
         SCOPED_TRACE(c.sabbia.substr(0, 12) + " / " + c.ghiaia);
         database().execute("DELETE FROM dosaggi");
         database().execute("INSERT INTO dosaggi (Titolo) VALUES ('foglio precedente')");
@@ -203,5 +203,5 @@ TEST_F(AfterMixTest, AMoistureThatWouldLeaveNegativeWaterOrMassIsRefusedByAggreg
     }
 }
 
-} // namespace
-} // namespace completiontest
+}  // namespace
+}  // namespace completiontest

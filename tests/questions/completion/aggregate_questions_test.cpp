@@ -99,8 +99,9 @@ protected:
 };
 
 TEST_F(CodesTest, RefusedCodesLeaveTheListAsItWas) {
-    const std::string tooLarge = "Il valore della dimensione massima dell'aggregato selezionato\r non può superare 20mm\r"
-                                 "Rinserire un il codice corretto";
+    const std::string tooLarge =
+        "Il valore della dimensione massima dell'aggregato selezionato\r non può superare 20mm\r"
+        "Rinserire un il codice corretto";
     const std::pair<const char*, std::string> cases[] = {
         {"XX", "Non esiste alcun aggregato con questo codice"},
         {"A20", "Non esiste alcun aggregato con questo codice"},  // the other series
@@ -222,5 +223,5 @@ TEST_F(CodesTest, BackFromTheCodesAsksTheNumberAgainWithTheListRestarted) {
     EXPECT_EQ(label(), "");
 }
 
-} // namespace
-} // namespace completiontest
+}  // namespace
+}  // namespace completiontest

@@ -14,8 +14,8 @@ namespace completiontest {
 
 namespace {
 
-const char* const colonne[] = {"c160", "c125", "c100", "c80", "c63",  "c50",   "c40",   "c32",   "c25",   "c20",
-                               "c16",  "c12",  "c8",   "c4",  "c2",   "c1",    "c0500", "c0250", "c0125", "c0075"};
+const char* const colonne[] = {"c160", "c125", "c100", "c80", "c63", "c50", "c40",   "c32",   "c25",   "c20",
+                               "c16",  "c12",  "c8",   "c4",  "c2",  "c1",  "c0500", "c0250", "c0125", "c0075"};
 
 // Zero down to the first sieve given, then the values, finest last.
 Trattenuti dalVaglio(int primo, std::vector<double> valori) {
@@ -24,7 +24,7 @@ Trattenuti dalVaglio(int primo, std::vector<double> valori) {
     return t;
 }
 
-} // namespace
+}  // namespace
 
 Trattenuti sabbia() { return dalVaglio(13, {5, 25, 45, 65, 82, 93, 97}); }
 Trattenuti ghiaietto() { return dalVaglio(12, {8, 70, 95, 98, 99, 99, 99, 99}); }
@@ -60,8 +60,11 @@ void CompletionTest::TearDown() { session_.reset(); }
 void CompletionTest::store(const Aggregato& a) {
     std::string campi = "codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, massaVolumica";
     std::string segni = "?, ?, ?, 2, ?, ?, ?, 2.65";
-    db::Params valori{a.codice, "Aggregato " + a.codice, a.serie,
-                      a.dMax ? db::Value(*a.dMax) : db::Value(), a.assorbimento ? db::Value(*a.assorbimento) : db::Value(),
+    db::Params valori{a.codice,
+                      "Aggregato " + a.codice,
+                      a.serie,
+                      a.dMax ? db::Value(*a.dMax) : db::Value(),
+                      a.assorbimento ? db::Value(*a.assorbimento) : db::Value(),
                       a.moduloFinezza};
     for (std::size_t i = 0; i < 20; ++i) {
         campi += std::string(", ") + colonne[i];
@@ -137,4 +140,4 @@ void CompletionTest::combination(const std::vector<std::string>& codes, const st
     }
 }
 
-} // namespace completiontest
+}  // namespace completiontest

@@ -80,4 +80,4 @@ private:
     std::shared_ptr<forms::QueueMessagePort> port_;
 };
 
-} // namespace completiontest
+}  // namespace completiontest

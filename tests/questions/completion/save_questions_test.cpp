@@ -38,9 +38,9 @@ TEST_F(SaveTest, NameAnswersAreStoredUpperCasedAndNAloneIsNotStored) {
         const char* nomeFile;
         bool stored;
     };
-    for (const Case& c : {Case{"n", "momentaneo", false}, Case{"N", "momentaneo", false}, Case{" N", " N", true},
-                          Case{"ponte a", "PONTE A", true}, Case{"momentaneo", "MOMENTANEO", true},
-                          Case{"l'arco", "L'ARCO", true}}) {
+    for (const Case& c :
+         {Case{"n", "momentaneo", false}, Case{"N", "momentaneo", false}, Case{" N", " N", true},
+          Case{"ponte a", "PONTE A", true}, Case{"momentaneo", "MOMENTANEO", true}, Case{"l'arco", "L'ARCO", true}}) {
         SCOPED_TRACE(c.typed);
         show("frmQuery22");
         confirm("frmQuery22", c.typed);
@@ -126,5 +126,5 @@ TEST_F(SaveTest, ClosingTheSummaryLeadsToTheCurveQuestionOrEndsTheDesign) {
     EXPECT_TRUE(openQuestions().empty());
 }
 
-} // namespace
-} // namespace completiontest
+}  // namespace
+}  // namespace completiontest

@@ -46,10 +46,10 @@ TEST_F(AggressiveWaterTest, AgentsGiveTheClass) {
     const Case cases[] = {
         {{1}, "XC2", 0.6},
         {{1, 2}, "XA1", 0.55},
-        {{2, 5}, "XA2", 0.5},        // two XA1 agents raise the class
-        {{3, 6}, "XA3", 0.45},       // two XA2 agents
-        {{2, 5, 6}, "XA3", 0.45},    // raised to XA2, then raised again
-        {{2, 3, 5}, "XA2", 0.5},     // an XA1 after XA2 adds nothing
+        {{2, 5}, "XA2", 0.5},      // two XA1 agents raise the class
+        {{3, 6}, "XA3", 0.45},     // two XA2 agents
+        {{2, 5, 6}, "XA3", 0.45},  // raised to XA2, then raised again
+        {{2, 3, 5}, "XA2", 0.5},   // an XA1 after XA2 adds nothing
         {{4, 1, 2}, "XA3", 0.45},
         {{8}, "XA3 + protezione antiacidi", 0.45},
         {{8, 17}, "XA3 + protezione antiacidi", 0.45},
@@ -109,4 +109,4 @@ TEST_F(AggressiveWaterTest, IndietroUnticksEveryBoxAndForgetsTheAgents) {
     EXPECT_EQ(state().CodCompAgg, "");
 }
 
-} // namespace
+}  // namespace

@@ -130,4 +130,4 @@ TEST_F(DirectSelection, CodeNobodySendsDoesNothing) {
     EXPECT_TRUE(forms::app().loadedWindows().empty());
 }
 
-} // namespace
+}  // namespace

@@ -53,8 +53,12 @@ TEST_F(DirectChoiceTest, ChoicesSettleTheClass) {
 }
 
 TEST_F(DirectChoiceTest, ClassesOfTheFreezeThawSetAskForIt) {
-    for (const auto& path : {std::vector<std::string>{"XD", "XD2"}, {"XS", "XS1"}, {"XS", "XS3"}, {"XA", "XA3"},
-                             {"XC", "XC2"}, {"XC", "XC4"}}) {
+    for (const auto& path : {std::vector<std::string>{"XD", "XD2"},
+                             {"XS", "XS1"},
+                             {"XS", "XS3"},
+                             {"XA", "XA3"},
+                             {"XC", "XC2"},
+                             {"XC", "XC4"}}) {
         SCOPED_TRACE(path.back());
         SetUp();
         direct(path);
@@ -120,4 +124,4 @@ TEST_F(DirectChoiceTest, KnownClassQuestionLeadsBothWays) {
     EXPECT_EQ(openQuestions(), Names{"frmQuery1"});
 }
 
-} // namespace
+}  // namespace

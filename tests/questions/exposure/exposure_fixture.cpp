@@ -14,7 +14,7 @@ void writeCurve(db::Connection& conn) {
     testing_support::writeLinearCurves(conn, curve);
 }
 
-} // namespace
+}  // namespace
 
 void ExposureTest::SetUp() {
     WizardTest::SetUp();

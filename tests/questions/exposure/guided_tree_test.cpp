@@ -192,4 +192,4 @@ TEST_F(ReanswerTest, AirDoesNotOutliveItsClass) {
     EXPECT_EQ(state().valClasseEsposizione, 0.5);
 }
 
-} // namespace
+}  // namespace

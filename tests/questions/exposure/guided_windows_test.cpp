@@ -20,23 +20,35 @@ TEST_F(GuidedWindowsTest, WindowsShowTheirQuestions) {
         const char* caption;
     };
     const Case cases[] = {
-        {{"1"}, "frmQuery1_1", "optScelta4",
+        {{"1"},
+         "frmQuery1_1",
+         "optScelta4",
          "4)  Pavimenti e solai in calcestruzzo non rivestito di parcheggi coperti"},
         {{"1", "4"}, "frmQuery1_1_4", "lblNote", " Note: scegliere 1 o 2 a seconda del tipo di parcheggio interno"},
-        {{"2"}, "frmQuery1_2", "lblNote2",
+        {{"2"},
+         "frmQuery1_2",
+         "lblNote2",
          "* Per strutture esposte ad altri agenti chimici selezionare la tipologia  6) Opere "
          "idrauliche/sanitarie/industriali"},
         {{"3"}, "frmQuery1_3", "lblTitle", "Immissione dati rivestimenti strutture esterne fuori terra "},
-        {{"3", "N", "S"}, "frmQuery1_3_n_s", "lblTesto1",
+        {{"3", "N", "S"},
+         "frmQuery1_3_n_s",
+         "lblTesto1",
          "Le strutture sono esposte a sali disgelanti nei periodi invernali? (S/N)"},
         {{"4"}, "frmQuery1_4", "lblTesto1", "Le strutture sono:"},
         {{"4", "1", "S"}, "frmQuery1_4_1_s", "optScelta3", "3) Il contenuto di solfato supera 1.2%"},
-        {{"4", "1", "S", "3"}, "frmQuery1_4_1_s_x", "lblTesto1",
+        {{"4", "1", "S", "3"},
+         "frmQuery1_4_1_s_x",
+         "lblTesto1",
          "Il terreno è di natura argillosa o comunque impermeabile (roccia non fessurata) ? "},
         {{"4", "1", "N"}, "frmQuery1_4_1_n", "lblTitle", "Immisione dati acidità terreno"},
-        {{"5", "3"}, "frmQuery1_5_3", "lblTesto1",
+        {{"5", "3"},
+         "frmQuery1_5_3",
+         "lblTesto1",
          "Le strutture sono esposte/destinate opere opere esposte a cicli di gelo-disgelo? (S/N)"},
-        {{"6"}, "frmQuery1_6", "lblNote2",
+        {{"6"},
+         "frmQuery1_6",
+         "lblNote2",
          "* Per tubazioni interrate (acquedotti) selezionare la tipologia strutturale  4) strutture interrate"},
         {{"6", "4"}, "frmQuery1_6_4", "lblNote", "Note : Selezionare gli agenti aggressivi  presenti nell'acqua."},
     };
@@ -58,12 +70,9 @@ TEST_F(GuidedWindowsTest, RefusedAnswersEmptyTheBoxAndStay) {
         std::vector<std::string> refused;
     };
     const Case cases[] = {
-        {{}, "frmQuery1", {"7", "0", "", " 4", "4 "}},
-        {{"1"}, "frmQuery1_1", {"5", "01"}},
-        {{"5"}, "frmQuery1_5", {"4", "02"}},
-        {{"4"}, "frmQuery1_4", {"3", " 1"}},
-        {{"6"}, "frmQuery1_6", {"5", "", "3 "}},
-        {{"3"}, "frmQuery1_3", {"si", "no", " S", "", "Y"}},
+        {{}, "frmQuery1", {"7", "0", "", " 4", "4 "}}, {{"1"}, "frmQuery1_1", {"5", "01"}},
+        {{"5"}, "frmQuery1_5", {"4", "02"}},           {{"4"}, "frmQuery1_4", {"3", " 1"}},
+        {{"6"}, "frmQuery1_6", {"5", "", "3 "}},       {{"3"}, "frmQuery1_3", {"si", "no", " S", "", "Y"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
@@ -150,4 +159,4 @@ TEST_F(GuidedWindowsTest, PartAboveGroundWithFrostEntrainsAirBeforeTheSoil) {
     EXPECT_EQ(state().classeEsposizione, "XC4");
 }
 
-} // namespace
+}  // namespace

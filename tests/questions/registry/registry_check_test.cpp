@@ -70,7 +70,8 @@ TEST_P(RegistryCheck, RowsNameOnlyControlsAndWindowsThatExist) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, RegistryCheck, ::testing::Values(shell::Edition::Current, shell::Edition::Earlier),
+INSTANTIATE_TEST_SUITE_P(BothEditions, RegistryCheck,
+                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier),
                          [](const auto& info) { return std::string(nome(info.param)); });
 
 // Every window of either edition, by name, with the names of its controls.
@@ -104,7 +105,8 @@ TEST(SourceNames, WindowsAndControlsNamedInTheCodeExist) {
     const std::regex finestra(R"re("(frmQuery\w+)")re");
     // A whole name: a control array's prefix joined to its index is no name.
     const std::regex controllo(R"re(\bcontrol\("(\w+)"\s*[,)])re");
-    const std::regex coppia(R"re("(frmQuery\w+)"\)\s*\.\s*control\("(\w+)"|nascondiControllo\("(frmQuery\w+)",\s*"(\w+)")re");
+    const std::regex coppia(
+        R"re("(frmQuery\w+)"\)\s*\.\s*control\("(\w+)"|nascondiControllo\("(frmQuery\w+)",\s*"(\w+)")re");
     int nomiControllati = 0;
     for (const auto& voce : std::filesystem::recursive_directory_iterator(KORVANE_SOURCE_DIR)) {
         const auto estensione = voce.path().extension();
@@ -125,4 +127,4 @@ TEST(SourceNames, WindowsAndControlsNamedInTheCodeExist) {
     EXPECT_GT(nomiControllati, 100);
 }
 
-} // namespace
+}  // namespace

@@ -4,8 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "questions/strength/strength_fixture.h"
-#include "support/silent_dispatch.h"
 #include "rules/final_strength.h"
+#include "support/silent_dispatch.h"
 
 namespace {
 
@@ -116,9 +116,9 @@ TEST_F(FlexuralTest, ValueCheckReadsTheBoundWithTheDecimalComma) {
         const char* text;
         const char* sent;  // nullptr: refused
     };
-    for (const Case& c : {Case{"4.94", "4,94"}, Case{"4,94", "4,94"}, Case{"4.95", nullptr}, Case{"1", "1"},
-                          Case{"0.99", nullptr}, Case{"", nullptr}, Case{"abc", nullptr}, Case{"2abc", "2"},
-                          Case{"3.50", "3,5"}}) {
+    for (const Case& c :
+         {Case{"4.94", "4,94"}, Case{"4,94", "4,94"}, Case{"4.95", nullptr}, Case{"1", "1"}, Case{"0.99", nullptr},
+          Case{"", nullptr}, Case{"abc", nullptr}, Case{"2abc", "2"}, Case{"3.50", "3,5"}}) {
         SCOPED_TRACE(c.text);
         for (const char* window : {"frmQuery14_1_1", "frmQuery14_2_1"}) {
             forms::Window& w = open(window);
@@ -209,4 +209,4 @@ TEST_F(FlexuralTest, FinalStrengthVariantsOfTheCurve) {
     }
 }
 
-} // namespace
+}  // namespace

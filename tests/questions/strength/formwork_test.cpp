@@ -224,4 +224,4 @@ TEST_F(FormworkTest, AMissingBandStopsTheAnswer) {
     EXPECT_EQ(loaded("frmQuery15_x_x_n"), nullptr);
 }
 
-} // namespace
+}  // namespace

@@ -40,10 +40,10 @@ TEST_F(SteamStrengthTest, ShapeSetsTheCementsReachByItsCurve) {
     // 42.5 R gives 70 at 0.30; the additions read their own curve, silica
     // fume with 52.5 R 1.3 times (80 → 104); air lowers the curve (70 → 56).
     // Silica fume with 10 % air: 72 × 1.3 = 93.6, cut to 93.
-    for (const Case& c : {Case{"1", 0, 0, "Cubici", 70}, Case{"2", 0, 0, "Cilindrici", 70},
-                          Case{"1", 1, 0, "Cubici", 65}, Case{"1", 2, 0, "Cubici", 60},
-                          Case{"1", 3, 0, "Cubici", 80}, Case{"1", 4, 0, "Cubici", 104},
-                          Case{"1", 0, 20, "Cubici", 56}, Case{"1", 4, 10, "Cubici", 93}}) {
+    for (const Case& c :
+         {Case{"1", 0, 0, "Cubici", 70}, Case{"2", 0, 0, "Cilindrici", 70}, Case{"1", 1, 0, "Cubici", 65},
+          Case{"1", 2, 0, "Cubici", 60}, Case{"1", 3, 0, "Cubici", 80}, Case{"1", 4, 0, "Cubici", 104},
+          Case{"1", 0, 20, "Cubici", 56}, Case{"1", 4, 10, "Cubici", 93}}) {
         SCOPED_TRACE(std::string(c.shape) + " addition " + std::to_string(c.addition));
         baseDesign();
         state().Cubici = "";
@@ -185,10 +185,10 @@ TEST_F(SteamStrengthTest, SteamAnswerCheck) {
         const char* text;
         const char* sent;  // nullptr: refused
     };
-    for (const Case& c : {Case{"36", "36"}, Case{"37", nullptr}, Case{"36.5", "36"}, Case{"37.5", nullptr},
-                          Case{"19.6", nullptr}, Case{"20.4", "20"}, Case{"0", nullptr}, Case{"-5", nullptr},
-                          Case{"abc", nullptr}, Case{"25abc", "25"}, Case{"25,4", "25"}, Case{" ", nullptr},
-                          Case{"99999", nullptr}, Case{"", ""}}) {
+    for (const Case& c :
+         {Case{"36", "36"}, Case{"37", nullptr}, Case{"36.5", "36"}, Case{"37.5", nullptr}, Case{"19.6", nullptr},
+          Case{"20.4", "20"}, Case{"0", nullptr}, Case{"-5", nullptr}, Case{"abc", nullptr}, Case{"25abc", "25"},
+          Case{"25,4", "25"}, Case{" ", nullptr}, Case{"99999", nullptr}, Case{"", ""}}) {
         SCOPED_TRACE(c.text);
         state().FormResponse = "unchanged";
         const testing_support::SilentDispatch silent;
@@ -232,4 +232,4 @@ TEST_F(SteamStrengthTest, AMissingReferenceRowStopsTheAnswer) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -65,8 +65,8 @@ TEST_F(StrengthClassTest, ClassWindowChecksListAndReach) {
             EXPECT_EQ(control("frmQuery11", "txtResponse").text(), "");
             EXPECT_TRUE(shown("frmQuery11"));
         }
-        EXPECT_EQ(messages(), std::string(c.message).empty() ? std::vector<std::string>{}
-                                                             : std::vector<std::string>{c.message});
+        EXPECT_EQ(messages(),
+                  std::string(c.message).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.message});
         forms::app().runEvent([] {
             for (const char* w : {"frmQuery11", "frmQuery12"})
                 if (forms::Window* open = forms::app().loaded(w)) open->unload();
@@ -301,4 +301,4 @@ TEST_F(StrengthClassTest, ImpermeabilitySetsItsLimitAndTheCover) {
     }
 }
 
-} // namespace
+}  // namespace

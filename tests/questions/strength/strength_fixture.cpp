@@ -29,14 +29,18 @@ INSERT INTO ClasEspCopriferro VALUES ('XC4', 30, 35);
 
 void writeCurves(db::Connection& conn) {
     const testing_support::LinearCurve curves[] = {
-        {"42.5 R", 28, kOffset425R, 100}, {"42.5 N", 28, kOffset425N, 100}, {"32.5 N", 28, kOffset325N, 100},
-        {"52.5 R", 28, kOffset525R, 100}, {"42.5 R", 1, 34, 40},         {"42.5 R", 3, 58, 60},
+        {"42.5 R", 28, kOffset425R, 100},
+        {"42.5 N", 28, kOffset425N, 100},
+        {"32.5 N", 28, kOffset325N, 100},
+        {"52.5 R", 28, kOffset525R, 100},
+        {"42.5 R", 1, 34, 40},
+        {"42.5 R", 3, 58, 60},
         {"42.5 R", 7, 80, 80},
     };
     testing_support::writeLinearCurves(conn, curves);
 }
 
-} // namespace
+}  // namespace
 
 void StrengthTest::SetUp() {
     WizardTest::SetUp();

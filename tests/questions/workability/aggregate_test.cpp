@@ -50,13 +50,25 @@ TEST_F(AggregateTest, MaximumSizeTakesTheSizesOfTheSeries) {
         const char* description;
     };
     const Case cases[] = {
-        {2, 12, "125", true, enList},   {2, 12, "160", true, enList},   {2, 12, "9.52", false, enList},
-        {2, 12, "76", false, enList},   {2, 12, "8.0", false, enList},  {2, 12, "08", false, enList},
-        {2, 12, " 8", false, enList},   {2, 12, "8 ", false, enList},   {2, 12, "", false, enList},
-        {1, 12, "9.52", true, astmList}, {1, 12, "19.1", true, astmList}, {1, 12, "76", true, astmList},
-        {1, 12, "12", false, astmList}, {1, 12, "9,52", false, astmList}, {1, 12, "9.5", false, astmList},
+        {2, 12, "125", true, enList},
+        {2, 12, "160", true, enList},
+        {2, 12, "9.52", false, enList},
+        {2, 12, "76", false, enList},
+        {2, 12, "8.0", false, enList},
+        {2, 12, "08", false, enList},
+        {2, 12, " 8", false, enList},
+        {2, 12, "8 ", false, enList},
+        {2, 12, "", false, enList},
+        {1, 12, "9.52", true, astmList},
+        {1, 12, "19.1", true, astmList},
+        {1, 12, "76", true, astmList},
+        {1, 12, "12", false, astmList},
+        {1, 12, "9,52", false, astmList},
+        {1, 12, "9.5", false, astmList},
         // Self-compacting: advice only, the series still decides.
-        {2, 60, "32", true, sccList},   {1, 60, "12", false, sccList},  {1, 60, "9.52", true, sccList},
+        {2, 60, "32", true, sccList},
+        {1, 60, "12", false, sccList},
+        {1, 60, "9.52", true, sccList},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.serie) + " [" + c.text + "]");
@@ -193,4 +205,4 @@ TEST_F(AggregateTest, SizeBeyondTheWaterTableIsReportedAndChangesNothing) {
     EXPECT_EQ(state().qtAcquaIde, 0);
 }
 
-} // namespace
+}  // namespace

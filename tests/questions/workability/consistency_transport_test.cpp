@@ -50,7 +50,7 @@ TEST_F(WorkabilityTest, OptionQuestionsTakeOnlyTheExactDigits) {
 }
 
 TEST_F(WorkabilityTest, TransportTimeBands) {
-    const std::vector<std::pair<const char*, const char*>> bands{{"1", "<15"},    {"2", "16-30"},  {"3", "31-45"},
+    const std::vector<std::pair<const char*, const char*>> bands{{"1", "<15"},   {"2", "16-30"},  {"3", "31-45"},
                                                                  {"4", "46-75"}, {"5", "76-105"}, {"6", "106-120"}};
     for (const auto& [reply, band] : bands) {
         open("frmQuery17");
@@ -151,4 +151,4 @@ TEST_F(WorkabilityTest, MissingLossRowIsReportedAndChangesNothing) {
     EXPECT_EQ(state().perdLavSlump, 0);
 }
 
-} // namespace
+}  // namespace

@@ -32,14 +32,38 @@ TEST_F(RemedyTest, EachRemedySetsItsAdmixtureAndReducedSlump) {
         {{{"frmQuery18_ec", "R"}}, "5", "R", "", 0, 50, "26", "additivo : R 0.36%"},
         {{{"frmQuery18_ec", "fr"}}, "5", "FR 0.36", "FR 0.36", 7, 50, "26", "additivo : FR 0.36%"},
         // 22 + 4.8: the whole part 26 passes.
-        {{{"frmQuery18_ec", "SR"}, {"frmQuery18_SR", "1"}}, "5", "SR 0.8", "SR 0.8", 12, 40, "26",
+        {{{"frmQuery18_ec", "SR"}, {"frmQuery18_SR", "1"}},
+         "5",
+         "SR 0.8",
+         "SR 0.8",
+         12,
+         40,
+         "26",
          "additivo : SR 0.8%"},
-        {{{"frmQuery18_ec", "SR"}, {"frmQuery18_SR", "3"}}, "5", "SP 1.2", "SP 1.2", 20, 50, "26",
+        {{{"frmQuery18_ec", "SR"}, {"frmQuery18_SR", "3"}},
+         "5",
+         "SP 1.2",
+         "SP 1.2",
+         20,
+         50,
+         "26",
          "additivo : SP 1.2%"},
         // 22 + 2.5 with a loss of 10.
-        {{{"frmQuery18_ec", "Sa"}, {"frmQuery18_SA", "3"}}, "6", "SA 1.0", "SA 1.0", 25, 75, "24",
+        {{{"frmQuery18_ec", "Sa"}, {"frmQuery18_SA", "3"}},
+         "6",
+         "SA 1.0",
+         "SA 1.0",
+         25,
+         75,
+         "24",
          "additivo : SA 1.0%"},
-        {{{"frmQuery18_ec", "SA"}, {"frmQuery18_SA", "6"}}, "6", "SA 1.8", "SA 1.8", 34, 95, "22",
+        {{{"frmQuery18_ec", "SA"}, {"frmQuery18_SA", "6"}},
+         "6",
+         "SA 1.8",
+         "SA 1.8",
+         34,
+         95,
+         "22",
          "additivo : SA 1.8%"},
     };
     for (const Case& c : cases) {
@@ -128,4 +152,4 @@ TEST_F(RemedyTest, AcrylicDoseWindowStartsWithoutReductions) {
     EXPECT_EQ(state().valRidPRitardante, 0);
 }
 
-} // namespace
+}  // namespace

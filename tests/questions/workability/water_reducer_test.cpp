@@ -54,18 +54,63 @@ TEST_F(WaterReducerTest, ReducerSetsWaterAndProvisionalLines) {
     };
     const Case cases[] = {
         // 186 / 0.5 = 372, cut; volume 1000 - (Int(400 / 3.1) + 186 + 15).
-        {"plasticiser", {{"frmQuery20", "fl"}}, 0, 200, "PL 0.36", 7, 186, "Cemento : 372 kg/mc", "", "670 l/mc",
+        {"plasticiser",
+         {{"frmQuery20", "fl"}},
+         0,
+         200,
+         "PL 0.36",
+         7,
+         186,
+         "Cemento : 372 kg/mc",
+         "",
+         "670 l/mc",
          "riduttore acqua : PL 0.36%"},
         // 186 x 1.05 = 195.3; 390 binder, 351 + 39; Load left 420 of binder.
-        {"plasticiser, silica fume", {{"frmQuery20", "FL"}}, 3, 200, "PL 0.36", 7, 195, "Cemento : 351 kg/mc",
-         "FS = 39 kg/mc", "655 l/mc", "riduttore acqua : PL 0.36%"},
+        {"plasticiser, silica fume",
+         {{"frmQuery20", "FL"}},
+         3,
+         200,
+         "PL 0.36",
+         7,
+         195,
+         "Cemento : 351 kg/mc",
+         "FS = 39 kg/mc",
+         "655 l/mc",
+         "riduttore acqua : PL 0.36%"},
         // Rounded: 372 x 0.875 = 325.5 gives 326, 46.5 gives 46.
-        {"none, fly ash", {{"frmQuery20", "N"}}, 1, 186, "", 0, 186, "Cemento : 326 kg/mc", "CV = 46 kg/mc",
-         "670 l/mc", ""},
-        {"naphthalene 1.5 %", {{"frmQuery20", "SF"}, {"frmQuery20_SF", "4"}}, 0, 200, "SF 1.5", 25, 150,
-         "Cemento : 300 kg/mc", "", "706 l/mc", "riduttore acqua : SF 1.5%"},
-        {"naphthalene 2.5 %", {{"frmQuery20", "SF"}, {"frmQuery20_SF", "6"}}, 0, 200, "SF 2.5", 32, 136,
-         "Cemento : 272 kg/mc", "", "720 l/mc", "riduttore acqua : SF 2.5%"},
+        {"none, fly ash",
+         {{"frmQuery20", "N"}},
+         1,
+         186,
+         "",
+         0,
+         186,
+         "Cemento : 326 kg/mc",
+         "CV = 46 kg/mc",
+         "670 l/mc",
+         ""},
+        {"naphthalene 1.5 %",
+         {{"frmQuery20", "SF"}, {"frmQuery20_SF", "4"}},
+         0,
+         200,
+         "SF 1.5",
+         25,
+         150,
+         "Cemento : 300 kg/mc",
+         "",
+         "706 l/mc",
+         "riduttore acqua : SF 1.5%"},
+        {"naphthalene 2.5 %",
+         {{"frmQuery20", "SF"}, {"frmQuery20_SF", "6"}},
+         0,
+         200,
+         "SF 2.5",
+         32,
+         136,
+         "Cemento : 272 kg/mc",
+         "",
+         "720 l/mc",
+         "riduttore acqua : SF 2.5%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,8 +207,8 @@ TEST_F(WaterReducerTest, DensityAcceptsTwoFourToFourFive) {
         bool enter;
         double density;
     };
-    for (const Case& c : {Case{"2.4", true, 2.4}, Case{"4.5", false, 4.5}, Case{"2,65", true, 2.65},
-                          Case{"2.65 kg/l", false, 2.65}}) {
+    for (const Case& c :
+         {Case{"2.4", true, 2.4}, Case{"4.5", false, 4.5}, Case{"2,65", true, 2.65}, Case{"2.65 kg/l", false, 2.65}}) {
         SCOPED_TRACE(c.text);
         fresh();
         design();
@@ -176,4 +221,4 @@ TEST_F(WaterReducerTest, DensityAcceptsTwoFourToFourFive) {
     }
 }
 
-} // namespace
+}  // namespace

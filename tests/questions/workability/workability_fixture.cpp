@@ -5,10 +5,10 @@
 #include "platform/basic/numbers.h"
 #include "platform/db/connection.h"
 #include "platform/forms/user_actions.h"
+#include "questions/question_families.h"
 #include "rules/summary_panel.h"
 #include "support/scratch_database.h"
 #include "wizard/dispatcher.h"
-#include "questions/question_families.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ INSERT INTO tempScassero VALUES ('5-9', 20, 45, 70, 95);
 INSERT INTO tempScassero VALUES ('31-37', 55, 80, 90, 105);
 )";
 
-} // namespace
+}  // namespace
 
 void WorkabilityTest::SetUp() {
     session_.emplace();

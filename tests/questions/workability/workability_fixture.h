@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-#include <optional>
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"

@@ -38,4 +38,4 @@ TEST_F(PanelTest, NewDesignClearsTheClassAndOpensTheStructureQuestion) {
     EXPECT_EQ(label("lblClasseEsposizioneVal").foreColor, forms::coloreTestoPulsante);
 }
 
-} // namespace
+}  // namespace

@@ -8,11 +8,11 @@
 
 #include <string>
 
-#include "support/headless_application.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
+#include "support/headless_application.h"
 
 class PanelTest : public ::testing::Test {
 protected:

@@ -13,10 +13,10 @@ using shell::designState;
 void fillState() {
     for (const auto& field : shell::designFields()) {
         switch (field.kind()) {
-            case shell::FieldKind::Integer: field.set(designState(), "7"); break;
-            case shell::FieldKind::Double: field.set(designState(), "0.45"); break;
-            case shell::FieldKind::String: field.set(designState(), "x"); break;
-            case shell::FieldKind::Boolean: field.set(designState(), "True"); break;
+        case shell::FieldKind::Integer: field.set(designState(), "7"); break;
+        case shell::FieldKind::Double: field.set(designState(), "0.45"); break;
+        case shell::FieldKind::String: field.set(designState(), "x"); break;
+        case shell::FieldKind::Boolean: field.set(designState(), "True"); break;
         }
     }
 }
@@ -100,4 +100,4 @@ TEST_F(PanelTest, NoOtherLineWritesTheState) {
     EXPECT_EQ(changedFields(before), "");
 }
 
-} // namespace
+}  // namespace

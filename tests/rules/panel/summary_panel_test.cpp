@@ -24,65 +24,141 @@ TEST_F(PanelTest, DisplayMethodsWriteTheirLines) {
         {"norm 0", [] { sfondo().getTipoNorma(0); }, "lblTipoNorma", "", false},
         {"structure", [] { sfondo().getArm("c.a. normale più"); }, "lblArmata", "C.A. NORMALE PIÙ", true},
         {"fly ash", [] { sfondo().getCeneriOpolveri(2); }, "lblCenereFumo", " CV 20-25%", true},
-        {"silica fume", [] { sfondo().getCeneriOpolveri(4); },
-         "lblCenereFumo", " SF 10% (Il contenuto d'acqua d'impasto aumenterà del 5%)", true},
-        {"addition 5 keeps", [] { sfondo().getCeneriOpolveri(1); sfondo().getCeneriOpolveri(5); },
+        {"silica fume", [] { sfondo().getCeneriOpolveri(4); }, "lblCenereFumo",
+         " SF 10% (Il contenuto d'acqua d'impasto aumenterà del 5%)", true},
+        {"addition 5 keeps",
+         [] {
+             sfondo().getCeneriOpolveri(1);
+             sfondo().getCeneriOpolveri(5);
+         },
          "lblCenereFumo", " CV 10-15%", true},
-        {"addition -1", [] { sfondo().getCeneriOpolveri(1); sfondo().getCeneriOpolveri(-1); }, "lblCenereFumo", "", true},
+        {"addition -1",
+         [] {
+             sfondo().getCeneriOpolveri(1);
+             sfondo().getCeneriOpolveri(-1);
+         },
+         "lblCenereFumo", "", true},
         {"control", [] { sfondo().getControlloQ("A"); }, "lblControlloQ", "Controllo di qualita' di tipo :A", true},
         {"k s", [] { sfondo().getControlloQVal(4.5); }, "lblControlloQVal", "K·s: 4.5N/mm²", true},
         {"specimens", [] { sfondo().getCubici("Cubici"); }, "lblCubici", "Provini : Cubici", true},
-        {"rck cubes", [] { designState().Cubici = "Cubici"; sfondo().getRck(30); }, "lblRck", "Rck : 30N/mm²", true},
+        {"rck cubes",
+         [] {
+             designState().Cubici = "Cubici";
+             sfondo().getRck(30);
+         },
+         "lblRck", "Rck : 30N/mm²", true},
         {"rck cylinders", [] { sfondo().getRck(25); }, "lblRck", "fck : 25N/mm²", true},
-        {"rck 0", [] { sfondo().getRck(30); sfondo().getRck(0); }, "lblRck", "", true},
-        {"a/c1 cubes", [] { designState().Cubici = "Cubici"; designState().rck28 = 38; sfondo().getAcRck28(0.55); },
+        {"rck 0",
+         [] {
+             sfondo().getRck(30);
+             sfondo().getRck(0);
+         },
+         "lblRck", "", true},
+        {"a/c1 cubes",
+         [] {
+             designState().Cubici = "Cubici";
+             designState().rck28 = 38;
+             sfondo().getAcRck28(0.55);
+         },
          "lblRck28", "Rcm28: 38N/mm²", true},
         {"a/c1 cylinders, whole sum halves to even",
-         [] { designState().rckSel = 31; designState().kDelta = 2.5; sfondo().getAcRck28(0.55); },
+         [] {
+             designState().rckSel = 31;
+             designState().kDelta = 2.5;
+             sfondo().getAcRck28(0.55);
+         },
          "lblRck28", "fcm28: 34N/mm²", true},
         {"a/c1", [] { sfondo().getAcRck28(0.55); }, "lblACRck28", "==> (a/c)1      = 0.55", true},
         {"imperm", [] { sfondo().getImperm(true); }, "lblACImperm", "==> (a/c)3      = 0.55", true},
-        {"imperm off", [] { sfondo().getImperm(true); sfondo().getImperm(false); }, "lblImperm",
-         "E' richiesto un CLS impermeabile secondo norma EN 206", false},
+        {"imperm off",
+         [] {
+             sfondo().getImperm(true);
+             sfondo().getImperm(false);
+         },
+         "lblImperm", "E' richiesto un CLS impermeabile secondo norma EN 206", false},
         {"flexural kind", [] { sfondo().getFlesTraz("Flessione", 4.5); }, "lblFlesTrazTpo", "flessione", true},
         {"flexural value", [] { sfondo().getFlesTraz("Flessione", 4.5); }, "lblFlesTrazVal", "4.5", true},
         {"flexural note", [] { sfondo().getFlesTraz("Trazione", 3); }, "lblFlesTrazNote2", " a  28gg :  ", true},
-        {"flexural off", [] { sfondo().getFlesTraz("Trazione", 3); sfondo().getFlesTraz("", 3); },
+        {"flexural off",
+         [] {
+             sfondo().getFlesTraz("Trazione", 3);
+             sfondo().getFlesTraz("", 3);
+         },
          "lblFlesTrazVal", "", true},
-        {"flexural off hides", [] { sfondo().getFlesTraz("Trazione", 3); sfondo().getFlesTraz("", 3); },
+        {"flexural off hides",
+         [] {
+             sfondo().getFlesTraz("Trazione", 3);
+             sfondo().getFlesTraz("", 3);
+         },
          "lblFlesTrazNote3", "N/mm²", false},
         {"a/c4", [] { sfondo().getACFlesTraz(0.48); }, "lblACFlesTraz", "==> (a/c)4      = 0.48", true},
         {"steam 1", [] { sfondo().getVap("t: 1 - 2  "); }, "lblVapore1", "t: 1 - 2  ", true},
-        {"steam 4", [] { sfondo().getVap4("x"); sfondo().getVap4(""); }, "lblVapore4", "", true},
+        {"steam 4",
+         [] {
+             sfondo().getVap4("x");
+             sfondo().getVap4("");
+         },
+         "lblVapore4", "", true},
         {"stripping days", [] { sfondo().getDatiScassero(3, "5-9"); }, "lblGiorniScassero", "3gg", true},
-        {"stripping temperature", [] { sfondo().getDatiScassero(3, "5-9"); },
-         "lblTemperaturaScassero", "(T 5-9°C)", true},
-        {"stripping off keeps captions", [] { sfondo().getDatiScassero(3, "5-9"); sfondo().getDatiScassero(0, ""); },
+        {"stripping temperature", [] { sfondo().getDatiScassero(3, "5-9"); }, "lblTemperaturaScassero", "(T 5-9°C)",
+         true},
+        {"stripping off keeps captions",
+         [] {
+             sfondo().getDatiScassero(3, "5-9");
+             sfondo().getDatiScassero(0, "");
+         },
          "lblTemperaturaScassero", "(T 5-9°C)", false},
-        {"stripping again", [] { sfondo().getDatiScassero(3, "5-9"); sfondo().getDatiScassero(0, "");
-                                 sfondo().getDatiScassero(7, "31-37"); },
+        {"stripping again",
+         [] {
+             sfondo().getDatiScassero(3, "5-9");
+             sfondo().getDatiScassero(0, "");
+             sfondo().getDatiScassero(7, "31-37");
+         },
          "lblGiorniScassero", "7gg", true},
         {"stripping strength", [] { sfondo().getRcmScassero(12.5); }, "lblRcmScassero", ":12.5N/mm²", true},
         {"a/c5", [] { sfondo().getACVapore(0.52); }, "lblACVapore", "==> (a/c)5      = 0.52", true},
         {"no accelerator", [] { sfondo().getACVapore(0.52); }, "lblAccelerante", "+ accelerante", false},
-        {"accelerator", [] { designState().additivoScassero = true; sfondo().getACVapore(0.52); },
+        {"accelerator",
+         [] {
+             designState().additivoScassero = true;
+             sfondo().getACVapore(0.52);
+         },
          "lblAccelerante", "+ accelerante", true},
         {"water", [] { sfondo().getQtAcqua("180"); }, "lblAcqua", "Acqua : 180 kg/mc", true},
-        {"water off", [] { sfondo().getQtAcqua("180"); sfondo().getQtAcqua(""); }, "lblAcqua", "", false},
+        {"water off",
+         [] {
+             sfondo().getQtAcqua("180");
+             sfondo().getQtAcqua("");
+         },
+         "lblAcqua", "", false},
         {"cement", [] { sfondo().getQtCemento("320"); }, "lblVolCemento", "Cemento : 320 kg/mc", true},
         {"addition mass", [] { sfondo().getMassaCV(40, "CV"); }, "lblCV", "CV = 40 kg/mc", true},
         {"addition mass 0", [] { sfondo().getMassaCV(0, "FS"); }, "lblCV", "", false},
         {"final strength", [] { sfondo().getRckFinale(35); }, "lblRckFinale", "Rck*: 35 N/mm²", true},
-        {"final strength cylinders", [] { designState().Cubici = "Cilindrici"; sfondo().getRckFinale(30); },
+        {"final strength cylinders",
+         [] {
+             designState().Cubici = "Cilindrici";
+             sfondo().getRckFinale(30);
+         },
          "lblRckFinale", "fck*: 30 N/mm²", true},
-        {"final strength, earlier edition's cylinders", [] { designState().Cubici = "Cylinder"; sfondo().getRckFinale(30); },
+        {"final strength, earlier edition's cylinders",
+         [] {
+             designState().Cubici = "Cylinder";
+             sfondo().getRckFinale(30);
+         },
          "lblRckFinale", "fck*: 30 N/mm²", true},
         {"final strength 0", [] { sfondo().getRckFinale(0); }, "lblRckFinale", "", false},
-        {"final strength -4", [] { sfondo().getRckFinale(35); sfondo().getRckFinale(-4); }, "lblRckFinale", "", false},
+        {"final strength -4",
+         [] {
+             sfondo().getRckFinale(35);
+             sfondo().getRckFinale(-4);
+         },
+         "lblRckFinale", "", false},
         {"a/c min", [] { sfondo().getACMin(0.45); }, "lblACMin", "<==  (a/c)min  = 0.45", true},
         {"consistency", [] { sfondo().getClasseConsistenza("4"); }, "lblSlumpSel", "Classe Consistenza : S4", true},
         {"casting", [] { sfondo().getClasseGetto("18"); }, "lblSlumpCmGetto", "Slump Getto : 18 cm", true},
-        {"mixing", [] { sfondo().getClasseMiscela("22"); }, "lblSlumpCmMiscelazione", "Slump Miscelazione : 22 cm", true},
+        {"mixing", [] { sfondo().getClasseMiscela("22"); }, "lblSlumpCmMiscelazione", "Slump Miscelazione : 22 cm",
+         true},
         {"retarder R", [] { sfondo().getAddRitardante("R"); }, "lblRitardante", "additivo : R 0.36%", true},
         {"retarder", [] { sfondo().getAddRitardante("0.2"); }, "lblRitardante", "additivo : 0.2%", true},
         {"retarder off", [] { sfondo().getAddRitardante(""); }, "lblRitardante", "", false},
@@ -95,8 +171,8 @@ TEST_F(PanelTest, DisplayMethodsWriteTheirLines) {
         {"trapped air", [] { sfondo().getAriaInglIntr(20); }, "lblAria", "Aria intrappolata 20 l/mc", true},
         {"entrained air", [] { sfondo().getAriaInglIntr(21); }, "lblAria", "Aria inglobata 21 l/mc", true},
         {"air off", [] { sfondo().getAriaInglIntr(0); }, "lblAria", "", false},
-        {"water reducer", [] { sfondo().getAddFluidificante("FL 0.3"); }, "lblAdditiviFlu",
-         "riduttore acqua : FL 0.3%", true},
+        {"water reducer", [] { sfondo().getAddFluidificante("FL 0.3"); }, "lblAdditiviFlu", "riduttore acqua : FL 0.3%",
+         true},
     };
     for (const auto& line : lines) {
         fresh();
@@ -234,4 +310,4 @@ TEST_F(PanelTest, FollowsTheMainWindowSize) {
     EXPECT_EQ(sfondo().height, 8200);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "support/headless_application.h"
 #include "shell/config.h"
+#include "support/headless_application.h"
 
 #include <gtest/gtest.h>
 
@@ -33,9 +33,7 @@ private:
     std::optional<std::string> old_;
 };
 
-void writeFile(const fs::path& file, const std::string& content) {
-    std::ofstream(file, std::ios::binary) << content;
-}
+void writeFile(const fs::path& file, const std::string& content) { std::ofstream(file, std::ios::binary) << content; }
 
 class ConfigTest : public ::testing::Test {
 protected:
@@ -56,10 +54,10 @@ TEST_F(ConfigTest, ParsesTheLinesOfInitIni) {
         {"", nullptr, "bralo", false},
         {"path=/dati/Miscele/\ndb=Cantiere", "/dati/Miscele/", "Cantiere", false},
         {"Path=/a/\nDb=X\nDeBuG=True", "/a/", "X", true},
-        {"DB =altro", nullptr, "bralo", false},           // the key ends in a blank
+        {"DB =altro", nullptr, "bralo", false},  // the key ends in a blank
         {"DB=   altro   ", nullptr, "altro", false},
         {"   DB=altro  ", nullptr, "altro", false},
-        {"DB=\taltro\t", nullptr, "\taltro\t", false},    // tabs are not blanks
+        {"DB=\taltro\t", nullptr, "\taltro\t", false},  // tabs are not blanks
         {"\tDB=altro", nullptr, "bralo", false},
         {"DB=a=b", nullptr, "a=b", false},
         // An empty folder or name keeps its default.
@@ -151,4 +149,4 @@ TEST_F(ConfigTest, FileIsTakenFromTheFirstFolderThatHasOne) {
     EXPECT_FALSE(shell::config().DEBUG);
 }
 
-} // namespace
+}  // namespace

@@ -1,5 +1,5 @@
-#include "support/headless_application.h"
 #include "shell/connection.h"
+#include "support/headless_application.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,9 @@ protected:
         testing_support::createDatabaseFile(shell::databaseFile());
         db::Connection conn;
         conn.open(shell::databaseFile());
-        conn.executeScript(
-            "CREATE TABLE vuota (codice TEXT);"
-            "CREATE TABLE una (codice TEXT);"
-            "INSERT INTO una VALUES ('l''impasto');");
+        conn.executeScript("CREATE TABLE vuota (codice TEXT);"
+                           "CREATE TABLE una (codice TEXT);"
+                           "INSERT INTO una VALUES ('l''impasto');");
     }
 
     testing_support::FreshSession session;
@@ -128,4 +127,4 @@ TEST_F(ConfiguredDatabase, OperationBorrowsTheIdleDesignConnection) {
     EXPECT_THROW(shell::ConnessioneOperazione{}, db::DbError);
 }
 
-} // namespace
+}  // namespace

@@ -152,4 +152,4 @@ TEST_F(TemplateCopy, AFolderThatCannotBeMadeIsAFileSystemError) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
-} // namespace
+}  // namespace

@@ -10,10 +10,10 @@
 #include "questions/cement/cement_windows.h"
 #include "questions/completion/completion_windows.h"
 #include "questions/exposure/exposure_windows.h"
+#include "questions/question_families.h"
 #include "questions/setup/setup_windows.h"
 #include "questions/strength/strength_windows.h"
 #include "questions/workability/workability_windows.h"
-#include "questions/question_families.h"
 #include "support/headless_application.h"
 #include "wizard/dispatch_table.h"
 
@@ -43,9 +43,8 @@ TEST(HelpCoverage, EveryDispatcherCodeHasAText) {
 TEST(HelpCoverage, EveryQuestionWindowHasAText) {
     const auto codes = helpCodes();
     for (auto rows : {questions::finestreEsposizione(), questions::finestreImpostazione(),
-                      questions::finestreResistenza(), questions::finestreCemento(),
-                      questions::finestreLavorabilita(), questions::finestreAggregati(),
-                      questions::finestreCompletamento()})
+                      questions::finestreResistenza(), questions::finestreCemento(), questions::finestreLavorabilita(),
+                      questions::finestreAggregati(), questions::finestreCompletamento()})
         for (const auto& row : rows) EXPECT_TRUE(codes.count(row.codice)) << "manca l'aiuto per " << row.codice;
 }
 
@@ -54,4 +53,4 @@ TEST(HelpCoverage, ArchiveAndReportWindowsHaveATextToo) {
     for (const char* code : {"EAG", "IAG", "STV", "STU", "PRTG1", "PRTG3"}) EXPECT_TRUE(codes.count(code)) << code;
 }
 
-} // namespace
+}  // namespace

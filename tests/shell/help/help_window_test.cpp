@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-#include "support/headless_application.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -16,6 +15,7 @@
 #include "shell/config.h"
 #include "shell/design_state.h"
 #include "shell/help_window.h"
+#include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -95,4 +95,4 @@ TEST_F(HelpWindowTest, SavingANewCodeAddsATrimmedRowAndAnOldOneChangesOnlyItsTex
     EXPECT_EQ(messages().back(), "I dati sono stati salvati inmaniera corretta");
 }
 
-} // namespace
+}  // namespace

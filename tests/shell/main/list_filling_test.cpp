@@ -41,4 +41,4 @@ TEST(ListFilling, KeepsQueryOrderAndListsTheLastKeyOnce) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -118,8 +118,8 @@ TEST_P(BrokenDatabase, EachCaseIsExplainedOnceInItalianAndLosesNothing) {
          "salvata.",
          true},
     };
-    const std::vector<std::string> english = {"Errore",      "error",       "file is not", "unable to", "readonly",
-                                              "no such",     "filesystem",  "No such",     "denied",    "database disk"};
+    const std::vector<std::string> english = {"Errore",  "error",      "file is not", "unable to", "readonly",
+                                              "no such", "filesystem", "No such",     "denied",    "database disk"};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder.path());
@@ -169,7 +169,8 @@ TEST_P(BrokenDatabase, AReadOnlyDatabaseRefusesAChangeInWordsUntilItMayBeWritten
     ASSERT_EQ(port->shown().size(), 1u);
     EXPECT_EQ(port->shown().front().text,
               "Errore: Scrittura nel database non riuscita: il file o la sua cartella sono in sola lettura.\r"
-              "Database: " + database.string() +
+              "Database: " +
+                  database.string() +
                   "\rNessun dato è stato salvato: rendere scrivibili il file e la sua cartella, poi ripetere "
                   "l'operazione.");
     EXPECT_EQ(bytesOf(database), before);
@@ -184,7 +185,8 @@ TEST_P(BrokenDatabase, AReadOnlyDatabaseRefusesAChangeInWordsUntilItMayBeWritten
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, BrokenDatabase,
-                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier),
-                         [](const auto& info) { return info.param == shell::Edition::Current ? "corrente" : "precedente"; });
+                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier), [](const auto& info) {
+                             return info.param == shell::Edition::Current ? "corrente" : "precedente";
+                         });
 
-} // namespace
+}  // namespace

@@ -137,4 +137,4 @@ TEST_F(HugeNumbers, NoBoxOfEitherEditionEndsInAnError) {
     EXPECT_GT(tried, 400);
 }
 
-} // namespace
+}  // namespace

@@ -93,4 +93,4 @@ TEST(DesignFields, ReachTheStateMembers) {
     EXPECT_EQ(state.dimeCopriferro, 40);
 }
 
-} // namespace
+}  // namespace

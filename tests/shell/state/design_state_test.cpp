@@ -24,10 +24,10 @@ DesignState everyFieldSet() {
     DesignState state;
     for (const auto& field : shell::designFields()) {
         switch (field.kind()) {
-            case FieldKind::Integer: field.set(state, "7"); break;
-            case FieldKind::Double: field.set(state, "0.45"); break;
-            case FieldKind::String: field.set(state, "old"); break;
-            case FieldKind::Boolean: field.set(state, "True"); break;
+        case FieldKind::Integer: field.set(state, "7"); break;
+        case FieldKind::Double: field.set(state, "0.45"); break;
+        case FieldKind::String: field.set(state, "old"); break;
+        case FieldKind::Boolean: field.set(state, "True"); break;
         }
     }
     return state;
@@ -36,10 +36,10 @@ DesignState everyFieldSet() {
 TEST(DesignStateStart, SomeLimitsAndPercentagesStayZeroUntilTheFirstDesign) {
     const DesignState state;
     const std::map<std::string, std::string> expected = {
-        {"ACRiferimento", "2"},  {"valClasseEsposizione", "2"}, {"ACRcksel", "2"},     {"ACFlesTraz", "2"},
-        {"rapACScassero", "2"},  {"ACRiferimentoVap", "2"},     {"acVap18h", "2"},     {"acVap28gg", "2"},
-        {"ACImpermeabile", "0"}, {"ACRiferimentoPrec", "0"},    {"modRck18h", "0"},    {"modRck28gg", "0"},
-        {"modTemp1gg5", "0"},    {"modTemp28gg35", "0"},        {"TipoNorma", "0"},    {"contaAggregati", "1"},
+        {"ACRiferimento", "2"},  {"valClasseEsposizione", "2"}, {"ACRcksel", "2"},  {"ACFlesTraz", "2"},
+        {"rapACScassero", "2"},  {"ACRiferimentoVap", "2"},     {"acVap18h", "2"},  {"acVap28gg", "2"},
+        {"ACImpermeabile", "0"}, {"ACRiferimentoPrec", "0"},    {"modRck18h", "0"}, {"modRck28gg", "0"},
+        {"modTemp1gg5", "0"},    {"modTemp28gg35", "0"},        {"TipoNorma", "0"}, {"contaAggregati", "1"},
         {"CemGen", "GEN"},       {"additivoAerante", "False"},  {"TabForm", ""},
     };
     for (const auto& [name, value] : expected) {
@@ -48,14 +48,14 @@ TEST(DesignStateStart, SomeLimitsAndPercentagesStayZeroUntilTheFirstDesign) {
 }
 
 TEST(DesignStateNewDesign, ResetsAllButTheCarriedOverFields) {
-    const std::set<std::string> keptByReset = {
-        // carried over from the previous design
-        "accValCE", "dimeCopriferro", "CenereOFumo", "deVaporePres", "deVaporeVelo", "acVapOri", "CemGen",
-        "rckMaxScassero", "Inte2", "slumpCentText", "valClasseEspRck",
-        // left to the second half of the step
-        "TipoNorma", "comStr3", "contaAggregati",
-        // working texts of the exposure questions
-        "classeFuoriTerra", "valClasseFuoriTerra", "classeAgente"};
+    const std::set<std::string> keptByReset = {// carried over from the previous design
+                                               "accValCE", "dimeCopriferro", "CenereOFumo", "deVaporePres",
+                                               "deVaporeVelo", "acVapOri", "CemGen", "rckMaxScassero", "Inte2",
+                                               "slumpCentText", "valClasseEspRck",
+                                               // left to the second half of the step
+                                               "TipoNorma", "comStr3", "contaAggregati",
+                                               // working texts of the exposure questions
+                                               "classeFuoriTerra", "valClasseFuoriTerra", "classeAgente"};
     const std::map<std::string, std::string> newValue = {
         {"ACImpermeabile", "2"}, {"ACRiferimentoPrec", "2"}, {"modRck18h", "100"},    {"modRck1gg", "100"},
         {"modRck3gg", "100"},    {"modRck7gg", "100"},       {"modRck28gg", "100"},   {"modTemp1gg5", "100"},
@@ -82,12 +82,24 @@ TEST(DesignStateNewDesign, SecondHalfSetsStandardCountersAndLimits) {
     state.riordinaValoriIniziali();
 
     const std::map<std::string, std::string> expected = {
-        {"TipoNorma", "1"},      {"contaAggregati", "1"},   {"comStr3", ""},          {"classeFuoriTerra", ""},
-        {"classeAgente", ""},    {"ggScassero", "0"},       {"ACRiferimento", "2"},   {"ACImpermeabile", "2"},
-        {"acVap7gg", "2"},       {"ACRiferimentoPrec", "2"},
+        {"TipoNorma", "1"},
+        {"contaAggregati", "1"},
+        {"comStr3", ""},
+        {"classeFuoriTerra", ""},
+        {"classeAgente", ""},
+        {"ggScassero", "0"},
+        {"ACRiferimento", "2"},
+        {"ACImpermeabile", "2"},
+        {"acVap7gg", "2"},
+        {"ACRiferimentoPrec", "2"},
         // still as the previous design left them until their questions come
-        {"deVaporePres", "old"}, {"deVaporeVelo", "old"},   {"deVaporeTemp", ""},     {"CenereOFumo", "7"},
-        {"dimeCopriferro", "7"}, {"slumpCentText", "old"},  {"rckMaxScassero", "0.45"}};
+        {"deVaporePres", "old"},
+        {"deVaporeVelo", "old"},
+        {"deVaporeTemp", ""},
+        {"CenereOFumo", "7"},
+        {"dimeCopriferro", "7"},
+        {"slumpCentText", "old"},
+        {"rckMaxScassero", "0.45"}};
     for (const auto& [name, value] : expected) {
         EXPECT_EQ(valueOf(state, name.c_str()), value) << name;
     }
@@ -97,10 +109,10 @@ TEST(DesignStateNewDesign, SecondHalfSetsStandardCountersAndLimits) {
 // rules and the record make of the rest.
 TEST(DesignStateSpecimens, TextsReadAsCubesCylindersOrNotGiven) {
     const std::pair<const char*, shell::Provini> cases[] = {
-        {"Cubici", shell::Provini::cubi},          {"CUBICI", shell::Provini::cubi},
-        {"Cilindrici", shell::Provini::cilindri},  {"cilindrici", shell::Provini::cilindri},
-        {"Cylinder", shell::Provini::cilindri},    {"CYLINDER", shell::Provini::cilindri},
-        {"", shell::Provini::nonIndicati},         {"Cubi", shell::Provini::nonIndicati},
+        {"Cubici", shell::Provini::cubi},         {"CUBICI", shell::Provini::cubi},
+        {"Cilindrici", shell::Provini::cilindri}, {"cilindrici", shell::Provini::cilindri},
+        {"Cylinder", shell::Provini::cilindri},   {"CYLINDER", shell::Provini::cilindri},
+        {"", shell::Provini::nonIndicati},        {"Cubi", shell::Provini::nonIndicati},
         {" Cubici", shell::Provini::nonIndicati},
     };
     for (const auto& [text, expected] : cases) {
@@ -110,4 +122,4 @@ TEST(DesignStateSpecimens, TextsReadAsCubesCylindersOrNotGiven) {
     }
 }
 
-} // namespace
+}  // namespace

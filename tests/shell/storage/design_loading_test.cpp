@@ -45,15 +45,60 @@ TEST_F(DesignLoading, SavedDesignComesBackFieldByField) {
     shell::caricaDati("ponte a");  // names are compared without regard to case
     const DesignState& loaded = shell::designState();
     // Fields the record carries as they were.
-    for (const char* name :
-         {"nomeFile", "rckSel", "tpoControllo", "Cubici", "kDelta", "rckFlessioneSel", "rckTrazioneSel",
-          "classeEsposizione", "CodCompAgg", "Impermeabile", "deVaporePres", "deVaporeVelo", "deVaporeTemp",
-          "rck18hSel", "rck1ggSel", "rck3ggSel", "rck7ggSel", "rck28ggSel", "slumpGet", "timeSlump", "deTempSlump",
-          "Aggregato", "dMax", "mvAggregato", "qtAcqua", "qtCemento", "ACRiferimento", "qtAggregato", "slumpCent",
-          "rckFlessioneFinale", "rckTrazioneFinale", "rckFinale", "rck1", "rck3", "rck7", "rck28", "additivoAerante",
-          "valRiduzioneAerante", "valAdditivo", "additivoScassero", "ariaIntIng", "valRitardantePerc",
-          "ritiroStandard", "maxRiscaldamento", "modTemp1gg5", "modTemp28gg35", "Scassero", "ggScassero",
-          "tempScassero", "rckScassero", "TipoNorma", "CenereOFumo", "TipoVagli", "Vapore"})
+    for (const char* name : {"nomeFile",
+                             "rckSel",
+                             "tpoControllo",
+                             "Cubici",
+                             "kDelta",
+                             "rckFlessioneSel",
+                             "rckTrazioneSel",
+                             "classeEsposizione",
+                             "CodCompAgg",
+                             "Impermeabile",
+                             "deVaporePres",
+                             "deVaporeVelo",
+                             "deVaporeTemp",
+                             "rck18hSel",
+                             "rck1ggSel",
+                             "rck3ggSel",
+                             "rck7ggSel",
+                             "rck28ggSel",
+                             "slumpGet",
+                             "timeSlump",
+                             "deTempSlump",
+                             "Aggregato",
+                             "dMax",
+                             "mvAggregato",
+                             "qtAcqua",
+                             "qtCemento",
+                             "ACRiferimento",
+                             "qtAggregato",
+                             "slumpCent",
+                             "rckFlessioneFinale",
+                             "rckTrazioneFinale",
+                             "rckFinale",
+                             "rck1",
+                             "rck3",
+                             "rck7",
+                             "rck28",
+                             "additivoAerante",
+                             "valRiduzioneAerante",
+                             "valAdditivo",
+                             "additivoScassero",
+                             "ariaIntIng",
+                             "valRitardantePerc",
+                             "ritiroStandard",
+                             "maxRiscaldamento",
+                             "modTemp1gg5",
+                             "modTemp28gg35",
+                             "Scassero",
+                             "ggScassero",
+                             "tempScassero",
+                             "rckScassero",
+                             "TipoNorma",
+                             "CenereOFumo",
+                             "TipoVagli",
+                             "Vapore"})
         EXPECT_EQ(campo(loaded, name), campo(saved, name)) << name;
     // Fields the record keeps otherwise.
     EXPECT_EQ(loaded.tpoCemento, "CEM II/A-L 42.5 R");
@@ -192,8 +237,8 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
         const char* cement;
         const char* ash;
     };
-    for (const Case& c : {Case{400, "Cemento : 310 kg/mc", "CV = 90 kg/mc"},
-                          Case{350, "Cemento : 271 kg/mc", "CV = 78 kg/mc"}}) {
+    for (const Case& c :
+         {Case{400, "Cemento : 310 kg/mc", "CV = 90 kg/mc"}, Case{350, "Cemento : 271 kg/mc", "CV = 78 kg/mc"}}) {
         SCOPED_TRACE(c.binder);
         DesignState saved = completeDesign();
         saved.qtCemento = c.binder;
@@ -234,5 +279,5 @@ TEST_F(DesignLoading, ClosingTheSheetLeadsToTheCurveQuestion) {
     EXPECT_TRUE(open("frmQuery24"));  // no chart stored under its name
 }
 
-} // namespace
-} // namespace storagetest
+}  // namespace
+}  // namespace storagetest

@@ -63,8 +63,13 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
              s.Vapore = false;
          },
          "MIXFILE",
-         {{"prestagionatura", " "}, {"velocitaRiscaldamento", " "}, {"temperaturaRegime", " "}, {"rcmv18sel", 0},
-          {"rcmv28sel", 0}, {"rcmv18", 0}, {"rcmv28", 0}}},
+         {{"prestagionatura", " "},
+          {"velocitaRiscaldamento", " "},
+          {"temperaturaRegime", " "},
+          {"rcmv18sel", 0},
+          {"rcmv28sel", 0},
+          {"rcmv18", 0},
+          {"rcmv28", 0}}},
         {"steam curing: the strengths from the percentages",
          [](DesignState& s) { s = completeDesign(); },
          "MIXFILE",
@@ -76,30 +81,44 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
          },
          "MIXFILE",
          {{"rckScassero", 0}, {"giorniScassero", 0}, {"temperaturaScassero", " "}}},
-        {"cylinder stripping strength printed as cylinder value", [](DesignState& s) { s = completeDesign(); },
-         "STAMPA", {{"rckScassero", 20}, {"giorniScassero", 3}, {"temperaturaScassero", "11-17"}}},
-        {"cylinder stripping strength kept in MIXFILE", [](DesignState& s) { s = completeDesign(); }, "MIXFILE",
+        {"cylinder stripping strength printed as cylinder value",
+         [](DesignState& s) { s = completeDesign(); },
+         "STAMPA",
+         {{"rckScassero", 20}, {"giorniScassero", 3}, {"temperaturaScassero", "11-17"}}},
+        {"cylinder stripping strength kept in MIXFILE",
+         [](DesignState& s) { s = completeDesign(); },
+         "MIXFILE",
          {{"rckScassero", 25}}},
         {"cube stripping strength the same in stampa",
          [](DesignState& s) {
              s = completeDesign();
              s.Cubici = "Cubici";
          },
-         "stampa", {{"rckScassero", 25}}},
+         "stampa",
+         {{"rckScassero", 25}}},
         {"strengths not required and required",
          [](DesignState& s) {
              s.rckFlessioneSel = 0;
              s.rckTrazioneSel = 4.5;
          },
-         "MIXFILE", {{"resistenzaFlessioneRic", "non richiesta"}, {"resistenzaTrazioneRic", "4,5"}}},
-        {"all-blank aggregate type", [](DesignState& s) { s.Aggregato = "   "; }, "MIXFILE",
+         "MIXFILE",
+         {{"resistenzaFlessioneRic", "non richiesta"}, {"resistenzaTrazioneRic", "4,5"}}},
+        {"all-blank aggregate type",
+         [](DesignState& s) { s.Aggregato = "   "; },
+         "MIXFILE",
          {{"tipoAggregati", "Naturale/Frantumato"}}},
-        {"no water reducer", [](DesignState& s) { s.tpoAdditivo = ""; }, "MIXFILE",
+        {"no water reducer",
+         [](DesignState& s) { s.tpoAdditivo = ""; },
+         "MIXFILE",
          {{"fluidificanti", " "}, {"valfluidificante", 0.0}}},
-        {"water reducer with its dose", [](DesignState& s) { s.tpoAdditivo = "PL 0.36"; }, "MIXFILE",
+        {"water reducer with its dose",
+         [](DesignState& s) { s.tpoAdditivo = "PL 0.36"; },
+         "MIXFILE",
          {{"fluidificanti", "PL 0.36 "}, {"valfluidificante", 0.36}}},
         {"no aggressive agent", [](DesignState& s) { s.CodCompAgg = ""; }, "MIXFILE", {{"codCompostiScelti", ""}}},
-        {"agents 1 and 3", [](DesignState& s) { s.CodCompAgg = "1;3;"; }, "MIXFILE",
+        {"agents 1 and 3",
+         [](DesignState& s) { s.CodCompAgg = "1;3;"; },
+         "MIXFILE",
          {{"codCompostiScelti", "Acqua normale\rSolfati: 601- 3000 mg/l"}}},
         {"standards", [](DesignState& s) { s.TipoNorma = 0; }, "MIXFILE", {{"tipoNorma", ""}}},
         {"UNI 11104", [](DesignState& s) { s.TipoNorma = 1; }, "MIXFILE", {{"tipoNorma", "UNI 11104"}}},
@@ -113,7 +132,9 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
              s.ariaIntIng = 45;
          },
          "MIXFILE",
-         {{"tipoClasseCemento", "CEM I 52.5 R"}, {"aerante", " Aerante "}, {"accelerante", " Additivo accelerante "},
+         {{"tipoClasseCemento", "CEM I 52.5 R"},
+          {"aerante", " Aerante "},
+          {"accelerante", " Additivo accelerante "},
           {"aria", 4.5}}},
         {"slump at mixing adds the loss left by the retarder",
          [](DesignState& s) {
@@ -121,20 +142,23 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
              s.valRidPRitardante = 40;
              s.slumpCent = 16;
          },
-         "MIXFILE", {{"classeConsistenzaMiscela", "19"}}},
+         "MIXFILE",
+         {{"classeConsistenzaMiscela", "19"}}},
         {"maximum size and ratio in the user's notation",
          [](DesignState& s) {
              s.dMax = 31.5;
              s.ACRiferimento = 0.45;
          },
-         "MIXFILE", {{"dmax", "31,5mm"}, {"rapportoAC", "0,45"}}},
+         "MIXFILE",
+         {{"dmax", "31,5mm"}, {"rapportoAC", "0,45"}}},
     };
     for (const Case& c : cases) {
         DesignState state;
         c.set(state);
         const db::Params row = shell::valoriRigaMix(state, c.table, "NOME");
         ASSERT_EQ(row.size(), shell::kColonneRigaMix);
-        for (const auto& [column, expected] : c.expected) EXPECT_EQ(valore(row, column), expected) << c.what << ": " << column;
+        for (const auto& [column, expected] : c.expected)
+            EXPECT_EQ(valore(row, column), expected) << c.what << ": " << column;
     }
 }
 
@@ -164,9 +188,8 @@ TEST_F(RecordWriting, WritesOneRowIntoEitherTableAndRefusesOthers) {
 
 TEST_F(RecordWriting, EmptyingStampaKeepsRowsWithoutAName) {
     db::Connection& connection = shell::cnn1();
-    connection.executeScript(
-        "INSERT INTO stampa (NOMEMIX) VALUES ('A'); INSERT INTO stampa (NOMEMIX) VALUES ('');"
-        "INSERT INTO stampa (NOMEMIX) VALUES (NULL); INSERT INTO MIXFILE (NOMEMIX) VALUES ('A');");
+    connection.executeScript("INSERT INTO stampa (NOMEMIX) VALUES ('A'); INSERT INTO stampa (NOMEMIX) VALUES ('');"
+                             "INSERT INTO stampa (NOMEMIX) VALUES (NULL); INSERT INTO MIXFILE (NOMEMIX) VALUES ('A');");
     shell::svuotaTabella(connection, "stampa");
     EXPECT_EQ(count("SELECT * FROM stampa"), 2);
     EXPECT_EQ(count("SELECT * FROM stampa WHERE NOMEMIX = 'A'"), 0);
@@ -175,5 +198,5 @@ TEST_F(RecordWriting, EmptyingStampaKeepsRowsWithoutAName) {
     EXPECT_EQ(count("SELECT * FROM MIXFILE"), 1);
 }
 
-} // namespace
-} // namespace storagetest
+}  // namespace
+}  // namespace storagetest

@@ -54,7 +54,8 @@ TEST_F(SavePrint, ExistingNameIsReplacedOnlyWhenConfirmed) {
     messages().queue(forms::MsgResult::No);
     rispondi22("PONTE");
     ASSERT_EQ(messages().shown().size(), 1u);
-    EXPECT_EQ(messages().shown()[0].text, "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?");
+    EXPECT_EQ(messages().shown()[0].text,
+              "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?");
     EXPECT_EQ(messages().shown()[0].buttons, forms::MsgButtons::YesNo);
     EXPECT_EQ(sql("SELECT rckRichiesta FROM MIXFILE"), "37");
     EXPECT_TRUE(open("frmQuery22"));
@@ -79,7 +80,8 @@ TEST_F(SavePrint, ARefusedSaveSaysWhyAndGoesThroughWhenRepeatedAfterTheCauseIsGo
     ASSERT_EQ(messages().shown().size(), 1u);
     EXPECT_EQ(messages().shown()[0].text,
               "Errore: Scrittura nel database non riuscita: il file o la sua cartella sono in sola lettura.\r"
-              "Database: " + file +
+              "Database: " +
+                  file +
                   "\rNessun dato è stato salvato: rendere scrivibili il file e la sua cartella, poi ripetere "
                   "l'operazione.");
     EXPECT_EQ(count("SELECT * FROM MIXFILE"), 0);
@@ -135,5 +137,5 @@ TEST_F(SavePrint, NoDetailsCloseThePanelAndClosingTheSheetEndsTheDesign) {
     EXPECT_FALSE(open("frmSfondo"));
 }
 
-} // namespace
-} // namespace storagetest
+}  // namespace
+}  // namespace storagetest

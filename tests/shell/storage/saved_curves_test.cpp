@@ -26,11 +26,11 @@ protected:
         const db::Value n;
         c.execute(insert, {nome, 1, "0,45", "185 ", "380", "1820", n, n, n, n, n, n, n, n, n, n, n, n});
         c.execute(insert, {nome, 2, n, n, n, n, "DETTAGLIO DEGLI AGGREGATI", n, n, n, n, n, n, n, n, n, n, n});
-        c.execute(insert, {nome, 2, "Codice Aggregati", "% in volume", "% in peso", "Peso in ", n, n, n, n, n, n, n,
-                           n, n, n, n, n});
+        c.execute(insert, {nome, 2, "Codice Aggregati", "% in volume", "% in peso", "Peso in ", n, n, n, n, n, n, n, n,
+                           n, n, n, n});
         c.execute(insert, {nome, 2, "SAB01", "45", "44", "800", n, n, n, n, n, n, n, n, n, n, n, n});
-        c.execute(insert, {nome, 3, n, n, n, n, n, "Ideale", "Combinata", "Scarto %", "Vagli(mm)", n, n, n, n, n, n,
-                           n});
+        c.execute(insert,
+                  {nome, 3, n, n, n, n, n, "Ideale", "Combinata", "Scarto %", "Vagli(mm)", n, n, n, n, n, n, n});
         c.execute(insert, {nome, 3, n, n, n, n, n, n, n, n, n, 2.0, 30.0, reale, "Fuller", 1, reale, 30.0});
         c.execute(insert, {nome, 3, n, n, n, n, n, n, n, n, n, 2.5, 33.0, reale + 3, n, n, n, n});
         c.execute(insert, {nome, 3, n, n, n, n, n, n, n, n, n, 4.0, 45.0, reale + 10, "Fuller", 1, reale + 10, 45.0});
@@ -76,8 +76,7 @@ TEST_F(SavedCurves, ClosingTheChartStoresItUnderTheDesignName) {
     EXPECT_EQ(count("SELECT " + fields + " FROM Grafico WHERE Nome = 'PONTE' EXCEPT SELECT " + fields +
                     " FROM MisceleSalvate"),
               0);
-    EXPECT_EQ(sql("SELECT group_concat(Ordine, '') FROM (SELECT Ordine FROM MisceleSalvate ORDER BY ID)"),
-              "12223333");
+    EXPECT_EQ(sql("SELECT group_concat(Ordine, '') FROM (SELECT Ordine FROM MisceleSalvate ORDER BY ID)"), "12223333");
 }
 
 TEST_F(SavedCurves, StoredChartIsReplacedOnlyWhenConfirmed) {
@@ -138,5 +137,5 @@ TEST_F(SavedCurves, NoStoredChartGoesToTheCurveQuestion) {
     EXPECT_FALSE(open("frmStampaFat"));
 }
 
-} // namespace
-} // namespace storagetest
+}  // namespace
+}  // namespace storagetest

@@ -17,7 +17,7 @@ public:
     explicit QuestionStandIn(const std::string& name) : forms::Window(name) {}
 };
 
-} // namespace
+}  // namespace
 
 void StorageTest::SetUp() {
     basic::setDecimalSeparator(',');
@@ -117,4 +117,4 @@ shell::DesignState completeDesign() {
     return s;
 }
 
-} // namespace storagetest
+}  // namespace storagetest

@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "support/headless_application.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/reports/document.h"
 #include "shell/design_state.h"
+#include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
 namespace storagetest {
@@ -40,4 +40,4 @@ shell::DesignState completeDesign();
 // The texts of a document, one per line.
 std::string documentText(const reports::Document& document);
 
-} // namespace storagetest
+}  // namespace storagetest

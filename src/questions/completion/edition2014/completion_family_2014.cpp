@@ -21,8 +21,8 @@ constexpr std::array codici{
     wizard::Codice{"29", risposta29, false},
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaCompletamento2014() { wizard::sovrapponiCodici(codici); }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -8,4 +8,4 @@ namespace edition2014 {
 // overlays the codes it answers otherwise, adds or (without handler) drops.
 void registraFamigliaCompletamento2014();
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -5,8 +5,8 @@
 #include "edition2014/flow/current_rows.h"
 #include "edition2014/flow/flow_2014.h"
 #include "platform/basic/text.h"
-#include "questions/exposure/exposure_windows.h"
 #include "questions/exposure/direct_choice_answers.h"
+#include "questions/exposure/exposure_windows.h"
 #include "rules/exposure_limits.h"
 #include "rules/exposure_requirements.h"
 #include "rules/summary_panel.h"
@@ -71,7 +71,7 @@ wizard::QuestionRow siNoGelo(std::string codice, std::string titolo) {
     };
 }
 
-} // namespace
+}  // namespace
 
 void risposta1_3_n_s() {
     shell::DesignState& s = designState();
@@ -127,4 +127,4 @@ std::vector<wizard::QuestionRow> finestreEsposizione2014() {
     };
 }
 
-} // namespace edition2014
+}  // namespace edition2014

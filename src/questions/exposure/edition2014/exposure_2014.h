@@ -18,4 +18,4 @@ void metodo1b_x_f_x();   // "1B_X_F_X": de-icing salts, XF4 or XF3 joined
 // structure line.
 std::vector<wizard::QuestionRow> finestreEsposizione2014();
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -19,11 +19,11 @@ constexpr std::array codici{
     wizard::Codice{"1B_X_F_X", metodo1b_x_f_x, false},
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaEsposizione2014() {
     wizard::registraDomande(finestreEsposizione2014());
     wizard::sovrapponiCodici(codici);
 }
 
-} // namespace edition2014
+}  // namespace edition2014

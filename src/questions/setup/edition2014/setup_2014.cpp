@@ -1,7 +1,7 @@
 #include "questions/setup/edition2014/setup_2014.h"
 
-#include "shell/design_state.h"
 #include "questions/setup/setup_answers.h"
+#include "shell/design_state.h"
 
 namespace edition2014 {
 
@@ -24,7 +24,7 @@ constexpr PassoVapore riscaldamento[] = {
     {"3", "30", "v: 26 - 35 ", "v: 26 - 35 "},
 };
 
-} // namespace
+}  // namespace
 
 void risposta2() { questions::risposta2Con("Struttura Armata", "Struttura Precompressa"); }
 
@@ -32,4 +32,4 @@ void risposta3V() { questions::risposta3VCon(prestagionatura); }
 
 void risposta3VX() { questions::risposta3VXCon(riscaldamento); }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -8,4 +8,4 @@ void risposta2();    // "2": reinforced or prestressed
 void risposta3V();   // "3_V": pre-curing time
 void risposta3VX();  // "3_V_X": heating rate
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -15,8 +15,8 @@ constexpr std::array codici{
     wizard::Codice{"3_V_X", risposta3VX},
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaImpostazione2014() { wizard::sovrapponiCodici(codici); }
 
-} // namespace edition2014
+}  // namespace edition2014

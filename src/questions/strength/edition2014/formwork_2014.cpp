@@ -5,6 +5,7 @@
 #include "edition2014/mix/strength_classes.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/strength/formwork_answers.h"
 #include "rules/final_strength.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
@@ -12,7 +13,6 @@
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
-#include "questions/strength/formwork_answers.h"
 
 namespace edition2014 {
 
@@ -23,7 +23,7 @@ using shell::designState;
 
 constexpr const char* finestraCloruro = "frmQuery15b";
 
-} // namespace
+}  // namespace
 
 void risposta15() {
     if (questions::sceltaGiorniScassero()) return;
@@ -69,6 +69,8 @@ void metodo_15b() {
     forms::form("frmQuery16").show();
 }
 
-ClassiCloruro classiCloruro(bool armatura) { return armatura ? ClassiCloruro{"0.20", "0.40"} : ClassiCloruro{"0.10", "0.20"}; }
+ClassiCloruro classiCloruro(bool armatura) {
+    return armatura ? ClassiCloruro{"0.20", "0.40"} : ClassiCloruro{"0.10", "0.20"};
+}
 
-} // namespace edition2014
+}  // namespace edition2014

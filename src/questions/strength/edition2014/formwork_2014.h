@@ -23,4 +23,4 @@ ClassiCloruro classiCloruro(bool armatura);
 // frmQuery15_x_x_n (its Load keeps the question's "(Rcm)") and frmQuery15b.
 std::vector<wizard::QuestionRow> finestreScassero2014();
 
-} // namespace edition2014
+}  // namespace edition2014

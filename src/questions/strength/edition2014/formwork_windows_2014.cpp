@@ -5,8 +5,8 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
-#include "questions/strength/edition2014/formwork_2014.h"
 #include "platform/forms/application.h"
+#include "questions/strength/edition2014/formwork_2014.h"
 #include "questions/strength/strength_windows.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
@@ -62,8 +62,8 @@ QuestionRow cloruro() {
                 Etichetta{.nome = "lblTesto1", .caption = "Classe di cloruro", .posto = {480, 720, 14052, 492}},
                 Etichetta{.nome = "lblScelta1", .posto = {720, 1320, 13935, 495}},
                 Etichetta{.nome = "lblScelta2", .posto = {720, 1800, 13935, 495}},
-                Etichetta{.nome = "Label1", .caption = "Digitare il valore del cloruro ",
-                          .posto = {480, 2640, 14055, 495}},
+                Etichetta{
+                    .nome = "Label1", .caption = "Digitare il valore del cloruro ", .posto = {480, 2640, 14055, 495}},
             },
         .verifica = wizard::Verifica::TestoLibero,
         .verificaPropria = classeCloruro,
@@ -72,8 +72,8 @@ QuestionRow cloruro() {
     };
 }
 
-} // namespace
+}  // namespace
 
 std::vector<QuestionRow> finestreScassero2014() { return {resistenzaScassero(), cloruro()}; }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -4,6 +4,9 @@
 #include "edition2014/mix/strength_classes.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/strength/flexural_answers.h"
+#include "questions/strength/steam_strength_answers.h"
+#include "questions/strength/strength_answers.h"
 #include "rules/acceptance_control.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
@@ -11,9 +14,6 @@
 #include "rules/strength_curves.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
-#include "questions/strength/flexural_answers.h"
-#include "questions/strength/steam_strength_answers.h"
-#include "questions/strength/strength_answers.h"
 
 namespace edition2014 {
 
@@ -23,7 +23,7 @@ using shell::designState;
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 
-} // namespace
+}  // namespace
 
 void risposta12B() {
     {
@@ -96,4 +96,4 @@ void risposta5() {
     rules::sfondo().getCubici(s.Cubici);
 }
 
-} // namespace edition2014
+}  // namespace edition2014

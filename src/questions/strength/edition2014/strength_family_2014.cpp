@@ -24,7 +24,7 @@ constexpr std::array codici{
     wizard::Codice{"15b", metodo_15b},
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaResistenza2014() {
     wizard::registraDomande(finestreResistenza2014());
@@ -32,4 +32,4 @@ void registraFamigliaResistenza2014() {
     wizard::sovrapponiCodici(codici);
 }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -1,5 +1,6 @@
 #pragma once
-// The earlier edition over the current family: its specimens, deviation, impermeability, flexural and tensile, formwork and chloride-class answers.
+// The earlier edition over the current family: its specimens, deviation, impermeability, flexural and tensile, formwork
+// and chloride-class answers.
 
 namespace edition2014 {
 
@@ -7,4 +8,4 @@ namespace edition2014 {
 // overlays the codes it answers otherwise, adds or (without handler) drops.
 void registraFamigliaResistenza2014();
 
-} // namespace edition2014
+}  // namespace edition2014

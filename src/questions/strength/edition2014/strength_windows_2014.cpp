@@ -4,11 +4,11 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
-#include "questions/strength/edition2014/strength_2014.h"
 #include "edition2014/flow/typed_number.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "questions/strength/edition2014/strength_2014.h"
 #include "questions/strength/strength_rows.h"
 #include "questions/strength/strength_windows.h"
 #include "shell/design_state.h"
@@ -74,7 +74,8 @@ QuestionRow classeResistenza() {
         corrente();
         forms::Window& w = forms::form("frmQuery11");
         w.control("lblDesc").caption = classiMostrate();
-        for (const char* nome : {"lblTitle", "lblTesto1", "lblTestoCilindri1"}) w.control(nome).foreColor = forms::bianco;
+        for (const char* nome : {"lblTitle", "lblTesto1", "lblTestoCilindri1"})
+            w.control(nome).foreColor = forms::bianco;
     };
     return r;
 }
@@ -98,8 +99,8 @@ QuestionRow scarto() {
     return r;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<QuestionRow> finestreResistenza2014() { return {classeResistenza(), scarto()}; }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -31,9 +31,9 @@ void acquaIdeale() {
     shell::DesignState& s = designState();
     rules::Chiave chiave;
     const db::Recordset riga = rigaAcqua(s.dMax, chiave);
-    const basic::Integer slump =
-        s.ritardante.empty() ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
-                             : rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
+    const basic::Integer slump = s.ritardante.empty()
+                                     ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
+                                     : rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
     s.qtAcquaIde = rules::intM(rules::numero(riga, rules::colonnaAcqua(slump), chiave) + s.varANatFrant);
 }
 
@@ -47,11 +47,9 @@ void quantitaAggregato() {
 
 // The water-reducer question, unless the remedy against the slump loss
 // already chose a water-reducing admixture.
-void mostraDopoAggregato() {
-    forms::form(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21").show();
-}
+void mostraDopoAggregato() { forms::form(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21").show(); }
 
-} // namespace
+}  // namespace
 
 void metodo_16() {
     shell::DesignState& s = designState();
@@ -91,4 +89,4 @@ void risposta19_x() {
     rules::sfondo().getDiametroMax(s.dMax);
 }
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -19,4 +19,4 @@ inline constexpr const char* kDiametriMassimi[] = {"8",  "12", "16", "20",  "25"
 // frmQuery19, the maximum-size question with its cover check.
 std::vector<wizard::QuestionRow> finestreAggregati2014();
 
-} // namespace edition2014
+}  // namespace edition2014

@@ -16,18 +16,16 @@ namespace {
 void risposta21() { case_21(0); }
 
 constexpr std::array codici{
-    wizard::Codice{"16", metodo_16},
-    wizard::Codice{"19", metodo_19},
-    wizard::Codice{"19_1", nullptr, false},
-    wizard::Codice{"19_x", risposta19_x},
+    wizard::Codice{"16", metodo_16},         wizard::Codice{"19", metodo_19},
+    wizard::Codice{"19_1", nullptr, false},  wizard::Codice{"19_x", risposta19_x},
     wizard::Codice{"21", risposta21, false},
 };
 
-} // namespace
+}  // namespace
 
 void registraFamigliaLavorabilita2014() {
     wizard::registraDomande(finestreAggregati2014());
     wizard::sovrapponiCodici(codici);
 }
 
-} // namespace edition2014
+}  // namespace edition2014

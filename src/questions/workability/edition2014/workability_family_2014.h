@@ -7,4 +7,4 @@ namespace edition2014 {
 // overlays the codes it answers otherwise, adds or (without handler) drops.
 void registraFamigliaLavorabilita2014();
 
-} // namespace edition2014
+}  // namespace edition2014

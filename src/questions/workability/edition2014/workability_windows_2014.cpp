@@ -5,10 +5,10 @@
 #include <optional>
 #include <string>
 
-#include "questions/workability/edition2014/workability_2014.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "questions/workability/edition2014/workability_2014.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
@@ -52,7 +52,7 @@ std::optional<std::string> diametroMassimo(const std::string& testo, wizard::Via
     return testo;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<QuestionRow> finestreAggregati2014() {
     return {QuestionRow{
@@ -62,8 +62,7 @@ std::vector<QuestionRow> finestreAggregati2014() {
         .testo = "Indicare il diametro massimo (Dmax) dell'aggregato (in mm)",
         .etichette =
             {
-                Etichetta{"lblDesc",
-                          "I valori disponibili sono:  8  12  16  20  25  32  40  50  63  80  100  125  160",
+                Etichetta{"lblDesc", "I valori disponibili sono:  8  12  16  20  25  32  40  50  63  80  100  125  160",
                           Posto{480, 1200, 14055, 495}},
                 Etichetta{"lblNote1", "Scegliere Dmax in modo che sia :", Posto{480, 1680, 12132, 372}},
                 Etichetta{"lblNote2", " - minore di ¾ volte il copriferro;", Posto{480, 2040, 8772, 372}},
@@ -77,4 +76,4 @@ std::vector<QuestionRow> finestreAggregati2014() {
     }};
 }
 
-} // namespace edition2014
+}  // namespace edition2014

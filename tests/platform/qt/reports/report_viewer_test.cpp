@@ -10,13 +10,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "support/application_in_use.h"
+#include "../picture_folder.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/qt/main_frame.h"
 #include "platform/qt/report_painter.h"
 #include "platform/qt/report_viewer.h"
-#include "../picture_folder.h"
+#include "support/application_in_use.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ void ensureApplication() {
     static QApplication* application = new QApplication(argc, argv);
     (void)application;
 }
-
 
 std::shared_ptr<const reports::Document> chartReport() {
     auto document = std::make_shared<reports::Document>();
@@ -106,7 +105,8 @@ TEST(ReportViewer, ChartReportDrawsIntoAPictureAndAPdf) {
 // What a PDF tool reads from a file: its text, or its information.
 QString pdfTool(const QString& tool, const QString& pdf) {
     QProcess process;
-    process.start(tool, tool == "pdftotext" ? QStringList{"-enc", "UTF-8", pdf, "-"} : QStringList{"-enc", "UTF-8", pdf});
+    process.start(tool,
+                  tool == "pdftotext" ? QStringList{"-enc", "UTF-8", pdf, "-"} : QStringList{"-enc", "UTF-8", pdf});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
 }
@@ -229,4 +229,4 @@ TEST(ReportViewer, WindowModelShowsItsDocumentInTheViewer) {
     }
 }
 
-} // namespace
+}  // namespace

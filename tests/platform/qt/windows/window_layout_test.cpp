@@ -8,13 +8,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QDir>
-#include <QPainter>
-#include <QPixmap>
 
 #include <cstdlib>
 #include <filesystem>
@@ -111,7 +111,8 @@ std::vector<std::string> layoutFaults(const forms::Window& window, const qtui::W
         const QRect drawn = drawnArea(c, *widget);
         if (drawn.isNull()) continue;
         if (!inside.contains(drawn))
-            faults.push_back(c.qualifiedName() + " esce dalla finestra: " + describe(drawn) + " in " + describe(inside));
+            faults.push_back(c.qualifiedName() + " esce dalla finestra: " + describe(drawn) + " in " +
+                             describe(inside));
         if (takesInput(c.kind())) inputs.emplace_back(&c, drawn);
     }
     for (std::size_t i = 0; i < inputs.size(); ++i)
@@ -252,4 +253,4 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
     }
 }
 
-} // namespace
+}  // namespace
