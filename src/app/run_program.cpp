@@ -35,7 +35,7 @@ int runProgram(int argc, char** argv, const char* applicationName, shell::Editio
     qtui::MainFrame frame(*frameModel);
     frame.show();
     frame.sync();
-    return application.exec();
+    return QApplication::exec();
 }
 
 }  // namespace app

@@ -1,5 +1,6 @@
 #include "grading/sheet_rows.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "grading/aggregate_slots.h"
@@ -25,6 +26,7 @@ void riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie,
     const SlotAggregati& slot = slotAggregati();
     const int n = state.numeroDiAggregati;
     std::vector<db::Recordset> record;
+    record.reserve(u(std::max(n, 0)));
     for (int r = 0; r < n; ++r)
         record.push_back(leggiAggregato(shell::cnn1(), slot.codiciAggregati.at(u(slot.ordineAggregati.at(u(r))))));
 

@@ -62,7 +62,8 @@ constexpr std::array<std::string_view, 17> kAgenti{
 };
 
 const LimitiClasse* rigaClasse(std::string_view classe) {
-    auto it = std::find_if(kLimiti.begin(), kLimiti.end(), [&](const LimitiClasse& r) { return r.classe == classe; });
+    const auto* it =
+        std::find_if(kLimiti.begin(), kLimiti.end(), [&](const LimitiClasse& r) { return r.classe == classe; });
     return it == kLimiti.end() ? nullptr : &*it;
 }
 

@@ -47,6 +47,6 @@ basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLa
 void ricalcolaSfondoACA();
 // The same quantities and lines from a water row already chosen (chiave
 // names it in messages) and the slump at mixing in whole cm.
-void quantitaDaRigaAcqua(const db::Recordset& riga, const Chiave& chiave, basic::Integer slump);
+void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::Integer slump);
 
 }  // namespace rules

@@ -8,7 +8,7 @@ namespace rules {
 double decimale(double valore) {
     if (!std::isfinite(valore) || valore == 0) return valore;
     char testo[32];
-    auto fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::scientific, 14).ptr;
+    auto* fine = std::to_chars(testo, testo + sizeof testo, valore, std::chars_format::scientific, 14).ptr;
     double letto = valore;
     std::from_chars(testo, fine, letto);
     return letto;

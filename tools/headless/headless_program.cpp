@@ -138,9 +138,11 @@ forms::Window& Program::questionWindow() const {
     forms::Window* active = forms::app().activeWindow();
     if (active && active->visible() && active->find("txtResponse")) return *active;
     const std::vector<forms::Window*> windows = forms::app().loadedWindows();
-    for (forms::Window* w : std::views::reverse(windows))
-        if (w->visible() && w->find("txtResponse")) return *w;
-    throw CommandError("nessuna finestra di domanda aperta");
+    // The latest loaded question window is the one in front.
+    const auto latest = std::find_if(windows.rbegin(), windows.rend(),
+                                     [](const forms::Window* w) { return w->visible() && w->find("txtResponse"); });
+    if (latest == windows.rend()) throw CommandError("nessuna finestra di domanda aperta");
+    return **latest;
 }
 
 void Program::answer(const std::string& text, bool confirm) {

@@ -58,6 +58,7 @@ void frmElencoAggregatiSel::onLoad() {
     griglia.gridColumns = righe.columns();
     for (const auto& riga : righe.rows()) {
         std::vector<std::string> celle;
+        celle.reserve(riga.size());
         for (const db::Value& valore : riga) celle.push_back(valore.toText());
         griglia.gridRows.push_back(std::move(celle));
     }

@@ -13,7 +13,7 @@ std::optional<double> numeroLocale(const std::string& testo) {
     std::size_t i = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
     bool cifre = false, decimali = false;
     for (; i < t.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
+        const auto c = static_cast<unsigned char>(t[i]);
         if (std::isdigit(c)) {
             cifre = true;
         } else if (c == static_cast<unsigned char>(separatore) && !decimali) {

@@ -1,7 +1,7 @@
 #include "edition2014/mix/strength_classes.h"
 
+#include <algorithm>
 #include <array>
-#include <ranges>
 #include <string>
 #include <utility>
 
@@ -59,8 +59,9 @@ Integer classeConvertibile(Integer cubo, const char* lista, bool suPerSu) {
         for (Integer c : valori)
             if (c > cubo && ConvRFck(c, 1) != 0) return c;
     } else {
-        for (Integer c : std::views::reverse(valori))
-            if (c < cubo && ConvRFck(c, 1) != 0) return c;
+        const auto c =
+            std::find_if(valori.rbegin(), valori.rend(), [&](Integer v) { return v < cubo && ConvRFck(v, 1) != 0; });
+        if (c != valori.rend()) return *c;
     }
     return cubo;
 }

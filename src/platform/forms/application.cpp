@@ -25,7 +25,7 @@ Application::Application() : port_(std::make_shared<QueueMessagePort>()) {}
 
 void Application::registerForm(const std::string& name, Factory factory) { factories_[name] = std::move(factory); }
 
-bool Application::isRegistered(const std::string& name) const { return factories_.count(name) > 0; }
+bool Application::isRegistered(const std::string& name) const { return factories_.contains(name); }
 
 std::vector<std::string> Application::registeredNames() const {
     std::vector<std::string> names;

@@ -22,7 +22,7 @@ void Control::setValue(bool on) {
             value_ = false;
             return;
         }
-        for (auto& other : owner_.controls())
+        for (const auto& other : owner_.controls())
             if (other.get() != this && other->kind() == ControlKind::OptionButton) other->value_ = false;
         value_ = true;
         fireClick();

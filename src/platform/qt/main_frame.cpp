@@ -115,7 +115,7 @@ void MainFrame::syncWindows() {
         open.insert(window->name());
     }
     for (auto it = hosts_.begin(); it != hosts_.end();) {
-        if (open.count(it->first)) {
+        if (open.contains(it->first)) {
             ++it;
         } else {
             it->second->retire();

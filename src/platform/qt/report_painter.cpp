@@ -1,6 +1,7 @@
 #include "platform/qt/report_painter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 #include <QChart>
@@ -41,7 +42,7 @@ QFont withoutLigatures(QFont font) {
 QFont unitFont(double heightMm, bool bold) {
     QFont font(QStringLiteral("Sans Serif"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(heightMm * kUnitsPerMm + 0.5));
+    font.setPixelSize(static_cast<int>(std::lround(heightMm * kUnitsPerMm)));
     font.setBold(bold);
     // The same glyph widths whatever the device, so measured text fits.
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -161,7 +162,7 @@ private:
         }
         if (const auto* space = std::get_if<Space>(&block)) return space->heightMm * kUnitsPerMm;
         if (const auto* chart = std::get_if<Chart>(&block)) return chart->heightMm * kUnitsPerMm + 20;
-        const Table& table = std::get<Table>(block);
+        const auto& table = std::get<Table>(block);
         const std::vector<double> widths = columnWidths(table);
         double total = table.header.empty() ? 0 : rowHeight(table, table.header, widths, true);
         for (const auto& row : table.rows) {

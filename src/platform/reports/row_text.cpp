@@ -8,7 +8,7 @@ namespace reports {
 std::string campo(const db::Recordset& rows, const std::string& name) { return basic::trim(rows.field(name).toText()); }
 
 std::string cifra(const db::Recordset& rows, const std::string& name) {
-    const std::string text = campo(rows, name);
+    std::string text = campo(rows, name);
     if (!rows.field(name).isText()) return text;
     // No number the program writes has a digit grouping: a point or a comma
     // is the decimal separator of the notation that wrote it.

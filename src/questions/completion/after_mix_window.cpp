@@ -2,7 +2,6 @@
 
 namespace questions {
 
-using wizard::Posto;
 using wizard::QuestionRow;
 
 std::vector<QuestionRow> righeMenuFinale() {

@@ -44,7 +44,7 @@ QuestionRow classiCarbonatazione() {
     QuestionRow r = classi("frmQuery1B_C", "Domanda 4", {"XC1", "XC2", "XC3"});
     r.opzioni.emplace_back("", "", posto(6720, 1440));
     r.opzioni.emplace_back("  XC4", "XC4", posto(6720, 840));
-    r.codici.push_back("XC4");
+    r.codici.emplace_back("XC4");
     r.caricamento = [] {
         svuotaRigaClasse();
         forms::form("frmQuery1B_C").control("optScelta4").visible = false;

@@ -15,7 +15,7 @@ void svuotaRigaClasseSenzaAria() {
 wizard::QuestionRow domandaSiNo(std::string codice, std::string titolo, std::string testo, std::string nota,
                                 std::function<void()> caricamento) {
     wizard::QuestionRow r{
-        .codice = codice,
+        .codice = std::move(codice),
         .caption = "Domanda 4",
         .titolo = std::move(titolo),
         .testo = std::move(testo),

@@ -28,7 +28,7 @@ void Caso3_5();
 // The same answers with the texts of an edition: the panel's words for the
 // two structures, the steps of the pre-curing and heating-rate questions.
 void risposta2Con(const char* armata, const char* precompressa);
-void risposta3VCon(std::span<const PassoVapore> prestagionatura);
-void risposta3VXCon(std::span<const PassoVapore> riscaldamento);
+void risposta3VCon(std::span<const PassoVapore> passi);
+void risposta3VXCon(std::span<const PassoVapore> passi);
 
 }  // namespace questions

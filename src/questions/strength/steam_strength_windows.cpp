@@ -15,7 +15,6 @@ namespace {
 
 using wizard::Etichetta;
 using wizard::Limite;
-using wizard::Posto;
 using wizard::QuestionRow;
 using wizard::Via;
 

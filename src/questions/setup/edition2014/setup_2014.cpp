@@ -7,8 +7,6 @@ namespace edition2014 {
 
 namespace {
 
-using shell::designState;
-
 using questions::PassoVapore;
 
 constexpr PassoVapore prestagionatura[] = {

@@ -16,7 +16,6 @@ namespace edition2014 {
 namespace {
 
 using wizard::Etichetta;
-using wizard::Posto;
 using wizard::QuestionRow;
 
 // The lines the strength answer fills, emptied; the question keeps the
