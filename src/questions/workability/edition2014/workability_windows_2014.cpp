@@ -9,6 +9,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/workability/edition2014/workability_2014.h"
+#include "questions/workability/workability_windows.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
@@ -17,7 +18,6 @@ namespace edition2014 {
 namespace {
 
 using wizard::Etichetta;
-using wizard::Posto;
 using wizard::QuestionRow;
 
 void caricaDiametro() {
@@ -54,26 +54,18 @@ std::optional<std::string> diametroMassimo(const std::string& testo, wizard::Via
 
 }  // namespace
 
+// The current edition's maximum-size window under the earlier code, with
+// its list of sizes written on it and the size checked against the cover.
 std::vector<QuestionRow> finestreAggregati2014() {
-    return {QuestionRow{
-        .codice = "19",
-        .caption = "Domanda 4",
-        .titolo = "Immissione dati diametro massimo dell'aggregato",
-        .testo = "Indicare il diametro massimo (Dmax) dell'aggregato (in mm)",
-        .etichette =
-            {
-                Etichetta{"lblDesc", "I valori disponibili sono:  8  12  16  20  25  32  40  50  63  80  100  125  160",
-                          Posto{480, 1200, 14055, 495}},
-                Etichetta{"lblNote1", "Scegliere Dmax in modo che sia :", Posto{480, 1680, 12132, 372}},
-                Etichetta{"lblNote2", " - minore di ¾ volte il copriferro;", Posto{480, 2040, 8772, 372}},
-                Etichetta{"lblNote3", " - minore dell'interferro ridotto di 5 mm;", Posto{480, 2400, 8772, 372}},
-                Etichetta{"lblNote4", " - minore di un quarto della dimensione della struttura.",
-                          Posto{480, 2760, 8772, 372}, -1, forms::azzurroChiaro},
-            },
-        .verifica = wizard::Verifica::TestoLibero,
-        .verificaPropria = diametroMassimo,
-        .caricamento = caricaDiametro,
-    }};
+    const auto corrente = std::ranges::find(questions::finestreAggregati(), "19_1", &QuestionRow::codice);
+    QuestionRow r = *corrente;
+    r.codice = "19";
+    const auto descrizione = std::ranges::find(r.etichette, "lblDesc", &Etichetta::nome);
+    descrizione->caption = "I valori disponibili sono:  8  12  16  20  25  32  40  50  63  80  100  125  160";
+    r.esclusa = nullptr;
+    r.verificaPropria = diametroMassimo;
+    r.caricamento = caricaDiametro;
+    return {r};
 }
 
 }  // namespace edition2014
