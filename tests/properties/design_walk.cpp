@@ -29,7 +29,7 @@ std::string archivioAggregati() {
     auto riga = [&](const std::string& codice, const char* nome, int dMax, double finezza, std::size_t primo,
                     std::initializer_list<int> trattenuto) {
         std::string valori;
-        auto t = trattenuto.begin();
+        const auto* t = trattenuto.begin();
         for (std::size_t i = 0; i < std::size(setacci); ++i)
             valori += ", " + std::to_string(i < primo ? 0 : t != trattenuto.end() ? *t++ : 99);
         righe += std::string(righe.empty() ? "" : ", ") + "('" + codice + "', '" + nome + "', 2, 2, " +

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <sstream>
 
@@ -19,13 +20,10 @@ namespace {
 // Some window to go on from: anything on screen but the frame, the summary
 // panel and the side panel of the steam strengths, which take no answer.
 bool aWayOn() {
-    for (const forms::Window* w : forms::app().loadedWindows()) {
-        if (!w->visible() || w->mdiFrame) continue;
+    return std::ranges::any_of(forms::app().loadedWindows(), [](const forms::Window* w) {
         const std::string& n = w->name();
-        if (n == "frmSfondo" || n == "frmInformationVap" || n == "frmHelp") continue;
-        return true;
-    }
-    return false;
+        return w->visible() && !w->mdiFrame && n != "frmSfondo" && n != "frmInformationVap" && n != "frmHelp";
+    });
 }
 
 class RandomWalk : public ::testing::TestWithParam<shell::Edition> {};
@@ -40,16 +38,16 @@ TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
         std::size_t messagesSeen = 0;
         for (int s = 0; s < 60; ++s) {
             std::optional<std::string> line;
-            const int kind = std::uniform_int_distribution<int>(0, 99)(random);
-            if (s == 0 && kind < 80) line = "menu Nuovo";
-            else if (kind < 50) line = walk.nextAnswer(random);
+            // Most walks begin as a user would, with Nuovo.
+            const int draw = std::uniform_int_distribution<int>(0, 99)(random);
+            const int kind = s == 0 && draw < 80 ? 82 : draw;
+            if (kind < 50 || kind >= 92) line = walk.nextAnswer(random);
             else if (kind < 62) line = walk.anyControlAction(random, true);
             else if (kind < 70) line = walk.anyControlAction(random, false);
             else if (kind < 82) line = walk.backStep();
             else if (kind < 86) line = "menu Nuovo";
             else if (kind < 89) line = "menu Aggregati";
-            else if (kind < 92) line = walk.exitStep();
-            else line = walk.nextAnswer(random);
+            else line = walk.exitStep();
             if (!line) continue;
             const bool leaves = walk.leaves(*line);
             road.push_back(walk.doRandomly(*line, random));

@@ -33,7 +33,7 @@ protected:
         SchedaAnalisi& s = sheet();
         header(s, code, "Trattenuto Cumulativo");
         std::vector<std::string> cumulative(13, "0");
-        for (const char* v : {"3", "15", "40", "65", "80", "90", "100"}) cumulative.push_back(v);
+        for (const char* v : {"3", "15", "40", "65", "80", "90", "100"}) cumulative.emplace_back(v);
         enterAll(cumulative);
         lastEntries(s, "1,5", "2,65");
         return s;

@@ -172,7 +172,7 @@ TEST_F(Events, MenusAreFoundByCaptionWithoutAmpersand) {
           {"mnuEsci", "E&sci", true, false, [&] { chosen += 10; }, {}}}},
         {"mnuHelp", "&?", true, true, nullptr, {}},
     };
-    EXPECT_EQ(forms::findMenu(menus, "Nuovo"), &menus[0].items[0]);
+    EXPECT_EQ(forms::findMenu(menus, "Nuovo"), menus[0].items.data());
     EXPECT_EQ(forms::findMenu(menus, "Esci"), &menus[0].items[1]);
     EXPECT_EQ(forms::findMenu(menus, "?"), &menus[1]);
     EXPECT_EQ(forms::findMenu(menus, "&Nuovo"), nullptr);

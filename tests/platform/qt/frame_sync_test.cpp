@@ -65,7 +65,7 @@ TEST_F(FrameSync, ControlPropertiesFollowTheModel) {
         control("ckbScelta").setValue(true);
         control("cboColonna").items = {"X", "Y"};
         control("cboColonna").setListIndex(1);
-        control("lstAggregati").items.push_back("Filler");
+        control("lstAggregati").items.emplace_back("Filler");
         control("lstAggregati").setListIndex(3);
         control("cmdConferm").left = 0;
         control("optScelta", 1).backColor = forms::rgb(0, 128, 0);

@@ -1,6 +1,7 @@
 #pragma once
 // What a document says, for checking its content rather than its looks.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,7 @@ inline std::vector<std::string> testi(const reports::Page& page) {
 }
 
 inline bool contiene(const reports::Page& page, const std::string& text) {
-    for (const auto& t : testi(page))
-        if (t == text) return true;
-    return false;
+    return std::ranges::any_of(testi(page), [&](const std::string& t) { return t == text; });
 }
 
 // The value beside a caption in the page's two-column tables ("" if none).

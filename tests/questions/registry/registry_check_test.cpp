@@ -52,7 +52,7 @@ TEST_P(RegistryCheck, EveryCodeInForceHasItsWindow) {
         if (wizard::cercaCodice(codice)->ritira) {
             EXPECT_TRUE(finestra) << nome(GetParam()) << ": the window of code " << codice << " is not registered";
         } else {
-            EXPECT_TRUE(finestra || codiciDelleRighe.count(std::string(codice)))
+            EXPECT_TRUE(finestra || codiciDelleRighe.contains(std::string(codice)))
                 << nome(GetParam()) << ": no window sends code " << codice;
         }
     }
@@ -121,7 +121,8 @@ TEST(SourceNames, WindowsAndControlsNamedInTheCodeExist) {
             const std::string w = (*m)[1].matched ? (*m)[1] : (*m)[3];
             const std::string c = (*m)[1].matched ? (*m)[2] : (*m)[4];
             const auto trovata = finestre.find(w);
-            EXPECT_TRUE(trovata != finestre.end() && trovata->second.count(c)) << dove << ": " << w << " has no " << c;
+            EXPECT_TRUE(trovata != finestre.end() && trovata->second.contains(c))
+                << dove << ": " << w << " has no " << c;
         }
     }
     EXPECT_GT(nomiControllati, 100);

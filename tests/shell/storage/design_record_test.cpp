@@ -17,7 +17,7 @@ using shell::DesignState;
 
 db::Value valore(const db::Params& row, std::string_view column) {
     const auto& columns = shell::colonneRigaMix();
-    const auto it = std::find(columns.begin(), columns.end(), column);
+    const auto* const it = std::find(columns.begin(), columns.end(), column);
     if (it == columns.end()) throw std::runtime_error("no column " + std::string(column));
     return row.at(static_cast<std::size_t>(it - columns.begin()));
 }

@@ -24,7 +24,7 @@ void ensureApplication() {
     static int argc = 1;
     static char name[] = "report_viewer_tests";
     static char* argv[] = {name, nullptr};
-    static QApplication* application = new QApplication(argc, argv);
+    static auto* application = new QApplication(argc, argv);
     (void)application;
 }
 
