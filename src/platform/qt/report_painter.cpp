@@ -31,6 +31,9 @@ constexpr double kMargin = kPageMarginMm * kUnitsPerMm;
 constexpr double kContentWidth = kSheetWidth - 2 * kMargin;
 constexpr double kCellPadX = 12;
 constexpr double kCellPadY = 4;
+// The space left below a chart and below a table.
+constexpr double kChartGap = 20;
+constexpr double kTableGap = 15;
 
 // Letters drawn one by one: a saved sheet's text then reads as written,
 // where "fi" and "fl" drawn as one glyph would read as another character.
@@ -87,6 +90,11 @@ double textHeight(const QFont& font, double width, const QString& text, int flag
     return metrics.boundingRect(QRectF(0, 0, width, 1e6), flags | Qt::TextWordWrap, text).height();
 }
 
+// The height of a text block across the sheet, without its spacing.
+double textBlockHeight(const Text& text) {
+    return textHeight(textFont(text.style), kContentWidth, toQt(text.text), alignFlags(text.align));
+}
+
 std::vector<double> columnWidths(const Table& table) {
     std::size_t columns = table.header.size();
     for (const auto& row : table.rows) columns = std::max(columns, row.size());
@@ -139,8 +147,7 @@ private:
     void keepTogether(const std::vector<Block>& blocks, std::size_t first) {
         if (!keptWithNext(blocks[first]) || sheetEmpty()) return;
         double whole = 0;
-        std::size_t i = first;
-        for (; i < blocks.size(); ++i) {
+        for (std::size_t i = first; i < blocks.size(); ++i) {
             whole += height(blocks[i], false);
             if (!keptWithNext(blocks[i])) break;
         }
@@ -157,11 +164,10 @@ private:
     double height(const Block& block, bool startOnly) const {
         if (const auto* text = std::get_if<Text>(&block)) {
             const auto [before, after] = textSpacing(text->style);
-            return before + after +
-                   textHeight(textFont(text->style), kContentWidth, toQt(text->text), alignFlags(text->align));
+            return before + after + textBlockHeight(*text);
         }
         if (const auto* space = std::get_if<Space>(&block)) return space->heightMm * kUnitsPerMm;
-        if (const auto* chart = std::get_if<Chart>(&block)) return chart->heightMm * kUnitsPerMm + 20;
+        if (const auto* chart = std::get_if<Chart>(&block)) return chart->heightMm * kUnitsPerMm + kChartGap;
         const auto& table = std::get<Table>(block);
         const std::vector<double> widths = columnWidths(table);
         double total = table.header.empty() ? 0 : rowHeight(table, table.header, widths, true);
@@ -169,7 +175,7 @@ private:
             total += rowHeight(table, row, widths, false);
             if (startOnly) break;
         }
-        return total + 15;
+        return total + kTableGap;
     }
 
     void newSheet() {
@@ -190,9 +196,8 @@ private:
 
     void place(const Block& block, const Text& text) {
         const auto [before, after] = textSpacing(text.style);
-        const double height = textHeight(textFont(text.style), kContentWidth, toQt(text.text), alignFlags(text.align));
         if (!sheetEmpty()) y_ += before;
-        put(block, height);
+        put(block, textBlockHeight(text));
         y_ += after;
     }
 
@@ -200,7 +205,7 @@ private:
 
     void place(const Block& block, const Chart& chart) {
         put(block, chart.heightMm * kUnitsPerMm);
-        y_ += 20;
+        y_ += kChartGap;
     }
 
     void place(const Block& block, const Table& table) {
@@ -234,7 +239,7 @@ private:
             y_ += height;
             if (row < rows) newSheet();
         } while (row < rows);
-        y_ += 15;
+        y_ += kTableGap;
     }
 
     std::vector<Sheet> sheets_;

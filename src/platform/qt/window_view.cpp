@@ -14,7 +14,7 @@ WindowView::WindowView(const forms::Window& model, QWidget* parent) : QWidget(pa
 }
 
 void WindowView::sync(const forms::Window& model) {
-    applyColors(*this, forms::rgb(0, 0, 0), model.backColor, true);
+    applyColors(*this, forms::nero, model.backColor, true);
     if (isEnabled() != model.enabled) setEnabled(model.enabled);
     // The model keeps its options exclusive, and may have none selected,
     // which Qt's exclusive buttons would not allow.

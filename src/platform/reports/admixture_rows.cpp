@@ -6,10 +6,7 @@
 
 namespace reports {
 
-namespace {
-// Where the design gives no dose, it is set at the plant.
-const char* const kNessunaDose = "—";
-}  // namespace
+double chiliAdditivo(double dose, double legante) { return std::round(dose * legante) / 100; }
 
 Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante) {
     Table table;
@@ -17,11 +14,11 @@ Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante) {
     table.widths = {2, 2, 2, 2, 3};
     table.aligns = {Align::Left, Align::Left, Align::Right, Align::Right, Align::Left};
     for (const Additivo& a : additivi) {
-        std::string percentuale = kNessunaDose, chili = kNessunaDose;
+        // Where the design gives no dose, it is set at the plant.
+        std::string percentuale = kNessuno, chili = kNessuno;
         if (a.dose) {
             percentuale = cifra(*a.dose);
-            // Admixtures are weighed to the hundredth of a kilogram.
-            chili = cifra(std::round(*a.dose * legante) / 100);
+            chili = cifra(chiliAdditivo(*a.dose, legante));
         }
         table.rows.push_back({a.tipo, a.prodotto, percentuale, chili, a.nota});
     }

@@ -17,6 +17,10 @@ struct Additivo {
     std::string nota;
 };
 
+// The kg of an admixture dosed at `dose` % of `legante` kg of binder,
+// weighed to the hundredth of a kilogram.
+double chiliAdditivo(double dose, double legante);
+
 // One row per admixture; the kg are the dose of a binder of `legante` kg.
 Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante);
 

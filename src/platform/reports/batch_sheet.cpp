@@ -1,6 +1,5 @@
 #include "platform/reports/batch_sheet.h"
 
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -11,9 +10,6 @@
 namespace reports {
 
 namespace {
-
-const char* const kKgM3 = "kg/m³";
-const char* const kNessuno = "—";
 
 struct Impasto {
     double cemento = 0;  // the binder, kg/m³
@@ -74,7 +70,7 @@ std::vector<Additivo> additivi(const db::Recordset& mix, const ProgettoImpasto& 
 double chiliAdditivi(const std::vector<Additivo>& elenco, double legante) {
     double chili = 0;
     for (const Additivo& a : elenco)
-        if (a.dose) chili += std::round(*a.dose * legante) / 100;
+        if (a.dose) chili += chiliAdditivo(*a.dose, legante);
     return chili;
 }
 
@@ -85,6 +81,7 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
     document.title = "Composizione del Mix";
     std::optional<Impasto> impasto;
     std::string titoloAggregati, totale;
+    double massaAggregati = 0;
     std::vector<Aggregato> aggregati;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         if (!campo(rows, "Titolo").empty()) document.title = campo(rows, "Titolo");
@@ -93,8 +90,10 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
                               progetto.cemento.empty() ? campo(rows, "tpoCemento") : progetto.cemento,
                               additivi(rows, progetto)};
         else if (!nullo(rows, "titoloAgg")) titoloAggregati = campo(rows, "titoloAgg");
-        else if (!nullo(rows, "qtAggreatoTot")) totale = cifra(rows, "qtAggreatoTot");
-        else if (!nullo(rows, "codAggregato")) aggregati.push_back(aggregato(rows));
+        else if (!nullo(rows, "qtAggreatoTot")) {
+            totale = cifra(rows, "qtAggreatoTot");
+            massaAggregati = numero(rows, "qtAggreatoTot");
+        } else if (!nullo(rows, "codAggregato")) aggregati.push_back(aggregato(rows));
     }
 
     Page& page = document.newPage();
@@ -107,18 +106,12 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
     page.table(std::move(intestazione));
     if (!impasto) return document;
 
-    const Legante legante =
-        regole.legante ? regole.legante(impasto->cemento, progetto.tipoCenere) : Legante{impasto->cemento, 0, ""};
+    const Legante legante = regole.legante(impasto->cemento, progetto.tipoCenere);
     const double totaleLegante = legante.cemento + legante.aggiunta;
     Table dosi;
     dosi.widths = {3, 2};
     dosi.firstColumnBold = true;
-    dosi.rows.push_back({"Cemento" + (impasto->tipoCemento.empty() ? std::string() : " " + impasto->tipoCemento),
-                         conUnita(cifra(legante.cemento), kKgM3)});
-    if (!legante.codice.empty()) {
-        dosi.rows.push_back({nomeAggiunta(legante), conUnita(cifra(legante.aggiunta), kKgM3)});
-        dosi.rows.push_back({"Legante (cemento + aggiunta)", conUnita(cifra(totaleLegante), kKgM3)});
-    }
+    dosi.rows = righeLegante(legante, impasto->tipoCemento);
     dosi.rows.push_back({"Acqua di progetto", conUnita(cifra(progetto.acquaProgetto), "l/m³")});
     dosi.rows.push_back({"Acqua da aggiungere", conUnita(cifra(impasto->acqua), "l/m³")});
     dosi.rows.push_back({"Acqua portata dall'umidità degli aggregati",
@@ -134,7 +127,7 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
     page.table(tabellaAggregati(aggregati, totale));
 
     const double massa =
-        totaleLegante + impasto->acqua + basic::valComma(totale) + chiliAdditivi(impasto->additivi, totaleLegante);
+        totaleLegante + impasto->acqua + massaAggregati + chiliAdditivi(impasto->additivi, totaleLegante);
     page.space(2).text("Massa totale per metro cubo: " + conUnita(cifra(massa), kKgM3), TextStyle::Heading,
                        Align::Right);
     return document;

@@ -90,8 +90,8 @@ double vaglioSopra(const std::vector<double>& vagli, double size) {
 // more on either curve.
 double fineAsse(const std::vector<double>& vagli, const std::vector<Series>& curve) {
     double trattiene = 0;
-    for (const Series& curva : curve)
-        for (const Point& p : curva.points) {
+    for (const Series& serie : curve)
+        for (const Point& p : serie.points) {
             const bool vaglio = std::find(vagli.begin(), vagli.end(), p.x) != vagli.end();
             if (vaglio && p.y <= 95) trattiene = std::max(trattiene, p.x);
         }
@@ -159,11 +159,11 @@ Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico&
     chart.series = {std::move(ideale), std::move(combinata)};
     if (!dati.vagli.empty()) {
         chart.x.max = fineAsse(dati.vagli, chart.series);
-        for (Series& curva : chart.series)
-            std::erase_if(curva.points, [&](const Point& p) { return p.x > chart.x.max; });
+        for (Series& serie : chart.series)
+            std::erase_if(serie.points, [&](const Point& p) { return p.x > chart.x.max; });
     }
-    for (const Series& curva : chart.series)
-        for (const Point& p : curva.points) {
+    for (const Series& serie : chart.series)
+        for (const Point& p : serie.points) {
             chart.x.min = std::min(chart.x.min, p.x);
             chart.x.max = std::max(chart.x.max, p.x);
         }

@@ -1,9 +1,9 @@
 #pragma once
 // The grading chart of a design from its chart rows (table `Grafico`, or
 // their stored copies in `MisceleSalvate`) read in the order Ordine, ID:
-// the header with water, cement and aggregate, the detail of the
+// the header with water, binder and aggregates, the detail of the
 // aggregates, the ideal and the combined curve on a logarithmic sieve axis
-// and the table of the sieves beside it on one sheet. The sieve axis ends at
+// and the table of the sieves with it on one sheet. The sieve axis ends at
 // the first sieve of the series above the maximum size of the mix.
 
 #include <functional>

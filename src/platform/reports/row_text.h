@@ -7,6 +7,11 @@
 
 namespace reports {
 
+// The unit of the masses per cubic metre.
+inline constexpr const char* kKgM3 = "kg/m³";
+// What a sheet prints where the design gives no figure.
+inline constexpr const char* kNessuno = "—";
+
 // The field's text without blanks at either end ("" for NULL); numbers in
 // the user's notation.
 std::string campo(const db::Recordset& rows, const std::string& name);

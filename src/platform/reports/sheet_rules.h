@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace reports {
 
@@ -31,5 +32,9 @@ struct RegoleFogli {
 
 // The name of the addition of a binder ("Ceneri volanti"), "" without one.
 std::string nomeAggiunta(const Legante& legante);
+
+// The binder as the sheets list it, caption and value: the cement with its
+// type when known, and with an addition the addition and the binder sum.
+std::vector<std::vector<std::string>> righeLegante(const Legante& legante, const std::string& tipoCemento);
 
 }  // namespace reports

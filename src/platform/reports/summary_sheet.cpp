@@ -13,7 +13,6 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 const char* const kNmm = "N/mm²";
-const char* const kKgM3 = "kg/m³";
 
 // Two columns, caption and value; rows without a value are left out.
 Table elenco(const Rows& rows) {
@@ -58,8 +57,7 @@ void intestazione(Page& page, const db::Recordset& r, const RegoleFogli& regole)
 
 void esposizione(Page& page, const db::Recordset& r, const RegoleFogli& regole) {
     const std::string classe = campo(r, "classeEsposizione");
-    const LimitiClasse limiti =
-        classe.empty() || !regole.limiti ? LimitiClasse{} : regole.limiti(classe, campo(r, "tipoNorma"));
+    const LimitiClasse limiti = classe.empty() ? LimitiClasse{} : regole.limiti(classe, campo(r, "tipoNorma"));
     const std::string agenti = righe(campo(r, "codCompostiScelti"));
     sezione(page, "Esposizione ambientale",
             {
@@ -91,22 +89,17 @@ void requisiti(Page& page, const db::Recordset& r) {
 }
 
 void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
-    const bool aggiunta = !legante.codice.empty();
-    const std::string cemento = campo(r, "tipoClasseCemento");
-    sezione(
-        page, "Composizione per metro cubo",
-        {
-            {"Acqua", conUnita(cifra(r, "acqua"), "l/m³")},
-            {"Cemento" + (cemento.empty() ? std::string() : " " + cemento), conUnita(cifra(legante.cemento), kKgM3)},
-            {nomeAggiunta(legante), aggiunta ? conUnita(cifra(legante.aggiunta), kKgM3) : ""},
-            {"Legante (cemento + aggiunta)",
-             aggiunta ? conUnita(cifra(legante.cemento + legante.aggiunta), kKgM3) : ""},
-            {aggiunta ? "Rapporto acqua/legante" : "Rapporto acqua/cemento", cifra(r, "rapportoAC")},
-            {"Aria inglobata o intrappolata", conUnita(cifra(r, "aria"), "%")},
-            {"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},
-            {"Massa volumica media degli aggregati", conUnita(cifra(r, "massaVolumica"), "kg/dm³")},
-            {"Abbassamento al cono al confezionamento", conUnita(cifra(r, "classeConsistenzaMiscela"), "cm")},
-        });
+    Rows righe{{"Acqua", conUnita(cifra(r, "acqua"), "l/m³")}};
+    for (auto& riga : righeLegante(legante, campo(r, "tipoClasseCemento"))) righe.push_back(std::move(riga));
+    const Rows resto{
+        {legante.codice.empty() ? "Rapporto acqua/cemento" : "Rapporto acqua/legante", cifra(r, "rapportoAC")},
+        {"Aria inglobata o intrappolata", conUnita(cifra(r, "aria"), "%")},
+        {"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},
+        {"Massa volumica media degli aggregati", conUnita(cifra(r, "massaVolumica"), "kg/dm³")},
+        {"Abbassamento al cono al confezionamento", conUnita(cifra(r, "classeConsistenzaMiscela"), "cm")},
+    };
+    righe.insert(righe.end(), resto.begin(), resto.end());
+    sezione(page, "Composizione per metro cubo", righe);
 }
 
 void additivi(Page& page, const db::Recordset& r, double legante) {
@@ -213,7 +206,7 @@ Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         const double cemento = numero(rows, "cemento");
         const int tipoCenere = static_cast<int>(numero(rows, "tipoCenere"));
-        const Legante legante = regole.legante ? regole.legante(cemento, tipoCenere) : Legante{cemento, 0, ""};
+        const Legante legante = regole.legante(cemento, tipoCenere);
         Page& page = document.newPage();
         page.text("INFORMAZIONI RIEPILOGATIVE", TextStyle::Title, Align::Center);
         page.text("Mix Design: " + campo(rows, "NOMEMIX"), TextStyle::Subtitle, Align::Center);
