@@ -70,7 +70,7 @@ struct DesignState {
     bool Impermeabile = false;
     double ACImpermeabile = 0;     // (a/c)3; 0 until the first design
     double ACRiferimento = 2;      // the governing ratio
-    double ACRiferimentoPrec = 0;  // restored by Back; 0 until the first design
+    double ACRiferimentoPrec = 0;  // the ratio before a limit; kept with the design, Back restores it all
 
     // Flexural and tensile strength
     std::string rFlesTraz;  // "Flexural", "Tensile" or ""

@@ -59,7 +59,7 @@ void frmMDI::aperturaFinestra() {
 }
 
 void frmMDI::carica() {
-    wizard::azzeraContaForm();
+    wizard::rilasciaForm();
     designState().contaAggregati = 1;
     if (forms::Window* start = forms::app().loaded("frmQuery1")) start->unload();
     frmElenco& list = elenco();
@@ -70,7 +70,7 @@ void frmMDI::carica() {
 
 void frmMDI::aggregati() {
     apriConnessioneDesign();
-    wizard::azzeraContaForm();
+    wizard::rilasciaForm();
     // The list opens (its Load runs) before it is filled; an open list
     // starts again from the UNI EN series.
     aggregates::frmElencoAggregati& lista = aggregates::elencoAggregati();

@@ -27,7 +27,6 @@ public:
     static Session& current();
 
     Edition edition() const { return edition_; }
-    forms::Application& windows() { return windows_; }
 
     // The part a layer keeps for the run, made with its start values on
     // first use. The design state and the other parts are read at almost

@@ -12,13 +12,11 @@ bool inIstantanea(const Istantanea& i, const std::string& nome) {
     return std::any_of(i.finestre.begin(), i.finestre.end(), [&](const auto& f) { return f.name == nome; });
 }
 
-// By name: an Unload may close other windows in turn.
 template <class Condizione> void chiudiFinestre(Condizione chiudere) {
     std::vector<std::string> nomi;
     for (const forms::Window* w : forms::app().loadedWindows())
         if (w->ofDesign && chiudere(w->name())) nomi.push_back(w->name());
-    for (const std::string& nome : nomi)
-        if (forms::Window* w = forms::app().loaded(nome)) w->unload();
+    forms::app().unloadNamed(nomi);
 }
 
 void chiudiEstranee(const Istantanea& i) {

@@ -32,10 +32,7 @@ const Codice* cerca(const std::vector<std::span<const Codice>>& gruppi, std::str
 
 }  // namespace
 
-void azzeraCodici() {
-    tabella() = {};
-    registraCodici(codiciMotore);
-}
+void registraCodiciMotore() { registraCodici(codiciMotore); }
 
 void registraCodici(std::span<const Codice> codici) { tabella().famiglie.push_back(codici); }
 

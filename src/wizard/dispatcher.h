@@ -1,9 +1,8 @@
 #pragma once
 // The dispatcher: every answer of every question window becomes design
-// state here. A window stores its answer in FormResponse (its code is in
-// TabForm since its Load) and calls formShell, which handles exactly that
-// code: it retires the answering window, records the answer, calls the
-// rules and the summary panel and opens the next question.
+// state here. A window stores its code in TabForm and its answer in
+// FormResponse and calls formShell, which handles exactly that code: it retires the answering window, records the
+// answer, calls the rules and the summary panel and opens the next question.
 
 #include <string>
 

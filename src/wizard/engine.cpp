@@ -3,14 +3,12 @@
 #include "rules/wizard_windows.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/dispatcher.h"
-#include "wizard/question_registry.h"
 #include "wizard/step_undo.h"
 
 namespace wizard {
 
 void avviaMotore() {
-    azzeraCodici();
-    azzeraDomande();
+    registraCodiciMotore();
     rules::impostaRitiro(prologo);
     installaAnnullamento();
 }

@@ -27,11 +27,10 @@ void caricaForm(const std::string& finestra) {
 }
 
 void disallocaForm() {
-    // By name, oldest first: closing one may close others.
+    // Oldest first.
     std::vector<std::string> nomi;
     for (const VoceForm& v : pila().voci) nomi.push_back(v.finestra);
-    for (const std::string& nome : nomi)
-        if (forms::Window* w = forms::app().loaded(nome)) w->unload();
+    forms::app().unloadNamed(nomi);
 }
 
 VoceForm ritornaForm() {

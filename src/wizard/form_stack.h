@@ -39,7 +39,6 @@ void scartaDallaCima(const std::string& finestra);
 // Emptying at a new design, and at start-up, Carica and Aggregati: the
 // depth goes to 0. No window is closed.
 void rilasciaForm();
-inline void azzeraContaForm() { rilasciaForm(); }
 
 // The depth: the number of windows on the stack.
 basic::Integer contaForm();

@@ -13,7 +13,6 @@ void nuovoDesign() {
     // design close, and the summary panel opens again as the program
     // starts it.
     chiudiFinestreDesign();
-    rules::sfondo().getFine(false);
     rules::sfondo().show();
     rilasciaForm();
     shell::designState().azzeraDatiMix();

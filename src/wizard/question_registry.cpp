@@ -29,8 +29,6 @@ void registraDomande(std::span<const QuestionRow> righe) {
     }
 }
 
-void azzeraDomande() { registro().clear(); }
-
 std::vector<std::shared_ptr<const QuestionRow>> righeInVigore() {
     std::vector<std::shared_ptr<const QuestionRow>> righe;
     for (const auto& [nome, riga] : registro()) righe.push_back(riga);

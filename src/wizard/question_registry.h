@@ -12,8 +12,6 @@
 namespace wizard {
 
 void registraDomande(std::span<const QuestionRow> righe);
-// Forgets every row (the engine starts afresh).
-void azzeraDomande();
 // The rows in force, one per window name.
 std::vector<std::shared_ptr<const QuestionRow>> righeInVigore();
 

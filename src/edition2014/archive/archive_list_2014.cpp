@@ -89,7 +89,7 @@ void frmElencoAggregati2014::cancella() {
 
 void mnuAggregati() {
     shell::apriConnessioneDesign();
-    wizard::azzeraContaForm();
+    wizard::rilasciaForm();
     auto& lista = forms::form<frmElencoAggregati2014>(nomeLista);
     lista.show();
     lista.riempi(shell::cnn1());

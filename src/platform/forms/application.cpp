@@ -39,11 +39,14 @@ std::unique_ptr<Window> Application::create(const std::string& name) const {
     return it->second();
 }
 
+void Application::unloadNamed(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (Window* w = loaded(name)) w->unload();
+}
+
 Window& Application::form(const std::string& name) {
     if (Window* w = loaded(name)) return *w;
-    auto it = factories_.find(name);
-    if (it == factories_.end()) throw basic::RuntimeError("Finestra inesistente: " + name);
-    open_.push_back(it->second());
+    open_.push_back(create(name));
     Window& window = *open_.back();
     try {
         window.onLoad();

@@ -41,6 +41,9 @@ public:
     // The open instance, or nullptr; never opens.
     Window* loaded(const std::string& name) const;
     std::vector<Window*> loadedWindows() const;  // in opening order
+    // Unloads, in order, those of the named windows still loaded: by name,
+    // since an Unload may close other windows in turn.
+    void unloadNamed(const std::vector<std::string>& names);
 
     void unload(Window& window);
     Window* activeWindow() const { return active_; }

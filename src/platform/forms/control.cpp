@@ -49,9 +49,29 @@ void Control::setFocus() {
 }
 
 Control::State Control::state() const {
-    return State{caption, left,      top,       width,           height, x1,        y1,        x2,
-                 y2,      foreColor, backColor, backTransparent, font,   alignment, visible,   enabled,
-                 locked,  items,     gridRows,  report,          text_,  value_,    listIndex_};
+    return State{.caption = caption,
+                 .left = left,
+                 .top = top,
+                 .width = width,
+                 .height = height,
+                 .x1 = x1,
+                 .y1 = y1,
+                 .x2 = x2,
+                 .y2 = y2,
+                 .foreColor = foreColor,
+                 .backColor = backColor,
+                 .backTransparent = backTransparent,
+                 .font = font,
+                 .alignment = alignment,
+                 .visible = visible,
+                 .enabled = enabled,
+                 .locked = locked,
+                 .items = items,
+                 .gridRows = gridRows,
+                 .report = report,
+                 .text = text_,
+                 .value = value_,
+                 .listIndex = listIndex_};
 }
 
 void Control::restore(const State& s) {
