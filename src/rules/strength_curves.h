@@ -24,11 +24,6 @@ struct Curva {
 };
 Curva scegliCurva(const shell::DesignState& stato);
 
-// The lowest ratio of a curve, its strongest point. A curve without points
-// is missing reference data.
-double rapportoMinimo(db::Connection& conn, const std::string& deCemento, const std::string& ccCemento,
-                      basic::Integer giorni);
-
 // The largest tabulated ratio whose strength reaches strength + margin
 // (both rounded), never above the ceiling; the ceiling when no point does
 // (the class rounding of the final strength reads that as "beyond the
