@@ -38,6 +38,11 @@ basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLa
     return basic::toInteger(slumpCent + perdita);
 }
 
+basic::Integer slumpAcquaIdeale(const shell::DesignState& s) {
+    return s.ritardante.empty() ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
+                                : slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
+}
+
 void mostraLegante(frmSfondo& panel, double qtCemento, basic::Integer CenereOFumo) {
     const MasseLegante masse = masseLegante(qtCemento, CenereOFumo);
     panel.getQtCemento(basic::numberText(masse.cemento));

@@ -7,6 +7,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/db/recordset.h"
 #include "rules/reference_lookup.h"
+#include "shell/design_state.h"
 
 namespace rules {
 
@@ -40,6 +41,11 @@ const char* colonnaAcqua(basic::Integer slump);
 // retarder leaves, cut to a whole number.
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
                                  basic::Integer valRidPRitardante);
+
+// The slump the ideal water is read for: without a retarder the whole
+// transport loss is added to the slump at placing; with one, the slump at
+// mixing.
+basic::Integer slumpAcquaIdeale(const shell::DesignState& s);
 
 // qtAcqua, ariaIntIng, qtCemento, qtLitAggregato, qtAggregato from the
 // table acquaSlumpDmax on the design connection; shows water, air, cement

@@ -23,10 +23,6 @@ using shell::designState;
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 
-// After the aggregate answers: the water-reducer question, unless the
-// remedy against the slump loss already chose a water-reducing admixture.
-void mostraDopoAggregato() { mostra(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21"); }
-
 // Ideal mixing water and air of the maximum size for the slump at mixing.
 // Only an admixture chosen against the loss reduces the loss here.
 void acquaEAria() {
@@ -35,10 +31,8 @@ void acquaEAria() {
     db::Recordset rs =
         rules::primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {s.dMax}, chiave);
     chiave.chiave = "Dmax = " + rules::testoChiave(rules::numero(rs, "Dmax", chiave));
-    const basic::Integer slump = s.ritardante.empty()
-                                     ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
-                                     : rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
-    const basic::Integer acqua = rules::intM(rules::numero(rs, rules::colonnaAcqua(slump), chiave) + s.varANatFrant);
+    const basic::Integer acqua =
+        rules::intM(rules::numero(rs, rules::colonnaAcqua(rules::slumpAcquaIdeale(s)), chiave) + s.varANatFrant);
     const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     s.qtAcquaIde = acqua;
     s.ariaIntIng = aria;
@@ -129,6 +123,8 @@ void applicaRiduttore(const Riduttore& r, bool acrilico) {
 }
 
 }  // namespace
+
+void mostraDopoAggregato() { mostra(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21"); }
 
 int riduzionePerditaRitardante() { return designState().ritardante == "R" ? 50 : 0; }
 
