@@ -43,6 +43,11 @@ basic::Integer slumpAcquaIdeale(const shell::DesignState& s) {
                                 : slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
 }
 
+basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo, basic::Integer CenereOFumo) {
+    const double fattoreFumo = CenereOFumo >= 3 ? 1.05 : 1;
+    return intM(acquaIdeale * (100 - valAdditivo) / 100 * fattoreFumo);
+}
+
 void mostraLegante(frmSfondo& panel, double qtCemento, basic::Integer CenereOFumo) {
     const MasseLegante masse = masseLegante(qtCemento, CenereOFumo);
     panel.getQtCemento(basic::numberText(masse.cemento));
@@ -62,8 +67,7 @@ void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::I
     shell::DesignState& s = shell::designState();
     double acqua = arrotonda(numero(rs, colonnaAcqua(slump), chiave) + s.varANatFrant);
     basic::Integer aria = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
-    double fattoreFumo = s.CenereOFumo >= 3 ? 1.05 : 1;
-    basic::Integer qtAcqua = intM(acqua * (100 - s.valAdditivo) / 100 * fattoreFumo);
+    basic::Integer qtAcqua = acquaConRiduttore(acqua, s.valAdditivo, s.CenereOFumo);
     if (s.ACRiferimento <= 0) {
         throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " + testoChiave(s.ACRiferimento));
     }

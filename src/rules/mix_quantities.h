@@ -47,6 +47,11 @@ basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLa
 // mixing.
 basic::Integer slumpAcquaIdeale(const shell::DesignState& s);
 
+// The mixing water: the ideal water less the water reducer's share, 5 %
+// more with silica fume. Worked in wide arithmetic: only the result is
+// 16-bit.
+basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo, basic::Integer CenereOFumo);
+
 // qtAcqua, ariaIntIng, qtCemento, qtLitAggregato, qtAggregato from the
 // table acquaSlumpDmax on the design connection; shows water, air, cement
 // (and addition) and the aggregate volume.

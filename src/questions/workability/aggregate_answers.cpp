@@ -64,12 +64,10 @@ const Riduttore* cerca(std::span<const Riduttore> righe, const std::string& risp
     return nullptr;
 }
 
-// qtAcqua: the ideal water less the admixture's share, 5 % more with
-// silica fume. Worked in wide arithmetic: only the result is 16-bit.
+// qtAcqua: the ideal water after the chosen water reducer.
 void acquaRidotta() {
     auto& s = designState();
-    const double fattoreFumo = s.CenereOFumo >= 3 ? 1.05 : 1;
-    s.qtAcqua = rules::intM(static_cast<double>(s.qtAcquaIde) * (100 - s.valAdditivo) / 100 * fattoreFumo);
+    s.qtAcqua = rules::acquaConRiduttore(s.qtAcquaIde, s.valAdditivo, s.CenereOFumo);
 }
 
 enum class Arrotondamento { Tronca, Arrotonda };
