@@ -54,12 +54,18 @@ void mostraLegante(frmSfondo& panel, double qtCemento, basic::Integer CenereOFum
     if (!masse.codice.empty()) panel.getMassaCV(basic::toInteger(masse.aggiunta), masse.codice);
 }
 
+db::Recordset rigaAcquaPerDmax(double dMax, Chiave& chiave) {
+    chiave = {"acquaSlumpDmax", "Dmax >= " + testoChiave(dMax)};
+    db::Recordset rs =
+        primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {dMax}, chiave);
+    chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));
+    return rs;
+}
+
 void ricalcolaSfondoACA() {
     shell::DesignState& s = shell::designState();
-    Chiave chiave{"acquaSlumpDmax", "Dmax >= " + testoChiave(s.dMax)};
-    db::Recordset rs =
-        primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {s.dMax}, chiave);
-    chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));
+    Chiave chiave;
+    const db::Recordset rs = rigaAcquaPerDmax(s.dMax, chiave);
     quantitaDaRigaAcqua(rs, chiave, slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
 }
 

@@ -52,6 +52,11 @@ basic::Integer slumpAcquaIdeale(const shell::DesignState& s);
 // 16-bit.
 basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo, basic::Integer CenereOFumo);
 
+// The water row of the smallest tabulated Dmax at or above dMax, on the
+// design connection; chiave then names the row found, for the messages of
+// the numbers read from it. A size above the table is missing data.
+db::Recordset rigaAcquaPerDmax(double dMax, Chiave& chiave);
+
 // qtAcqua, ariaIntIng, qtCemento, qtLitAggregato, qtAggregato from the
 // table acquaSlumpDmax on the design connection; shows water, air, cement
 // (and addition) and the aggregate volume.

@@ -12,7 +12,6 @@
 #include "rules/state_guard.h"
 #include "rules/strength_curves.h"
 #include "rules/summary_panel.h"
-#include "shell/connection.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -27,10 +26,8 @@ void mostra(const char* finestra) { forms::form(finestra).show(); }
 // Only an admixture chosen against the loss reduces the loss here.
 void acquaEAria() {
     auto& s = designState();
-    rules::Chiave chiave{"acquaSlumpDmax", "Dmax >= " + rules::testoChiave(s.dMax)};
-    db::Recordset rs =
-        rules::primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {s.dMax}, chiave);
-    chiave.chiave = "Dmax = " + rules::testoChiave(rules::numero(rs, "Dmax", chiave));
+    rules::Chiave chiave;
+    const db::Recordset rs = rules::rigaAcquaPerDmax(s.dMax, chiave);
     const basic::Integer acqua =
         rules::intM(rules::numero(rs, rules::colonnaAcqua(rules::slumpAcquaIdeale(s)), chiave) + s.varANatFrant);
     const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
