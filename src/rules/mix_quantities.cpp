@@ -48,6 +48,13 @@ basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo,
     return intM(acquaIdeale * (100 - valAdditivo) / 100 * fattoreFumo);
 }
 
+double rapportoRiferimento(const shell::DesignState& s) {
+    if (s.ACRiferimento <= 0) {
+        throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " + testoChiave(s.ACRiferimento));
+    }
+    return s.ACRiferimento;
+}
+
 void mostraLegante(frmSfondo& panel, double qtCemento, basic::Integer CenereOFumo) {
     const MasseLegante masse = masseLegante(qtCemento, CenereOFumo);
     panel.getQtCemento(basic::numberText(masse.cemento));
@@ -74,10 +81,7 @@ void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::I
     double acqua = arrotonda(numero(rs, colonnaAcqua(slump), chiave) + s.varANatFrant);
     basic::Integer aria = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     basic::Integer qtAcqua = acquaConRiduttore(acqua, s.valAdditivo, s.CenereOFumo);
-    if (s.ACRiferimento <= 0) {
-        throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " + testoChiave(s.ACRiferimento));
-    }
-    basic::Integer qtCemento = intM(qtAcqua / s.ACRiferimento);
+    basic::Integer qtCemento = intM(qtAcqua / rapportoRiferimento(s));
     basic::Integer qtLitAggregato = intM(1000 - (qtCemento / 3.1 + qtAcqua + aria));
     basic::Integer qtAggregato = intM(qtLitAggregato * s.mvAggregato);
 

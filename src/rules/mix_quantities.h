@@ -52,6 +52,10 @@ basic::Integer slumpAcquaIdeale(const shell::DesignState& s);
 // 16-bit.
 basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo, basic::Integer CenereOFumo);
 
+// ACRiferimento, the ratio the water is divided by for the binder; one of 0
+// or below is an error rather than a divisor.
+double rapportoRiferimento(const shell::DesignState& s);
+
 // The water row of the smallest tabulated Dmax at or above dMax, on the
 // design connection; chiave then names the row found, for the messages of
 // the numbers read from it. A size above the table is missing data.

@@ -78,10 +78,7 @@ double arrotondato(double x, Arrotondamento a) {
 // stored, not the reduced one: the final mix comes with the density answer.
 void righeProvvisorie(Arrotondamento a) {
     auto& s = designState();
-    if (s.ACRiferimento <= 0)
-        throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " +
-                                  rules::testoChiave(s.ACRiferimento));
-    const double legante = arrotondato(s.qtAcqua / s.ACRiferimento, a);
+    const double legante = arrotondato(s.qtAcqua / rules::rapportoRiferimento(s), a);
     const rules::RipartoLegante riparto = rules::ripartoLegante(s.CenereOFumo);
     const basic::Integer cemento = rules::intM(arrotondato(legante * riparto.cemento, a));
     const basic::Integer cementoVolume = rules::intM(arrotondato(s.qtCemento / 3.1, a));
