@@ -81,6 +81,14 @@ double acCementoScelto(double resistenza) {
     return rapporto ? *rapporto : rapportoMinimo(shell::cnn1(), s.CemGen, s.codCemento, 28);
 }
 
+double acFlesTraz(double resistenza) {
+    const shell::DesignState& s = shell::designState();
+    const Curva curva = scegliCurva(s);
+    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) return calcolaACRequisito(resistenza, "GEN", curva.ccCemento, 0, 28);
+    if (s.CenereOFumo == 4) return calcolaACRequisito((resistenza + 4) / 1.3, "GEN", "52.5 R", 0, 28);
+    return acCementoScelto(s.additivoAerante ? resistenza : s.rckrif);
+}
+
 double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string& ccCemento, double margine,
                       basic::Integer giorni) {
     const shell::ConnessioneOperazione conn;

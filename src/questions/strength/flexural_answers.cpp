@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/basic/numbers.h"
@@ -109,16 +110,10 @@ void limiteTrazione() {
     const double compressione = base * base;
     s.rckrif = rules::intM(compressione);
     const basic::Integer conAria = rules::intM(rules::perAria(compressione, s.valRiduzioneAerante));
-    const rules::Curva curva = rules::scegliCurva(s);
-    double limite;
-    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        limite = rules::calcolaACRequisito(conAria, "GEN", curva.ccCemento, 0, 28);
-    } else if (s.CenereOFumo == 4) {
-        const basic::Integer piu4 = basic::toInteger(static_cast<long long>(conAria) + 4);
-        limite = rules::calcolaACRequisito(piu4 / 1.3, "GEN", "52.5 R", 0, 28);
-    } else {
-        limite = rules::acCementoScelto(s.additivoAerante ? conAria : s.rckrif);
-    }
+    // The tensile strength works in 16-bit whole numbers: the 4 added for
+    // silica fume of type 4 can leave their range.
+    if (s.CenereOFumo == 4 && conAria > std::numeric_limits<basic::Integer>::max() - 4) throw basic::OverflowError();
+    const double limite = rules::acFlesTraz(conAria);
     s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACFlesTraz = limite;
     s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
