@@ -50,6 +50,24 @@ void registraAggregato() {
     rules::sfondo().getTipoAggregato(s.Aggregato);
 }
 
+// The tensile value into rckTrazioneSel, its limit (a/c)4 and the
+// governing ratio lowered to it; the panel is not written.
+void limiteTrazione() {
+    DesignState& s = designState();
+    s.rckTrazioneSel = basic::valComma(s.FormResponse);
+    const double base = s.rckTrazioneSel / s.kt / s.Kf;
+    const double compressione = base * base;
+    s.rckrif = rules::intM(compressione);
+    const basic::Integer conAria = rules::intM(rules::perAria(compressione, s.valRiduzioneAerante));
+    // The tensile strength works in 16-bit whole numbers: the 4 added for
+    // silica fume of type 4 can leave their range.
+    if (s.CenereOFumo == 4 && conAria > std::numeric_limits<basic::Integer>::max() - 4) throw basic::OverflowError();
+    const double limite = rules::acFlesTraz(conAria);
+    s.ACRiferimentoPrec = s.ACRiferimento;
+    s.ACFlesTraz = limite;
+    s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
+}
+
 }  // namespace
 
 void risposta14() {
@@ -103,23 +121,14 @@ void risposta14_2() {
     w.control("lblNoteVal").caption = basic::numberText(s.rckTrazioneSelMax);
 }
 
-void limiteTrazione() {
-    DesignState& s = designState();
-    s.rckTrazioneSel = basic::valComma(s.FormResponse);
-    const double base = s.rckTrazioneSel / s.kt / s.Kf;
-    const double compressione = base * base;
-    s.rckrif = rules::intM(compressione);
-    const basic::Integer conAria = rules::intM(rules::perAria(compressione, s.valRiduzioneAerante));
-    // The tensile strength works in 16-bit whole numbers: the 4 added for
-    // silica fume of type 4 can leave their range.
-    if (s.CenereOFumo == 4 && conAria > std::numeric_limits<basic::Integer>::max() - 4) throw basic::OverflowError();
-    const double limite = rules::acFlesTraz(conAria);
-    s.ACRiferimentoPrec = s.ACRiferimento;
-    s.ACFlesTraz = limite;
-    s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
+void risposta14_2_1() {
+    risposta14_2_1Con("Tensile", rules::CorreggiDatiFinali, [] {
+        rules::mostraResistenzaFinale();
+        wizard::apeturaFinestra16oLumo05();
+    });
 }
 
-void risposta14_2_1() {
+void risposta14_2_1Con(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)()) {
     DesignState& s = designState();
     {
         rules::StatoIntatto guardia;
@@ -129,17 +138,16 @@ void risposta14_2_1() {
             // The final strength at the governing ratio of every limit.
             rules::calcolaAc();
             rules::rckFinaleDallaCurva(rules::VarianteFinale{});
-            rules::CorreggiDatiFinali();
+            correggiDatiFinali();
         }
     }
-    rules::sfondo().getFlesTraz("Tensile", s.rckTrazioneSel);
+    rules::sfondo().getFlesTraz(parola, s.rckTrazioneSel);
     rules::sfondo().getACFlesTraz(s.ACFlesTraz);
     if (!s.Vapore) {
         forms::form("frmQuery15").show();
         return;
     }
-    rules::mostraResistenzaFinale();
-    wizard::apeturaFinestra16oLumo05();
+    conVapore();
 }
 
 }  // namespace questions
