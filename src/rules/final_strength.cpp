@@ -77,14 +77,7 @@ void calcolaFlessionedashellCon(Correzione correggiDatiFinali) {
     s.rckrif = intM(quadrato);
     double x = arrotonda(perAria(quadrato, s.valRiduzioneAerante));
     s.ACRiferimentoPrec = s.ACRiferimento;
-    Curva curva = scegliCurva(s);
-    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        s.ACFlesTraz = calcolaACRequisito(x, "GEN", curva.ccCemento, 0, 28);
-    } else if (s.CenereOFumo == 4) {
-        s.ACFlesTraz = calcolaACRequisito((x + 4) / 1.3, "GEN", "52.5 R", 0, 28);
-    } else {
-        s.ACFlesTraz = acCementoScelto(s.additivoAerante ? x : s.rckrif);
-    }
+    s.ACFlesTraz = acFlesTraz(x);
     s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
     sfondo().getACFlesTraz(s.ACFlesTraz);
 

@@ -38,18 +38,41 @@ basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLa
     return basic::toInteger(slumpCent + perdita);
 }
 
+basic::Integer slumpAcquaIdeale(const shell::DesignState& s) {
+    return s.ritardante.empty() ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
+                                : slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
+}
+
+basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo, basic::Integer CenereOFumo) {
+    const double fattoreFumo = CenereOFumo >= 3 ? 1.05 : 1;
+    return intM(acquaIdeale * (100 - valAdditivo) / 100 * fattoreFumo);
+}
+
+double rapportoRiferimento(const shell::DesignState& s) {
+    if (s.ACRiferimento <= 0) {
+        throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " + testoChiave(s.ACRiferimento));
+    }
+    return s.ACRiferimento;
+}
+
 void mostraLegante(frmSfondo& panel, double qtCemento, basic::Integer CenereOFumo) {
     const MasseLegante masse = masseLegante(qtCemento, CenereOFumo);
     panel.getQtCemento(basic::numberText(masse.cemento));
     if (!masse.codice.empty()) panel.getMassaCV(basic::toInteger(masse.aggiunta), masse.codice);
 }
 
+db::Recordset rigaAcquaPerDmax(double dMax, Chiave& chiave) {
+    chiave = {"acquaSlumpDmax", "Dmax >= " + testoChiave(dMax)};
+    db::Recordset rs =
+        primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {dMax}, chiave);
+    chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));
+    return rs;
+}
+
 void ricalcolaSfondoACA() {
     shell::DesignState& s = shell::designState();
-    Chiave chiave{"acquaSlumpDmax", "Dmax >= " + testoChiave(s.dMax)};
-    db::Recordset rs =
-        primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {s.dMax}, chiave);
-    chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));
+    Chiave chiave;
+    const db::Recordset rs = rigaAcquaPerDmax(s.dMax, chiave);
     quantitaDaRigaAcqua(rs, chiave, slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
 }
 
@@ -57,12 +80,8 @@ void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::I
     shell::DesignState& s = shell::designState();
     double acqua = arrotonda(numero(rs, colonnaAcqua(slump), chiave) + s.varANatFrant);
     basic::Integer aria = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
-    double fattoreFumo = s.CenereOFumo >= 3 ? 1.05 : 1;
-    basic::Integer qtAcqua = intM(acqua * (100 - s.valAdditivo) / 100 * fattoreFumo);
-    if (s.ACRiferimento <= 0) {
-        throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " + testoChiave(s.ACRiferimento));
-    }
-    basic::Integer qtCemento = intM(qtAcqua / s.ACRiferimento);
+    basic::Integer qtAcqua = acquaConRiduttore(acqua, s.valAdditivo, s.CenereOFumo);
+    basic::Integer qtCemento = intM(qtAcqua / rapportoRiferimento(s));
     basic::Integer qtLitAggregato = intM(1000 - (qtCemento / 3.1 + qtAcqua + aria));
     basic::Integer qtAggregato = intM(qtLitAggregato * s.mvAggregato);
 

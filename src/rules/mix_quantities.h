@@ -7,6 +7,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/db/recordset.h"
 #include "rules/reference_lookup.h"
+#include "shell/design_state.h"
 
 namespace rules {
 
@@ -40,6 +41,25 @@ const char* colonnaAcqua(basic::Integer slump);
 // retarder leaves, cut to a whole number.
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
                                  basic::Integer valRidPRitardante);
+
+// The slump the ideal water is read for: without a retarder the whole
+// transport loss is added to the slump at placing; with one, the slump at
+// mixing.
+basic::Integer slumpAcquaIdeale(const shell::DesignState& s);
+
+// The mixing water: the ideal water less the water reducer's share, 5 %
+// more with silica fume. Worked in wide arithmetic: only the result is
+// 16-bit.
+basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo, basic::Integer CenereOFumo);
+
+// ACRiferimento, the ratio the water is divided by for the binder; one of 0
+// or below is an error rather than a divisor.
+double rapportoRiferimento(const shell::DesignState& s);
+
+// The water row of the smallest tabulated Dmax at or above dMax, on the
+// design connection; chiave then names the row found, for the messages of
+// the numbers read from it. A size above the table is missing data.
+db::Recordset rigaAcquaPerDmax(double dMax, Chiave& chiave);
 
 // qtAcqua, ariaIntIng, qtCemento, qtLitAggregato, qtAggregato from the
 // table acquaSlumpDmax on the design connection; shows water, air, cement

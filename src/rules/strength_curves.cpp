@@ -44,6 +44,19 @@ std::optional<double> rapportoPerResistenza(db::Connection& conn, double obietti
     return numero(rs, "coAcquaCemento", chiaveCurva(deCemento, ccCemento, giorni, "vaRck >= ", obiettivo));
 }
 
+// The lowest ratio of a curve, its strongest point. A curve without points
+// is missing reference data.
+double rapportoMinimo(db::Connection& conn, const std::string& deCemento, const std::string& ccCemento,
+                      basic::Integer giorni) {
+    const Chiave chiave{"tpCemento", "deCemento " + deCemento + ", ccCemento " + ccCemento + ", ggStagionatura " +
+                                         std::to_string(giorni)};
+    const db::Recordset rs = primaRiga(conn,
+                                       "SELECT coAcquaCemento FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
+                                       "And ggStagionatura = ? ORDER BY coAcquaCemento",
+                                       {deCemento, ccCemento, static_cast<int>(giorni)}, chiave);
+    return numero(rs, "coAcquaCemento", chiave);
+}
+
 }  // namespace
 
 double calcolaACDaRck(double resistenza, double tetto, const std::string& deCemento, const std::string& ccCemento,
@@ -68,15 +81,12 @@ double acCementoScelto(double resistenza) {
     return rapporto ? *rapporto : rapportoMinimo(shell::cnn1(), s.CemGen, s.codCemento, 28);
 }
 
-double rapportoMinimo(db::Connection& conn, const std::string& deCemento, const std::string& ccCemento,
-                      basic::Integer giorni) {
-    const Chiave chiave{"tpCemento", "deCemento " + deCemento + ", ccCemento " + ccCemento + ", ggStagionatura " +
-                                         std::to_string(giorni)};
-    const db::Recordset rs = primaRiga(conn,
-                                       "SELECT coAcquaCemento FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
-                                       "And ggStagionatura = ? ORDER BY coAcquaCemento",
-                                       {deCemento, ccCemento, static_cast<int>(giorni)}, chiave);
-    return numero(rs, "coAcquaCemento", chiave);
+double acFlesTraz(double resistenza) {
+    const shell::DesignState& s = shell::designState();
+    const Curva curva = scegliCurva(s);
+    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) return calcolaACRequisito(resistenza, "GEN", curva.ccCemento, 0, 28);
+    if (s.CenereOFumo == 4) return calcolaACRequisito((resistenza + 4) / 1.3, "GEN", "52.5 R", 0, 28);
+    return acCementoScelto(s.additivoAerante ? resistenza : s.rckrif);
 }
 
 double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string& ccCemento, double margine,

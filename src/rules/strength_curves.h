@@ -24,11 +24,6 @@ struct Curva {
 };
 Curva scegliCurva(const shell::DesignState& stato);
 
-// The lowest ratio of a curve, its strongest point. A curve without points
-// is missing reference data.
-double rapportoMinimo(db::Connection& conn, const std::string& deCemento, const std::string& ccCemento,
-                      basic::Integer giorni);
-
 // The largest tabulated ratio whose strength reaches strength + margin
 // (both rounded), never above the ceiling; the ceiling when no point does
 // (the class rounding of the final strength reads that as "beyond the
@@ -44,6 +39,13 @@ double calcolaACRequisito(double resistenza, const std::string& deCemento, const
 // The same for the chosen cement's own 28-day curve (CemGen, codCemento),
 // read on the design connection, the strength taken as it is.
 double acCementoScelto(double resistenza);
+// ACFlesTraz, the limit a flexural or tensile requirement sets, from the
+// compressive strength it needs raised for entrained air: with an addition
+// (CenereOFumo 1 to 3) the curve scegliCurva gives; with silica fume of
+// type 4 the 52.5 R curve at (strength + 4) / 1.3; otherwise the chosen
+// cement's curve, at the raised strength with entrained air and at rckrif
+// without.
+double acFlesTraz(double resistenza);
 // The strength of the first point at or above the ratio (0 when none),
 // lowered for entrained air, minus the rounded margin.
 double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string& ccCemento, double margine,

@@ -17,8 +17,6 @@ namespace {
 // Classes after which the freeze-thaw class is asked.
 constexpr std::array<std::string_view, 6> kClassiConGelo{"XC2", "XC4", "XS1", "XS3", "XA3", "XD2"};
 
-char letteraFamiglia(const std::string& risposta) { return risposta.size() > 1 ? risposta[1] : '\0'; }
-
 // The class of the class window, without a freeze-thaw class joined to it
 // (or being it) on an earlier pass that Indietro took back.
 std::string classeSenzaGelo(const std::string& classe) {
@@ -27,6 +25,10 @@ std::string classeSenzaGelo(const std::string& classe) {
     return gelo == std::string::npos ? classe : classe.substr(0, gelo);
 }
 
+}  // namespace
+
+char letteraFamiglia(const std::string& risposta) { return risposta.size() > 1 ? risposta[1] : '\0'; }
+
 void chiudiClasse() {
     shell::DesignState& s = shell::designState();
     rules::sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
@@ -34,13 +36,10 @@ void chiudiClasse() {
     rules::calcolaDatiClasseEsp();
 }
 
-// The class table's limit; a class the table lacks is no limit.
 double limiteClasse(const shell::DesignState& s) {
     double limite = rules::acDaClasse(s.classeEsposizione, s.TipoNorma);
     return limite > 0 ? limite : 2;
 }
-
-}  // namespace
 
 void metodo0_5() {
     rules::ritiraFinestra("frmQuery0_5");

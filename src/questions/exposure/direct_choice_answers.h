@@ -6,7 +6,19 @@
 
 #include <string>
 
+#include "shell/design_state.h"
+
 namespace questions {
+
+// The family letter of a class answer (its second letter); '\0' when the
+// answer is shorter.
+char letteraFamiglia(const std::string& risposta);
+// The class on the panel, the impermeability question, then the class's
+// requirements, which rewrite the panel line with the limit they derive.
+void chiudiClasse();
+// The class table's limit; a class the table lacks sets no limit rather
+// than a ratio of 0.
+double limiteClasse(const shell::DesignState& s);
 
 // The window with the classes of a family (A, C, D, S: the second letter
 // of the answer); "" for any other letter.

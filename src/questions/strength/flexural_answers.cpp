@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "platform/basic/numbers.h"
@@ -47,6 +48,24 @@ void registraAggregato() {
         s.Kf = 0.8;
     }
     rules::sfondo().getTipoAggregato(s.Aggregato);
+}
+
+// The tensile value into rckTrazioneSel, its limit (a/c)4 and the
+// governing ratio lowered to it; the panel is not written.
+void limiteTrazione() {
+    DesignState& s = designState();
+    s.rckTrazioneSel = basic::valComma(s.FormResponse);
+    const double base = s.rckTrazioneSel / s.kt / s.Kf;
+    const double compressione = base * base;
+    s.rckrif = rules::intM(compressione);
+    const basic::Integer conAria = rules::intM(rules::perAria(compressione, s.valRiduzioneAerante));
+    // The tensile strength works in 16-bit whole numbers: the 4 added for
+    // silica fume of type 4 can leave their range.
+    if (s.CenereOFumo == 4 && conAria > std::numeric_limits<basic::Integer>::max() - 4) throw basic::OverflowError();
+    const double limite = rules::acFlesTraz(conAria);
+    s.ACRiferimentoPrec = s.ACRiferimento;
+    s.ACFlesTraz = limite;
+    s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
 }
 
 }  // namespace
@@ -102,29 +121,14 @@ void risposta14_2() {
     w.control("lblNoteVal").caption = basic::numberText(s.rckTrazioneSelMax);
 }
 
-void limiteTrazione() {
-    DesignState& s = designState();
-    s.rckTrazioneSel = basic::valComma(s.FormResponse);
-    const double base = s.rckTrazioneSel / s.kt / s.Kf;
-    const double compressione = base * base;
-    s.rckrif = rules::intM(compressione);
-    const basic::Integer conAria = rules::intM(rules::perAria(compressione, s.valRiduzioneAerante));
-    const rules::Curva curva = rules::scegliCurva(s);
-    double limite;
-    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        limite = rules::calcolaACRequisito(conAria, "GEN", curva.ccCemento, 0, 28);
-    } else if (s.CenereOFumo == 4) {
-        const basic::Integer piu4 = basic::toInteger(static_cast<long long>(conAria) + 4);
-        limite = rules::calcolaACRequisito(piu4 / 1.3, "GEN", "52.5 R", 0, 28);
-    } else {
-        limite = rules::acCementoScelto(s.additivoAerante ? conAria : s.rckrif);
-    }
-    s.ACRiferimentoPrec = s.ACRiferimento;
-    s.ACFlesTraz = limite;
-    s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
+void risposta14_2_1() {
+    risposta14_2_1Con("Tensile", rules::CorreggiDatiFinali, [] {
+        rules::mostraResistenzaFinale();
+        wizard::apeturaFinestra16oLumo05();
+    });
 }
 
-void risposta14_2_1() {
+void risposta14_2_1Con(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)()) {
     DesignState& s = designState();
     {
         rules::StatoIntatto guardia;
@@ -134,17 +138,16 @@ void risposta14_2_1() {
             // The final strength at the governing ratio of every limit.
             rules::calcolaAc();
             rules::rckFinaleDallaCurva(rules::VarianteFinale{});
-            rules::CorreggiDatiFinali();
+            correggiDatiFinali();
         }
     }
-    rules::sfondo().getFlesTraz("Tensile", s.rckTrazioneSel);
+    rules::sfondo().getFlesTraz(parola, s.rckTrazioneSel);
     rules::sfondo().getACFlesTraz(s.ACFlesTraz);
     if (!s.Vapore) {
         forms::form("frmQuery15").show();
         return;
     }
-    rules::mostraResistenzaFinale();
-    wizard::apeturaFinestra16oLumo05();
+    conVapore();
 }
 
 }  // namespace questions

@@ -3,14 +3,19 @@
 // dispatcher's prologue and reads FormResponse; the flexural value ("14_1_1")
 // is the rules' calcolaFlessionedashell.
 
+#include <string>
+
+#include "rules/final_strength.h"
+
 namespace questions {
 
 void risposta14();      // "14": flexural, tensile or neither
 void risposta14_1();    // "14_1": aggregate type for the flexural value
 void risposta14_2();    // "14_2": aggregate type for the tensile value
 void risposta14_2_1();  // "14_2_1": the tensile value
-// Of "14_2_1": the tensile value into rckTrazioneSel, its limit (a/c)4 and
-// the governing ratio lowered to it; the panel is not written.
-void limiteTrazione();
+// "14_2_1" with the requirement's word on the panel, the edition's
+// correction of the final data, and what follows under steam curing (the
+// final strength on the panel and frmQuery16, in the edition's order).
+void risposta14_2_1Con(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)());
 
 }  // namespace questions

@@ -12,7 +12,6 @@
 #include "rules/state_guard.h"
 #include "rules/strength_curves.h"
 #include "rules/summary_panel.h"
-#include "shell/connection.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -23,22 +22,14 @@ using shell::designState;
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 
-// After the aggregate answers: the water-reducer question, unless the
-// remedy against the slump loss already chose a water-reducing admixture.
-void mostraDopoAggregato() { mostra(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21"); }
-
 // Ideal mixing water and air of the maximum size for the slump at mixing.
 // Only an admixture chosen against the loss reduces the loss here.
 void acquaEAria() {
     auto& s = designState();
-    rules::Chiave chiave{"acquaSlumpDmax", "Dmax >= " + rules::testoChiave(s.dMax)};
-    db::Recordset rs =
-        rules::primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {s.dMax}, chiave);
-    chiave.chiave = "Dmax = " + rules::testoChiave(rules::numero(rs, "Dmax", chiave));
-    const basic::Integer slump = s.ritardante.empty()
-                                     ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
-                                     : rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
-    const basic::Integer acqua = rules::intM(rules::numero(rs, rules::colonnaAcqua(slump), chiave) + s.varANatFrant);
+    rules::Chiave chiave;
+    const db::Recordset rs = rules::rigaAcquaPerDmax(s.dMax, chiave);
+    const basic::Integer acqua =
+        rules::intM(rules::numero(rs, rules::colonnaAcqua(rules::slumpAcquaIdeale(s)), chiave) + s.varANatFrant);
     const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     s.qtAcquaIde = acqua;
     s.ariaIntIng = aria;
@@ -70,12 +61,10 @@ const Riduttore* cerca(std::span<const Riduttore> righe, const std::string& risp
     return nullptr;
 }
 
-// qtAcqua: the ideal water less the admixture's share, 5 % more with
-// silica fume. Worked in wide arithmetic: only the result is 16-bit.
+// qtAcqua: the ideal water after the chosen water reducer.
 void acquaRidotta() {
     auto& s = designState();
-    const double fattoreFumo = s.CenereOFumo >= 3 ? 1.05 : 1;
-    s.qtAcqua = rules::intM(static_cast<double>(s.qtAcquaIde) * (100 - s.valAdditivo) / 100 * fattoreFumo);
+    s.qtAcqua = rules::acquaConRiduttore(s.qtAcquaIde, s.valAdditivo, s.CenereOFumo);
 }
 
 enum class Arrotondamento { Tronca, Arrotonda };
@@ -89,10 +78,7 @@ double arrotondato(double x, Arrotondamento a) {
 // stored, not the reduced one: the final mix comes with the density answer.
 void righeProvvisorie(Arrotondamento a) {
     auto& s = designState();
-    if (s.ACRiferimento <= 0)
-        throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " +
-                                  rules::testoChiave(s.ACRiferimento));
-    const double legante = arrotondato(s.qtAcqua / s.ACRiferimento, a);
+    const double legante = arrotondato(s.qtAcqua / rules::rapportoRiferimento(s), a);
     const rules::RipartoLegante riparto = rules::ripartoLegante(s.CenereOFumo);
     const basic::Integer cemento = rules::intM(arrotondato(legante * riparto.cemento, a));
     const basic::Integer cementoVolume = rules::intM(arrotondato(s.qtCemento / 3.1, a));
@@ -129,6 +115,8 @@ void applicaRiduttore(const Riduttore& r, bool acrilico) {
 }
 
 }  // namespace
+
+void mostraDopoAggregato() { mostra(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21"); }
 
 int riduzionePerditaRitardante() { return designState().ritardante == "R" ? 50 : 0; }
 

@@ -12,6 +12,10 @@ void risposta20();     // "20": water reducer N, FL, SF or SA
 void risposta20_SF();  // "20_SF": dose of the naphthalene or melamine superplasticiser
 void risposta20_SA();  // "20_SA": dose of the acrylic superplasticiser
 
+// After the aggregate answers: the water-reducer question, unless the
+// remedy against the slump loss already chose a water-reducing admixture.
+void mostraDopoAggregato();
+
 // The loss reduction a water-reducer window starts from: the plain
 // retarder accepted against the transport loss keeps its 50 %, since no
 // water reducer replaces it; otherwise none.

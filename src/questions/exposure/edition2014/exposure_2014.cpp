@@ -7,8 +7,6 @@
 #include "platform/basic/text.h"
 #include "questions/exposure/direct_choice_answers.h"
 #include "questions/exposure/exposure_windows.h"
-#include "rules/exposure_limits.h"
-#include "rules/exposure_requirements.h"
 #include "rules/summary_panel.h"
 #include "rules/wizard_windows.h"
 #include "shell/design_state.h"
@@ -25,22 +23,11 @@ void conAria() {
     s.valRiduzioneAerante = kRiduzioneAerante2014;
 }
 
-// The class on the panel, the impermeability question, then the class's
-// requirements, which rewrite the panel line with the limit they derive.
-void chiudiClasse() {
-    shell::DesignState& s = designState();
-    rules::sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
-    rules::mostraFinestra("frmQuery13");
-    rules::calcolaDatiClasseEsp();
-}
-
-// The class table's limit; a class the table lacks sets no limit rather
-// than a ratio of 0.
+// The class table's limit, then the class closes.
 void chiudiClasseDaTabella() {
     shell::DesignState& s = designState();
-    const double limite = rules::acDaClasse(s.classeEsposizione, s.TipoNorma);
-    s.valClasseEsposizione = limite > 0 ? limite : 2;
-    chiudiClasse();
+    s.valClasseEsposizione = questions::limiteClasse(s);
+    questions::chiudiClasse();
 }
 
 // Both yes/no windows start without entrained air; a class that a former
@@ -81,17 +68,17 @@ void risposta1_3_n_s() {
         s.valClasseEsposizione = sali ? 0.45 : 0.5;
         conAria();
     }
-    chiudiClasse();
+    questions::chiudiClasse();
 }
 
 void metodo1b() {
     rules::ritiraFinestra("frmQuery1B");
     shell::DesignState& s = designState();
     const std::string risposta = s.FormResponse;
-    const char lettera = risposta.size() > 1 ? risposta[1] : '\0';
+    const char lettera = questions::letteraFamiglia(risposta);
     if (lettera == '0') {
         s.classeEsposizione = risposta;
-        chiudiClasse();
+        questions::chiudiClasse();
     } else if (lettera == 'F') {
         rules::mostraFinestra("frmQuery1B_X_F_X");
     } else if (const std::string finestra = questions::finestraFamiglia(lettera); !finestra.empty()) {

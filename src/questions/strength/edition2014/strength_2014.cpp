@@ -11,7 +11,6 @@
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
-#include "rules/strength_curves.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
@@ -63,26 +62,12 @@ void risposta14() {
 
 void risposta14_1_1() { rules::calcolaFlessionedashellCon(CorreggiDatiFinali); }
 
+// The window comes before the final strength on the panel here.
 void risposta14_2_1() {
-    shell::DesignState& s = designState();
-    {
-        rules::StatoIntatto guardia;
-        questions::limiteTrazione();
-        if (s.Vapore) {
-            rules::calcolaAc();
-            rules::rckFinaleDallaCurva(rules::VarianteFinale{});
-            CorreggiDatiFinali();
-        }
-    }
-    auto& pannello = rules::sfondo();
-    pannello.getFlesTraz("Trazione", s.rckTrazioneSel);
-    pannello.getACFlesTraz(s.ACFlesTraz);
-    if (!s.Vapore) {
-        mostra("frmQuery15");
-        return;
-    }
-    mostra("frmQuery16");
-    rules::mostraResistenzaFinale();
+    questions::risposta14_2_1Con("Trazione", CorreggiDatiFinali, [] {
+        mostra("frmQuery16");
+        rules::mostraResistenzaFinale();
+    });
 }
 
 void risposta5() {

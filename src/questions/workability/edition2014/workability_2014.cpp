@@ -5,6 +5,7 @@
 #include "edition2014/mix/mix_water.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/workability/aggregate_answers.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
@@ -31,10 +32,8 @@ void acquaIdeale() {
     shell::DesignState& s = designState();
     rules::Chiave chiave;
     const db::Recordset riga = rigaAcqua(s.dMax, chiave);
-    const basic::Integer slump = s.ritardante.empty()
-                                     ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
-                                     : rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
-    s.qtAcquaIde = rules::intM(rules::numero(riga, rules::colonnaAcqua(slump), chiave) + s.varANatFrant);
+    s.qtAcquaIde =
+        rules::intM(rules::numero(riga, rules::colonnaAcqua(rules::slumpAcquaIdeale(s)), chiave) + s.varANatFrant);
 }
 
 // The quantities of the aggregate now known.
@@ -44,10 +43,6 @@ void quantitaAggregato() {
     rules::sfondo().getTipoAggregato(designState().Aggregato);
     ricalcolaSfondoACA();
 }
-
-// The water-reducer question, unless the remedy against the slump loss
-// already chose a water-reducing admixture.
-void mostraDopoAggregato() { forms::form(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21").show(); }
 
 }  // namespace
 
@@ -73,7 +68,7 @@ void metodo_19() {
         rules::StatoIntatto guardia;
         quantitaAggregato();
     }
-    mostraDopoAggregato();
+    questions::mostraDopoAggregato();
     rules::sfondo().getDiametroMax(s.dMax);
 }
 
@@ -83,7 +78,7 @@ void risposta19_x() {
     const bool naturale = basic::val(s.FormResponse) == 1;
     s.Aggregato = naturale ? "Naturale" : "Frantumato";
     s.varANatFrant = naturale ? -10 : 10;
-    mostraDopoAggregato();
+    questions::mostraDopoAggregato();
     quantitaAggregato();
     // The maximum-size question hid the line; the size stands.
     rules::sfondo().getDiametroMax(s.dMax);

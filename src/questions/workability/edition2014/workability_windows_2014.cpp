@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "edition2014/flow/current_rows.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -57,8 +58,7 @@ std::optional<std::string> diametroMassimo(const std::string& testo, wizard::Via
 // The current edition's maximum-size window under the earlier code, with
 // its list of sizes written on it and the size checked against the cover.
 std::vector<QuestionRow> finestreAggregati2014() {
-    const auto corrente = std::ranges::find(questions::finestreAggregati(), "19_1", &QuestionRow::codice);
-    QuestionRow r = *corrente;
+    QuestionRow r = rigaCorrente(questions::finestreAggregati(), "frmQuery19_1");
     r.codice = "19";
     const auto descrizione = std::ranges::find(r.etichette, "lblDesc", &Etichetta::nome);
     descrizione->caption = "I valori disponibili sono:  8  12  16  20  25  32  40  50  63  80  100  125  160";
