@@ -11,7 +11,6 @@
 #include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_record.h"
-#include "shell/report_windows.h"
 
 namespace shell {
 
@@ -194,14 +193,7 @@ void caricaDatiCon(const std::string& name, LettoreRiga leggi, ScrittoreRiga scr
     designState() = loaded;
     mostraSulPannello(designState());
 
-    db::Connection& connection = cnn1();
-    db::Transaction transaction(connection);
-    svuotaTabella(connection, "stampa");
-    scrivi(connection, designState(), "stampa", designState().nomeFile);
-    transaction.commit();
-    // Committed, so the sheet's own connection reads the row at once.
-    mostraRiepilogo();
-    apriConnessioneDesign();
+    stampaRiepilogo(scrivi);
 }
 
 }  // namespace shell

@@ -64,12 +64,17 @@ void caso_23Con(ScrittoreRiga scrivi) {
     if (!s.dettagliAggregati)
         if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
 
+    stampaRiepilogo(scrivi);
+}
+
+void stampaRiepilogo(ScrittoreRiga scrivi) {
     db::Connection& connection = cnn1();
     db::Transaction transaction(connection);
     svuotaTabella(connection, "stampa");
-    scrivi(connection, s, "stampa", s.nomeFile);
+    scrivi(connection, designState(), "stampa", designState().nomeFile);
     transaction.commit();
-    // Committed, so the sheet's own connection reads the row at once.
+    // Committed, so the sheet reads the row whether it borrows the now idle
+    // design connection or opens one of its own.
     mostraRiepilogo();
     apriConnessioneDesign();
 }
