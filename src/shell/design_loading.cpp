@@ -165,9 +165,8 @@ void leggiRigaMix(const db::Recordset& r, DesignState& s) {
     if (r.field("tipoNorma").isNull()) {
         s.TipoNorma = 2;
     } else {
-        const std::string norma = basic::trim(testo(r, "tipoNorma"));
-        if (norma == "UNI 11104") s.TipoNorma = 1;
-        else if (norma == "UNI EN 206") s.TipoNorma = 2;
+        if (const basic::Integer norma = tipoNormaDaTesto(basic::trim(testo(r, "tipoNorma"))); norma != 0)
+            s.TipoNorma = norma;
     }
     s.CenereOFumo = r.field("tipoCenere").isNull() ? 0 : intero(r, "tipoCenere");
     s.TipoVagli = r.field("tipovaglio").isNull() ? 2 : intero(r, "tipovaglio");
