@@ -71,11 +71,12 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     }
 }
 
+std::string righeIni(const std::string& fileIni) { return "nelle righe PATH e DB " + fileIni; }
+
 std::string rimedio(const Causa& causa, const std::string& fileIni) {
     std::string testo = causa.rimedio;
     if (causa.altroDatabase)
-        testo +=
-            (testo.empty() ? "" : ", o ") + std::string("indicare un altro database nelle righe PATH e DB ") + fileIni;
+        testo += (testo.empty() ? "" : ", o ") + ("indicare un altro database " + righeIni(fileIni));
     return testo;
 }
 
