@@ -14,13 +14,6 @@ namespace shell {
 
 namespace {
 
-std::size_t caratteri(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 void mostra(const char* name) { forms::form(name).show(); }
 
 }  // namespace
@@ -35,7 +28,7 @@ void caso_22Con(ScrittoreRiga scrivi) {
         s.nomeFile = "momentaneo";
         return;
     }
-    if (caratteri(nome) > kLunghezzaNomeMix) {
+    if (basic::characterCount(nome) > kLunghezzaNomeMix) {
         forms::msgBox("Il nome del Mix non può superare i " + std::to_string(kLunghezzaNomeMix) + " caratteri",
                       forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
         mostra("frmQuery22");
