@@ -10,6 +10,7 @@
 #include "platform/qt/main_frame.h"
 #include "platform/qt/message_port.h"
 #include "platform/qt/qt_translations.h"
+#include "shell/startup.h"
 
 namespace app {
 

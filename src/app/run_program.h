@@ -2,7 +2,7 @@
 // The start of either program: the Qt application, the start-up of the
 // chosen edition and its main frame.
 
-#include "shell/startup.h"
+#include "shell/session.h"
 
 namespace app {
 

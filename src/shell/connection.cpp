@@ -14,6 +14,12 @@ struct ConnessioneDesign {
 std::unique_ptr<db::Connection>& designConnection() {
     return Session::current().parte<ConnessioneDesign>().connessione;
 }
+
+// An open connection on the configured file that a new open would only
+// repeat (idle, as writable as it would be now).
+bool riusabile(const std::unique_ptr<db::Connection>& connection) {
+    return connection && connection->isOpen() && connection->path() == databaseFile() && connection->comeRiaperta();
+}
 }  // namespace
 
 db::Connection& cnn1() {
@@ -27,8 +33,7 @@ bool designConnectionOpen() { return designConnection() && designConnection()->i
 void apriConnessioneDesign() {
     // Kept when a new open would give the same connection: opening one
     // reads the whole schema again.
-    const auto& current = designConnection();
-    if (current && current->isOpen() && current->path() == databaseFile() && current->comeRiaperta()) return;
+    if (riusabile(designConnection())) return;
     auto fresh = std::make_unique<db::Connection>();
     fresh->open(databaseFile());
     fresh->usaRegistroAnticipato();
@@ -52,7 +57,7 @@ long long contaRecord(const std::string& sql, const db::Params& params) {
 
 ConnessioneOperazione::ConnessioneOperazione() {
     const auto& design = designConnection();
-    if (design && design->isOpen() && design->path() == databaseFile() && design->comeRiaperta()) {
+    if (riusabile(design)) {
         connection_ = design.get();
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
-// The design connection kept by the main window, and the connections that
-// single operations open for themselves on the configured database.
+// The design connection kept by the main window, and the connections of
+// single operations on the configured database: the idle design connection
+// borrowed, or one of their own.
 
 #include <memory>
 #include <string>

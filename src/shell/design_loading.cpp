@@ -11,7 +11,6 @@
 #include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_record.h"
-#include "shell/report_windows.h"
 
 namespace shell {
 
@@ -166,9 +165,8 @@ void leggiRigaMix(const db::Recordset& r, DesignState& s) {
     if (r.field("tipoNorma").isNull()) {
         s.TipoNorma = 2;
     } else {
-        const std::string norma = basic::trim(testo(r, "tipoNorma"));
-        if (norma == "UNI 11104") s.TipoNorma = 1;
-        else if (norma == "UNI EN 206") s.TipoNorma = 2;
+        if (const basic::Integer norma = tipoNormaDaTesto(basic::trim(testo(r, "tipoNorma"))); norma != 0)
+            s.TipoNorma = norma;
     }
     s.CenereOFumo = r.field("tipoCenere").isNull() ? 0 : intero(r, "tipoCenere");
     s.TipoVagli = r.field("tipovaglio").isNull() ? 2 : intero(r, "tipovaglio");
@@ -194,14 +192,7 @@ void caricaDatiCon(const std::string& name, LettoreRiga leggi, ScrittoreRiga scr
     designState() = loaded;
     mostraSulPannello(designState());
 
-    db::Connection& connection = cnn1();
-    db::Transaction transaction(connection);
-    svuotaTabella(connection, "stampa");
-    scrivi(connection, designState(), "stampa", designState().nomeFile);
-    transaction.commit();
-    // Committed, so the sheet's own connection reads the row at once.
-    mostraRiepilogo();
-    apriConnessioneDesign();
+    stampaRiepilogo(scrivi);
 }
 
 }  // namespace shell

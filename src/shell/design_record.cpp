@@ -113,12 +113,18 @@ double dosaggioAdditivo(const std::string& additivo) {
 }
 
 std::string norma(basic::Integer tipo) {
-    if (tipo == 1) return "UNI 11104";
-    if (tipo == 2) return "UNI EN 206";
+    if (tipo == rules::kUni11104) return "UNI 11104";
+    if (tipo == rules::kUniEn206) return "UNI EN 206";
     return "";
 }
 
 }  // namespace
+
+basic::Integer tipoNormaDaTesto(std::string_view testo) {
+    if (testo == "UNI 11104") return rules::kUni11104;
+    if (testo == "UNI EN 206") return rules::kUniEn206;
+    return 0;
+}
 
 const std::array<std::string_view, kColonneRigaMix>& colonneRigaMix() { return kColonne; }
 

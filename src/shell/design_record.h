@@ -7,12 +7,17 @@
 #include <string>
 #include <string_view>
 
+#include "platform/basic/numbers.h"
 #include "platform/db/connection.h"
 #include "shell/design_state.h"
 
 namespace shell {
 
 inline constexpr std::size_t kColonneRigaMix = 69;
+
+// The standard as the row names it ("UNI 11104", "UNI EN 206"): its
+// number (rules::kUni11104, rules::kUniEn206), 0 for any other text.
+basic::Integer tipoNormaDaTesto(std::string_view testo);
 
 // The column names in the order of the row.
 const std::array<std::string_view, kColonneRigaMix>& colonneRigaMix();

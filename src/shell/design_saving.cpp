@@ -14,13 +14,6 @@ namespace shell {
 
 namespace {
 
-std::size_t caratteri(const std::string& text) {
-    std::size_t count = 0;
-    for (unsigned char c : text)
-        if ((c & 0xC0) != 0x80) ++count;
-    return count;
-}
-
 void mostra(const char* name) { forms::form(name).show(); }
 
 }  // namespace
@@ -35,7 +28,7 @@ void caso_22Con(ScrittoreRiga scrivi) {
         s.nomeFile = "momentaneo";
         return;
     }
-    if (caratteri(nome) > kLunghezzaNomeMix) {
+    if (basic::characterCount(nome) > kLunghezzaNomeMix) {
         forms::msgBox("Il nome del Mix non può superare i " + std::to_string(kLunghezzaNomeMix) + " caratteri",
                       forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
         mostra("frmQuery22");
@@ -64,12 +57,17 @@ void caso_23Con(ScrittoreRiga scrivi) {
     if (!s.dettagliAggregati)
         if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
 
+    stampaRiepilogo(scrivi);
+}
+
+void stampaRiepilogo(ScrittoreRiga scrivi) {
     db::Connection& connection = cnn1();
     db::Transaction transaction(connection);
     svuotaTabella(connection, "stampa");
-    scrivi(connection, s, "stampa", s.nomeFile);
+    scrivi(connection, designState(), "stampa", designState().nomeFile);
     transaction.commit();
-    // Committed, so the sheet's own connection reads the row at once.
+    // Committed, so the sheet reads the row whether it borrows the now idle
+    // design connection or opens one of its own.
     mostraRiepilogo();
     apriConnessioneDesign();
 }

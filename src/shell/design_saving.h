@@ -25,6 +25,9 @@ void caso_22Con(ScrittoreRiga scrivi);
 // and the summary sheet opens.
 void caso_23();
 void caso_23Con(ScrittoreRiga scrivi);
+// Writes the design in memory into stampa, in place of the row there, and
+// opens its summary sheet (question 23 and loading a saved design).
+void stampaRiepilogo(ScrittoreRiga scrivi);
 
 // The longest design name that NOMEMIX holds, in characters.
 inline constexpr int kLunghezzaNomeMix = 50;

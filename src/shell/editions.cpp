@@ -13,6 +13,7 @@
 #include "shell/help_window.h"
 #include "shell/main_window.h"
 #include "shell/report_windows.h"
+#include "shell/session.h"
 #include "wizard/question_window.h"
 
 namespace shell {

@@ -1,8 +1,6 @@
 #pragma once
 // The windows each program edition is made of.
 
-#include "shell/startup.h"
-
 namespace shell {
 
 // Registers every window class of the session's edition.

@@ -15,6 +15,7 @@
 #include "rules/exposure_limits.h"
 #include "rules/mix_quantities.h"
 #include "shell/connection.h"
+#include "shell/design_record.h"
 #include "shell/design_state.h"
 #include "shell/saved_curves.h"
 
@@ -41,8 +42,7 @@ std::string oggi() {
 // The standard as the design row writes it: its name, or (earlier
 // edition) its number.
 basic::Integer norma(const std::string& testo) {
-    if (testo == "UNI 11104") return rules::kUni11104;
-    if (testo == "UNI EN 206") return rules::kUniEn206;
+    if (const basic::Integer perNome = tipoNormaDaTesto(testo); perNome != 0) return perNome;
     const double numero = basic::val(testo);
     return numero == rules::kUni11104 ? rules::kUni11104 : numero == rules::kUniEn206 ? rules::kUniEn206 : 0;
 }

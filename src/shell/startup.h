@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "shell/session.h"
-
 namespace shell {
 
 struct StartOptions {

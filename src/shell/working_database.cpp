@@ -89,7 +89,8 @@ std::string causaDiSistema(int codice) {
     }
 }
 
-std::string righeIni(const std::string& fileIni) { return "nelle righe PATH e DB del file " + fileIni; }
+// The configuration file as the messages name it.
+std::string delFile(const std::string& fileIni) { return "del file " + fileIni; }
 
 std::string cartellaNonCreabile(const std::string& cartella, int codice, const std::string& fileIni) {
     return std::string(kNonParte) + "la cartella del database non si può creare (" + causaDiSistema(codice) +
@@ -99,7 +100,7 @@ std::string cartellaNonCreabile(const std::string& cartella, int codice, const s
 
 std::string fileNonCreabile(const std::string& file, int codice, const std::string& fileIni) {
     const std::string rimedio = codice == ENAMETOOLONG
-                                    ? "Accorciare il nome " + righeIni(fileIni)
+                                    ? "Accorciare il nome " + db::righeIni(delFile(fileIni))
                                     : "Indicare una cartella scrivibile nella riga PATH del file " + fileIni;
     return std::string(kNonParte) + "il database di lavoro non si può creare nella sua cartella (" +
            causaDiSistema(codice) + ").\rDatabase: " + db::percorsoMostrato(file) + "\r\r" + rimedio +
@@ -110,12 +111,12 @@ std::string modelloMancante(const std::string& file, const std::string& modello,
     return std::string(kNonParte) +
            "il database non esiste e manca il database di partenza da cui crearlo.\rDatabase: " +
            db::percorsoMostrato(file) + "\rDatabase di partenza: " + db::percorsoMostrato(modello) +
-           "\r\rIndicare un database esistente " + righeIni(fileIni) + ", o reinstallare il programma.";
+           "\r\rIndicare un database esistente " + db::righeIni(delFile(fileIni)) + ", o reinstallare il programma.";
 }
 
 std::string databaseInutilizzabile(db::Causa causa, const std::string& file, const std::string& fileIni) {
     causa.altroDatabase = true;
-    std::string daFare = db::rimedio(causa, "del file " + fileIni);
+    std::string daFare = db::rimedio(causa, delFile(fileIni));
     daFare[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(daFare[0])));
     return std::string(kNonParte) + causa.perche + ".\rDatabase: " + db::percorsoMostrato(file) + "\r\r" + daFare +
            ", poi riavviare il programma.";
@@ -130,11 +131,11 @@ std::string tabelleMancanti(const std::vector<std::string>& mancanti) {
 }
 
 std::string soloLettura(const std::string& file, const std::string& fileIni) {
+    const db::Causa causa{"", "rendere scrivibili il file e la sua cartella", true};
     return "Il database è in sola lettura: si possono consultare progetti e aggregati, ma nessuna modifica potrà "
            "essere salvata.\rDatabase: " +
-           db::percorsoMostrato(file) +
-           "\r\rPer lavorare, rendere scrivibili il file e la sua cartella, o indicare un altro database " +
-           righeIni(fileIni) + ", poi riavviare il programma.";
+           db::percorsoMostrato(file) + "\r\rPer lavorare, " + db::rimedio(causa, delFile(fileIni)) +
+           ", poi riavviare il programma.";
 }
 
 // The database that is there: one that the engine reads, with every table,

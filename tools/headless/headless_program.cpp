@@ -15,6 +15,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
 #include "shell/config.h"
+#include "shell/startup.h"
 #include "shell/working_database.h"
 
 namespace headless {

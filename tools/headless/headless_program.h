@@ -13,7 +13,6 @@
 #include "platform/forms/messages.h"
 #include "platform/forms/window.h"
 #include "shell/session.h"
-#include "shell/startup.h"
 
 namespace headless {
 

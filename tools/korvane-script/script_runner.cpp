@@ -11,7 +11,7 @@
 #include "platform/reports/document.h"
 #include "shell/config.h"
 #include "shell/design_fields.h"
-#include "shell/startup.h"
+#include "shell/session.h"
 
 namespace scenario {
 

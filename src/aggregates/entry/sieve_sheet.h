@@ -16,10 +16,6 @@ namespace aggregates {
 
 using basic::Integer;
 
-// The typed column of the entry mode is drawn in the window background
-// (forms::coloreSfondoFinestra), the computed columns in the button face
-// (forms::coloreFacciaPulsante).
-
 // Entry modes, as tipoColonna and TipoColonna hold them.
 inline constexpr Integer modoGrammi = 1;
 inline constexpr Integer modoCumulativo = 2;
@@ -100,7 +96,9 @@ protected:
     void nascondiRisultati();
 
     // Looks of a box: typed (shown, unlocked) and computed (shown, locked,
-    // button face).
+    // button face, forms::coloreFacciaPulsante). The typed column of the
+    // entry mode is drawn in the window background
+    // (forms::coloreSfondoFinestra), set when the mode is chosen.
     static void aspettoDigitato(forms::Control& casella);
     static void aspettoCalcolato(forms::Control& casella);
 

@@ -119,4 +119,11 @@ std::string replaceAll(std::string_view s, std::string_view from, std::string_vi
     return out;
 }
 
+std::size_t characterCount(std::string_view s) {
+    std::size_t count = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++count;
+    return count;
+}
+
 }  // namespace basic

@@ -2,6 +2,7 @@
 // Small text and number routines shared by the dispatcher, the rules and
 // the configuration reader. Their behaviour at the edges is relied on.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -36,5 +37,8 @@ Integer arrotondaClasse(Integer value, Integer unused, std::string_view list, co
 std::string trim(std::string_view s);   // blanks (spaces) at both ends
 std::string upper(std::string_view s);  // ASCII and Latin-1 letters in UTF-8
 std::string replaceAll(std::string_view s, std::string_view from, std::string_view to);
+// Characters of UTF-8 text (a stray continuation byte counts with the
+// character before it).
+std::size_t characterCount(std::string_view s);
 
 }  // namespace basic

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "platform/basic/text.h"
+
 namespace db {
 
 namespace {
@@ -71,11 +73,12 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     }
 }
 
+std::string righeIni(const std::string& fileIni) { return "nelle righe PATH e DB " + fileIni; }
+
 std::string rimedio(const Causa& causa, const std::string& fileIni) {
     std::string testo = causa.rimedio;
     if (causa.altroDatabase)
-        testo +=
-            (testo.empty() ? "" : ", o ") + std::string("indicare un altro database nelle righe PATH e DB ") + fileIni;
+        testo += (testo.empty() ? "" : ", o ") + ("indicare un altro database " + righeIni(fileIni));
     return testo;
 }
 
@@ -102,11 +105,8 @@ std::string percorsoMostrato(const std::string& percorso) {
     };
     const std::size_t fineTesta = inizioCarattere(testa);
     const std::size_t inizioCoda = inizioCarattere(percorso.size() - coda);
-    std::size_t caratteri = 0;
-    for (unsigned char c : percorso)
-        if ((c & 0xC0) != 0x80) ++caratteri;
-    return percorso.substr(0, fineTesta) + "…" + percorso.substr(inizioCoda) + " (" + std::to_string(caratteri) +
-           " caratteri)";
+    return percorso.substr(0, fineTesta) + "…" + percorso.substr(inizioCoda) + " (" +
+           std::to_string(basic::characterCount(percorso)) + " caratteri)";
 }
 
 }  // namespace db

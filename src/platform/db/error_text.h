@@ -16,6 +16,10 @@ struct Causa {
     bool altroDatabase = false;  // or point the PATH and DB lines of init.ini at another database
 };
 
+// Where the configuration file names the database, `fileIni` saying which
+// one: "nelle righe PATH e DB di init.ini".
+std::string righeIni(const std::string& fileIni);
+
 // What to do, as a sentence's words: the remedy and, where it helps, the
 // PATH and DB lines of the configuration file, `fileIni` saying which one
 // ("di init.ini", "del file /home/…/init.ini").

@@ -134,4 +134,13 @@ TEST(ReplaceAll, ReplacesEveryOccurrence) {
     EXPECT_EQ(basic::replaceAll("a\rb", "\r", "\n"), "a\nb");
 }
 
+TEST(CharacterCount, CountsCharactersNotBytes) {
+    EXPECT_EQ(basic::characterCount(""), 0u);
+    EXPECT_EQ(basic::characterCount("Mix 30"), 6u);
+    EXPECT_EQ(basic::characterCount("perché ÷ €"), 10u);
+    EXPECT_EQ(basic::characterCount("a\xF0\x9F\x98\x80"
+                                    "b"),
+              3u);
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/forms/application.h"
 #include "shell/editions.h"
 #include "shell/question_names.h"
+#include "shell/session.h"
 #include "support/headless_application.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/question_registry.h"

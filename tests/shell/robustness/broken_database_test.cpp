@@ -18,6 +18,7 @@
 #include "platform/forms/user_actions.h"
 #include "shell/config.h"
 #include "shell/design_state.h"
+#include "shell/session.h"
 #include "shell/startup.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"

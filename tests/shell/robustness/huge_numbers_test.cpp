@@ -16,6 +16,7 @@
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "shell/editions.h"
+#include "shell/session.h"
 #include "support/fixture_rows.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"

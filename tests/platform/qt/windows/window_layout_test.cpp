@@ -30,6 +30,7 @@
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "shell/editions.h"
+#include "shell/session.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
