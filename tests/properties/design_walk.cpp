@@ -320,6 +320,14 @@ Observation Walk::observe() const {
     return o;
 }
 
+std::string Walk::frontQuestion() const {
+    try {
+        return program_->questionWindow().name();
+    } catch (const headless::CommandError&) {
+        return "";
+    }
+}
+
 std::string Walk::savedRows() const {
     db::Connection connection;
     connection.open(shell::databaseFile());

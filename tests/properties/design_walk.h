@@ -80,6 +80,8 @@ public:
     bool leaves(const std::string& line) const;
 
     Observation observe() const;
+    // The question window in front, "" for none.
+    std::string frontQuestion() const;
     // The rows the design left in the tables a plant and the reports read.
     std::string savedRows() const;
     // The engine's own check of the database file: "ok" when whole.
