@@ -21,15 +21,13 @@ struct Straight {
 };
 
 // A design answered straight through, from Nuovo to its end.
-Straight answerStraight(shell::Edition edition, std::mt19937& random, Road prefix = {}) {
+Straight answerStraight(shell::Edition edition, std::mt19937& random) {
     Straight s;
     Walk walk(edition);
-    if (prefix.empty()) prefix.push_back({"menu Nuovo", {}});
-    for (const Step& step : prefix) {
-        walk.play(step);
-        s.road.push_back(step);
-        s.seen.push_back(walk.observe());
-    }
+    const Step nuovo{"menu Nuovo", {}};
+    walk.play(nuovo);
+    s.road.push_back(nuovo);
+    s.seen.push_back(walk.observe());
     while (s.road.size() < 150) {
         std::optional<Step> step = walk.explore(random);
         if (!step) break;

@@ -117,16 +117,14 @@ void Walk::perform(Step& step) {
 
 void Walk::play(const Step& step) {
     Step copy = step;
-    port_->queue(step.replies);
-    program_->act(copy.line);
-    const auto given = port_->takeGiven();
-    if (given.size() != step.replies.size())
-        throw headless::CommandError("il passo \"" + step.line + "\" ha posto " + std::to_string(given.size()) +
+    perform(copy);
+    if (copy.replies.size() != step.replies.size())
+        throw headless::CommandError("il passo \"" + step.line + "\" ha posto " + std::to_string(copy.replies.size()) +
                                      " domande invece di " + std::to_string(step.replies.size()));
 }
 
 std::optional<Step> Walk::explore(std::mt19937& random) {
-    const std::optional<std::string> line = chooseAction(random);
+    const std::optional<std::string> line = nextAnswer(random);
     if (!line) return std::nullopt;
     return doRandomly(*line, random);
 }
@@ -227,7 +225,7 @@ std::optional<std::string> Walk::exitStep() const {
     return "click " + now.front + ".cdmEsc";
 }
 
-std::optional<std::string> Walk::chooseAction(std::mt19937& random) {
+std::optional<std::string> Walk::nextAnswer(std::mt19937& random) {
     for (forms::Window* w : forms::app().loadedWindows())
         if (w->visible() && isViewer(*w)) return "close " + w->name();
 
