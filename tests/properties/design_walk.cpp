@@ -7,9 +7,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
-#include "platform/db/connection.h"
 #include "platform/forms/application.h"
-#include "shell/config.h"
 #include "shell/design_fields.h"
 #include "shell/design_state.h"
 #include "wizard/form_stack.h"
@@ -327,8 +325,7 @@ std::string Walk::frontQuestion() const {
 }
 
 std::string Walk::savedRows() const {
-    db::Connection connection;
-    connection.open(shell::databaseFile());
+    db::Connection& connection = program_->connessioneScript();
     std::ostringstream out;
     for (const char* table : {"MIXFILE", "stampa", "dosaggi", "Grafico", "DatiFinali", "MisceleSalvate"}) {
         const db::Recordset rows = connection.query(std::string("SELECT * FROM ") + table);
@@ -346,8 +343,7 @@ std::string Walk::savedRows() const {
 }
 
 std::string Walk::integrityCheck() const {
-    db::Connection connection;
-    connection.open(shell::databaseFile());
+    db::Connection& connection = program_->connessioneScript();
     const db::Recordset rows = connection.query("PRAGMA integrity_check");
     return rows.empty() ? "" : rows.rows().front().front().toText();
 }
