@@ -11,7 +11,6 @@
 #include "platform/reports/document.h"
 #include "shell/config.h"
 #include "shell/design_fields.h"
-#include "shell/startup.h"
 
 namespace scenario {
 
