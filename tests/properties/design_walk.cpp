@@ -1,7 +1,6 @@
 #include "properties/design_walk.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <regex>
 #include <sstream>
 
@@ -10,6 +9,7 @@
 #include "platform/forms/application.h"
 #include "shell/design_fields.h"
 #include "shell/design_state.h"
+#include "support/scratch_database.h"
 #include "wizard/form_stack.h"
 
 namespace properties {
@@ -40,11 +40,6 @@ std::string archivioAggregati() {
     return "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, "
            "massaVolumica" +
            colonne + ") VALUES " + righe;
-}
-
-std::string templateDatabase() {
-    const char* path = std::getenv("KORVANE_TEMPLATE_DB");
-    return path ? path : "";
 }
 
 std::string replyWord(forms::MsgResult r) {
@@ -101,7 +96,7 @@ std::vector<forms::MsgResult> WalkPort::takeGiven() {
 Walk::Walk(shell::Edition edition) : edition_(edition), port_(std::make_shared<WalkPort>()) {
     headless::Options options;
     options.edition = edition;
-    options.templateDatabase = templateDatabase();
+    options.templateDatabase = testing_support::templateDatabaseFile();
     options.port = port_;
     program_ = std::make_unique<headless::Program>(options);
     program_->act("sql " + archivioAggregati());
