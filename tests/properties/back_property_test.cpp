@@ -21,15 +21,13 @@ struct Straight {
 };
 
 // A design answered straight through, from Nuovo to its end.
-Straight answerStraight(shell::Edition edition, std::mt19937& random, Road prefix = {}) {
+Straight answerStraight(shell::Edition edition, std::mt19937& random) {
     Straight s;
     Walk walk(edition);
-    if (prefix.empty()) prefix.push_back({"menu Nuovo", {}});
-    for (const Step& step : prefix) {
-        walk.play(step);
-        s.road.push_back(step);
-        s.seen.push_back(walk.observe());
-    }
+    const Step nuovo{"menu Nuovo", {}};
+    walk.play(nuovo);
+    s.road.push_back(nuovo);
+    s.seen.push_back(walk.observe());
     while (s.road.size() < 150) {
         std::optional<Step> step = walk.explore(random);
         if (!step) break;
@@ -68,12 +66,18 @@ TEST_P(BackProperty, BackThenAnyAnswersEqualsTheStraightRunOfTheAnswersThatStand
     const shell::Edition edition = GetParam();
     std::mt19937 random(walkSeed() + (edition == shell::Edition::Earlier ? 1 : 0));
     const int walks = walkCount(40);
+    // Walks with a Back to press, and straight roads that saved a design:
+    // a run where none do shows nothing of Back or of the saved rows.
+    int checked = 0;
+    int saved = 0;
     for (int n = 0; n < walks; ++n) {
         const Straight straight = answerStraight(edition, random);
+        if (!straight.rows.empty()) ++saved;
         std::vector<std::size_t> points;
         for (std::size_t i = 1; i < straight.road.size(); ++i)
             if (straight.seen[i].canGoBack) points.push_back(i);
         if (points.empty()) continue;
+        ++checked;
         const std::size_t i = points[std::uniform_int_distribution<std::size_t>(0, points.size() - 1)(random)];
         const int wanted = std::uniform_int_distribution<int>(1, 3)(random);
 
@@ -122,6 +126,10 @@ TEST_P(BackProperty, BackThenAnyAnswersEqualsTheStraightRunOfTheAnswersThatStand
                                                                     << describe(other, edition, i, backs, *m);
         }
     }
+    // Measured on 300 walks of four seeds: every walk had a Back to press,
+    // and 82 to 94 % of the straight roads saved rows.
+    EXPECT_GT(checked, walks * 3 / 4);
+    EXPECT_GT(saved, walks / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, BackProperty,

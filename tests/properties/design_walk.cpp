@@ -1,17 +1,15 @@
 #include "properties/design_walk.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <regex>
 #include <sstream>
 
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
-#include "platform/db/connection.h"
 #include "platform/forms/application.h"
-#include "shell/config.h"
 #include "shell/design_fields.h"
 #include "shell/design_state.h"
+#include "support/scratch_database.h"
 #include "wizard/form_stack.h"
 
 namespace properties {
@@ -42,11 +40,6 @@ std::string archivioAggregati() {
     return "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, "
            "massaVolumica" +
            colonne + ") VALUES " + righe;
-}
-
-std::string templateDatabase() {
-    const char* path = std::getenv("KORVANE_TEMPLATE_DB");
-    return path ? path : "";
 }
 
 std::string replyWord(forms::MsgResult r) {
@@ -103,7 +96,7 @@ std::vector<forms::MsgResult> WalkPort::takeGiven() {
 Walk::Walk(shell::Edition edition) : edition_(edition), port_(std::make_shared<WalkPort>()) {
     headless::Options options;
     options.edition = edition;
-    options.templateDatabase = templateDatabase();
+    options.templateDatabase = testing_support::templateDatabaseFile();
     options.port = port_;
     program_ = std::make_unique<headless::Program>(options);
     program_->act("sql " + archivioAggregati());
@@ -117,16 +110,14 @@ void Walk::perform(Step& step) {
 
 void Walk::play(const Step& step) {
     Step copy = step;
-    port_->queue(step.replies);
-    program_->act(copy.line);
-    const auto given = port_->takeGiven();
-    if (given.size() != step.replies.size())
-        throw headless::CommandError("il passo \"" + step.line + "\" ha posto " + std::to_string(given.size()) +
+    perform(copy);
+    if (copy.replies.size() != step.replies.size())
+        throw headless::CommandError("il passo \"" + step.line + "\" ha posto " + std::to_string(copy.replies.size()) +
                                      " domande invece di " + std::to_string(step.replies.size()));
 }
 
 std::optional<Step> Walk::explore(std::mt19937& random) {
-    const std::optional<std::string> line = chooseAction(random);
+    const std::optional<std::string> line = nextAnswer(random);
     if (!line) return std::nullopt;
     return doRandomly(*line, random);
 }
@@ -227,7 +218,7 @@ std::optional<std::string> Walk::exitStep() const {
     return "click " + now.front + ".cdmEsc";
 }
 
-std::optional<std::string> Walk::chooseAction(std::mt19937& random) {
+std::optional<std::string> Walk::nextAnswer(std::mt19937& random) {
     for (forms::Window* w : forms::app().loadedWindows())
         if (w->visible() && isViewer(*w)) return "close " + w->name();
 
@@ -320,9 +311,16 @@ Observation Walk::observe() const {
     return o;
 }
 
+std::string Walk::frontQuestion() const {
+    try {
+        return program_->questionWindow().name();
+    } catch (const headless::CommandError&) {
+        return "";
+    }
+}
+
 std::string Walk::savedRows() const {
-    db::Connection connection;
-    connection.open(shell::databaseFile());
+    db::Connection& connection = program_->connessioneScript();
     std::ostringstream out;
     for (const char* table : {"MIXFILE", "stampa", "dosaggi", "Grafico", "DatiFinali", "MisceleSalvate"}) {
         const db::Recordset rows = connection.query(std::string("SELECT * FROM ") + table);
@@ -340,8 +338,7 @@ std::string Walk::savedRows() const {
 }
 
 std::string Walk::integrityCheck() const {
-    db::Connection connection;
-    connection.open(shell::databaseFile());
+    db::Connection& connection = program_->connessioneScript();
     const db::Recordset rows = connection.query("PRAGMA integrity_check");
     return rows.empty() ? "" : rows.rows().front().front().toText();
 }

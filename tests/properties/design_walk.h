@@ -70,7 +70,7 @@ public:
     std::optional<std::string> backStep() const;
     std::optional<std::string> exitStep() const;
     // An answer among those the screen offers, not yet carried out.
-    std::optional<std::string> nextAnswer(std::mt19937& random) { return chooseAction(random); }
+    std::optional<std::string> nextAnswer(std::mt19937& random);
     // Any control of any window on screen used at random: a text typed (an
     // awkward one when `ostile`) and Enter, a click, a double click, an item
     // picked. Nothing when no window takes input.
@@ -80,15 +80,15 @@ public:
     bool leaves(const std::string& line) const;
 
     Observation observe() const;
+    // The question window in front, "" for none.
+    std::string frontQuestion() const;
     // The rows the design left in the tables a plant and the reports read.
     std::string savedRows() const;
     // The engine's own check of the database file: "ok" when whole.
     std::string integrityCheck() const;
     WalkPort& port() { return *port_; }
-    headless::Program& program() { return *program_; }
 
 private:
-    std::optional<std::string> chooseAction(std::mt19937& random);
     void perform(Step& step);
 
     shell::Edition edition_;

@@ -2,7 +2,8 @@
 // awkward ones, any control of any window used at random, Indietro, Nuovo,
 // Esci and the start window answered first. No step may show an error, leave
 // the user without a window to go on from (but after Esci, a window closed
-// or the end of a design) or leave the database damaged.
+// or the end of a design), leave a question for no question nor sheet of
+// the design, or leave the database damaged.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,28 @@ bool aWayOn() {
         const std::string& n = w->name();
         return w->visible() && !w->mdiFrame && n != "frmSfondo" && n != "frmInformationVap" && n != "frmHelp";
     });
+}
+
+// After a step on a question: a question in front, or a window the design
+// opened to go on from: the aggregate picker, the moisture sheet, or the
+// summary sheet that ends the save (closing it shows the aggregate details
+// or ends the design). The archive, its entry sheet, the list of saved
+// designs and other report viewers stay open through other steps and lead
+// nowhere in the design.
+bool aWayOnFromAQuestion(const Walk& walk, const std::string& question) {
+    if (!walk.frontQuestion().empty()) return true;
+    return std::ranges::any_of(forms::app().loadedWindows(), [&](const forms::Window* w) {
+        const std::string& n = w->name();
+        return w->visible() && (n == "frmElencoAggregatiSel" || n == "frmQuery29" ||
+                                (question == "frmQuery23" && n == "frmStampaVapore"));
+    });
+}
+
+std::string shownWindows() {
+    std::string names;
+    for (const forms::Window* w : forms::app().loadedWindows())
+        if (w->visible() && !w->mdiFrame) names += " " + w->name();
+    return names;
 }
 
 class RandomWalk : public ::testing::TestWithParam<shell::Edition> {};
@@ -49,6 +72,7 @@ TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
             else if (kind < 89) line = "menu Aggregati";
             else line = walk.exitStep();
             if (!line) continue;
+            const std::string question = walk.frontQuestion();
             const bool leaves = walk.leaves(*line);
             road.push_back(walk.doRandomly(*line, random));
             const auto& shown = walk.port().shown();
@@ -58,6 +82,11 @@ TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
                     << asScript(road, edition);
             if (leaves) continue;
             ASSERT_TRUE(aWayOn()) << "no window left after " << road.back().line << "\n" << asScript(road, edition);
+            if (question.empty()) continue;
+            ASSERT_TRUE(aWayOnFromAQuestion(walk, question))
+                << "no question nor sheet of the design after " << road.back().line << " on " << question
+                << "; on screen:" << shownWindows() << "\n"
+                << asScript(road, edition);
         }
         ASSERT_EQ(walk.integrityCheck(), "ok") << asScript(road, edition);
     }

@@ -41,9 +41,14 @@ void writeDatabase(const ScratchFolder& folder, const std::string& name, const s
     if (rows) rows(conn);
 }
 
+std::string templateDatabaseFile() {
+    const char* file = std::getenv("KORVANE_TEMPLATE_DB");
+    if (!file) throw std::runtime_error("KORVANE_TEMPLATE_DB is not set");
+    return file;
+}
+
 void copyTemplateDatabase(const ScratchFolder& folder, const std::string& name) {
-    const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
-    if (!templateDb) throw std::runtime_error("KORVANE_TEMPLATE_DB is not set");
+    const std::string templateDb = templateDatabaseFile();
     configure(folder, name);
     std::filesystem::copy_file(templateDb, shell::databaseFile());
 }

@@ -19,8 +19,12 @@ const std::string& schemaScript();
 void writeDatabase(const ScratchFolder& folder, const std::string& name, const std::string& script,
                    const std::function<void(db::Connection&)>& rows = {});
 
+// The supplied database that the build wrote (environment
+// KORVANE_TEMPLATE_DB); throws when it is not set.
+std::string templateDatabaseFile();
+
 // Configures the database `name` in the folder as a copy of the supplied
-// database (environment KORVANE_TEMPLATE_DB); throws when it is not set.
+// database; throws when it is not set.
 void copyTemplateDatabase(const ScratchFolder& folder, const std::string& name);
 
 // Configures the database `name` in the folder, as it is (a new session

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -57,6 +58,12 @@ inline void makeReadOnlyForTheEngine(const std::filesystem::path& file, bool rea
     header.seekp(18);
     header.put(readOnly ? 3 : 1);
     if (!header) throw std::runtime_error("cannot mark " + file.string());
+}
+
+// The whole content of a file.
+inline std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 // Fills a file with bytes that are no database, seeded so a failure repeats.

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "document_text.h"
-#include "platform/basic/numbers.h"
 #include "platform/reports/batch_sheet.h"
 #include "schema_rows.h"
 #include "sheet_rules_for_tests.h"
+#include "support/headless_application.h"
 
 namespace reporttest {
 namespace {
@@ -14,7 +14,6 @@ namespace {
 // A fly-ash design with a water reducer and a retarder; the sand carries
 // 3,5 % of moisture, the gravel goes in saturated surface-dry.
 TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
-    basic::setDecimalSeparator(',');
     SchemaDatabase db;
     db.connection().executeScript(
         "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati tal-quali  del Mix PONTE');"
@@ -27,10 +26,12 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
         "INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) VALUES "
         "('G20','Ghiaia','1308','0.8','');"
         "INSERT INTO dosaggi (qtAggreatoTot) VALUES (1602);");
-    const reports::Document document =
-        reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                            reports::ProgettoImpasto{"PONTE", "", 210, 1, 0.36});
-    basic::setDecimalSeparator('.');
+    // Built with the decimal comma, read back after it is put back.
+    const reports::Document document = [&] {
+        const testing_support::DecimalSeparatorScope comma(',');
+        return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
+                                   reports::ProgettoImpasto{"PONTE", "", 210, 1, 0.36});
+    }();
 
     ASSERT_EQ(document.pages.size(), 1u);
     const reports::Page& page = document.pages[0];
@@ -63,17 +64,17 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
 }
 
 TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
-    basic::setDecimalSeparator(',');
     SchemaDatabase db;
     db.connection().executeScript(
         "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati in S.S.A. del Mix M');"
         "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
         " VALUES (190,380,' ',' ',' ',0,' ','CEM I42.5 R');"
         "INSERT INTO dosaggi (qtAggreatoTot) VALUES (0);");
-    const reports::Document document =
-        reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                            reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, 0});
-    basic::setDecimalSeparator('.');
+    const reports::Document document = [&] {
+        const testing_support::DecimalSeparatorScope comma(',');
+        return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
+                                   reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, 0});
+    }();
     const reports::Page& page = document.pages.at(0);
     // The design's own designation, where the mix row runs type and class together.
     EXPECT_EQ(valoreDi(page, "Cemento CEM I 42.5 R"), "380 kg/m³");

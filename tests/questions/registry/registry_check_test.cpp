@@ -28,6 +28,10 @@ const char* nome(shell::Edition e) { return e == shell::Edition::Current ? "corr
 // Codes in force that no window sends: a new design, Back, and "0_3".
 bool senzaFinestra(std::string_view codice) { return codice == "0" || codice == "IND" || codice == "0_3"; }
 
+// The window whose code the earlier edition drops on purpose: its overlay
+// enters the code without a handler, and the window stays unused.
+bool tolto(shell::Edition e, std::string_view codice) { return e == shell::Edition::Earlier && codice == "19_1"; }
+
 class RegistryCheck : public ::testing::TestWithParam<shell::Edition> {
 protected:
     void SetUp() override { shell::registerEdition(); }
@@ -41,6 +45,9 @@ TEST_P(RegistryCheck, EveryQuestionWindowsCodeReachesAHandler) {
         // An edition that drops a code has no such question: its window stays unused.
         EXPECT_TRUE(voce) << nome(GetParam()) << ": " << riga->nomeFinestra() << " (" << riga->codice
                           << ") has no entry in the code table";
+        if (!voce || tolto(GetParam(), riga->codice)) continue;
+        EXPECT_NE(voce->gestore, nullptr)
+            << nome(GetParam()) << ": " << riga->nomeFinestra() << " (" << riga->codice << ") has no handler";
     }
 }
 

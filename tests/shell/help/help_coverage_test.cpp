@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 
@@ -15,13 +14,14 @@
 #include "questions/strength/strength_windows.h"
 #include "questions/workability/workability_windows.h"
 #include "support/headless_application.h"
+#include "support/scratch_database.h"
 #include "wizard/dispatch_table.h"
 
 namespace {
 
 std::set<std::string> helpCodes() {
     db::Connection connection;
-    connection.open(std::getenv("KORVANE_TEMPLATE_DB"));
+    connection.open(testing_support::templateDatabaseFile());
     std::set<std::string> codes;
     db::Recordset rows = connection.query("SELECT Finestra FROM Help WHERE length(trim(Help)) > 0");
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) codes.insert(rows["Finestra"].toText());

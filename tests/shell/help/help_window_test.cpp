@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -16,6 +15,7 @@
 #include "shell/design_state.h"
 #include "shell/help_window.h"
 #include "support/headless_application.h"
+#include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -23,10 +23,8 @@ namespace {
 class HelpWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
-        ASSERT_NE(templateDb, nullptr);
         shell::config() = shell::Config{folder.withSeparator(), "prova", false};
-        std::filesystem::copy_file(templateDb, shell::databaseFile());
+        std::filesystem::copy_file(testing_support::templateDatabaseFile(), shell::databaseFile());
         forms::app().registerForm("frmHelp", [] { return std::make_unique<shell::frmHelp>(); });
         database.open(shell::databaseFile());
         database.execute("DELETE FROM Help WHERE Finestra IN ('2', 'X9')");

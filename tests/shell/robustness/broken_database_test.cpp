@@ -4,11 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,16 +19,14 @@
 #include "shell/session.h"
 #include "shell/startup.h"
 #include "support/headless_application.h"
+#include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string bytesOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing_support::bytesOf;
+using testing_support::templateDatabaseFile;
 
 // Every file under the folder with its content: what a start may not change.
 std::vector<std::pair<std::string, std::string>> contentsOf(const fs::path& folder) {
@@ -41,13 +37,8 @@ std::vector<std::pair<std::string, std::string>> contentsOf(const fs::path& fold
     return all;
 }
 
-const char* templateDatabase() {
-    const char* file = std::getenv("KORVANE_TEMPLATE_DB");
-    return file ? file : "";
-}
-
 void templateCopy(const fs::path& file, const std::function<void(db::Connection&)>& change = {}) {
-    fs::copy_file(templateDatabase(), file);
+    fs::copy_file(templateDatabaseFile(), file);
     if (!change) return;
     db::Connection conn;
     conn.open(file.string());
@@ -68,7 +59,7 @@ struct Case {
 
 class BrokenDatabase : public ::testing::TestWithParam<shell::Edition> {
 protected:
-    void SetUp() override { ASSERT_TRUE(fs::exists(templateDatabase())); }
+    void SetUp() override { ASSERT_TRUE(fs::exists(templateDatabaseFile())); }
     void TearDown() override { session.reset(); }
 
     // The program's start in a folder whose init.ini names the database.
@@ -78,7 +69,7 @@ protected:
         port = session->port();
         shell::StartOptions options;
         options.iniFolders = {programFolder.string()};
-        options.templateDatabase = templateThere ? templateDatabase() : (programFolder / "assente.sqlite").string();
+        options.templateDatabase = templateThere ? templateDatabaseFile() : (programFolder / "assente.sqlite").string();
         forms::app().runEvent([&] { shell::startProgram(options); });
     }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -45,9 +44,7 @@ void designUnderWay() {
 class HugeNumbers : public ::testing::Test {
 protected:
     void SetUp() override {
-        const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
-        ASSERT_NE(templateDb, nullptr);
-        std::filesystem::copy_file(templateDb, folder_.path() / "prova.sqlite");
+        std::filesystem::copy_file(testing_support::templateDatabaseFile(), folder_.path() / "prova.sqlite");
     }
     void TearDown() override {
         silent_.reset();

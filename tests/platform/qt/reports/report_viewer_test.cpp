@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 #include "../picture_folder.h"
 #include "platform/basic/numbers.h"
@@ -17,6 +16,7 @@
 #include "platform/qt/report_painter.h"
 #include "platform/qt/report_viewer.h"
 #include "support/application_in_use.h"
+#include "support/headless_application.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ QString pdfTool(const QString& tool, const QString& pdf) {
 // ("fi", "fl"), in the charts too; the file carries the sheet's title.
 TEST(ReportViewer, PdfTextReadsAsWrittenAndCarriesTheTitle) {
     ensureApplication();
-    basic::setDecimalSeparator(',');
+    const testing_support::DecimalSeparatorScope comma(',');
     auto document = std::make_shared<reports::Document>(*chartReport());
     document->title = "Composizione del Mix - SABBIA FINE";
     reports::Page& page = document->pages.front();
@@ -123,10 +123,11 @@ TEST(ReportViewer, PdfTextReadsAsWrittenAndCarriesTheTitle) {
     page.text("Sabbia fine, affinata", reports::TextStyle::Heading);
     auto& chart = std::get<reports::Chart>(page.blocks.at(2));
     chart.series.at(0).name = "Curva ideale (Fuller) - filtrata";
-    const QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString pdf = folder.filePath("foglio.pdf");
+    const qttest::PictureFolder folder;
+    const QString pdf = folder.filePath("korvane_report_text.pdf");
+    QFile::remove(pdf);
     ASSERT_TRUE(qtui::writePdf(*document, pdf));
+    std::cout << "report pdf: " << pdf.toStdString() << "\n";
 
     const QString text = pdfTool("pdftotext", pdf);
     ASSERT_FALSE(text.isEmpty()) << "pdftotext (poppler-utils) must be installed";

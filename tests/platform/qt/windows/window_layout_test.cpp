@@ -204,10 +204,8 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
     QApplication application(argc, argv);
     basic::setDecimalSeparator(',');
 
-    const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
-    ASSERT_NE(templateDb, nullptr);
     testing_support::ScratchFolder folder;
-    std::filesystem::copy_file(templateDb, folder.path() / "prova.sqlite");
+    std::filesystem::copy_file(testing_support::templateDatabaseFile(), folder.path() / "prova.sqlite");
 
     const char* sheetsFolder = std::getenv("KORVANE_WINDOW_SHEETS");
     std::unique_ptr<ContactSheets> sheets;
