@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/forms/application.h"
+#include "platform/forms/application_in_use.h"
 
 namespace shell {
 
@@ -46,10 +46,9 @@ private:
     };
 
     Edition edition_;
-    forms::Application windows_;
+    forms::ApplicationInUse windows_;
     std::vector<Parti> parti_;
     Session* previous_;
-    forms::Application* previousWindows_;
 };
 
 }  // namespace shell

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/forms/application.h"
-#include "support/application_in_use.h"
+#include "platform/forms/application_in_use.h"
 
 namespace forms_test {
 
@@ -47,7 +47,7 @@ protected:
     forms::QueueMessagePort& port() { return *port_; }
 
 private:
-    std::optional<testing_support::ApplicationInUse> application_;
+    std::optional<forms::ApplicationInUse> application_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };
 

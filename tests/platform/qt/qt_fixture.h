@@ -12,8 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/forms/application.h"
+#include "platform/forms/application_in_use.h"
 #include "platform/qt/main_frame.h"
-#include "support/application_in_use.h"
 
 namespace qttest {
 
@@ -45,7 +45,7 @@ protected:
     // Runs a model change as an event, so the views follow it.
     static void inEvent(const std::function<void()>& change) { forms::app().runEvent(change); }
 
-    std::optional<testing_support::ApplicationInUse> application;
+    std::optional<forms::ApplicationInUse> application;
     Log log;
     std::unique_ptr<qtui::MainFrame> frame;
 };

@@ -12,10 +12,10 @@
 #include "../picture_folder.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "platform/forms/application_in_use.h"
 #include "platform/qt/main_frame.h"
 #include "platform/qt/report_painter.h"
 #include "platform/qt/report_viewer.h"
-#include "support/application_in_use.h"
 #include "support/headless_application.h"
 
 namespace {
@@ -196,7 +196,7 @@ public:
 
 TEST(ReportViewer, WindowModelShowsItsDocumentInTheViewer) {
     ensureApplication();
-    const testing_support::ApplicationInUse application;
+    const forms::ApplicationInUse application;
     forms::app().registerForm("frmMDI", [] { return std::make_unique<FrameModel>(); });
     forms::app().registerForm("frmStampaProva", [] { return std::make_unique<SheetWindow>(); });
     {
