@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <string>
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/user_actions.h"
@@ -43,6 +44,54 @@ TEST_F(Events, ErrorInAHandlerBecomesAMessageAndTheProgramGoesOn) {
         EXPECT_TRUE(w.chkConferma.value());
         w.chkConferma.setValue(false);
     }
+}
+
+// The undo around an outermost event: a failure is undone before its
+// message, which then says so unless the error already tells what to do;
+// only an event that ended well reports it is done.
+TEST_F(Events, AFailedEventIsUndoneBeforeItsMessage) {
+    struct SaysWhatToDo : basic::RuntimeError {
+        using basic::RuntimeError::RuntimeError;
+        bool diceCosaFare() const override { return true; }
+    };
+    struct Case {
+        std::function<void()> ends;
+        int valueAfter;
+        std::string message;  // "" for none
+    };
+    const std::string undone = "\rIl passo non è stato eseguito e i dati sono rimasti come prima: cambiare la "
+                               "risposta oppure correggere la causa indicata, poi riprovare.";
+    const Case cases[] = {
+        {[] {}, 2, ""},
+        {[] { throw std::out_of_range("fuori"); }, 1, "Errore: fuori" + undone},
+        {[] { throw SaysWhatToDo("chiudere il file"); }, 1, "Errore: chiudere il file"},
+    };
+    for (const auto& c : cases) {
+        port().clear();
+        int value = 1, checkpoints = 0, done = 0;
+        forms::app().checkpoint = [&] {
+            ++checkpoints;
+            return [&value, before = value] { value = before; };
+        };
+        forms::app().onEventDone = [&] { ++done; };
+        TestWindow& w = frmProva();
+        w.cmdOK.onClick = [&] {
+            value = 2;
+            // An event raised inside another takes no checkpoint of its own.
+            forms::userClick(w.chkConferma);
+            c.ends();
+        };
+        forms::userClick(w.cmdOK);
+
+        const bool fails = !c.message.empty();
+        EXPECT_EQ(value, c.valueAfter) << c.message;
+        EXPECT_EQ(checkpoints, 1) << c.message;
+        EXPECT_EQ(done, fails ? 0 : 1) << c.message;
+        ASSERT_EQ(port().shown().size(), fails ? 1u : 0u) << c.message;
+        if (fails) EXPECT_EQ(port().shown()[0].text, c.message);
+    }
+    forms::app().checkpoint = nullptr;
+    forms::app().onEventDone = nullptr;
 }
 
 TEST_F(Events, WindowClosedBeforeAnErrorIsStillReleased) {
