@@ -38,6 +38,8 @@ struct SlotAggregati {
     basic::Integer primoPasso = 0;  // first step that combined, -1 none
     basic::Integer ultimoPasso = 0;
     double sommaVolDensita = 0;
+
+    bool operator==(const SlotAggregati&) const = default;
 };
 
 // The slots of this run.

@@ -48,6 +48,31 @@ TEST(ExposureLimits, SimpleAndCombinedClasses) {
     }
 }
 
+// The limits of every simple class under both standards, typed from the
+// standards' tables: minimum cube strength and maximum w/c.
+TEST(ExposureLimits, WholeTableOfBothStandards) {
+    struct Row {
+        const char* cls;
+        basic::Integer rck11104, rck206;
+        double ac11104, ac206;
+    };
+    const Row table[] = {
+        {"XC1", 30, 25, 0.60, 0.65}, {"XC2", 30, 30, 0.60, 0.60}, {"XC3", 35, 37, 0.55, 0.55},
+        {"XC4", 40, 37, 0.50, 0.50}, {"XD1", 35, 37, 0.55, 0.55}, {"XD2", 40, 37, 0.50, 0.55},
+        {"XD3", 45, 45, 0.45, 0.45}, {"XS1", 40, 37, 0.50, 0.50}, {"XS2", 45, 45, 0.45, 0.45},
+        {"XS3", 45, 45, 0.45, 0.45}, {"XF1", 40, 37, 0.50, 0.55}, {"XF2", 30, 30, 0.50, 0.55},
+        {"XF3", 30, 37, 0.50, 0.50}, {"XF4", 35, 37, 0.45, 0.45}, {"XA1", 35, 37, 0.55, 0.55},
+        {"XA2", 40, 37, 0.50, 0.50}, {"XA3", 45, 45, 0.45, 0.45},
+    };
+    for (const Row& r : table) {
+        SCOPED_TRACE(r.cls);
+        EXPECT_EQ(rckDaClasse(r.cls, 1), r.rck11104);
+        EXPECT_EQ(rckDaClasse(r.cls, 2), r.rck206);
+        EXPECT_DOUBLE_EQ(acDaClasse(r.cls, 1), r.ac11104);
+        EXPECT_DOUBLE_EQ(acDaClasse(r.cls, 2), r.ac206);
+    }
+}
+
 TEST(ExposureLimits, FreezeThawPairsAreExactlyTheEight) {
     for (const char* pair : {"XC2+XF3", "XC4+XF3", "XS1+XF3", "XF3+XS1", "XC2+XF4", "XC4+XF4", "XS1+XF4", "XF4+XS1"}) {
         EXPECT_TRUE(controllaClasseGelo(pair)) << pair;

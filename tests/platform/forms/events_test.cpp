@@ -88,7 +88,9 @@ TEST_F(Events, AFailedEventIsUndoneBeforeItsMessage) {
         EXPECT_EQ(checkpoints, 1) << c.message;
         EXPECT_EQ(done, fails ? 0 : 1) << c.message;
         ASSERT_EQ(port().shown().size(), fails ? 1u : 0u) << c.message;
-        if (fails) EXPECT_EQ(port().shown()[0].text, c.message);
+        if (fails) {
+            EXPECT_EQ(port().shown()[0].text, c.message);
+        }
     }
     forms::app().checkpoint = nullptr;
     forms::app().onEventDone = nullptr;

@@ -223,5 +223,48 @@ TEST_F(CodesTest, BackFromTheCodesAsksTheNumberAgainWithTheListRestarted) {
     EXPECT_EQ(label(), "");
 }
 
+// After a first combination, the after-mix menu's other combination: Back
+// and a failed step put the slots back as they were, not only the design.
+class AfterMixSlotsTest : public CodesTest {
+protected:
+    void SetUp() override {
+        CodesTest::SetUp();
+        state().grafico = "Fuller";
+        state().dosaggioCemento = true;
+        state().nomeFile = "momentaneo";
+        codesQuestion(2);
+        answer("frmQuery27", "S4");
+        answer("frmQuery27", "G20");
+        forms::app().runEvent([] { forms::app().loaded("frmStampaGrafico")->unload(); });
+        ASSERT_TRUE(shown("frmQuery28")) << lastMessage();
+        answer("frmQuery28", "2");
+        answer("frmQuery24", "1");
+    }
+    static grading::SlotAggregati slots() { return grading::slotAggregati(); }
+};
+
+TEST_F(AfterMixSlotsTest, BackFromTheCodesPutsTheSlotsBack) {
+    const grading::SlotAggregati atNumber = slots();
+    answer("frmQuery26", "2");
+    answer("frmQuery27", "G8");
+    ASSERT_EQ(codes()[0], "G8");
+    click("frmQuery27", "cmdBack");
+    EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery26"});
+    EXPECT_TRUE(slots() == atNumber);
+    EXPECT_EQ(codes()[0], "S4");
+}
+
+TEST_F(AfterMixSlotsTest, AFailedCombinationPutsTheSlotsBack) {
+    answer("frmQuery26", "2");
+    answer("frmQuery27", "G8");
+    const grading::SlotAggregati beforeLastCode = slots();
+    database().execute("DROP TABLE Grafico");
+    port().clear();
+    answer("frmQuery27", "G20");
+    EXPECT_NE(lastMessage().find("Errore"), std::string::npos);
+    EXPECT_TRUE(shown("frmQuery27"));
+    EXPECT_TRUE(slots() == beforeLastCode);
+}
+
 }  // namespace
 }  // namespace completiontest

@@ -40,6 +40,10 @@ TEST_F(DesignRecord, StrengthsAndModuliFollowTheWorkedValues) {
     EXPECT_EQ(valore(c, "ModuloElasticoSec"), db::Value(33200));
     EXPECT_EQ(valore(c, "ModuloEuro28g"), db::Value(31100));
 
+    // The cylinder value of a cube design is rounded, not cut: 37 × 0.8 = 29.6.
+    cube.rckFinale = 41;
+    EXPECT_EQ(valore(shell::valoriRigaMix(cube, "MIXFILE", "A"), "fck"), db::Value(30));
+
     DesignState cylinder;
     cylinder.Cubici = "CILINDRICI";  // any letter case
     cylinder.rckFinale = 33;
