@@ -3,6 +3,7 @@
 // value ("inf", "nan") or hexadecimal number ever reads as a number, and a
 // conversion of what it took.
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -86,8 +87,9 @@ long long leadingPower(const Scanned& s) {
     return (first < point ? integerPower : integerPower + 1) + s.exponent;
 }
 
-// The value of what the scanner took: 0 without digits, never -0, and the
-// infinity of its sign when the magnitude is too large for a Double.
+// The value of what the scanner took: 0 without a significant digit, never
+// -0, and the infinity of its sign when the magnitude is too large for a
+// Double.
 double value(const Scanned& s) {
     if (s.mantissa.find_first_of("123456789") == std::string::npos) return 0;
     std::string text = s.mantissa;

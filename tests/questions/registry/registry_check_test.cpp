@@ -93,19 +93,19 @@ TEST_P(RegistryCheck, NumberAnswersTakeSpecialValuesAsText) {
         // bounds that every number keeps.
         const std::pair<double, double> limiti[] = {{riga->minimo.valore, riga->massimo.valore}, {-1e300, 1e300}};
         for (const wizard::Via via : {wizard::Via::Invio, wizard::Via::Conferma}) {
-            for (const auto& [minimo, massimo] : limiti) {
+            for (const auto& limite : limiti) {
                 // What the check hands over (the typed text stands as "typed")
                 // and the messages it shows on the way.
                 auto esito = [&](const std::string& testo) {
                     port.clear();
-                    const auto r = wizard::rispostaValida(*riga, testo, via, minimo, massimo);
+                    const auto r = wizard::rispostaValida(*riga, testo, via, limite.first, limite.second);
                     std::string risposta = !r ? "refused" : *r == testo || *r == basic::upper(testo) ? "typed" : *r;
                     return std::pair{risposta, testing_support::messageTexts(port)};
                 };
                 const auto abc = esito("abc");
                 for (const char* parola : testing_support::paroleSpeciali)
                     EXPECT_EQ(esito(parola), abc) << nome(GetParam()) << ": " << riga->nomeFinestra() << " \"" << parola
-                                                  << "\" between " << minimo << " and " << massimo;
+                                                  << "\" between " << limite.first << " and " << limite.second;
             }
         }
     }
