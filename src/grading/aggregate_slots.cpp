@@ -1,5 +1,8 @@
 #include "grading/aggregate_slots.h"
 
+#include <cmath>
+#include <utility>
+
 #include "grading/combination_sieves.h"
 #include "shell/design_state.h"
 #include "shell/session.h"
@@ -12,6 +15,20 @@ db::Recordset leggiAggregato(db::Connection& connection, const std::string& codi
     db::Recordset rec = connection.query("SELECT * FROM aggregati WHERE codice=?", {codice});
     if (rec.eof()) throw basic::RuntimeError("l'aggregato " + codice + " non è più in archivio");
     return rec;
+}
+
+std::string valoreNonNumerico(const db::Recordset& record) {
+    // An absorption may be missing: the moisture sheet says so when it needs it.
+    if (record["massaVolumica"].isNull()) return "Massa volumica";
+    const std::pair<const char*, const char*> valori[] = {{"dMax", "Diametro massimo"},
+                                                          {"assorbimento", "Assorbimento"},
+                                                          {"ModFinezza", "Modulo di finezza"},
+                                                          {"massaVolumica", "Massa volumica"}};
+    for (const auto& [colonna, nome] : valori)
+        if (!std::isfinite(record[colonna].toDouble())) return nome;
+    for (int i = 0; i < numeroVagli; ++i)
+        if (!std::isfinite(record[colonnaVaglio(i)].toDouble())) return "i trattenuti cumulativi";
+    return "";
 }
 
 void caricaSlot(db::Connection& connection) {

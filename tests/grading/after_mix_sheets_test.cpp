@@ -5,6 +5,7 @@
 #include "grading/moisture_sheet.h"
 #include "grading_fixture.h"
 #include "platform/forms/user_actions.h"
+#include "support/special_numbers.h"
 
 using namespace grading;
 
@@ -123,6 +124,26 @@ TEST_F(AfterMixSheets, CustomSheetTakesOnlyASumOf100) {
             EXPECT_TRUE(aperta("frmStampaGrafico"));
         }
     }
+}
+
+TEST_F(AfterMixSheets, CustomSheetCountsSpecialValuesAsTextThatIsNoNumber) {
+    archivia({"G1", 32, 6.8});
+    archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
+    dueAggregati();
+    const char* f = nomeFormPersonalizza;
+    // As any text without a leading number: 0 %, so the gravel's 100 % is the whole.
+    for (const char* word : testing_support::paroleSpeciali) {
+        SCOPED_TRACE(word);
+        creaFrmPersonalizza();
+        forms::userType(controllo(f, "txtPercMod1"), word);
+        forms::userType(controllo(f, "txtPercMod2"), "100");
+        forms::userClick(controllo(f, "cmdConferm"));
+        EXPECT_FALSE(aperta(f));
+        EXPECT_EQ(slotAggregati().percPeso[1], 0);
+        EXPECT_EQ(slotAggregati().percPeso[0], 100);
+        EXPECT_EQ(slotAggregati().percPersonale[1], 0);
+    }
+    EXPECT_TRUE(messaggi().empty());
 }
 
 TEST_F(AfterMixSheets, CustomSheetRefusesANegativeShareByAggregate) {

@@ -1,17 +1,27 @@
 #include "aggregates/entry/aggregate_record.h"
 
-#include "aggregates/entry/analysis_math.h"
+#include <cmath>
+
 #include "aggregates/entry/sieve_sheet.h"
+#include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 
 namespace aggregates {
+
+namespace {
+// A stored value is the whole text of its box or label, with a comma or a
+// point for the decimals (the sheet shows them with the locale's one).
+const basic::NumberForm sheetNumber{.point = basic::DecimalPoint::commaOrPoint, .exponent = true};
+}  // namespace
 
 void LettoreRecord::testo(const std::string& colonna, const std::string& valore) { aggiungi(colonna, valore); }
 
 void LettoreRecord::intero(const std::string& colonna, long long valore) { aggiungi(colonna, valore); }
 
 void LettoreRecord::numero(const std::string& colonna, const std::string& testo, const std::string& campo) {
-    const std::optional<double> valore = numeroEsatto(testo);
+    // A number too large for a Double reads as an infinity: no value to store.
+    std::optional<double> valore = basic::wholeNumber(testo, sheetNumber);
+    if (valore && !std::isfinite(*valore)) valore.reset();
     if (!valore && errore.empty()) errore = "Valore non numerico per " + campo + " : '" + testo + "'";
     aggiungi(colonna, valore.value_or(0));
 }

@@ -1,11 +1,8 @@
 #include "aggregates/entry/analysis_math.h"
 
-#include <charconv>
 #include <cmath>
-#include <string>
 
 #include "platform/basic/numbers.h"
-#include "platform/basic/text.h"
 
 namespace aggregates {
 
@@ -20,16 +17,6 @@ constexpr double tolleranza = 1e-9;
 double leggiNumero(std::string_view testo) { return basic::valCommaOrInfinity(testo); }
 
 bool valoreAccettato(std::string_view testo) { return testo == "0" || leggiNumero(testo) > 0; }
-
-std::optional<double> numeroEsatto(std::string_view testo) {
-    std::string pulito = basic::replaceAll(basic::trim(testo), ",", ".");
-    if (pulito.empty()) return std::nullopt;
-    double valore = 0;
-    const char* fine = pulito.data() + pulito.size();
-    auto [dove, errore] = std::from_chars(pulito.data(), fine, valore);
-    if (errore != std::errc{} || dove != fine) return std::nullopt;
-    return valore;
-}
 
 double troncaAlDecimo(double valore) { return std::floor(valore * 10 + tolleranza) / 10; }
 

@@ -3,7 +3,6 @@
 // numbers of the sheet, percentages cut to one decimal, maximum size and
 // fineness modulus.
 
-#include <optional>
 #include <span>
 #include <string_view>
 
@@ -18,10 +17,6 @@ double leggiNumero(std::string_view testo);
 
 // A value the entry engine takes: exactly "0", or a number above 0.
 bool valoreAccettato(std::string_view testo);
-
-// The whole text as one number (blanks around it allowed, comma or point
-// as decimal separator), or nothing when it is empty or holds anything else.
-std::optional<double> numeroEsatto(std::string_view testo);
 
 // Rounded down to one decimal (66.66 gives 66.6, never 66.7).
 double troncaAlDecimo(double valore);

@@ -15,24 +15,7 @@ TypeMismatchError::TypeMismatchError(std::string_view what)
 
 namespace {
 
-bool isValBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
 std::atomic<char> currentSeparator{','};
-
-// Parses a plain decimal ("12", "-3.5", ".5", "5.") without the C locale.
-double parseDecimal(const std::string& digits) {
-    double result = 0;
-    auto parsed = std::from_chars(digits.data(), digits.data() + digits.size(), result);
-    if (parsed.ec == std::errc::result_out_of_range) {
-        // Too large is an overflow; too small to represent is simply 0.
-        auto point = digits.find('.');
-        if (digits.substr(0, point).find_first_of("123456789") != std::string::npos) {
-            throw OverflowError();
-        }
-        return 0;
-    }
-    return result;
-}
 
 // value = 0.d1d2... split as the significant digits (at most 15, trailing
 // zeros dropped) and the decimal exponent of the first one.
@@ -107,23 +90,6 @@ std::string formatNumber(double value, char separator) {
     return sign + exponentNotation(d, separator);
 }
 
-bool isWellFormedNumber(std::string_view text) {
-    std::size_t i = 0;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    bool digits = false, point = false;
-    for (; i < text.size(); ++i) {
-        char c = text[i];
-        if (c >= '0' && c <= '9') {
-            digits = true;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            return false;
-        }
-    }
-    return digits;
-}
-
 bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord) {
     if (text.size() != lowerWord.size()) return false;
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -135,54 +101,6 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord) {
 }
 
 }  // namespace
-
-double val(std::string_view text) {
-    std::string number;
-    bool started = false, negative = false, point = false, digits = false;
-    for (char c : text) {
-        if (isValBlank(c)) continue;
-        if ((c == '+' || c == '-') && !started) {
-            negative = c == '-';
-        } else if (c >= '0' && c <= '9') {
-            number += c;
-            digits = true;
-        } else if (c == '.' && !point) {
-            number += c;
-            point = true;
-        } else {
-            break;
-        }
-        started = true;
-    }
-    if (!digits) return 0;
-    double magnitude = parseDecimal(number);
-    if (magnitude == 0) return 0;
-    return negative ? -magnitude : magnitude;
-}
-
-namespace {
-std::string commaAsPoint(std::string_view text) {
-    std::string pointed(text);
-    for (char& c : pointed) {
-        if (c == ',') c = '.';
-    }
-    return pointed;
-}
-}  // namespace
-
-double valComma(std::string_view text) { return val(commaAsPoint(text)); }
-
-double valOrInfinity(std::string_view text) {
-    try {
-        return val(text);
-    } catch (const OverflowError&) {
-        // Only the magnitude overflows: the sign is the first one val reads.
-        const auto sign = text.find_first_of("+-0123456789.");
-        return text[sign] == '-' ? -HUGE_VAL : HUGE_VAL;
-    }
-}
-
-double valCommaOrInfinity(std::string_view text) { return valOrInfinity(commaAsPoint(text)); }
 
 double roundHalfEven(double value) {
     if (!std::isfinite(value)) return value;
@@ -259,8 +177,9 @@ bool toBoolean(std::string_view text) {
                                    : text.substr(first, text.find_last_not_of(' ') - first + 1);
     if (equalsIgnoringCase(trimmed, "true")) return true;
     if (equalsIgnoringCase(trimmed, "false")) return false;
-    if (!isWellFormedNumber(trimmed)) throw TypeMismatchError(text);
-    return val(trimmed) != 0;
+    const std::optional<double> number = wholeNumber(trimmed);
+    if (!number) throw TypeMismatchError(text);
+    return *number != 0;
 }
 
 }  // namespace basic

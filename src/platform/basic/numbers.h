@@ -3,6 +3,7 @@
 // typed text, 16-bit whole numbers with overflow, and numbers shown as text.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -32,16 +33,40 @@ public:
 
 using Integer = std::int16_t;
 
-// The leading number of a text: blanks are skipped, "." is the decimal
-// point, reading stops at the first other character, no digits gives 0.
+// The one reader of numbers typed by the user, in two rules. Whatever the
+// rule, a number is digits with at most one decimal point: the words of
+// special values ("inf", "nan", "Infinity"), hexadecimal numbers and every
+// other text are no number.
+
+// The leading-number rule: the number at the start of the text. Blanks are
+// skipped wherever they stand, "." is the decimal point, reading stops at
+// the first other character, no digits gives 0. A magnitude too large for a
+// Double raises OverflowError; one too small reads 0.
 double val(std::string_view text);
-// Same, after every "," has been replaced by ".".
+// Same, with "," counting as the decimal point too.
 double valComma(std::string_view text);
 // val and valComma for a typed number checked against a range: a magnitude
 // too large for a Double reads as the infinity of its sign, outside every
 // range, where val raises OverflowError.
 double valOrInfinity(std::string_view text);
 double valCommaOrInfinity(std::string_view text);
+
+// What counts as the decimal point of a whole-text number.
+enum class DecimalPoint {
+    point,         // "." only
+    commaOrPoint,  // "," or "."
+    locale,        // the separator of the user's locale only (decimalSeparator)
+};
+struct NumberForm {
+    DecimalPoint point = DecimalPoint::point;
+    bool exponent = false;  // an exponent may follow: "1,5E3", "2e-1"
+};
+// The whole-text rule ("is this numeric"): spaces around the number, a
+// sign, digits with at most one decimal point, the exponent where the form
+// takes one, and nothing else; no value for any other text. A magnitude too
+// large for a Double reads as the infinity of its sign (out of every range;
+// never a value to store), one too small as 0.
+std::optional<double> wholeNumber(std::string_view text, NumberForm form = {});
 
 // Rounds halves to the even neighbour into a 16-bit Integer; a result
 // outside -32768..32767 throws OverflowError.

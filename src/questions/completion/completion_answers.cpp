@@ -38,7 +38,8 @@ db::Recordset aggregatoDelCodice(const std::string& codice) {
 }
 
 // One code of the list: looked up (in the design's series, when asked) and
-// taken into the next slot when it is no larger than the mix.
+// taken into the next slot when it is no larger than the mix and the
+// combination can read its numbers.
 void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
     shell::DesignState& s = shell::designState();
     const db::Recordset record =
@@ -53,6 +54,11 @@ void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
     if (!dMax || *dMax > s.dMax) {
         forms::msgBox("Il valore della dimensione massima dell'aggregato selezionato\r non può superare " +
                       basic::numberText(s.dMax) + "mm\rRinserire un il codice corretto");
+        return;
+    }
+    if (const std::string valore = grading::valoreNonNumerico(record); !valore.empty()) {
+        forms::msgBox("L'aggregato " + record["codice"].toText() + " ha in archivio un valore non numerico per " +
+                      valore + ":\rcorreggerlo dal menu Aggregati oppure inserire un altro codice");
         return;
     }
     if (s.contaAggregati < 1 || s.contaAggregati > 6) return;

@@ -3,10 +3,11 @@
 
 #include <map>
 
-#include "aggregates/entry/analysis_math.h"
+#include "platform/basic/numbers.h"
 #include "sheet_fixture.h"
 #include "shell/connection.h"
 #include "support/scratch_database.h"
+#include "support/sheet_special_numbers.h"
 
 namespace {
 
@@ -51,10 +52,21 @@ protected:
         return s;
     }
 
+    // Grams 0, 100, 200, 300, 400 of 1000 on the ASTM sheet.
+    static SchedaAnalisi& completeGramsASTM(const std::string& code) {
+        SchedaAnalisi& s = astm();
+        header(s, "Trattenuto Grammi", "1000");
+        type(s.control("txtCodice"), code);
+        enterAll({"0", "100", "200", "300", "400"});
+        type(s.control("txtAssorbimentoVal"), "0,8");
+        type(s.control("txtMassaVolumicaVal"), "2,7");
+        return s;
+    }
+
     // What each column must hold, read off the sheet as it stands.
     static std::map<std::string, double> numbersOnSheet(SchedaAnalisi& s) {
         std::map<std::string, double> expected;
-        auto number = [](const std::string& text) { return aggregates::numeroEsatto(text).value(); };
+        auto number = [](const std::string& text) { return basic::valComma(text); };
         const bool percentages = s.tipoColonna != 1;
         expected["Totale"] = percentages ? 0 : number(s.control("txtTotGrammi").text());
         expected["dMax"] = number(s.control("lblDmaxVal").caption);
@@ -211,6 +223,18 @@ TEST_F(SaveTest, ValuesThatAreNoNumbersAreRefusedBeforeAnythingIsWritten) {
     forms::userClick(s.control("cmdSalva"));
     EXPECT_EQ(lastMessage(), "Valore non numerico per grammi vaglio 100 : 'tre'");
     EXPECT_EQ(rows(), 0);
+}
+
+// Infinities and not-a-number never reach the archive: in grams mode the
+// save reads every box of both sheets.
+TEST_F(SaveTest, SpecialValuesAreRefusedInEveryNumberBoxOfBothSheets) {
+    EXPECT_EQ(testing_support::expectSpecialWordsRefusedBySave(completeGramsEN("N1", "Sabbia"), port(), rows),
+              3 + 3 * 23);
+    en().unload();
+    EXPECT_EQ(testing_support::expectSpecialWordsRefusedBySave(completeGramsASTM("N2"), port(), rows), 3 + 3 * 20);
+    // The sheets were whole: they save once the numbers are back.
+    forms::userClick(astm().control("cmdSalva"));
+    EXPECT_EQ(rows(), 1);
 }
 
 }  // namespace

@@ -40,14 +40,6 @@ TEST(AnalysisMath, ReadingTypedAndShownNumbers) {
     }
 }
 
-TEST(AnalysisMath, ExactNumbersForTheRecord) {
-    EXPECT_EQ(numeroEsatto("1,5"), 1.5);
-    EXPECT_EQ(numeroEsatto(" 2.65 "), 2.65);
-    EXPECT_EQ(numeroEsatto("0"), 0.0);
-    EXPECT_EQ(numeroEsatto("-2"), -2.0);
-    for (const char* bad : {"", "  ", "2,65 kg", "abc", "1,2,3", "7 g"}) EXPECT_FALSE(numeroEsatto(bad)) << bad;
-}
-
 std::vector<double> enCumulatives(std::vector<double> firstRows) {
     firstRows.resize(23, 100);
     return firstRows;

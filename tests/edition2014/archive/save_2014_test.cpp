@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "aggregates/entry/analysis_math.h"
 #include "archive_2014_fixture.h"
 #include "edition2014/archive/aggregate_record_2014.h"
 #include "edition2014/archive/sieve_series_2014.h"
+#include "platform/basic/numbers.h"
+#include "support/sheet_special_numbers.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
 
     // Every column of the earlier row with the number the sheet shows.
     static std::map<std::string, double> numbersOnSheet(SchedaAnalisi& s, bool grams) {
-        auto number = [](const std::string& text) { return aggregates::numeroEsatto(text).value(); };
+        auto number = [](const std::string& text) { return basic::valComma(text); };
         std::map<std::string, double> expected{{"Totale", grams ? number(s.control("txtTotGrammi").text()) : 0},
                                                {"dMax", number(s.control("lblDmaxVal").caption)},
                                                {"assorbimento", number(s.control("txtAssorbimentoVal").text())},
@@ -175,6 +176,15 @@ TEST_F(Save2014Test, ASheetWithoutCodeOrWithANonNumberIsNotSaved) {
     EXPECT_EQ(lastMessage(), "Inserire il codice dell'aggregato");
     EXPECT_EQ(loadedSheet(), &s);
     EXPECT_EQ(rows(), 0);
+}
+
+// Infinities and not-a-number never reach the archive: in grams mode the
+// save reads every box of the sheet.
+TEST_F(Save2014Test, SpecialValuesAreRefusedInEveryNumberBox) {
+    SchedaAnalisi& s = completeGrams("N1");
+    EXPECT_EQ(testing_support::expectSpecialWordsRefusedBySave(s, port(), rows), 3 + 3 * 20);
+    forms::userClick(s.control("cmdSalva"));
+    EXPECT_EQ(rows(), 1);
 }
 
 }  // namespace

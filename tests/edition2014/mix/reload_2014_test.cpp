@@ -82,8 +82,8 @@ class Codes2014 : public Mix2014Test {
 protected:
     void SetUp() override {
         Mix2014Test::SetUp();
-        sql("INSERT INTO aggregati (codice, dMax) VALUES ('A8', 8), ('D16', 16), ('B20', 20), ('C25', 25), ('E', "
-            "NULL)");
+        sql("INSERT INTO aggregati (codice, dMax, massaVolumica) VALUES ('A8', 8, 2.65), ('D16', 16, 2.65), "
+            "('B20', 20, 2.65), ('C25', 25, 2.65), ('E', NULL, 2.65)");
         state().dMax = 20;
         state().numeroDiAggregati = 2;
     }

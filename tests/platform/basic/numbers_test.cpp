@@ -4,7 +4,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
+
+#include "support/special_numbers.h"
 
 namespace {
 
@@ -53,6 +56,56 @@ TEST(Val, ForARangeCheckTooLargeIsAnInfinityOfItsSign) {
     }
     EXPECT_EQ(basic::valCommaOrInfinity("-" + huge + ",5"), -inf);
     EXPECT_EQ(basic::valCommaOrInfinity("12,5"), 12.5);
+}
+
+TEST(WholeNumber, TakesOnlyANumberWithBlanksAround) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::optional<double> none;
+    const basic::NumberForm point{};
+    const basic::NumberForm sheet{.point = basic::DecimalPoint::commaOrPoint, .exponent = true};
+    const basic::NumberForm locale{.point = basic::DecimalPoint::locale};
+    struct Case {
+        const char* text;
+        basic::NumberForm form;
+        std::optional<double> expected;
+    };
+    const Case cases[] = {
+        {"2.5", point, 2.5},      {" -2 ", point, -2},   {"+.5", point, 0.5},
+        {"5.", point, 5},         {"2,5", point, none},  {"1 2", point, none},
+        {"- 2", point, none},     {"", point, none},     {"  ", point, none},
+        {".", point, none},       {"-", point, none},    {"1e3", point, none},
+        {"2x", point, none},      {"1,5", sheet, 1.5},   {" 2.65 ", sheet, 2.65},
+        {"0", sheet, 0},          {"-2", sheet, -2},     {"1,5E2", sheet, 150},
+        {"2e-1", sheet, 0.2},     {"1e+3", sheet, 1000}, {"1e", sheet, none},
+        {"1e+", sheet, none},     {"e3", sheet, none},   {"1,2,3", sheet, none},
+        {"2,65 kg", sheet, none}, {"7 g", sheet, none},  {"1e309", sheet, inf},
+        {"-1e309", sheet, -inf},  {"1e-400", sheet, 0},  {"0.001e311", sheet, 1e308},
+        {"5,5", locale, 5.5},     {"5.5", locale, none}, {"1e3", locale, none},
+        {"-0", point, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(basic::wholeNumber(c.text, c.form), c.expected) << '"' << c.text << '"';
+    basic::setDecimalSeparator('.');
+    EXPECT_EQ(basic::wholeNumber("5.5", locale), 5.5);
+    EXPECT_EQ(basic::wholeNumber("5,5", locale), none);
+    basic::setDecimalSeparator(',');
+    EXPECT_EQ(basic::wholeNumber(std::string(400, '9')), inf);
+    EXPECT_EQ(basic::wholeNumber("-" + std::string(400, '9') + ".5"), -inf);
+}
+
+// No reader takes the words of special values or hexadecimal numbers: the
+// leading-number rule reads them as any text without leading digits, and
+// the whole-text rule refuses them.
+TEST(SpecialValues, AreNoNumbersForAnyReader) {
+    const basic::NumberForm forms[] = {
+        {}, {.point = basic::DecimalPoint::commaOrPoint, .exponent = true}, {.point = basic::DecimalPoint::locale}};
+    for (const char* word : testing_support::paroleSpeciali) {
+        EXPECT_EQ(basic::val(word), 0) << word;
+        EXPECT_EQ(basic::valComma(word), 0) << word;
+        EXPECT_EQ(basic::valOrInfinity(word), 0) << word;
+        EXPECT_EQ(basic::valCommaOrInfinity(word), 0) << word;
+        for (const basic::NumberForm& form : forms) EXPECT_EQ(basic::wholeNumber(word, form), std::nullopt) << word;
+        EXPECT_THROW(basic::toBoolean(word), basic::TypeMismatchError) << word;
+    }
 }
 
 struct RoundCase {
@@ -119,6 +172,11 @@ TEST(ToBoolean, AcceptsWordsAndNumbers) {
     for (const auto& c : cases) {
         EXPECT_EQ(basic::toBoolean(c.text), c.expected) << '"' << c.text << '"';
     }
+}
+
+TEST(ToBoolean, ANumberTooLargeForADoubleIsNotZero) {
+    EXPECT_TRUE(basic::toBoolean(std::string(310, '9')));
+    EXPECT_TRUE(basic::toBoolean(" -" + std::string(400, '1') + " "));
 }
 
 TEST(ToBoolean, RejectsAnythingElse) {

@@ -2,6 +2,7 @@
 
 #include "completion_fixture.h"
 #include "platform/forms/user_actions.h"
+#include "support/special_numbers.h"
 #include "wizard/form_stack.h"
 
 namespace completiontest {
@@ -148,6 +149,22 @@ TEST_F(AfterMixTest, TypedMoistureCorrectsMassesAndWater) {
         EXPECT_EQ(batch("ID").size(), 6u);  // the last sheet's rows are gone
         forms::app().runEvent([] { forms::app().loaded("frmStampaUmidita")->unload(); });
     }
+}
+
+TEST_F(AfterMixTest, SpecialValuesAreMoistureTextsThatAreNoNumber) {
+    // As "umido": no leading number, 0 % moisture, the sand dry.
+    for (const char* word : testing_support::paroleSpeciali) {
+        SCOPED_TRACE(word);
+        show("frmQuery28");
+        answer("frmQuery28", "4");
+        moisture(1, word);
+        confirmSheet();
+        EXPECT_EQ(state().difAcqua, -8);
+        EXPECT_EQ(state().qtAggregatoUmiditaTot, 658 + 1134);
+        EXPECT_EQ(batch("DosaggioA").at(3), "658");
+        forms::app().runEvent([] { forms::app().loaded("frmStampaUmidita")->unload(); });
+    }
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(AfterMixTest, AMoistureForAnAggregateWithoutAbsorptionIsRefused) {

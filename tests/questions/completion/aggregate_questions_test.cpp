@@ -127,6 +127,37 @@ TEST_F(CodesTest, RefusedCodesLeaveTheListAsItWas) {
     EXPECT_EQ(state().contaAggregati, 2);
 }
 
+// Rows an older program stored from "inf" or "nan" typed on the sheet: an
+// infinity, or no density at all. The code is refused naming the value.
+TEST_F(CodesTest, ACodeWhoseRecordHoldsNoNumberIsRefusedNamingIt) {
+    struct Case {
+        const char* set;
+        const char* value;
+    };
+    const Case cases[] = {{"massaVolumica = 9e999", "Massa volumica"},  {"massaVolumica = -9e999", "Massa volumica"},
+                          {"massaVolumica = NULL", "Massa volumica"},   {"assorbimento = 9e999", "Assorbimento"},
+                          {"ModFinezza = -9e999", "Modulo di finezza"}, {"dMax = -9e999", "Diametro massimo"},
+                          {"c0500 = 9e999", "i trattenuti cumulativi"}};
+    codesQuestion(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set);
+        store({.codice = "V4", .dMax = 4, .trattenuti = sabbia()});
+        database().execute(std::string("UPDATE aggregati SET ") + c.set + " WHERE codice = 'V4'");
+        answer("frmQuery27", "v4");
+        EXPECT_EQ(lastMessage(), std::string("L'aggregato V4 ha in archivio un valore non numerico per ") + c.value +
+                                     ":\rcorreggerlo dal menu Aggregati oppure inserire un altro codice");
+        EXPECT_TRUE(shown("frmQuery27"));
+        EXPECT_EQ(state().contaAggregati, 1);
+        database().execute("DELETE FROM aggregati WHERE codice = 'V4'");
+    }
+    // A missing absorption matters only to the moisture sheet, which says so.
+    store({.codice = "V4", .dMax = 4, .assorbimento = std::nullopt, .trattenuti = sabbia()});
+    port().clear();
+    answer("frmQuery27", "V4");
+    EXPECT_TRUE(port().shown().empty()) << lastMessage();
+    EXPECT_EQ(state().contaAggregati, 2);
+}
+
 TEST_F(CodesTest, TheMixSizeInTheMessageUsesTheDecimalComma) {
     state().dMax = 12.5;
     codesQuestion(2);

@@ -12,11 +12,14 @@
 #include <sstream>
 #include <string>
 
+#include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "shell/editions.h"
 #include "shell/question_names.h"
 #include "shell/session.h"
 #include "support/headless_application.h"
+#include "support/special_numbers.h"
+#include "wizard/answer_check.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/question_registry.h"
 #include "wizard/question_window.h"
@@ -76,6 +79,37 @@ TEST_P(RegistryCheck, RowsNameOnlyControlsAndWindowsThatExist) {
         for (const std::string& laterale : riga->chiudeConEsci)
             EXPECT_TRUE(forms::app().isRegistered(laterale)) << riga->nomeFinestra() << " closes " << laterale;
     }
+}
+
+// Every window that reads a number from its answer box does with the words
+// of special values what it does with "abc": none reads them as a number.
+TEST_P(RegistryCheck, NumberAnswersTakeSpecialValuesAsText) {
+    forms::QueueMessagePort& port = *session_.port();
+    int finestre = 0;
+    for (const auto& riga : wizard::righeInVigore()) {
+        if (riga->verifica != wizard::Verifica::NumeroInRange && !riga->verificaPropria) continue;
+        ++finestre;
+        // The row's own bounds (those read from a label are 0 here), and
+        // bounds that every number keeps.
+        const std::pair<double, double> limiti[] = {{riga->minimo.valore, riga->massimo.valore}, {-1e300, 1e300}};
+        for (const wizard::Via via : {wizard::Via::Invio, wizard::Via::Conferma}) {
+            for (const auto& limite : limiti) {
+                // What the check hands over (the typed text stands as "typed")
+                // and the messages it shows on the way.
+                auto esito = [&](const std::string& testo) {
+                    port.clear();
+                    const auto r = wizard::rispostaValida(*riga, testo, via, limite.first, limite.second);
+                    std::string risposta = !r ? "refused" : *r == testo || *r == basic::upper(testo) ? "typed" : *r;
+                    return std::pair{risposta, testing_support::messageTexts(port)};
+                };
+                const auto abc = esito("abc");
+                for (const char* parola : testing_support::paroleSpeciali)
+                    EXPECT_EQ(esito(parola), abc) << nome(GetParam()) << ": " << riga->nomeFinestra() << " \"" << parola
+                                                  << "\" between " << limite.first << " and " << limite.second;
+            }
+        }
+    }
+    EXPECT_GT(finestre, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, RegistryCheck,

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
-#include "edition2014/flow/typed_number.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -32,6 +31,12 @@ const char* classiMostrate() {
                                 : " 20 25 30 37 45 50 55 60 67 75 85 95 105 115";
     return s.TipoNorma == 1 ? "    35 40 45 50 55 60 65 70 75 80 85 90 95 100 105 110 115"
                             : "    37 45 50 55 60 67 75 85 95 105 115";
+}
+
+// A typed text as the platform converts it to a number: the decimal
+// separator of the user's locale, no exponent.
+std::optional<double> numeroLocale(const std::string& testo) {
+    return basic::wholeNumber(testo, {.point = basic::DecimalPoint::locale});
 }
 
 // The answer as a 16-bit whole number, as the window converts it.
