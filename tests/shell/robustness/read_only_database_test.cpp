@@ -152,6 +152,14 @@ protected:
     }
     static fs::path templateCopy() { return shared_->path() / "modello.sqlite"; }
     static fs::path designed() { return shared_->path() / "progettato.sqlite"; }
+    // The designed database, as bralo.sqlite in the folder, in the journal mode.
+    static fs::path workingCopy(const fs::path& folder, const char* journalMode) {
+        fs::create_directories(folder);
+        const fs::path database = folder / "bralo.sqlite";
+        fs::copy_file(designed(), database);
+        setJournalMode(database, journalMode);
+        return database;
+    }
 
     static testing_support::ScratchFolder* shared_;
 };
@@ -176,14 +184,10 @@ TEST_P(ReadOnlyDatabase, IsConsultedWithoutTraceInEveryJournalModeAndWrittenOnce
                              (c.fileReadOnly ? ", file read-only" : ""));
                 testing_support::ScratchFolder own;
                 const fs::path folder = own.path() / "dati";
-                const fs::path database = folder / "bralo.sqlite";
-                fs::create_directories(folder);
-                fs::copy_file(designed(), database);
-                setJournalMode(database, c.journalMode);
+                const fs::path database = workingCopy(folder, c.journalMode);
                 if (c.fileReadOnly) setMode(database, 0444);
                 if (c.folderReadOnly) setMode(folder, 0555);
                 const bool readOnly = c.folderReadOnly || c.fileReadOnly;
-                // The program's folder and the runner's own lie elsewhere.
                 const std::set<std::string> before = namesIn(folder);
                 const std::string bytes = bytesOf(database);
 
@@ -208,9 +212,7 @@ TEST_P(ReadOnlyDatabase, ADesignRunsUntilItMustWrite) {
     const shell::Edition edition = GetParam();
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             testing_support::ScratchFolder own;
-            const fs::path database = own.path() / "bralo.sqlite";
-            fs::copy_file(designed(), database);
-            setJournalMode(database, "wal");
+            const fs::path database = workingCopy(own.path(), "wal");
             setMode(own.path(), 0555);
             // The answers up to the design's name, then the same steps in both editions.
             const std::string answers =
@@ -249,6 +251,7 @@ TEST_P(ReadOnlyDatabase, ADesignRunsUntilItMustWrite) {
                                        "\n"
                                        "expect open frmStampaGrafico = True\n";
             runScript(edition, database, design, templateCopy().string());
+            EXPECT_EQ(namesIn(own.path()), std::set<std::string>{"bralo.sqlite"});
             setMode(own.path(), 0755);
         }))
         GTEST_SKIP() << *skipped;
@@ -261,9 +264,7 @@ TEST_P(ReadOnlyDatabase, LogFilesLeftReadOnlyByAnEarlierSessionDoNotBlockChanges
     const shell::Edition edition = GetParam();
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             testing_support::ScratchFolder own;
-            const fs::path database = own.path() / "bralo.sqlite";
-            fs::copy_file(designed(), database);
-            setJournalMode(database, "wal");
+            const fs::path database = workingCopy(own.path(), "wal");
             setMode(database, 0444);
             // What that session did: the engine opened for reading makes
             // both files with the database's bits, and leaves them.
