@@ -192,13 +192,13 @@ std::string modelloMancante(const std::string& file, const std::string& modello,
            "\r\rIndicare un database esistente " + db::righeIni(delFile(fileIni)) + ", o reinstallare il programma.";
 }
 
-// A name with a null character, which no file name may hold: shown with
-// the character drawn, as a message cannot hold it either.
+// A name with a null character, which no file name may hold: the
+// character is shown as <NUL>, as a message cannot hold it either.
 std::string carattereNullo(const std::string& file, const std::string& fileIni) {
     return std::string(kNonParte) +
            "il percorso del database contiene un carattere nullo, che i nomi dei file non ammettono.\rDatabase: " +
-           db::percorsoMostrato(basic::replaceAll(file, std::string(1, '\0'), "␀")) + "\r\rCorreggere il percorso " +
-           db::righeIni(delFile(fileIni)) + ", poi riavviare il programma.";
+           db::percorsoMostrato(basic::replaceAll(file, std::string(1, '\0'), "<NUL>")) +
+           "\r\rCorreggere il percorso " + db::righeIni(delFile(fileIni)) + ", poi riavviare il programma.";
 }
 
 std::string databaseInutilizzabile(db::Causa causa, const std::string& file, const std::string& fileIni) {

@@ -218,7 +218,7 @@ TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
          stop + "il database di lavoro non si può creare nella sua cartella (il nome è troppo lungo)."},
         {"null character", fresh + std::string(1, '\0') + "altro/", "bralo", true,
          stop + "il percorso del database contiene un carattere nullo, che i nomi dei file non ammettono.\rDatabase: " +
-             fresh + "␀altro/bralo.sqlite\r"},
+             fresh + "<NUL>altro/bralo.sqlite\r"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
