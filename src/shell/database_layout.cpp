@@ -1,5 +1,6 @@
 #include "shell/database_layout.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <vector>
 
@@ -74,9 +75,9 @@ std::string colonneMancanti(const std::vector<Colonna>& mancanti) {
 std::string mancanzeDellaStruttura(db::Connection& connessione) {
     const std::vector<Colonna> presenti = colonne(connessione);
     auto ha = [&](const Colonna& attesa, bool ancheLaColonna) {
-        for (const Colonna& c : presenti)
-            if (stesso(c.tabella, attesa.tabella) && (!ancheLaColonna || stesso(c.nome, attesa.nome))) return true;
-        return false;
+        return std::ranges::any_of(presenti, [&](const Colonna& c) {
+            return stesso(c.tabella, attesa.tabella) && (!ancheLaColonna || stesso(c.nome, attesa.nome));
+        });
     };
     std::vector<std::string> tabelle;
     std::vector<std::string> tabelleAssenti;

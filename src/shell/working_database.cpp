@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <random>
+#include <ranges>
 #include <system_error>
 #include <vector>
 
@@ -139,7 +140,7 @@ std::vector<fs::path> cartelleMancanti(const fs::path& cartella) {
 
 // Removes, innermost first, those of the folders that are still empty.
 void rimuoviSeVuote(const std::vector<fs::path>& cartelle) {
-    for (auto c = cartelle.rbegin(); c != cartelle.rend(); ++c) ::rmdir(c->c_str());
+    for (const fs::path& cartella : std::views::reverse(cartelle)) ::rmdir(cartella.c_str());
 }
 
 // ---- what the user is told ----

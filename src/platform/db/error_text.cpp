@@ -102,21 +102,21 @@ std::string testoErrore(Operazione operazione, const Causa& causa, const std::st
     return testo + ": " + daFare + ", poi ripetere l'operazione.";
 }
 
-std::string percorsoMostrato(const std::string& dato) {
+std::string percorsoMostrato(const std::string& percorso) {
     std::error_code errore;
-    const std::filesystem::path assoluto = std::filesystem::absolute(dato, errore);
-    const std::string percorso = errore || dato.empty() ? dato : assoluto.string();
+    const std::filesystem::path assoluto = std::filesystem::absolute(percorso, errore);
+    std::string intero = errore || percorso.empty() ? percorso : assoluto.string();
     constexpr std::size_t limite = 200, testa = 120, coda = 60;
-    if (percorso.size() <= limite) return percorso;
+    if (intero.size() <= limite) return intero;
     // Cut on whole UTF-8 characters.
     auto inizioCarattere = [&](std::size_t i) {
-        while (i > 0 && (static_cast<unsigned char>(percorso[i]) & 0xC0) == 0x80) --i;
+        while (i > 0 && (static_cast<unsigned char>(intero[i]) & 0xC0) == 0x80) --i;
         return i;
     };
     const std::size_t fineTesta = inizioCarattere(testa);
-    const std::size_t inizioCoda = inizioCarattere(percorso.size() - coda);
-    return percorso.substr(0, fineTesta) + "…" + percorso.substr(inizioCoda) + " (" +
-           std::to_string(basic::characterCount(percorso)) + " caratteri)";
+    const std::size_t inizioCoda = inizioCarattere(intero.size() - coda);
+    return intero.substr(0, fineTesta) + "…" + intero.substr(inizioCoda) + " (" +
+           std::to_string(basic::characterCount(intero)) + " caratteri)";
 }
 
 }  // namespace db

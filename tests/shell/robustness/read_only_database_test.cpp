@@ -155,7 +155,7 @@ protected:
     // The designed database, as bralo.sqlite in the folder, in the journal mode.
     static fs::path workingCopy(const fs::path& folder, const char* journalMode) {
         fs::create_directories(folder);
-        const fs::path database = folder / "bralo.sqlite";
+        fs::path database = folder / "bralo.sqlite";
         fs::copy_file(designed(), database);
         setJournalMode(database, journalMode);
         return database;
