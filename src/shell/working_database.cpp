@@ -87,13 +87,14 @@ bool eCopiaDi(const std::string& nome, const std::string& base) {
 // (the lock goes with the program, however it ends): a start that finds a
 // copy nobody holds removes it (rimuoviCopieInterrotte). When such a start
 // took the new file between its creation and the lock, another name is
-// drawn.
+// drawn. `temporaneo` gets the name of the copy once it is made.
 int creaCopiaBloccata(const std::string& file, std::string& temporaneo) {
     for (;;) {
-        temporaneo = nomeTemporaneo(file);
-        const int fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const std::string nome = nomeTemporaneo(file);
+        const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) fallito("open");
+        temporaneo = nome;
         if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             struct stat info {};
             if (::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
@@ -101,6 +102,8 @@ int creaCopiaBloccata(const std::string& file, std::string& temporaneo) {
             // A file system without these locks: no start removes the copy either.
             return fd;
         }
+        // The start that took it removes it.
+        temporaneo.clear();
         ::close(fd);
     }
 }
