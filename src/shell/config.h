@@ -19,11 +19,19 @@ Config& config();
 // ~/.local/share/korvane/.
 std::string defaultDataFolder();
 
+struct FileIni {
+    // The file's full path, for messages that tell the user what to change.
+    std::string percorso;
+    // When the file is there but cannot be read (permissions, bytes that
+    // are no text), the start-up message that says so; else "".
+    std::string errore;
+};
+
 // Reads "init.ini" from the first of the folders that has one (the current
 // folder first, then the program's folder); when none has it, the file is
-// created empty in the first folder and the defaults stay. Returns the
-// file's full path, for messages that tell the user what to change.
-std::string leggiFileIni(const std::vector<std::string>& folders);
+// created empty in the first folder and the defaults stay. The text may be
+// UTF-8, with or without its byte-order mark, or UTF-16 with its mark.
+FileIni leggiFileIni(const std::vector<std::string>& folders);
 // Parses the lines of an "init.ini" over the defaults; an empty PATH or DB
 // keeps its default (an empty name would make a hidden ".sqlite").
 Config parseIni(const std::string& content);

@@ -6,6 +6,11 @@
 namespace shell {
 
 namespace {
+// The tables that hold only the rows of the last sheet printed: the summary
+// sheet, the grading chart and the batch sheet. On a database that may only
+// be read they are written for the session alone (Connection::tabelleDiLavoro).
+const std::vector<std::string> kTabelleDiLavoro = {"stampa", "Grafico", "dosaggi"};
+
 // cnn1: the connection of the design in progress, held by the session.
 struct ConnessioneDesign {
     std::unique_ptr<db::Connection> connessione;
@@ -35,6 +40,7 @@ void apriConnessioneDesign() {
     // reads the whole schema again.
     if (riusabile(designConnection())) return;
     auto fresh = std::make_unique<db::Connection>();
+    fresh->tabelleDiLavoro(kTabelleDiLavoro);
     fresh->open(databaseFile());
     fresh->usaRegistroAnticipato();
     designConnection() = std::move(fresh);
@@ -42,6 +48,7 @@ void apriConnessioneDesign() {
 
 void apriConnessione(std::unique_ptr<db::Connection>& conn, const std::string& database) {
     conn = std::make_unique<db::Connection>();
+    conn->tabelleDiLavoro(kTabelleDiLavoro);
     conn->open(database + ".sqlite");
 }
 

@@ -10,8 +10,12 @@
 namespace shell {
 
 void startProgram(const StartOptions& options) {
-    const std::string fileIni = leggiFileIni(options.iniFolders);
-    const EsitoDatabase esito = preparaDatabase(options.templateDatabase, fileIni);
+    const FileIni fileIni = leggiFileIni(options.iniFolders);
+    if (!fileIni.errore.empty()) {
+        forms::msgBox(fileIni.errore, forms::MsgButtons::OK, forms::MsgIcon::Critical);
+        return;
+    }
+    const EsitoDatabase esito = preparaDatabase(options.templateDatabase, fileIni.percorso);
     using Stato = EsitoDatabase::Stato;
     switch (esito.stato) {
     case Stato::Pronto: break;

@@ -1,7 +1,11 @@
 #include "platform/db/connection.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 
 namespace db {
 
@@ -10,7 +14,49 @@ namespace {
 // The engine's last error on the handle, in the user's words.
 DbError erroreMotore(sqlite3* db, Operazione operazione, const std::string& file) {
     const int code = sqlite3_extended_errcode(db);
-    return DbError(operazione, code, causaErrore(code, sqlite3_errmsg(db), file), file);
+    return DbError(operazione, code, causaErrore(code, sqlite3_errmsg(db), file, sqlite3_system_errno(db)), file);
+}
+
+std::string cartellaDi(const std::string& path) {
+    const std::string cartella = std::filesystem::path(path).parent_path().string();
+    return cartella.empty() ? "." : cartella;
+}
+
+// The program may write the file and make the engine's files beside it.
+bool scrivibile(const std::string& path) {
+    return access(path.c_str(), W_OK) == 0 && access(cartellaDi(path).c_str(), W_OK | X_OK) == 0;
+}
+
+// The engine makes the files of the log with the permission bits of the
+// database: a session that could only read a file without the write bit
+// used to leave them so, and the engine cannot write through them once the
+// database may be written again.
+void rendiScrivibiliFileDelRegistro(const std::string& path) {
+    for (const char* suffisso : {"-wal", "-shm"}) {
+        const std::string file = path + suffisso;
+        struct stat info {};
+        if (::lstat(file.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            (info.st_mode & S_IWUSR) == 0)
+            ::chmod(file.c_str(), (info.st_mode & 07777) | S_IWUSR);
+    }
+}
+
+// The file as the engine's URI names it: the path from the root, with the
+// characters a URI gives a meaning of its own escaped.
+std::string uri(const std::string& path) {
+    std::error_code errore;
+    const std::filesystem::path assoluto = std::filesystem::absolute(path, errore);
+    std::string testo = "file://";
+    for (const char c : errore ? path : assoluto.string()) {
+        if (c != '%' && c != '?' && c != '#') {
+            testo += c;
+            continue;
+        }
+        char escape[4];
+        std::snprintf(escape, sizeof escape, "%%%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        testo += escape;
+    }
+    return testo;
 }
 
 using Compilate = std::unordered_map<std::string, sqlite3_stmt*>;
@@ -107,11 +153,39 @@ void Connection::open(const std::string& path) {
     static const bool senzaStatistiche = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     (void)senzaStatistiche;
     close();
+    if (!scrivibile(path)) return apriInLettura(path);
+    rendiScrivibiliFileDelRegistro(path);
+    apri(path, SQLITE_OPEN_READWRITE, path);
+}
+
+void Connection::apriInLettura(const std::string& path) {
+    // Without a log beside it, no program has the file open in log mode and
+    // nothing committed waits in a log: the file is read as it stands, and
+    // the engine makes no files of the log (the folder may not allow it, and
+    // they would keep the database's read-only bits). With a log, the engine
+    // reads through it.
+    std::error_code nessuno;
+    if (!std::filesystem::exists(path + "-wal", nessuno)) {
+        apri(uri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, path);
+        // The header's read version is 2 in write-ahead-log mode.
+        if (byteIntestazione(19) == 2) return;
+        close();
+    }
+    apri(path, SQLITE_OPEN_READONLY, path);
+}
+
+void Connection::openInMemory() {
+    close();
+    apri(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, ":memory:");
+}
+
+void Connection::apri(const std::string& nome, int modo, const std::string& path) {
     // A connection is used by one thread at a time: the engine's own locks
     // around every call would only cost time.
-    if (sqlite3_open_v2(path.c_str(), &handle_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(nome.c_str(), &handle_, modo | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const int code = handle_ ? sqlite3_extended_errcode(handle_) : SQLITE_NOMEM;
-        Causa causa = causaErrore(code, handle_ ? sqlite3_errmsg(handle_) : "", path);
+        Causa causa = causaErrore(code, handle_ ? sqlite3_errmsg(handle_) : "", path,
+                                  handle_ ? sqlite3_system_errno(handle_) : 0);
         close();
         throw DbError(Operazione::Apertura, code, std::move(causa), path);
     }
@@ -124,20 +198,25 @@ void Connection::open(const std::string& path) {
 
 bool Connection::soloLettura() const { return handle_ && sqlite3_db_readonly(handle_, "main") == 1; }
 
-bool Connection::comeRiaperta() const {
-    if (!handle_ || sqlite3_get_autocommit(handle_) == 0 || soloLettura()) return false;
-    int moved = 1;
-    if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) return false;
-    if (access(path_.c_str(), W_OK) != 0) return false;
-    // The header's write version, above 2 for a file the engine may only
-    // read; read through the engine's own handle of the file, as opening and
-    // closing another one would drop the locks the engine holds on it.
+unsigned char Connection::byteIntestazione(int posizione) const {
+    // Through the engine's own handle of the file: opening and closing
+    // another one would drop the locks the engine holds on it.
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
         !file->pMethods)
-        return false;
-    unsigned char version = 0;
-    return file->pMethods->xRead(file, &version, 1, 18) == SQLITE_OK && version <= 2;
+        return 0;
+    unsigned char byte = 0;
+    return file->pMethods->xRead(file, &byte, 1, posizione) == SQLITE_OK ? byte : 0;
+}
+
+// The header's write version is above 2 for a file the engine may only read.
+bool Connection::scriverebbe() const { return scrivibile(path_) && byteIntestazione(18) <= 2; }
+
+bool Connection::comeRiaperta() const {
+    if (!handle_ || sqlite3_get_autocommit(handle_) == 0) return false;
+    int moved = 1;
+    if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) return false;
+    return soloLettura() != scriverebbe();
 }
 
 void Connection::close() {
@@ -146,18 +225,45 @@ void Connection::close() {
     if (handle_) sqlite3_close_v2(handle_);
     handle_ = nullptr;
     path_.clear();
+    tabelleDiLavoroCreate_ = false;
 }
 
 sqlite3* Connection::pronto(bool scrittura) {
     if (!handle_) throw DbError("Connessione al database non aperta");
-    // The engine keeps a file it found read-only so for as long as the
-    // connection lasts: a write opens it anew, so that a step repeated once
-    // the file may be written again goes through without a restart.
     if (scrittura && soloLettura() && sqlite3_get_autocommit(handle_)) {
-        const std::string path = path_;
-        open(path);
+        // The engine keeps a file it found read-only so for as long as the
+        // connection lasts: once the file may be written again, a write
+        // opens it anew, so that a step repeated then goes through without a
+        // restart.
+        if (scriverebbe()) {
+            const std::string path = path_;
+            open(path);
+        } else {
+            creaTabelleDiLavoro();
+        }
     }
     return handle_;
+}
+
+void Connection::creaTabelleDiLavoro() {
+    if (tabelleDiLavoroCreate_) return;
+    tabelleDiLavoroCreate_ = true;
+    // The engine keeps them in memory: the temporary folder may be no more
+    // writable than the database's.
+    sqlite3_exec(handle_, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+    // The engine keeps each table's statement as "CREATE TABLE name (...)";
+    // the same layout made temporary hides the table of the file by its name.
+    const std::string creata = "CREATE TABLE ";
+    for (const std::string& tabella : tabelleDiLavoro_) {
+        const Recordset definizione =
+            query("SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {tabella});
+        if (definizione.empty()) continue;
+        const std::string sql = definizione.rows()[0][0].toText();
+        if (sql.rfind(creata, 0) != 0) continue;
+        const std::string temporanea = "CREATE TEMP TABLE " + sql.substr(creata.size());
+        if (sqlite3_exec(handle_, temporanea.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw erroreMotore(handle_, Operazione::Scrittura, path_);
+    }
 }
 
 Recordset Connection::query(const std::string& sql, const Params& params) {
@@ -177,7 +283,7 @@ Recordset Connection::query(const std::string& sql, const Params& params) {
         for (int i = 0; i < count; ++i) row.push_back(columnValue(stmt.get(), i));
         rows.push_back(std::move(row));
     }
-    return Recordset(std::move(columns), std::move(rows));
+    return Recordset(std::move(columns), std::move(rows), path_);
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {

@@ -7,8 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/basic/numbers.h"
-#include "platform/db/error_text.h"
+#include "platform/db/db_error.h"
 #include "platform/db/recordset.h"
 #include "platform/db/value.h"
 
@@ -16,26 +15,6 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace db {
-
-// A failed open or statement; the event boundary shows its text, which
-// says in Italian what failed and why (error_text.h).
-class DbError : public basic::RuntimeError {
-public:
-    // A fault of the program's own use of a connection.
-    explicit DbError(const std::string& text) : basic::RuntimeError(text) {}
-    // The engine refused: its result code and the cause in words.
-    DbError(Operazione operazione, int code, Causa causa, const std::string& file)
-        : basic::RuntimeError(testoErrore(operazione, causa, file)), code_(code), causa_(std::move(causa)) {}
-
-    int code() const { return code_; }  // the engine's result code, 0 for the program's own faults
-    // The engine's refusals end with the remedy and "nothing was saved".
-    bool diceCosaFare() const override { return code_ != 0; }
-    const Causa& causa() const { return causa_; }
-
-private:
-    int code_ = 0;
-    Causa causa_;
-};
 
 using Params = std::vector<Value>;
 
@@ -47,18 +26,34 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     // Opens an existing database file (never creates one). Whether it is a
-    // database at all shows at its first statement.
+    // database at all shows at its first statement. A file that the program
+    // may not write, or whose folder it may not write (where the engine
+    // makes its journal and the files of the log), is opened for reading
+    // only, in a way that makes nothing beside it: a file in write-ahead-log
+    // mode without a log beside it is read as it stands (nobody who may not
+    // write it can change it meanwhile), any other through the engine's
+    // locks. Files of the log that a session which could only read left
+    // without the owner's write bit get it back once the database may be
+    // written, as the engine needs it to write.
     void open(const std::string& path);
+    // A new empty database in memory.
+    void openInMemory();
     void close();
     bool isOpen() const { return handle_ != nullptr; }
-    // The engine may only read the file (its permissions, or its header):
-    // known once a statement has read it.
+    // The engine may only read the file (opened so, or its header says so):
+    // for a file opened for writing, known once a statement has read it.
     bool soloLettura() const;
     // Whether opening the path anew would give a connection like this one:
     // no transaction is under way, the path still names the file it opened
-    // (not deleted, renamed or replaced), and the engine may write the file
-    // as it could then (its permissions and its header allow writing).
+    // (not deleted, renamed or replaced), and the engine would be as able
+    // to write it as it is now (its permissions, its folder's and its
+    // header).
     bool comeRiaperta() const;
+    // Tables the program only empties and fills again for its sheets. On a
+    // file the engine may only read, a write to them goes to an empty table
+    // of the same layout that lasts as long as the connection, so that the
+    // sheets can still be made; every other write is refused.
+    void tabelleDiLavoro(std::vector<std::string> tabelle) { tabelleDiLavoro_ = std::move(tabelle); }
     const std::string& path() const { return path_; }
 
     // Runs a query; every "?" is bound to the next parameter.
@@ -80,11 +75,20 @@ public:
     void usaRegistroAnticipato();
 
 private:
+    void apri(const std::string& nome, int modo, const std::string& path);
+    void apriInLettura(const std::string& path);
+    // Whether a new open would let the engine write the file.
+    bool scriverebbe() const;
+    // A byte of the file's header, read through the engine's own handle.
+    unsigned char byteIntestazione(int posizione) const;
     // The open handle for a statement that reads or writes.
     sqlite3* pronto(bool scrittura);
+    void creaTabelleDiLavoro();
 
     sqlite3* handle_ = nullptr;
     std::string path_;
+    std::vector<std::string> tabelleDiLavoro_;
+    bool tabelleDiLavoroCreate_ = false;
     // The statements compiled on this connection, by their text, kept until
     // it closes: compiling one costs more than running most of them.
     std::unordered_map<std::string, sqlite3_stmt*> compilate_;

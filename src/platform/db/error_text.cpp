@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <filesystem>
 
 #include "platform/basic/text.h"
@@ -20,7 +21,7 @@ std::string nomeDopo(const std::string& messaggio, const std::string& prefisso) 
 }
 
 // "table dosaggi has no column named Foo"
-std::string colonnaMancante(const std::string& messaggio) {
+std::string nomeColonnaMancante(const std::string& messaggio) {
     if (std::string colonna = nomeDopo(messaggio, "no such column: "); !colonna.empty()) return colonna;
     const std::string segno = " has no column named ";
     const auto dove = messaggio.find(segno);
@@ -39,7 +40,13 @@ bool esiste(const std::string& file) {
 
 }  // namespace
 
-Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file) {
+Causa colonnaMancante(const std::string& colonna) { return {"nel database manca la colonna " + colonna, "", true}; }
+
+Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file, int erroreDiSistema) {
+    // The engine reports a disk that fills up while it makes or grows its
+    // own files (the index of the log, a journal) as a failed read or write.
+    const bool discoPieno = erroreDiSistema == ENOSPC || erroreDiSistema == EDQUOT;
+    if (discoPieno && ((codice & 0xFF) == SQLITE_IOERR || (codice & 0xFF) == SQLITE_CANTOPEN)) codice = SQLITE_FULL;
     switch (codice & 0xFF) {
     case SQLITE_READONLY:
         return {"il file o la sua cartella sono in sola lettura", "rendere scrivibili il file e la sua cartella"};
@@ -65,8 +72,8 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     case SQLITE_ERROR: {
         if (std::string tabella = nomeDopo(messaggioMotore, "no such table: "); !tabella.empty())
             return {"nel database manca la tabella " + tabella, "", true};
-        if (std::string colonna = colonnaMancante(messaggioMotore); !colonna.empty())
-            return {"nel database manca la colonna " + colonna, "", true};
+        if (std::string colonna = nomeColonnaMancante(messaggioMotore); !colonna.empty())
+            return colonnaMancante(colonna);
         return {"il database non ha la struttura attesa", "", true};
     }
     default: return {"il database ha rifiutato l'operazione (codice " + std::to_string(codice & 0xFF) + ")", ""};
@@ -96,17 +103,20 @@ std::string testoErrore(Operazione operazione, const Causa& causa, const std::st
 }
 
 std::string percorsoMostrato(const std::string& percorso) {
+    std::error_code errore;
+    const std::filesystem::path assoluto = std::filesystem::absolute(percorso, errore);
+    std::string intero = errore || percorso.empty() ? percorso : assoluto.string();
     constexpr std::size_t limite = 200, testa = 120, coda = 60;
-    if (percorso.size() <= limite) return percorso;
+    if (intero.size() <= limite) return intero;
     // Cut on whole UTF-8 characters.
     auto inizioCarattere = [&](std::size_t i) {
-        while (i > 0 && (static_cast<unsigned char>(percorso[i]) & 0xC0) == 0x80) --i;
+        while (i > 0 && (static_cast<unsigned char>(intero[i]) & 0xC0) == 0x80) --i;
         return i;
     };
     const std::size_t fineTesta = inizioCarattere(testa);
-    const std::size_t inizioCoda = inizioCarattere(percorso.size() - coda);
-    return percorso.substr(0, fineTesta) + "…" + percorso.substr(inizioCoda) + " (" +
-           std::to_string(basic::characterCount(percorso)) + " caratteri)";
+    const std::size_t inizioCoda = inizioCarattere(intero.size() - coda);
+    return intero.substr(0, fineTesta) + "…" + intero.substr(inizioCoda) + " (" +
+           std::to_string(basic::characterCount(intero)) + " caratteri)";
 }
 
 }  // namespace db

@@ -25,15 +25,22 @@ std::string righeIni(const std::string& fileIni);
 // ("di init.ini", "del file /home/…/init.ini").
 std::string rimedio(const Causa& causa, const std::string& fileIni);
 
-Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file);
+// The cause of the engine's result code `codice`; `erroreDiSistema` is the
+// system's error number behind it (0 when none), which tells a full disk
+// from another failed read or write.
+Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file, int erroreDiSistema = 0);
+
+// A column the program reads or writes is not in the database.
+Causa colonnaMancante(const std::string& colonna);
 
 // "Scrittura nel database non riuscita: il disco è pieno.\rDatabase: …\r
 // Nessun dato è stato salvato: liberare spazio sul disco, poi ripetere
 // l'operazione."
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file);
 
-// A path as a message shows it: whole, or cut in the middle when it is too
-// long to read (a name of thousands of characters).
+// A path as a message shows it: from the root of the file system (a path
+// relative to the current folder is joined to it), whole, or cut in the
+// middle when it is too long to read (a name of thousands of characters).
 std::string percorsoMostrato(const std::string& percorso);
 
 }  // namespace db

@@ -1,8 +1,10 @@
 #include "platform/db/recordset.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
-#include "platform/basic/numbers.h"
+#include "platform/db/db_error.h"
 
 namespace db {
 
@@ -16,8 +18,8 @@ bool sameName(const std::string& a, const std::string& b) {
 }
 }  // namespace
 
-Recordset::Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows)
-    : columns_(std::move(columns)), rows_(std::move(rows)) {}
+Recordset::Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows, std::string file)
+    : columns_(std::move(columns)), rows_(std::move(rows)), file_(std::move(file)) {}
 
 bool Recordset::eof() const { return rows_.empty() || position_ >= recordCount(); }
 bool Recordset::bof() const { return rows_.empty() || position_ < 0; }
@@ -44,6 +46,7 @@ bool Recordset::hasField(const std::string& name) const { return columnIndex(nam
 
 const Value& Recordset::field(const std::string& name) const {
     int column = columnIndex(name);
+    if (column < 0 && !file_.empty()) throw DbError(Operazione::Lettura, SQLITE_ERROR, colonnaMancante(name), file_);
     if (column < 0) throw basic::RuntimeError("Campo inesistente: " + name);
     if (eof() || bof()) throw basic::RuntimeError("Nessun record corrente (campo " + name + ")");
     return rows_[static_cast<std::size_t>(position_)][static_cast<std::size_t>(column)];

@@ -12,7 +12,8 @@ namespace db {
 class Recordset {
 public:
     Recordset() = default;
-    Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows);
+    // `file`: the database the rows come from, "" for rows of the program's own.
+    Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows, std::string file = "");
 
     // At the end: past the last row (or no rows). At the beginning: before
     // the first row (or no rows).
@@ -28,7 +29,8 @@ public:
     long long position() const { return position_; }  // 0-based current row
 
     // A field of the current row; an unknown name or no current row is a
-    // run-time error.
+    // run-time error, told as a column missing from the database when the
+    // rows come from one.
     const Value& field(const std::string& name) const;
     const Value& operator[](const std::string& name) const { return field(name); }
     bool hasField(const std::string& name) const;
@@ -39,6 +41,7 @@ private:
     int columnIndex(const std::string& name) const;
     std::vector<std::string> columns_;
     std::vector<std::vector<Value>> rows_;
+    std::string file_;
     long long position_ = 0;
 };
 

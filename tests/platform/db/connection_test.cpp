@@ -202,6 +202,53 @@ TEST(ConnectionReopen, ComeRiapertaOnlyWhileANewOpenWouldGiveTheSame) {
     }
 }
 
+// On a file the engine may only read, the working tables take the rows of
+// the session and every other write is refused; once the file may be
+// written again, a write opens it anew and goes to the file.
+TEST(ConnectionReadOnly, WorkingTablesTakeTheSessionsRowsAndOtherWritesAreRefused) {
+    testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "sola.sqlite";
+    testing_support::createDatabaseFile(file);
+    {
+        db::Connection setup;
+        setup.open(file.string());
+        setup.executeScript("CREATE TABLE stampa (NOMEMIX TEXT COLLATE NOCASE); CREATE TABLE MIXFILE (NOMEMIX TEXT);"
+                            "INSERT INTO stampa VALUES ('del file');");
+    }
+    testing_support::makeReadOnlyForTheEngine(file);
+    db::Connection conn;
+    conn.tabelleDiLavoro({"stampa"});
+    conn.open(file.string());
+    EXPECT_EQ(conn.query("SELECT count(*) FROM stampa").rows()[0][0], Value(1));
+    ASSERT_TRUE(conn.soloLettura());
+    EXPECT_TRUE(conn.comeRiaperta());
+
+    {
+        db::Transaction transaction(conn);
+        conn.execute("DELETE FROM stampa");
+        conn.execute("INSERT INTO stampa VALUES (?)", {"Ponte"});
+        transaction.commit();
+    }
+    EXPECT_EQ(conn.query("SELECT NOMEMIX FROM stampa WHERE NOMEMIX = 'PONTE'").rows().at(0)[0], Value("Ponte"));
+    try {
+        conn.execute("INSERT INTO MIXFILE VALUES ('Ponte')");
+        ADD_FAILURE() << "written";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.code() & 0xFF, 8);  // SQLITE_READONLY
+    }
+    EXPECT_TRUE(conn.comeRiaperta());
+    db::Connection other;
+    other.open(file.string());
+    EXPECT_EQ(other.query("SELECT NOMEMIX FROM stampa").rows().at(0)[0], Value("del file"));
+    other.close();
+
+    testing_support::makeReadOnlyForTheEngine(file, false);
+    EXPECT_FALSE(conn.comeRiaperta());
+    conn.execute("INSERT INTO MIXFILE VALUES ('Ponte')");
+    EXPECT_FALSE(conn.soloLettura());
+    EXPECT_EQ(conn.query("SELECT NOMEMIX FROM stampa").rows().at(0)[0], Value("del file"));
+}
+
 // The write-ahead log stays with the file, every connection commits with a
 // full sync, and a file the engine may only read keeps its journal.
 TEST_F(ConnectionTest, TheWriteAheadLogStaysWithTheFileAndCommitsAreSynced) {

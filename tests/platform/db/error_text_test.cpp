@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -121,6 +122,54 @@ TEST(DatabaseErrorText, ALockHeldBeyondTheWaitNamesTheOtherProgram) {
                   "finisca, o chiuderlo, poi ripetere l'operazione.")
             << code;
     }
+}
+
+// The engine tells a disk that filled up while it made its own files as a
+// failed read or write; the system's error number behind it says more.
+TEST(DatabaseErrorText, AFullDiskIsToldByTheSystemsErrorNumber) {
+    struct Case {
+        int code;
+        int systemError;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {SQLITE_IOERR_SHMSIZE, ENOSPC, "il disco è pieno"},
+        {SQLITE_IOERR_WRITE, EDQUOT, "il disco è pieno"},
+        {SQLITE_CANTOPEN, ENOSPC, "il disco è pieno"},
+        {SQLITE_IOERR_WRITE, EIO, "la lettura o la scrittura sul disco non è riuscita"},
+        // An error number left by an earlier call tells nothing of another cause.
+        {SQLITE_CONSTRAINT_UNIQUE, ENOSPC, "un dato non rispetta un vincolo del database"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(db::causaErrore(c.code, sqlite3_errstr(c.code), "/dati/bralo.sqlite", c.systemError).perche, c.cause)
+            << c.code << " " << c.systemError;
+}
+
+// A column the program reads that the rows do not have: the database is
+// named, as for every other cause, and the init.ini lines that choose it.
+TEST(DatabaseErrorText, AFieldMissingFromTheRowsOfADatabaseNamesIt) {
+    testing_support::ScratchFolder folder;
+    const fs::path file = folder.path() / "bralo.sqlite";
+    withTable(file);
+    insertRow(file);
+    db::Connection conn;
+    conn.open(file.string());
+    const db::Recordset rows = conn.query("SELECT * FROM MIXFILE");
+    try {
+        (void)rows.field("rck28");
+        ADD_FAILURE() << "no error";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            "Lettura dal database non riuscita: nel database manca la colonna rck28.\rDatabase: " + file.string() +
+                "\rNessun dato è stato salvato: indicare un altro database nelle righe PATH e DB di init.ini, "
+                "poi ripetere l'operazione.");
+        EXPECT_TRUE(error.diceCosaFare());
+    }
+}
+
+TEST(DatabaseErrorText, ARelativePathIsShownFromTheRoot) {
+    EXPECT_EQ(db::percorsoMostrato("dati/bralo.sqlite"), (fs::current_path() / "dati" / "bralo.sqlite").string());
 }
 
 TEST(DatabaseErrorText, AnUnreadablyLongPathIsCutInTheMiddle) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -121,7 +122,7 @@ TEST_F(ConfigTest, MissingFileIsCreatedEmptyAndDefaultsStay) {
     fs::create_directories(program);
     shell::config() = shell::parseIni("PATH=/vecchio/\nDB=vecchio\nDEBUG=True");
 
-    EXPECT_EQ(shell::leggiFileIni({current.string(), program.string()}), (current / "init.ini").string());
+    EXPECT_EQ(shell::leggiFileIni({current.string(), program.string()}).percorso, (current / "init.ini").string());
 
     EXPECT_TRUE(fs::exists(current / "init.ini"));
     EXPECT_EQ(fs::file_size(current / "init.ini"), 0u);
@@ -137,7 +138,7 @@ TEST_F(ConfigTest, FileIsTakenFromTheFirstFolderThatHasOne) {
     fs::create_directories(program);
     writeFile(program / "init.ini", "DB=programma\r\nDEBUG=1\r\n");
 
-    EXPECT_EQ(shell::leggiFileIni({current.string(), program.string()}), (program / "init.ini").string());
+    EXPECT_EQ(shell::leggiFileIni({current.string(), program.string()}).percorso, (program / "init.ini").string());
     EXPECT_EQ(shell::config().DB, "programma");
     EXPECT_TRUE(shell::config().DEBUG);
     EXPECT_EQ(shell::config().PATH, defaultPath);
@@ -147,6 +148,102 @@ TEST_F(ConfigTest, FileIsTakenFromTheFirstFolderThatHasOne) {
     shell::leggiFileIni({current.string(), program.string()});
     EXPECT_EQ(shell::config().DB, "corrente");
     EXPECT_FALSE(shell::config().DEBUG);
+}
+
+// Not zero, though too large for any number.
+TEST_F(ConfigTest, ADebugNumberTooLargeForANumberIsNotZero) {
+    for (const std::string& value : {"1" + std::string(400, '0'), "-" + std::string(320, '9')}) {
+        shell::Config got;
+        ASSERT_NO_THROW(got = shell::parseIni("DEBUG=" + value)) << value;
+        EXPECT_TRUE(got.DEBUG) << value;
+    }
+}
+
+std::string utf16(const std::string& ascii, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+TEST_F(ConfigTest, TheFileIsReadWhateverItsEncodingMarks) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* db;
+    };
+    // "Società" in UTF-16: the "à" is U+00E0.
+    std::string accentedLe = utf16("DB=Societ", false) + std::string("\xE0\0", 2) + utf16("\r\n", false).substr(2);
+    const Case cases[] = {
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "DB=Società\nDEBUG=1\n",
+         "Società"},
+        {"UTF-16, little end first", utf16("DB=Cantiere\r\nDEBUG=1\r\n", false), "Cantiere"},
+        {"UTF-16, big end first", utf16("DB=Cantiere\nDEBUG=1", true), "Cantiere"},
+        {"UTF-16 beyond ASCII", accentedLe + utf16("DEBUG=1", false).substr(2), "Società"},
+        {"UTF-16 with a pair of surrogates", utf16("DEBUG=1\nDB=a", false) + std::string("\x3D\xD8\x00\xDE", 4),
+         "a\xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder.path() / "init.ini", c.bytes);
+        const shell::FileIni read = shell::leggiFileIni({folder.path().string()});
+        EXPECT_EQ(read.errore, "");
+        EXPECT_EQ(shell::config().DB, c.db);
+        EXPECT_TRUE(shell::config().DEBUG);
+    }
+}
+
+// Bytes that are no text in the encoding the file marks, or a file that
+// cannot be read: the start-up message names the file, not another
+// database silently.
+TEST_F(ConfigTest, AFileThatCannotBeReadIsToldNamingIt) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"Latin-1 letters", "PATH=/dati/\nDB=Societ\xE0\n",
+         "contiene alla riga 2 caratteri che non si possono leggere"},
+        {"UTF-8 mark, then no UTF-8", "\xEF\xBB\xBF\xC0\xAF",
+         "contiene alla riga 1 caratteri che non si possono leggere"},
+        {"UTF-16 cut in a character", utf16("DB=a\nDB=b", false) + "x",
+         "contiene alla riga 2 caratteri che non si possono leggere"},
+        {"UTF-16 with half a pair", utf16("DB=a", false) + std::string("\x00\xDC", 2),
+         "contiene alla riga 1 caratteri che non si possono leggere"},
+    };
+    const fs::path file = folder.path() / "init.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.bytes);
+        EXPECT_EQ(shell::leggiFileIni({folder.path().string()}).errore,
+                  std::string("Il programma non può partire: il file di configurazione ") + c.cause + ".\rFile: " +
+                      file.string() + "\r\rSalvarlo come testo (UTF-8 o UTF-16), poi riavviare il programma.");
+    }
+
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_EQ(shell::leggiFileIni({folder.path().string()}).errore,
+              "Il programma non può partire: il file di configurazione non si può leggere (al suo posto c'è una "
+              "cartella).\rFile: " +
+                  file.string() + "\r\rRenderlo leggibile, poi riavviare il programma.");
+}
+
+TEST_F(ConfigTest, AFileWithoutReadPermissionIsToldNamingIt) {
+    if (auto skipped = testing_support::asUnprivilegedUser([] {
+            testing_support::ScratchFolder own;
+            const fs::path file = own.path() / "init.ini";
+            writeFile(file, "DB=altro\n");
+            fs::permissions(file, fs::perms::none);
+            const testing_support::FreshSession session;
+            const shell::FileIni read = shell::leggiFileIni({own.path().string()});
+            EXPECT_EQ(read.percorso, file.string());
+            EXPECT_EQ(read.errore, "Il programma non può partire: il file di configurazione non si può leggere "
+                                   "(mancano i permessi).\rFile: " +
+                                       file.string() + "\r\rRenderlo leggibile, poi riavviare il programma.");
+        }))
+        GTEST_SKIP() << *skipped;
 }
 
 }  // namespace

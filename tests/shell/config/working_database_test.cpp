@@ -4,17 +4,21 @@
 
 #include "shell/working_database.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/db/connection.h"
+#include "shell/config.h"
+#include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -145,6 +149,60 @@ TEST_F(TemplateCopy, AFolderThatCannotBeMadeIsAFileSystemError) {
     const std::string tooLong = (folder.path() / (std::string(5000, 'd') + ".sqlite")).string();
     EXPECT_THROW(shell::copiaModello(modello.string(), tooLong), std::system_error);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+// A start removes the copies that programs ended while copying left (their
+// lock went with them), never one a live program is writing, nor a file of
+// another name.
+TEST_F(TemplateCopy, AStartRemovesTheCopiesNoLiveProgramIsWriting) {
+    testing_support::FreshSession session;
+    shell::config() = shell::Config{target.parent_path().string() + "/", "bralo", false};
+    fs::create_directories(target.parent_path());
+    const std::vector<std::string> others = {"bralo.sqlite.tmp", "bralo.sqlite.12-x.tmp", "altro.sqlite.1-2.tmp",
+                                             "bralo.sqlite-12-3.tmp", "bralo.sqlite.1-2.tmp.txt"};
+    for (const std::string& name : others) std::ofstream(target.parent_path() / name) << "x";
+    std::ofstream(target.parent_path() / "bralo.sqlite.1-2.tmp") << "a copy its program left";
+
+    // A program copying from a source that gives its bytes slowly.
+    const fs::path slow = folder.path() / "lento.sqlite";
+    ASSERT_EQ(::mkfifo(slow.c_str(), 0600), 0);
+    const pid_t copying = ::fork();
+    ASSERT_GE(copying, 0);
+    if (copying == 0) {
+        try {
+            shell::copiaModello(slow.string(), target.string());
+        } catch (...) {}
+        ::_exit(0);
+    }
+    const int feed = ::open(slow.c_str(), O_WRONLY);
+    ASSERT_GE(feed, 0);
+    const std::string bytes(1 << 16, 'x');
+    ASSERT_EQ(::write(feed, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    const std::string prefix = "bralo.sqlite." + std::to_string(copying) + "-";
+    auto itsCopy = [&] {
+        for (const fs::path& f : leftovers())
+            if (f.filename().string().rfind(prefix, 0) == 0) return f;
+        return fs::path();
+    };
+    for (int wait = 0; wait < 500 && (itsCopy().empty() || fs::file_size(itsCopy()) < bytes.size()); ++wait)
+        ::usleep(10000);
+    const fs::path live = itsCopy();
+    ASSERT_FALSE(live.empty());
+
+    const shell::EsitoDatabase made = shell::preparaDatabase(modello.string(), "init.ini");
+    EXPECT_EQ(made.stato, shell::EsitoDatabase::Stato::Creato) << made.messaggio;
+    EXPECT_FALSE(fs::exists(target.parent_path() / "bralo.sqlite.1-2.tmp"));
+    EXPECT_TRUE(fs::exists(live));
+
+    ::kill(copying, SIGKILL);
+    ::waitpid(copying, nullptr, 0);
+    ::close(feed);
+    shell::preparaDatabase(modello.string(), "init.ini");
+    EXPECT_FALSE(fs::exists(live));
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(target.parent_path() / name)) << name;
+    db::Connection conn;
+    conn.open(target.string());
+    EXPECT_EQ(conn.query("SELECT riga FROM stampa").rows().at(0).at(0).toText(), "modello");
 }
 
 }  // namespace

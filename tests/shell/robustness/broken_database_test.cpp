@@ -3,7 +3,12 @@
 // and what to change in init.ini; nothing of the database is lost.
 
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -18,6 +23,7 @@
 #include "shell/design_state.h"
 #include "shell/session.h"
 #include "shell/startup.h"
+#include "support/child_process.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
@@ -63,8 +69,9 @@ protected:
     void TearDown() override { session.reset(); }
 
     // The program's start in a folder whose init.ini names the database.
-    void start(bool templateThere) {
-        std::ofstream(programFolder / "init.ini") << "PATH=" << dataFolder.string() << "/\nDB=bralo\n";
+    void start(bool templateThere) { start(templateThere, "PATH=" + dataFolder.string() + "/\nDB=bralo\n"); }
+    void start(bool templateThere, const std::string& ini) {
+        std::ofstream(programFolder / "init.ini", std::ios::binary) << ini;
         session.emplace(GetParam());
         port = session->port();
         shell::StartOptions options;
@@ -96,6 +103,21 @@ TEST_P(BrokenDatabase, EachCaseIsExplainedOnceInItalianAndLosesNothing) {
              templateCopy(f, [](db::Connection& c) { c.executeScript("DROP TABLE stampa; DROP TABLE dosaggi;"); });
          },
          true, stop + "nel database mancano le tabelle stampa, dosaggi.", false},
+        {"missing column",
+         [](const fs::path& f) {
+             templateCopy(f, [](db::Connection& c) { c.executeScript("ALTER TABLE MIXFILE DROP COLUMN rck28;"); });
+         },
+         true, stop + "nel database manca la colonna rck28 della tabella MIXFILE.", false},
+        {"missing columns",
+         [](const fs::path& f) {
+             templateCopy(f, [](db::Connection& c) {
+                 c.executeScript("ALTER TABLE MIXFILE DROP COLUMN rck7; ALTER TABLE MIXFILE DROP COLUMN rck28; "
+                                 "ALTER TABLE aggregati DROP COLUMN c0075;");
+             });
+         },
+         true,
+         stop + "nel database mancano le colonne rck7, rck28 della tabella MIXFILE; c0075 della tabella aggregati.",
+         false},
         {"empty file", [](const fs::path& f) { std::ofstream{f}; }, true,
          stop + "il file non contiene nessuna delle tabelle del programma.", false},
         {"missing template", [](const fs::path&) {}, false,
@@ -174,6 +196,158 @@ TEST_P(BrokenDatabase, AReadOnlyDatabaseRefusesAChangeInWordsUntilItMayBeWritten
     db::Connection conn;
     conn.open(database.string());
     EXPECT_EQ(conn.query("SELECT * FROM MIXFILE WHERE NOMEMIX = 'Ponte'").recordCount(), 0);
+}
+
+// A database that cannot be made leaves no folder that was not there, and
+// the message says why in words, whatever the file system's code.
+TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
+    struct Case {
+        const char* name;
+        std::string path;  // the PATH line's value, under a folder that is not there
+        std::string db;
+        bool templateThere;
+        std::string message;
+    };
+    const std::string stop = "Il programma non può partire: ";
+    const std::string fresh = (folder.path() / "nuova" / "dati").string();
+    const Case cases[] = {
+        {"missing template", fresh + "/", "bralo", false,
+         stop + "il database non esiste e manca il database di partenza da cui crearlo.\rDatabase: " + fresh +
+             "/bralo.sqlite\r"},
+        {"name too long", fresh + "/", std::string(300, 'x'), true,
+         stop + "il database di lavoro non si può creare nella sua cartella (il nome è troppo lungo)."},
+        {"null character", fresh + std::string(1, '\0') + "altro/", "bralo", true,
+         stop + "il percorso del database contiene un carattere nullo, che i nomi dei file non ammettono.\rDatabase: " +
+             fresh + "<NUL>altro/bralo.sqlite\r"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.path());
+        fs::create_directories(programFolder);
+        start(c.templateThere, "PATH=" + c.path + "\nDB=" + c.db + "\n");
+        const std::vector<std::string> shown = testing_support::messageTexts(*port);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front().rfind(c.message, 0), 0u) << shown.front();
+        EXPECT_EQ(shown.front().find("codice"), std::string::npos) << shown.front();
+        EXPECT_FALSE(fs::exists(folder.path() / "nuova"));
+        EXPECT_EQ(forms::app().loaded("frmMDI"), nullptr);
+    }
+}
+
+// A PATH relative to the program's current folder is told from the root.
+TEST_P(BrokenDatabase, ARelativePathIsShownFromTheRoot) {
+    fs::create_directories(programFolder / "dati");
+    testing_support::writeRandomBytes(programFolder / "dati" / "bralo.sqlite");
+    const fs::path before = fs::current_path();
+    fs::current_path(programFolder);
+    start(true, "PATH=dati/\n");
+    fs::current_path(before);
+    const std::vector<std::string> shown = testing_support::messageTexts(*port);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown.front().find("\rDatabase: " + (programFolder / "dati" / "bralo.sqlite").string() + "\r"),
+              std::string::npos)
+        << shown.front();
+}
+
+// A column gone while the program runs: loading a design tells it as every
+// other database failure does, naming the file and the init.ini lines.
+TEST_P(BrokenDatabase, CaricaOnADatabaseThatLostAColumnNamesTheFile) {
+    fs::create_directories(programFolder);
+    fs::create_directories(dataFolder);
+    withSavedDesign(database);
+    start(true);
+    ASSERT_NE(forms::app().loaded("frmMDI"), nullptr);
+    {
+        db::Connection other;
+        other.open(database.string());
+        other.executeScript("ALTER TABLE MIXFILE DROP COLUMN rck28;");
+    }
+    port->clear();
+    forms::userMenu(*forms::findMenu(forms::app().loaded("frmMDI")->menus, "Carica"));
+    forms::userPick(forms::app().loaded("frmElenco")->control("List1"), 0);
+    forms::userClick(forms::app().loaded("frmElenco")->control("cmdConferm"));
+    ASSERT_EQ(port->shown().size(), 1u);
+    EXPECT_EQ(port->shown().front().text,
+              "Errore: Lettura dal database non riuscita: nel database manca la colonna rck28.\rDatabase: " +
+                  database.string() +
+                  "\rNessun dato è stato salvato: indicare un altro database nelle righe PATH e DB di init.ini, poi "
+                  "ripetere l'operazione.");
+}
+
+// An init.ini that cannot be read ends the start with one message that
+// names it: no other database is used silently.
+TEST_P(BrokenDatabase, AnInitIniThatCannotBeReadEndsTheStartNamingIt) {
+    fs::create_directories(programFolder);
+    start(true, "PATH=" + dataFolder.string() + "/\nDB=Societ\xE0\n");
+    const std::vector<std::string> shown = testing_support::messageTexts(*port);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front().rfind("Il programma non può partire: il file di configurazione contiene alla riga 2", 0),
+              0u)
+        << shown.front();
+    EXPECT_NE(shown.front().find("\rFile: " + (programFolder / "init.ini").string() + "\r"), std::string::npos);
+    EXPECT_EQ(forms::app().loaded("frmMDI"), nullptr);
+    EXPECT_FALSE(fs::exists(dataFolder));
+}
+
+// Small disks of the child's own: tmpfs mounts in a mount namespace that
+// ends with it. Root only; the reason when they cannot be had.
+std::string smallDisks(const std::vector<std::pair<fs::path, std::size_t>>& disks) {
+    if (::geteuid() != 0) return "a small disk of its own needs root";
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("no mount namespace of its own: ") + std::strerror(errno);
+    for (const auto& [where, bytes] : disks) {
+        fs::create_directories(where);
+        if (::mount("tmpfs", where.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) != 0)
+            return std::string("no tmpfs: ") + std::strerror(errno);
+    }
+    return "";
+}
+
+void fillUp(const fs::path& disk) {
+    std::ofstream filler(disk / "riempitivo", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {}
+}
+
+// A disk too full for the copy of the supplied database, and one too full
+// for the engine's files beside a database that is there: both told as a
+// full disk, with the remedy, and no folder or copy left.
+TEST_P(BrokenDatabase, AFullDiskIsToldAsSuch) {
+    fs::create_directories(programFolder);
+    const fs::path tooSmall = folder.path() / "piccolo", full = folder.path() / "pieno";
+    const std::string templateFile = templateDatabaseFile();
+    const auto skipped = testing_support::inChildProcess(
+        [&] {
+            return smallDisks({{tooSmall, 64 * 1024}, {full, 1024 * 1024}});
+        },
+        [&] {
+            const std::string stop = "Il programma non può partire: ";
+            start(true, "PATH=" + (tooSmall / "dati").string() + "/\n");
+            std::vector<std::string> shown = testing_support::messageTexts(*port);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown.front().rfind(stop + "il database di lavoro non si può creare nella sua cartella (il "
+                                                 "disco è pieno).",
+                                          0),
+                      0u)
+                << shown.front();
+            EXPECT_NE(shown.front().find("\r\rLiberare spazio sul disco, o "), std::string::npos) << shown.front();
+            EXPECT_TRUE(fs::is_empty(tooSmall));
+
+            fs::create_directories(full / "dati");
+            fs::copy_file(templateFile, full / "dati" / "bralo.sqlite");
+            {
+                db::Connection conn;
+                conn.open((full / "dati" / "bralo.sqlite").string());
+                conn.usaRegistroAnticipato();
+            }
+            fillUp(full);
+            start(true, "PATH=" + (full / "dati").string() + "/\n");
+            shown = testing_support::messageTexts(*port);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown.front().rfind(stop + "il disco è pieno.\rDatabase: ", 0), 0u) << shown.front();
+            EXPECT_NE(shown.front().find("\r\rLiberare spazio sul disco, o "), std::string::npos) << shown.front();
+        });
+    if (skipped) GTEST_SKIP() << *skipped;
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, BrokenDatabase,

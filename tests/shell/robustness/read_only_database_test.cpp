@@ -1,0 +1,289 @@
+// A database the user may only read, in both journal modes and both
+// editions: announced at start, consulted (designs listed and loaded, the
+// aggregate archive listed, a design run up to its first save), changes
+// refused in words, nothing left beside it; and once file and folder may be
+// written again, a start as usual and changes that go through. Run as an
+// unprivileged user, since root ignores permission bits.
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "script_runner.h"
+#include "shell/session.h"
+#include "support/child_process.h"
+#include "support/scratch_database.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::bytesOf;
+
+std::vector<std::string> linesOf(const fs::path& file) {
+    std::ifstream in(file);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> split(const std::string& text) {
+    std::istringstream in(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    return names;
+}
+
+const char* editionLine(shell::Edition edition) {
+    return edition == shell::Edition::Current ? "edition current" : "edition earlier";
+}
+
+// Runs a scenario script on the database, in the edition; its report goes
+// into the test's output when an expectation fails.
+void runScript(shell::Edition edition, const fs::path& database, const std::string& script,
+               const std::string& templateDatabase) {
+    std::vector<std::string> lines = {editionLine(edition), "database " + database.string()};
+    for (const std::string& line : split(script)) lines.push_back(line);
+    std::ostringstream report;
+    const scenario::Result result = scenario::runScript(lines, templateDatabase, report);
+    EXPECT_TRUE(result.failed == 0 && !result.commandFailed) << report.str();
+}
+
+void setJournalMode(const fs::path& database, const char* mode) {
+    db::Connection conn;
+    conn.open(database.string());
+    EXPECT_EQ(conn.query(std::string("PRAGMA journal_mode = ") + mode).rows()[0][0].toText(), mode);
+}
+
+void setMode(const fs::path& path, mode_t mode) { ASSERT_EQ(::chmod(path.c_str(), mode), 0) << path; }
+
+std::string escaped(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\r' ? std::string("\\r") : std::string(1, c);
+    return out;
+}
+
+std::string refusal(const fs::path& database) {
+    return escaped("Errore: Scrittura nel database non riuscita: il file o la sua cartella sono in sola lettura.\r"
+                   "Database: " +
+                   database.string() +
+                   "\rNessun dato è stato salvato: rendere scrivibili il file e la sua cartella, poi ripetere "
+                   "l'operazione.");
+}
+
+std::string announcement(const fs::path& database) {
+    return escaped("Il database è in sola lettura: si possono consultare progetti e aggregati, ma nessuna modifica "
+                   "potrà essere salvata.\rDatabase: " +
+                   database.string() + "\r\rPer lavorare, rendere scrivibili il file e la sua cartella");
+}
+
+// Consulting a database that may only be read, and a change refused.
+std::string consultation(const fs::path& database) {
+    return "expect message ~ " + announcement(database) +
+           "\n"
+           "menu Carica\n"
+           "expect frmElenco.List1.Items = PONTE SUD\n"
+           "pick frmElenco.List1 PONTE SUD\n"
+           "click frmElenco.cmdConferm\n"
+           "expect frmMDI.nomeFile = PONTE SUD\n"
+           "expect open frmStampaVapore = True\n"
+           "expect report frmStampaVapore ~ \\rMix Design: PONTE SUD\\r\n"
+           "close frmStampaVapore\n"
+           "expect open frmStampaFat = True\n"
+           "close frmStampaFat\n"
+           "menu Aggregati\n"
+           "expect frmElencoAggregati.lstAggregati.Items = G20|S4\n"
+           "click frmElencoAggregati.cdmEsc\n"
+           "menu Carica\n"
+           "pick frmElenco.List1 PONTE SUD\n"
+           "click frmElenco.cdmCanc\n"
+           "expect message = " +
+           refusal(database) +
+           "\n"
+           "expect frmElenco.List1.Items = PONTE SUD\n";
+}
+
+// A start on a database that may be written: no message, and the change
+// goes through.
+const char* const kChange = "expect message = \n"
+                            "menu Carica\n"
+                            "expect frmElenco.List1.Items = PONTE SUD\n"
+                            "pick frmElenco.List1 PONTE SUD\n"
+                            "click frmElenco.cdmCanc\n"
+                            "expect message = \n"
+                            "expect frmElenco.List1.Items = \n"
+                            "expect sql SELECT count(*) FROM MIXFILE = 0\n";
+
+class ReadOnlyDatabase : public ::testing::TestWithParam<shell::Edition> {
+protected:
+    // One database with a saved design, its chart and two aggregates, made
+    // by the whole design of the scenarios, where every user may read it.
+    static void SetUpTestSuite() {
+        shared_ = new testing_support::ScratchFolder;
+        fs::permissions(shared_->path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                             fs::perms::others_read | fs::perms::others_exec);
+        fs::copy_file(testing_support::templateDatabaseFile(), templateCopy());
+        fs::copy_file(templateCopy(), designed());
+        std::vector<std::string> lines = {"database " + designed().string()};
+        for (const std::string& line : linesOf(fs::path(KORVANE_SCENARIOS) / "full_design.ks")) lines.push_back(line);
+        std::ostringstream report;
+        const scenario::Result result = scenario::runScript(lines, templateCopy().string(), report);
+        ASSERT_TRUE(result.failed == 0 && !result.commandFailed) << report.str();
+        fs::permissions(designed(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::others_read);
+    }
+    static void TearDownTestSuite() {
+        delete shared_;
+        shared_ = nullptr;
+    }
+    static fs::path templateCopy() { return shared_->path() / "modello.sqlite"; }
+    static fs::path designed() { return shared_->path() / "progettato.sqlite"; }
+    // The designed database, as bralo.sqlite in the folder, in the journal mode.
+    static fs::path workingCopy(const fs::path& folder, const char* journalMode) {
+        fs::create_directories(folder);
+        fs::path database = folder / "bralo.sqlite";
+        fs::copy_file(designed(), database);
+        setJournalMode(database, journalMode);
+        return database;
+    }
+
+    static testing_support::ScratchFolder* shared_;
+};
+
+testing_support::ScratchFolder* ReadOnlyDatabase::shared_ = nullptr;
+
+TEST_P(ReadOnlyDatabase, IsConsultedWithoutTraceInEveryJournalModeAndWrittenOnceAllowed) {
+    struct Case {
+        const char* journalMode;
+        bool folderReadOnly;
+        bool fileReadOnly;
+    };
+    std::vector<Case> cases;
+    for (const char* mode : {"wal", "delete"})
+        for (bool folder : {false, true})
+            for (bool file : {false, true}) cases.push_back({mode, folder, file});
+
+    const shell::Edition edition = GetParam();
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.journalMode) + (c.folderReadOnly ? ", folder read-only" : "") +
+                             (c.fileReadOnly ? ", file read-only" : ""));
+                testing_support::ScratchFolder own;
+                const fs::path folder = own.path() / "dati";
+                const fs::path database = workingCopy(folder, c.journalMode);
+                if (c.fileReadOnly) setMode(database, 0444);
+                if (c.folderReadOnly) setMode(folder, 0555);
+                const bool readOnly = c.folderReadOnly || c.fileReadOnly;
+                const std::set<std::string> before = namesIn(folder);
+                const std::string bytes = bytesOf(database);
+
+                if (readOnly) {
+                    runScript(edition, database, consultation(database), templateCopy().string());
+                    EXPECT_EQ(namesIn(folder), before);
+                    EXPECT_EQ(bytesOf(database), bytes);
+                }
+                setMode(folder, 0755);
+                setMode(database, 0644);
+                runScript(edition, database, kChange, templateCopy().string());
+            }
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
+// A design on a database in log mode in a folder that may only be read:
+// the steps that only read, and the summary sheet and the chart, go
+// through; saving the design is refused in words and the design goes on
+// without it, up to the chart, whose curve must be stored.
+TEST_P(ReadOnlyDatabase, ADesignRunsUntilItMustWrite) {
+    const shell::Edition edition = GetParam();
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            testing_support::ScratchFolder own;
+            const fs::path database = workingCopy(own.path(), "wal");
+            setMode(own.path(), 0555);
+            // The answers up to the design's name, then the same steps in both editions.
+            const std::string answers =
+                edition == shell::Edition::Current
+                    ? "answer 1\nanswer 1\nanswer 2\nanswer 1\nanswer 30\nanswer A\nanswer S\nanswer XC\n"
+                      "answer xc2\ndblclick frmQuery1B_X_F.optScelta4\nanswer N\nanswer N\nanswer N\n"
+                      "answer 4\nanswer 3\nanswer 6\nanswer 2\nanswer 20\nanswer 1\nanswer N\nanswer 2,65\n"
+                    : "answer 1\nanswer 1\nanswer 2\nanswer 1\nanswer 30\nanswer A\nanswer S\nanswer XC\n"
+                      "answer XC2\nanswer N\nanswer N\nanswer N\nanswer N\nanswer 0.20\n"
+                      "answer 4\nanswer 3\nanswer 3\nanswer 20\nanswer 1\nanswer N\nanswer 2,65\n";
+            const std::string design = "menu Nuovo\n" + answers +
+                                       "expect open frmQuery22 = True\n"
+                                       "answer ponte nord\n"
+                                       "expect message = " +
+                                       refusal(database) +
+                                       "\n"
+                                       "expect open frmQuery22 = True\n"
+                                       "answer N\n"
+                                       "expect open frmQuery23 = True\n"
+                                       "answer s\n"
+                                       "expect open frmStampaVapore = True\n"
+                                       "expect report frmStampaVapore ~ \\rAcqua\\r210 l/m³\\r\n"
+                                       "close frmStampaVapore\n"
+                                       "expect open frmQuery24 = True\n"
+                                       "answer 1\n"
+                                       "answer 2\n"
+                                       "answer s4\n"
+                                       "confirm g20\n"
+                                       "expect open frmStampaGrafico = True\n"
+                                       "expect report frmStampaGrafico ~ \\rG20\\rGhiaia\\r\n"
+                                       "expect report frmStampaGrafico ~ \\rs4\\rSabbia\\r\n"
+                                       // Closing the chart stores its curve under the design.
+                                       "close frmStampaGrafico\n"
+                                       "expect message = " +
+                                       refusal(database) +
+                                       "\n"
+                                       "expect open frmStampaGrafico = True\n";
+            runScript(edition, database, design, templateCopy().string());
+            EXPECT_EQ(namesIn(own.path()), std::set<std::string>{"bralo.sqlite"});
+            setMode(own.path(), 0755);
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
+// A session of an earlier release left the files of the log with the
+// database's read-only bits: once the database may be written, changes go
+// through all the same.
+TEST_P(ReadOnlyDatabase, LogFilesLeftReadOnlyByAnEarlierSessionDoNotBlockChanges) {
+    const shell::Edition edition = GetParam();
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            testing_support::ScratchFolder own;
+            const fs::path database = workingCopy(own.path(), "wal");
+            setMode(database, 0444);
+            // What that session did: the engine opened for reading makes
+            // both files with the database's bits, and leaves them.
+            sqlite3* handle = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(handle, "SELECT count(*) FROM MIXFILE", nullptr, nullptr, nullptr), SQLITE_OK);
+            sqlite3_close(handle);
+            ASSERT_TRUE(fs::exists(database.string() + "-shm"));
+            ASSERT_EQ(::access((database.string() + "-shm").c_str(), W_OK), -1);
+
+            setMode(database, 0644);
+            runScript(edition, database, kChange, templateCopy().string());
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, ReadOnlyDatabase,
+                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier), [](const auto& info) {
+                             return info.param == shell::Edition::Current ? "corrente" : "precedente";
+                         });
+
+}  // namespace
