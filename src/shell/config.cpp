@@ -45,14 +45,11 @@ Config parseIni(const std::string& content) {
         else if (key == "DB") values.DB = value.empty() ? Config{}.DB : value;
         else if (key == "DEBUG") {
             // A value that is neither a Boolean word nor a number leaves
-            // editing off instead of stopping the start; a number too large
-            // to hold is not zero.
+            // editing off instead of stopping the start.
             try {
                 values.DEBUG = basic::toBoolean(value);
             } catch (const basic::TypeMismatchError&) {
                 values.DEBUG = false;
-            } catch (const basic::OverflowError&) {
-                values.DEBUG = true;
             }
         }
     }
