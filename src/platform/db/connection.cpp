@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <set>
 
 namespace db {
 
@@ -60,6 +62,13 @@ std::string uri(const std::string& path) {
 }
 
 using Compilate = std::unordered_map<std::string, sqlite3_stmt*>;
+
+// The paths of the open connections, one entry per connection.
+std::mutex apertiMutex;
+std::multiset<std::string> aperti;
+
+// The files the engine keeps for a database, after its path.
+const char* const kFileDelMotore[] = {"", "-wal", "-shm", "-journal"};
 
 // One run of a statement: the compiled one of the same text when the
 // connection has it and it is not running, else compiled now (and kept,
@@ -186,7 +195,9 @@ void Connection::apri(const std::string& nome, int modo, const std::string& path
         const int code = handle_ ? sqlite3_extended_errcode(handle_) : SQLITE_NOMEM;
         Causa causa = causaErrore(code, handle_ ? sqlite3_errmsg(handle_) : "", path,
                                   handle_ ? sqlite3_system_errno(handle_) : 0);
-        close();
+        // Not counted among the open connections yet: released here.
+        sqlite3_close_v2(handle_);
+        handle_ = nullptr;
         throw DbError(Operazione::Apertura, code, std::move(causa), path);
     }
     // Several connections reach the same file, as the report windows do.
@@ -194,6 +205,8 @@ void Connection::apri(const std::string& nome, int modo, const std::string& path
     // A commit returns once it is on disk, whatever the journal mode.
     sqlite3_exec(handle_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     path_ = path;
+    const std::lock_guard lock(apertiMutex);
+    aperti.insert(path_);
 }
 
 bool Connection::soloLettura() const { return handle_ && sqlite3_db_readonly(handle_, "main") == 1; }
@@ -222,7 +235,11 @@ bool Connection::comeRiaperta() const {
 void Connection::close() {
     for (const auto& [sql, stmt] : compilate_) sqlite3_finalize(stmt);
     compilate_.clear();
-    if (handle_) sqlite3_close_v2(handle_);
+    if (handle_) {
+        sqlite3_close_v2(handle_);
+        const std::lock_guard lock(apertiMutex);
+        aperti.erase(aperti.find(path_));
+    }
     handle_ = nullptr;
     path_.clear();
     tabelleDiLavoroCreate_ = false;
@@ -310,6 +327,20 @@ void Connection::usaRegistroAnticipato() {
 void Connection::begin() { execute("BEGIN"); }
 void Connection::commit() { execute("COMMIT"); }
 void Connection::rollback() { execute("ROLLBACK"); }
+
+bool isFileOfOpenDatabase(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code errore;
+    const fs::path scelto = fs::weakly_canonical(path, errore);
+    const std::lock_guard lock(apertiMutex);
+    for (const std::string& database : aperti)
+        for (const char* suffisso : kFileDelMotore) {
+            const fs::path file = database + suffisso;
+            if (fs::equivalent(path, file, errore) || (!scelto.empty() && fs::weakly_canonical(file, errore) == scelto))
+                return true;
+        }
+    return false;
+}
 
 Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.begin(); }
 

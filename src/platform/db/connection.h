@@ -94,6 +94,14 @@ private:
     std::unordered_map<std::string, sqlite3_stmt*> compilate_;
 };
 
+// Whether `path` names a file of a database that a connection of this
+// process has open: the database itself or a file the engine keeps beside
+// it (its write-ahead log and the log's index, its rollback journal), by
+// its name or as the same file under another (a link). Nothing is opened:
+// closing any handle of the process on such a file would drop the locks
+// that the engine holds on it.
+bool isFileOfOpenDatabase(const std::string& path);
+
 // Commits at commit(), rolls back when left without it (an error midway
 // leaves nothing half-written).
 class Transaction {

@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +18,8 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/file_icons.h"
+#include "platform/qt/pdf_file_dialog.h"
 
 namespace qtui {
 
@@ -150,7 +151,20 @@ void ReportViewer::print() {
     printer.setDocName(toQt(document_->title));
     QPrintDialog dialog(&printer, this);
     dialog.setWindowTitle(QStringLiteral("Stampa"));
+    // PDF files are saved through askPdfFile: the print dialog's own file
+    // output browses with a file dialog of Qt's that reads the files it lists.
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // Its box for that file name still completes it from the home folder.
+    identifyFilesByName(dialog);
     if (dialog.exec() != QDialog::Accepted) return;
+    // Without a printer to choose the dialog ends on the PDF output it no
+    // longer offers.
+    if (printer.outputFormat() != QPrinter::NativeFormat) {
+        QMessageBox::warning(this, QStringLiteral("Stampa"),
+                             QStringLiteral("Nessuna stampante disponibile.\nPer avere il documento in un file PDF "
+                                            "usare \"Salva PDF...\"."));
+        return;
+    }
     if (!paintDocument(*document_, printer))
         QMessageBox::warning(this, QStringLiteral("Stampa"), QStringLiteral("Impossibile stampare il documento."));
 }
@@ -159,8 +173,7 @@ void ReportViewer::saveAsPdf() {
     if (!document_) return;
     QString name = toQt(document_->title).trimmed();
     name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Salva come PDF"), name + ".pdf",
-                                                      QStringLiteral("Documenti PDF (*.pdf)"));
+    const QString path = askPdfFile(this, name + ".pdf");
     if (path.isEmpty()) return;
     if (!writePdf(*document_, path))
         QMessageBox::warning(this, QStringLiteral("Salva PDF"),

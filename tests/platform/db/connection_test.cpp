@@ -289,4 +289,45 @@ TEST(ConnectionOpen, MissingFileThrowsAndIsNeverCreated) {
     }
 }
 
+// The files that must never be written over while a connection has the
+// database open, however the path names them; known as long as any
+// connection has it open, and only then.
+TEST(OpenDatabaseFiles, AreKnownUnderEveryNameWhileAConnectionIsOpen) {
+    namespace fs = std::filesystem;
+    testing_support::ScratchFolder folder;
+    const fs::path file = folder.path() / "prova.sqlite";
+    testing_support::createDatabaseFile(file);
+    fs::create_directory(folder.path() / "sotto");
+    fs::create_symlink(file, folder.path() / "simbolico.pdf");
+    fs::create_hard_link(file, folder.path() / "stesso.pdf");
+    testing_support::createDatabaseFile(folder.path() / "altro.sqlite");
+    const struct {
+        fs::path path;
+        bool ofDatabase;
+    } cases[] = {
+        {file, true},
+        {folder.path() / "prova.sqlite-wal", true},
+        {folder.path() / "prova.sqlite-shm", true},
+        {folder.path() / "prova.sqlite-journal", true},
+        {folder.path() / "sotto" / ".." / "prova.sqlite", true},
+        {folder.path() / "simbolico.pdf", true},
+        {folder.path() / "stesso.pdf", true},
+        {folder.path() / "prova.sqlite.pdf", false},
+        {folder.path() / "altro.sqlite", false},
+        {folder.path(), false},
+    };
+    auto expectKnown = [&](bool open, const char* when) {
+        for (const auto& c : cases) EXPECT_EQ(db::isFileOfOpenDatabase(c.path), open && c.ofDatabase) << c.path << when;
+    };
+    expectKnown(false, " before any open");
+    db::Connection first, second;
+    first.open(file.string());
+    second.open(file.string());
+    expectKnown(true, " with two connections");
+    first.close();
+    expectKnown(true, " with one connection");
+    second.close();
+    expectKnown(false, " after the last close");
+}
+
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// Where a report is saved as PDF.
+
+class QString;
+class QWidget;
+
+namespace qtui {
+
+// Asks for the file, offering `name` in the folder used last (else the
+// current one); "" when the user gives up. Qt's own dialog, not the
+// desktop's: that one types the files it lists by reading them (see
+// file_icons.h). A file of a database that the program has open is
+// refused in words, and the dialog stays open for another name.
+QString askPdfFile(QWidget* parent, const QString& name);
+
+}  // namespace qtui
