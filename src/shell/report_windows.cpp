@@ -163,6 +163,7 @@ reports::Document ChartWindow::prepara() {
     reports::DatiGrafico dati;
     const basic::Integer tipoVagli = series_ == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN;
     for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
+    dati.conAggiunta = !rules::ripartoLegante(designState().CenereOFumo).codice.empty();
     const ConnessioneOperazione connection;
     dati.nomeAggregato = [&connection](const std::string& codice) {
         const db::Recordset record =

@@ -33,6 +33,10 @@ struct RegoleFogli {
 // The name of the addition of a binder ("Ceneri volanti"), "" without one.
 std::string nomeAggiunta(const Legante& legante);
 
+// The caption of the water/binder ratio: "acqua/legante" with an addition,
+// "acqua/cemento" without.
+const char* captionRapporto(bool conAggiunta);
+
 // The binder as the sheets list it, caption and value: the cement with its
 // type when known, and with an addition the addition and the binder sum.
 std::vector<std::vector<std::string>> righeLegante(const Legante& legante, const std::string& tipoCemento);

@@ -92,7 +92,7 @@ void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
     Rows righe{{"Acqua", conUnita(cifra(r, "acqua"), "l/m³")}};
     for (auto& riga : righeLegante(legante, campo(r, "tipoClasseCemento"))) righe.push_back(std::move(riga));
     const Rows resto{
-        {legante.codice.empty() ? "Rapporto acqua/cemento" : "Rapporto acqua/legante", cifra(r, "rapportoAC")},
+        {captionRapporto(!legante.codice.empty()), cifra(r, "rapportoAC")},
         {"Aria inglobata o intrappolata", conUnita(cifra(r, "aria"), "%")},
         {"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},
         {"Massa volumica media degli aggregati", conUnita(cifra(r, "massaVolumica"), "kg/dm³")},
