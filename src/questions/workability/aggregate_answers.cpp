@@ -86,8 +86,7 @@ void righeProvvisorie(Arrotondamento a) {
 
     rules::frmSfondo& pannello = rules::sfondo();
     pannello.getQtCemento(std::to_string(cemento));
-    if (!riparto.codice.empty())
-        pannello.getMassaCV(rules::intM(arrotondato(legante * riparto.aggiunta, a)), riparto.codice);
+    if (!riparto.codice.empty()) pannello.getMassaCV(rules::intM(legante - cemento), riparto.codice);
     pannello.getQtAcqua(std::to_string(s.qtAcqua));
     pannello.getVolAggregato(volume);
 }
