@@ -102,18 +102,11 @@ void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
     sezione(page, "Composizione per metro cubo", righe);
 }
 
-void additivi(Page& page, const db::Recordset& r, double legante) {
+void additivi(Page& page, const db::Recordset& r, double legante, const RegoleFogli& regole) {
     page.text("Additivi", TextStyle::Heading);
-    std::vector<Additivo> elenco;
-    if (!campo(r, "aerante").empty()) elenco.push_back({"Aerante", "", std::nullopt, ""});
-    if (const std::string fluid = campo(r, "fluidificanti"); !fluid.empty()) {
-        const double riduzione = numero(r, "valRidfluidificante");
-        elenco.push_back({"Fluidificante", fluid, numero(r, "valfluidificante"),
-                          riduzione != 0 ? "riduzione d'acqua " + cifra(riduzione) + " %" : ""});
-    }
-    if (!campo(r, "accelerante").empty()) elenco.push_back({"Accelerante", "", std::nullopt, ""});
-    if (const std::string ritardante = campo(r, "ritardante"); !ritardante.empty())
-        elenco.push_back({"Ritardante", ritardante, numero(r, "valRitardante"), ""});
+    const AdditiviMix mix{!campo(r, "aerante").empty(), campo(r, "fluidificanti"),  numero(r, "valfluidificante"),
+                          campo(r, "ritardante"),       numero(r, "valRitardante"), !campo(r, "accelerante").empty()};
+    const std::vector<Additivo> elenco = elencoAdditivi(mix, regole);
     if (elenco.empty()) page.text("nessuno");
     else page.table(tabellaAdditivi(elenco, legante));
 }
@@ -214,7 +207,7 @@ Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
         esposizione(page, rows, regole);
         requisiti(page, rows);
         composizione(page, rows, legante);
-        additivi(page, rows, legante.cemento + legante.aggiunta);
+        additivi(page, rows, legante.cemento + legante.aggiunta, regole);
         resistenzeNelTempo(page, rows);
         prestazioni(page, rows);
         vapore(page, rows);

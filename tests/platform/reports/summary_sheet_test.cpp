@@ -79,15 +79,16 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     EXPECT_EQ(valoreDi(page, "Diametro massimo dell'aggregato (Dmax)"), "20 mm");
     // The binder split by the rule, cement and addition on lines of their own.
     EXPECT_EQ(valoreDi(page, "Cemento CEM II/A-L 42.5 R"), "375 kg/m³");
-    EXPECT_EQ(valoreDi(page, "Ceneri volanti"), "53 kg/m³");
-    EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "428 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Ceneri volanti"), "54 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "429 kg/m³");
     EXPECT_EQ(valoreDi(page, "Rapporto acqua/legante"), "0,49");
     EXPECT_EQ(valoreDi(page, "Aria inglobata o intrappolata"), "4,5 %");
     // Written under a point locale, shown in this session's notation.
     EXPECT_EQ(valoreDi(page, "Massa volumica media degli aggregati"), "2,65 kg/dm³");
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica cilindrica fck"), "30 N/mm²");
     EXPECT_EQ(valoreDi(page, "Ritiro standard"), "386 µm/m");
-    // Admixtures with their doses in % of the binder and in kg.
+    // Admixtures with their doses in % of the binder and in kg, and what the
+    // product saves.
     const auto tables = blocchi<reports::Table>(page);
     const reports::Table* admixtures = nullptr;
     for (const auto* t : tables)
@@ -96,12 +97,45 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     ASSERT_EQ(admixtures->rows.size(), 2u);
     EXPECT_EQ(admixtures->rows[0], (std::vector<std::string>{"Aerante", "", "—", "—", ""}));
     EXPECT_EQ(admixtures->rows[1],
-              (std::vector<std::string>{"Fluidificante", "PL 0.36", "0,36", "1,54", "riduzione d'acqua 12 %"}));
+              (std::vector<std::string>{"Fluidificante", "PL 0.36", "0,36", "1,54", "riduzione d'acqua 7 %"}));
     // Parts the design does not have are left out.
     EXPECT_FALSE(contiene(page, "Maturazione a vapore"));
     EXPECT_FALSE(contiene(page, "Disarmo"));
     EXPECT_EQ(valoreDi(page, "Resistenza a flessione"), "");
     EXPECT_EQ(valoreDi(page, "Innalzamento massimo di temperatura"), "");
+}
+
+// One line per product: the retarding superplasticiser chosen against the
+// slump loss is kept as water reducer and retarder alike, the plain
+// retarder only as retarder; 400 kg of binder.
+TEST_F(SummarySheet, OneLinePerAdmixtureProduct) {
+    using Rows = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char *fluidificanti, *ritardante, *valRitardante;
+        double valfluidificante;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"SR 1.0 ", "SR 1.0 ", "0", 1.0,
+         Rows{{"Superfluidificante ritardante", "SR 1.0", "1", "4",
+               "riduzione d'acqua 15 %, della perdita di lavorabilità 45 %"}}},
+        {" ", "R ", "0,36", 0, Rows{{"Ritardante", "R", "0,36", "1,44", ""}}},
+        {"PL 0.36 ", "R ", "0,36", 0.36,
+         Rows{{"Fluidificante", "PL 0.36", "0,36", "1,44", "riduzione d'acqua 7 %"},
+              {"Ritardante", "R", "0,36", "1,44", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ritardante);
+        db_.connection().execute("DELETE FROM stampa");
+        riga("NOMEMIX,cemento,tipoCenere,fluidificanti,valfluidificante,ritardante,valRitardante",
+             {"A", 400, 0, c.fluidificanti, c.valfluidificante, c.ritardante, c.valRitardante});
+        const reports::Document document = sheet();
+        const reports::Table* admixtures = nullptr;
+        for (const auto* t : blocchi<reports::Table>(document.pages.at(0)))
+            if (!t->header.empty() && t->header[0] == "Additivo") admixtures = t;
+        ASSERT_NE(admixtures, nullptr);
+        EXPECT_EQ(admixtures->rows, c.expected);
+    }
 }
 
 // The temperature bands hold the development in % of the 20 °C strength:
