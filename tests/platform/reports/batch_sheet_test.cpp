@@ -11,6 +11,22 @@
 namespace reporttest {
 namespace {
 
+// The batch sheet of design M from its mix row (water, binder, air
+// entrainer, retarder, water reducer and its dose) and the aggregates' total
+// alone, built with the decimal comma.
+reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAggregati,
+                                       const reports::ProgettoImpasto& progetto) {
+    SchemaDatabase db;
+    db.connection().executeScript(
+        "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati in S.S.A. del Mix M');"
+        "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
+        " VALUES (" +
+        rigaMix + ",' ','CEM I42.5 R');");
+    db.connection().execute("INSERT INTO dosaggi (qtAggreatoTot) VALUES (?)", {totaleAggregati});
+    const testing_support::DecimalSeparatorScope comma(',');
+    return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(), progetto);
+}
+
 // A fly-ash design with a water reducer and a retarder; the sand carries
 // 3,5 % of moisture, the gravel goes in saturated surface-dry.
 TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
@@ -67,17 +83,8 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
 }
 
 TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
-    SchemaDatabase db;
-    db.connection().executeScript(
-        "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati in S.S.A. del Mix M');"
-        "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
-        " VALUES (190,380,' ',' ',' ',0,' ','CEM I42.5 R');"
-        "INSERT INTO dosaggi (qtAggreatoTot) VALUES (0);");
-    const reports::Document document = [&] {
-        const testing_support::DecimalSeparatorScope comma(',');
-        return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                                   reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, "", 0});
-    }();
+    const reports::Document document =
+        foglioSenzaAggregati("190,380,' ',' ',' ',0", 0, reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, "", 0});
     const reports::Page& page = document.pages.at(0);
     // The design's own designation, where the mix row runs type and class together.
     EXPECT_EQ(valoreDi(page, "Cemento CEM I 42.5 R"), "380 kg/m³");
@@ -89,17 +96,9 @@ TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
 // The retarding superplasticiser chosen against the slump loss is one
 // product: one line, with what it saves, and no retarder line.
 TEST(BatchSheet, ARetardingWaterReducerIsOneLine) {
-    SchemaDatabase db;
-    db.connection().executeScript(
-        "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati in S.S.A. del Mix M');"
-        "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
-        " VALUES (170,400,' ','ritardante','SR 1.0',1.0,' ','CEM I42.5 R');"
-        "INSERT INTO dosaggi (qtAggreatoTot) VALUES (1800);");
-    const reports::Document document = [&] {
-        const testing_support::DecimalSeparatorScope comma(',');
-        return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                                   reports::ProgettoImpasto{"M", "CEM I 42.5 R", 170, 0, "SR 1.0", 0});
-    }();
+    const reports::Document document =
+        foglioSenzaAggregati("170,400,' ','ritardante','SR 1.0',1.0", 1800,
+                             reports::ProgettoImpasto{"M", "CEM I 42.5 R", 170, 0, "SR 1.0", 0});
     const auto tables = blocchi<reports::Table>(document.pages.at(0));
     ASSERT_EQ(tables.size(), 4u);
     EXPECT_EQ(tables[2]->rows,
