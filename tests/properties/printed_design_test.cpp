@@ -188,9 +188,9 @@ Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
         const std::string code = walk.frontQuestion().empty() ? "" : state.TabForm;
         if (code == "22") act("answer PROVA");
         else if (code == "23") act("answer S");
-        // The archive holds aggregates of the UNI EN series: mostly that one.
-        else if (code == "19" && std::bernoulli_distribution(0.8)(random)) act("answer 2");
-        else if (code == "26") act("answer 2");
+        // The archive holds aggregates of the UNI EN series (mostly that one
+        // is chosen), two of them (a sand and a gravel).
+        else if (code == "26" || (code == "19" && std::bernoulli_distribution(0.8)(random))) act("answer 2");
         else if (code == "27")
             act(state.contaAggregati <= 1 ? "answer S4" : "answer G" + basic::numberText(state.dMax));
         else if (code == "28") act("answer 4");
