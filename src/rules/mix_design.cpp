@@ -78,8 +78,7 @@ void calcolaRiscaldamento(shell::DesignState& s) {
         primaRiga(shell::cnn1(), "SELECT * FROM maxRiscaldamento WHERE tpoCemento = ? And codCemento = ?",
                   {tipo, s.codCemento}, chiave);
     double q7 = numero(rs, "Q7", chiave);
-    RipartoLegante riparto = ripartoLegante(s.CenereOFumo);
-    double cemento = riparto.codice.empty() ? s.qtCemento : tronca(s.qtCemento * riparto.cemento);
+    const double cemento = masseLegante(s.qtCemento, s.CenereOFumo).cemento;
     double massa = static_cast<double>(s.qtAggregato) + s.qtAcqua + s.qtCemento;
     if (massa <= 0) throw basic::RuntimeError("massa dell'impasto nulla: innalzamento di temperatura non calcolabile");
     s.maxRiscaldamento = intM(q7 * cemento / (1.1 * massa));
@@ -93,19 +92,15 @@ std::string chiaveTipoCemento(const std::string& tpoCemento) {
     return tpoCemento.substr(0, lunghezza);
 }
 
-void case_21() {
-    ritiraFinestra("frmQuery21");
-    StatoIntatto guardia;
+void proporziona(const std::function<void()>& quantita, VarianteFinale variante, Correzione correggiDatiFinali) {
     DesignState& s = shell::designState();
-    calcolaACDaFin();
-    // The density typed with a decimal comma, or handed over in the user's
-    // notation by Conferma, keeps its decimals.
-    s.mvAggregato = basic::valComma(s.FormResponse);
-    mostraFinestra("frmQuery22");
-
-    ricalcolaSfondoACA();
-    rckFinaleDallaCurva(false);
-    CorreggiDatiFinali();
+    quantita();
+    const double rapportoDelleQuantita = s.ACRiferimento;
+    rckFinaleDallaCurva(variante);
+    correggiDatiFinali();
+    // The class rounding may lower the ratio: the mix printed is the mix of
+    // the ratio printed, with the same water, air and binder split.
+    if (s.ACRiferimento != rapportoDelleQuantita) quantita();
     resistenzeIniziali(s);
     s.rck28 = s.rckFinale;
     resistenzeFlessioneTrazione(s);
@@ -117,7 +112,20 @@ void case_21() {
     panel.getMassaVolumica(s.mvAggregato);
     panel.getMassaAggregato(s.qtAggregato);
     panel.getVolAggregato(s.qtLitAggregato);
+    mostraResistenzaFinale();
     panel.getFine(true);
+}
+
+void case_21() {
+    ritiraFinestra("frmQuery21");
+    StatoIntatto guardia;
+    DesignState& s = shell::designState();
+    calcolaACDaFin();
+    // The density typed with a decimal comma, or handed over in the user's
+    // notation by Conferma, keeps its decimals.
+    s.mvAggregato = basic::valComma(s.FormResponse);
+    mostraFinestra("frmQuery22");
+    proporziona(ricalcolaSfondoACA, VarianteFinale{}, CorreggiDatiFinali);
 }
 
 }  // namespace rules

@@ -3,8 +3,10 @@
 // governing ratio, quantities, final and early strengths, flexural and
 // tensile strength, shrinkage, temperature rise and strength development.
 
+#include <functional>
 #include <string>
 
+#include "rules/final_strength.h"
 #include "shell/design_state.h"
 
 namespace rules {
@@ -26,6 +28,14 @@ void calcolaRiscaldamento(shell::DesignState& s);
 void resistenzeIniziali(shell::DesignState& s);
 // modTemp..5 and modTemp..35: strength development at 5-9 and 31-37 °C.
 void sviluppoTemperature(shell::DesignState& s);
+
+// The proportioning from the quantities on: `quantita` works out the
+// quantities at the governing ratio; then the final strength from the curve
+// (by the edition's variant) and its class (the edition's rounding); when
+// the class moved the ratio, the quantities again at the final ratio; then
+// the early, flexural and tensile strengths, shrinkage, heat, strength
+// development and the panel, painted as a finished mix.
+void proporziona(const std::function<void()>& quantita, VarianteFinale variante, Correzione correggiDatiFinali);
 
 // The answer of the aggregate-density question (FormResponse): retires it,
 // opens the save question and works out the whole mix.

@@ -18,10 +18,10 @@ const char* colonnaAcqua(basic::Integer slump) {
 
 RipartoLegante ripartoLegante(basic::Integer CenereOFumo) {
     switch (CenereOFumo) {
-    case 1: return {0.875, 0.125, "CV"};
-    case 2: return {0.775, 0.225, "CV"};
+    case 1: return {0.875, "CV"};
+    case 2: return {0.775, "CV"};
     case 3:
-    case 4: return {0.9, 0.1, "FS"};
+    case 4: return {0.9, "FS"};
     default: return {};
     }
 }
@@ -29,7 +29,8 @@ RipartoLegante ripartoLegante(basic::Integer CenereOFumo) {
 MasseLegante masseLegante(double qtCemento, basic::Integer CenereOFumo) {
     const RipartoLegante riparto = ripartoLegante(CenereOFumo);
     if (riparto.codice.empty()) return {qtCemento, 0, ""};
-    return {tronca(qtCemento * riparto.cemento), tronca(qtCemento * riparto.aggiunta), riparto.codice};
+    const double cemento = tronca(qtCemento * riparto.cemento);
+    return {cemento, qtCemento - cemento, riparto.codice};
 }
 
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,

@@ -11,17 +11,18 @@
 
 namespace rules {
 
-// How the binder of a mineral addition divides into cement and addition.
+// How the binder of a mineral addition divides into cement and addition:
+// the cement's share, the addition taking the rest.
 struct RipartoLegante {
-    double cemento = 1;   // share of cement in the binder
-    double aggiunta = 0;  // share of the addition
-    std::string codice;   // "CV", "FS", or "" without addition
+    double cemento = 1;  // share of cement in the binder
+    std::string codice;  // "CV", "FS", or "" without addition
 };
 RipartoLegante ripartoLegante(basic::Integer CenereOFumo);
 
 // The binder of qtCemento kg split as the summary panel and the sheets show
-// it: cement and addition, each cut to whole kg; without an addition the
-// whole binder is cement and the addition 0.
+// it: the cement share cut to whole kg, and the addition the rest, so that
+// the two add up to the binder; without an addition the whole binder is
+// cement and the addition 0.
 struct MasseLegante {
     double cemento = 0;
     double aggiunta = 0;

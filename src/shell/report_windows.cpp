@@ -12,6 +12,7 @@
 #include "platform/forms/messages.h"
 #include "platform/reports/batch_sheet.h"
 #include "platform/reports/summary_sheet.h"
+#include "rules/admixture_products.h"
 #include "rules/exposure_limits.h"
 #include "rules/mix_quantities.h"
 #include "shell/connection.h"
@@ -57,6 +58,12 @@ reports::RegoleFogli regoleFogli() {
     regole.limiti = [](const std::string& classe, const std::string& testoNorma) {
         const basic::Integer n = norma(testoNorma);
         return reports::LimitiClasse{rules::acDaClasse(classe, n), static_cast<double>(rules::rckDaClasse(classe, n))};
+    };
+    regole.prodotto = [](const std::string& codice) -> std::optional<reports::Prodotto> {
+        const rules::ProdottoAdditivo* p = rules::prodottoAdditivo(codice);
+        if (!p) return std::nullopt;
+        return reports::Prodotto{p->tipo, static_cast<double>(p->riduzioneAcqua),
+                                 static_cast<double>(p->riduzionePerdita)};
     };
     return regole;
 }
@@ -137,8 +144,10 @@ frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Form1",
 
 reports::Document frmStampaUmidita::prepara() {
     const DesignState& s = designState();
-    const reports::ProgettoImpasto progetto{basic::trim(s.nomeFile), basic::trim(s.tpoCemento + " " + s.codCemento),
-                                            static_cast<double>(s.qtAcqua), s.CenereOFumo, s.valRitardantePerc};
+    const reports::ProgettoImpasto progetto{
+        basic::trim(s.nomeFile),        basic::trim(s.tpoCemento + " " + s.codCemento),
+        static_cast<double>(s.qtAcqua), s.CenereOFumo,
+        basic::trim(s.ritardante),      s.valRitardantePerc};
     return reports::batchSheet(leggiTabella(reports::kQueryDosaggi), regoleFogli(), progetto);
 }
 
@@ -163,6 +172,7 @@ reports::Document ChartWindow::prepara() {
     reports::DatiGrafico dati;
     const basic::Integer tipoVagli = series_ == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN;
     for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
+    dati.conAggiunta = !rules::ripartoLegante(designState().CenereOFumo).codice.empty();
     const ConnessioneOperazione connection;
     dati.nomeAggregato = [&connection](const std::string& codice) {
         const db::Recordset record =

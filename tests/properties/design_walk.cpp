@@ -337,6 +337,14 @@ std::string Walk::savedRows() const {
     return out.str();
 }
 
+std::vector<std::string> Walk::firstRow(const std::string& sql) const {
+    const db::Recordset rows = program_->connessioneScript().query(sql);
+    std::vector<std::string> texts;
+    if (rows.empty()) return texts;
+    for (const db::Value& value : rows.rows().front()) texts.push_back(value.toText());
+    return texts;
+}
+
 std::string Walk::integrityCheck() const {
     db::Connection& connection = program_->connessioneScript();
     const db::Recordset rows = connection.query("PRAGMA integrity_check");

@@ -84,6 +84,9 @@ public:
     std::string frontQuestion() const;
     // The rows the design left in the tables a plant and the reports read.
     std::string savedRows() const;
+    // The first row a query on the program's database gives, each column as
+    // text; nothing when there is none.
+    std::vector<std::string> firstRow(const std::string& sql) const;
     // The engine's own check of the database file: "ok" when whole.
     std::string integrityCheck() const;
     WalkPort& port() { return *port_; }

@@ -89,10 +89,11 @@ TEST_F(MixQuantities, WaterReducerSilicaFumeAndBinderSplit) {
         {0, 0, 180, 360, "Cemento : 360 kg/mc", ""},
         {1, 0, 180, 360, "Cemento : 315 kg/mc", "CV = 45 kg/mc"},
         {2, 0, 180, 360, "Cemento : 279 kg/mc", "CV = 81 kg/mc"},
-        {3, 0, 189, 378, "Cemento : 340 kg/mc", "FS = 37 kg/mc"},
-        {4, 0, 189, 378, "Cemento : 340 kg/mc", "FS = 37 kg/mc"},
+        // The cement is cut to whole kg (340.2) and the addition is the rest.
+        {3, 0, 189, 378, "Cemento : 340 kg/mc", "FS = 38 kg/mc"},
+        {4, 0, 189, 378, "Cemento : 340 kg/mc", "FS = 38 kg/mc"},
         // 200 × 90 / 100 × 1.05 = 189.
-        {3, 10, 189, 378, "Cemento : 340 kg/mc", "FS = 37 kg/mc"},
+        {3, 10, 189, 378, "Cemento : 340 kg/mc", "FS = 38 kg/mc"},
         {0, 10, 180, 360, "Cemento : 360 kg/mc", ""},
     };
     for (const Case& c : cases) {

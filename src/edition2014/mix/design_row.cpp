@@ -20,6 +20,14 @@ enum Colonna : std::size_t {
     tipoNorma = 66,
 };
 
+// The class of the other kind paired with a strength class, else the
+// strength converted by the cylinder factor: never 0.
+double altraSpecie(basic::Integer netta, bool daCilindro) {
+    const double classe = ConvRFck(netta, daCilindro ? 2 : 1);
+    if (classe != 0) return classe;
+    return rules::tronca(daCilindro ? netta / 0.8 + 0.5 : netta * 0.8 + 0.5);
+}
+
 std::string norma(basic::Integer tipo) {
     if (tipo == 1) return "UNI 11104";
     if (tipo == 2) return "UNI EN 206";
@@ -31,15 +39,24 @@ std::string norma(basic::Integer tipo) {
 db::Params valoriRigaMix(const shell::DesignState& s, std::string_view table, const std::string& name) {
     db::Params v = shell::valoriRigaMix(s, table, name);
     v.resize(kColonneRiga);
-    // The characteristic strength is kept as it is for either specimen, and
-    // fck is its cylinder class.
+    // The saved design keeps the characteristic strength as it is for either
+    // specimen, and fck its cylinder class, as reloading reads them. The print
+    // row holds the cube and the cylinder strength of the design that the
+    // summary sheet prints, for cylinders ("Cylinder") as for cubes.
     const basic::Integer netta = basic::toInteger(static_cast<long long>(s.rckFinale) - rules::intM(s.kDelta));
+    const bool stampa = basic::upper(table) == "STAMPA";
+    const bool cilindri = shell::provini(s) == shell::Provini::cilindri;
     v[impermeabilita] = db::Value(s.Impermeabile ? "impermeabile secondo norma UNI EN 12390-8" : "non richiesta");
     v[classeConsistenza] =
         db::Value(s.slumpGet >= 6 ? std::string("SCC") : std::string("S").append(std::to_string(s.slumpGet)));
     v[tipoAggregati] = db::Value(s.Aggregato);
-    v[rckFinale] = db::Value(std::to_string(netta));
-    v[fck] = db::Value(static_cast<long long>(ConvRFck(netta, 1)));
+    if (stampa && cilindri) {
+        v[rckFinale] = db::Value(basic::numberText(altraSpecie(netta, true)));
+        v[fck] = db::Value(static_cast<long long>(netta));
+    } else {
+        v[rckFinale] = db::Value(std::to_string(netta));
+        v[fck] = db::Value(static_cast<long long>(stampa ? altraSpecie(netta, false) : ConvRFck(netta, 1)));
+    }
     v[tipoNorma] = db::Value(norma(s.TipoNorma));
     return v;
 }

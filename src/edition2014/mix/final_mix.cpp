@@ -8,7 +8,6 @@
 #include "rules/mix_quantities.h"
 #include "rules/state_guard.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "rules/wizard_windows.h"
 
 namespace edition2014 {
@@ -24,22 +23,9 @@ void case_21(double) {
 
     rules::Chiave chiave;
     const db::Recordset riga = rigaAcqua(s.dMax, chiave);
-    rules::quantitaDaRigaAcqua(riga, chiave,
-                               rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
-    rules::rckFinaleDallaCurva(rules::VarianteFinale{.curvaSoloConAriaOFumo = true});
-    CorreggiDatiFinali();
-    rules::resistenzeIniziali(s);
-    s.rck28 = s.rckFinale;
-    rules::resistenzeFlessioneTrazione(s);
-    rules::calcolaRitiro(s);
-    rules::calcolaRiscaldamento(s);
-    rules::sviluppoTemperature(s);
-
-    rules::frmSfondo& panel = rules::sfondo();
-    panel.getMassaVolumica(s.mvAggregato);
-    panel.getMassaAggregato(s.qtAggregato);
-    panel.getVolAggregato(s.qtLitAggregato);
-    panel.getFine(true);
+    const basic::Integer slump = rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
+    rules::proporziona([&] { rules::quantitaDaRigaAcqua(riga, chiave, slump); },
+                       rules::VarianteFinale{.curvaSoloConAriaOFumo = true}, CorreggiDatiFinali);
 }
 
 }  // namespace edition2014

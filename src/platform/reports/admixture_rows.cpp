@@ -6,6 +6,42 @@
 
 namespace reports {
 
+namespace {
+
+// What the product saves: "riduzione d'acqua 20 %, della perdita di
+// lavorabilità 50 %".
+std::string risparmio(const Prodotto& p) {
+    std::string nota;
+    if (p.riduzioneAcqua > 0) nota = "riduzione d'acqua " + cifra(p.riduzioneAcqua) + " %";
+    if (p.riduzionePerdita > 0)
+        nota += (nota.empty() ? "riduzione " : ", ") + std::string("della perdita di lavorabilità ") +
+                cifra(p.riduzionePerdita) + " %";
+    return nota;
+}
+
+std::optional<Prodotto> prodotto(const std::string& codice, const RegoleFogli& regole) {
+    return regole.prodotto ? regole.prodotto(codice) : std::nullopt;
+}
+
+}  // namespace
+
+std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, const RegoleFogli& regole) {
+    std::vector<Additivo> elenco;
+    if (mix.aerante) elenco.push_back({"Aerante", "", std::nullopt, ""});
+    if (!mix.riduttore.empty()) {
+        const std::optional<Prodotto> p = prodotto(mix.riduttore, regole);
+        elenco.push_back({p ? p->tipo : "Fluidificante", mix.riduttore, mix.doseRiduttore, p ? risparmio(*p) : ""});
+    }
+    // A retarder saves no water, and the slump loss it saves gives way to an
+    // acrylic water reducer dosed with it: no note.
+    if (!mix.ritardante.empty() && mix.ritardante != mix.riduttore) {
+        const std::optional<Prodotto> p = prodotto(mix.ritardante, regole);
+        elenco.push_back({p ? p->tipo : "Ritardante", mix.ritardante, mix.doseRitardante, ""});
+    }
+    if (mix.accelerante) elenco.push_back({"Accelerante", "", std::nullopt, ""});
+    return elenco;
+}
+
 double chiliAdditivo(double dose, double legante) { return std::round(dose * legante) / 100; }
 
 Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante) {

@@ -57,14 +57,11 @@ Table tabellaAggregati(const std::vector<Aggregato>& aggregati, const std::strin
     return table;
 }
 
-std::vector<Additivo> additivi(const db::Recordset& mix, const ProgettoImpasto& progetto) {
-    std::vector<Additivo> elenco;
-    if (!campo(mix, "fluidificante").empty())
-        elenco.push_back({"Fluidificante", campo(mix, "fluidificante"), numero(mix, "valFluidificante"), ""});
-    if (!campo(mix, "aerante").empty()) elenco.push_back({"Aerante", "", std::nullopt, ""});
-    if (!campo(mix, "ritardante").empty()) elenco.push_back({"Ritardante", "", progetto.doseRitardante, ""});
-    if (!campo(mix, "accelerante").empty()) elenco.push_back({"Accelerante", "", std::nullopt, ""});
-    return elenco;
+std::vector<Additivo> additivi(const db::Recordset& mix, const ProgettoImpasto& progetto, const RegoleFogli& regole) {
+    const AdditiviMix a{!campo(mix, "aerante").empty(),  campo(mix, "fluidificante"),
+                        numero(mix, "valFluidificante"), campo(mix, "ritardante").empty() ? "" : progetto.ritardante,
+                        progetto.doseRitardante,         !campo(mix, "accelerante").empty()};
+    return elencoAdditivi(a, regole);
 }
 
 double chiliAdditivi(const std::vector<Additivo>& elenco, double legante) {
@@ -88,7 +85,7 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
         else if (!nullo(rows, "Acqua"))
             impasto = Impasto{numero(rows, "Cemento"), numero(rows, "Acqua"),
                               progetto.cemento.empty() ? campo(rows, "tpoCemento") : progetto.cemento,
-                              additivi(rows, progetto)};
+                              additivi(rows, progetto, regole)};
         else if (!nullo(rows, "titoloAgg")) titoloAggregati = campo(rows, "titoloAgg");
         else if (!nullo(rows, "qtAggreatoTot")) {
             totale = cifra(rows, "qtAggreatoTot");

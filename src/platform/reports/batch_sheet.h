@@ -17,6 +17,7 @@ struct ProgettoImpasto {
     std::string cemento;        // type and class ("CEM I 42.5 R"); "": the mix row's
     double acquaProgetto = 0;   // the design's water, l/m³
     int tipoCenere = 0;         // the mineral addition (CenereOFumo)
+    std::string ritardante;     // the code chosen against the slump loss ("R", "SR 0.8"), "" for none
     double doseRitardante = 0;  // % of the binder
 };
 

@@ -6,6 +6,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/reports/row_text.h"
+#include "platform/reports/sheet_rules.h"
 
 namespace reports {
 
@@ -27,9 +28,9 @@ std::string percentuale(double value) { return basic::numberText(std::round(valu
 
 bool riga(const db::Recordset& r, int ordine) { return static_cast<int>(numero(r, "Ordine")) == ordine; }
 
-void intestazione(Page& page, const db::Recordset& r) {
+void intestazione(Page& page, const db::Recordset& r, bool conAggiunta) {
     Table table;
-    table.header = {"Rapporto a/c", "Acqua (l/m³)", "Legante (kg/m³)", "Aggregati (kg/m³)"};
+    table.header = {captionRapporto(conAggiunta), "Acqua (l/m³)", "Legante (kg/m³)", "Aggregati (kg/m³)"};
     table.rows.push_back(
         {cifra(r, "CodiceAggregato"), cifra(r, "QtAggregato"), cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
     table.aligns = {Align::Center, Align::Center, Align::Center, Align::Center};
@@ -123,7 +124,7 @@ Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico&
     }
     for (; !rows.eof(); rows.moveNext()) {
         if (riga(rows, 1)) {
-            intestazione(page, rows);
+            intestazione(page, rows, dati.conAggiunta);
         } else if (riga(rows, 2)) {
             dettaglio.add(rows);
         } else if (riga(rows, 3)) {

@@ -23,6 +23,7 @@ const char* reportName(SieveSeries series);
 // What the chart takes from the program beyond its rows.
 struct DatiGrafico {
     std::vector<double> vagli;  // the sieves of the series, mm; none: the axis spans the whole series
+    bool conAggiunta = false;   // the binder holds a mineral addition: the ratio is water/binder
     // The name of the aggregate of a code, "" when there is none.
     std::function<std::string(const std::string& codice)> nomeAggregato;
 };

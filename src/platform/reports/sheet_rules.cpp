@@ -10,6 +10,10 @@ std::string nomeAggiunta(const Legante& legante) {
     return legante.codice;
 }
 
+const char* captionRapporto(bool conAggiunta) {
+    return conAggiunta ? "Rapporto acqua/legante" : "Rapporto acqua/cemento";
+}
+
 std::vector<std::vector<std::string>> righeLegante(const Legante& legante, const std::string& tipoCemento) {
     std::vector<std::vector<std::string>> righe{{"Cemento" + (tipoCemento.empty() ? std::string() : " " + tipoCemento),
                                                  conUnita(cifra(legante.cemento), kKgM3)}};

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "platform/reports/admixture_rows.h"
 #include "platform/reports/row_text.h"
 
@@ -30,6 +31,18 @@ void sezione(Page& page, const char* heading, const Rows& rows) {
     page.text(heading, TextStyle::Heading);
     page.table(std::move(table));
 }
+
+// The strengths of the design refer to its specimens: cubes ("Cubici") or
+// cylinders ("Cilindrici", or the earlier edition's "Cylinder").
+bool cilindrici(const db::Recordset& r) {
+    const std::string provini = basic::upper(campo(r, "provini"));
+    return provini == "CILINDRICI" || provini == "CYLINDER";
+}
+
+std::string provini(const db::Recordset& r) { return cilindrici(r) ? "Cilindrici" : campo(r, "provini"); }
+
+// "cilindrica" or "cubica", as a strength of the design's specimens is named.
+const char* specie(bool cilindri) { return cilindri ? "cilindrica" : "cubica"; }
 
 std::string richiesta(const db::Recordset& r, const char* name) {
     const std::string value = cifra(r, name);
@@ -74,8 +87,9 @@ void requisiti(Page& page, const db::Recordset& r) {
     const std::string controllo = campo(r, "controlloTipo");
     sezione(page, "Requisiti del calcestruzzo",
             {
-                {"Resistenza caratteristica richiesta Rck", conUnita(cifra(r, "rckRichiesta"), kNmm)},
-                {"Provini", campo(r, "provini")},
+                {std::string("Resistenza caratteristica richiesta ") + (cilindrici(r) ? "fck" : "Rck"),
+                 conUnita(cifra(r, "rckRichiesta"), kNmm)},
+                {"Provini", provini(r)},
                 {"Controllo di accettazione", controllo.empty() ? "" : "Tipo " + controllo},
                 {"Margine del controllo", conUnita(cifra(r, "kDelta"), kNmm)},
                 {"Resistenza a flessione richiesta", richiesta(r, "resistenzaFlessioneRic")},
@@ -92,7 +106,7 @@ void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
     Rows righe{{"Acqua", conUnita(cifra(r, "acqua"), "l/m³")}};
     for (auto& riga : righeLegante(legante, campo(r, "tipoClasseCemento"))) righe.push_back(std::move(riga));
     const Rows resto{
-        {legante.codice.empty() ? "Rapporto acqua/cemento" : "Rapporto acqua/legante", cifra(r, "rapportoAC")},
+        {captionRapporto(!legante.codice.empty()), cifra(r, "rapportoAC")},
         {"Aria inglobata o intrappolata", conUnita(cifra(r, "aria"), "%")},
         {"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},
         {"Massa volumica media degli aggregati", conUnita(cifra(r, "massaVolumica"), "kg/dm³")},
@@ -102,40 +116,41 @@ void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
     sezione(page, "Composizione per metro cubo", righe);
 }
 
-void additivi(Page& page, const db::Recordset& r, double legante) {
+void additivi(Page& page, const db::Recordset& r, double legante, const RegoleFogli& regole) {
     page.text("Additivi", TextStyle::Heading);
-    std::vector<Additivo> elenco;
-    if (!campo(r, "aerante").empty()) elenco.push_back({"Aerante", "", std::nullopt, ""});
-    if (const std::string fluid = campo(r, "fluidificanti"); !fluid.empty()) {
-        const double riduzione = numero(r, "valRidfluidificante");
-        elenco.push_back({"Fluidificante", fluid, numero(r, "valfluidificante"),
-                          riduzione != 0 ? "riduzione d'acqua " + cifra(riduzione) + " %" : ""});
-    }
-    if (!campo(r, "accelerante").empty()) elenco.push_back({"Accelerante", "", std::nullopt, ""});
-    if (const std::string ritardante = campo(r, "ritardante"); !ritardante.empty())
-        elenco.push_back({"Ritardante", ritardante, numero(r, "valRitardante"), ""});
+    const AdditiviMix mix{!campo(r, "aerante").empty(), campo(r, "fluidificanti"),  numero(r, "valfluidificante"),
+                          campo(r, "ritardante"),       numero(r, "valRitardante"), !campo(r, "accelerante").empty()};
+    const std::vector<Additivo> elenco = elencoAdditivi(mix, regole);
     if (elenco.empty()) page.text("nessuno");
     else page.table(tabellaAdditivi(elenco, legante));
 }
 
-// Strength at 20 °C at each age, and in the two temperature bands: the
-// 20 °C strength times the band's development in per cent.
+// Mean strength at 20 °C at each age, and in the two temperature bands:
+// the 20 °C strength times the band's development in per cent. The early
+// ages come from the cement's curves, which hold cube strengths: a
+// cylinder design shows them as cylinder strengths, 0.8 of the cube, beside
+// its 28-day strength, so that a row holds one kind of strength.
 void resistenzeNelTempo(Page& page, const db::Recordset& r) {
     static const char* const eta[] = {"1", "3", "7", "28"};
+    const bool cilindri = cilindrici(r);
     Table table;
-    table.header = {"Resistenza media (N/mm²)", "1 giorno", "3 giorni", "7 giorni", "28 giorni"};
+    table.header = {std::string("Resistenza media ") + specie(cilindri) + (cilindri ? " fcm" : " Rcm") + " (N/mm²)",
+                    "1 giorno", "3 giorni", "7 giorni", "28 giorni"};
     table.widths = {3, 1, 1, 1, 1};
     table.aligns = {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right};
+    auto a20 = [&](const char* giorni) {
+        const double curva = numero(r, std::string("rck") + giorni);
+        return cilindri && std::string(giorni) != "28" ? basic::roundHalfEven(curva * 0.8) : curva;
+    };
     auto riga = [&](const std::string& caption, const char* banda) {
         std::vector<std::string> row{caption};
         for (const char* giorni : eta) {
-            const double a20 = numero(r, std::string("rck") + giorni);
             if (!banda) {
-                row.push_back(cifra(a20));
+                row.push_back(cifra(a20(giorni)));
                 continue;
             }
             const double sviluppo = numero(r, std::string("modTemp") + giorni + "gg" + banda);
-            row.push_back(cifra(basic::roundHalfEven(a20 * sviluppo / 100)));
+            row.push_back(cifra(basic::roundHalfEven(a20(giorni) * sviluppo / 100)));
         }
         table.rows.push_back(std::move(row));
     };
@@ -169,6 +184,11 @@ void prestazioni(Page& page, const db::Recordset& r) {
             });
 }
 
+// A strength the design asks for at an age, "—" where it asks for none.
+std::string richiestaAllEta(const db::Recordset& r, const char* name) {
+    return numero(r, name) == 0 ? kNessuno : cifra(r, name);
+}
+
 void vapore(Page& page, const db::Recordset& r) {
     if (campo(r, "prestagionatura").empty()) return;
     sezione(page, "Maturazione a vapore",
@@ -178,11 +198,17 @@ void vapore(Page& page, const db::Recordset& r) {
                 {"Temperatura di regime", campo(r, "temperaturaRegime")},
             });
     Table resistenze;
-    resistenze.header = {"Resistenza (N/mm²)", "18 ore", "1 giorno", "3 giorni", "7 giorni", "28 giorni"};
+    resistenze.header = {std::string("Resistenza ") + specie(cilindrici(r)) + " (N/mm²)",
+                         "18 ore",
+                         "1 giorno",
+                         "3 giorni",
+                         "7 giorni",
+                         "28 giorni"};
     resistenze.widths = {3, 1, 1, 1, 1, 1};
     resistenze.aligns = {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right, Align::Right};
-    resistenze.rows.push_back({"Richiesta", cifra(r, "rcmv18sel"), cifra(r, "rcmv1sel"), cifra(r, "rcmv3sel"),
-                               cifra(r, "rcmv7sel"), cifra(r, "rcmv28sel")});
+    resistenze.rows.push_back({"Richiesta", richiestaAllEta(r, "rcmv18sel"), richiestaAllEta(r, "rcmv1sel"),
+                               richiestaAllEta(r, "rcmv3sel"), richiestaAllEta(r, "rcmv7sel"),
+                               richiestaAllEta(r, "rcmv28sel")});
     resistenze.rows.push_back(
         {"Prevista", cifra(r, "rcmv18"), cifra(r, "rcmv1"), cifra(r, "rcmv3"), cifra(r, "rcmv7"), cifra(r, "rcmv28")});
     page.space(2).table(std::move(resistenze));
@@ -192,7 +218,8 @@ void disarmo(Page& page, const db::Recordset& r) {
     if (numero(r, "giorniScassero") < 1) return;
     sezione(page, "Disarmo",
             {
-                {"Resistenza richiesta al disarmo", conUnita(cifra(r, "rckScassero"), kNmm)},
+                {std::string("Resistenza ") + specie(cilindrici(r)) + " richiesta al disarmo",
+                 conUnita(cifra(r, "rckScassero"), kNmm)},
                 {"Giorni al disarmo", conUnita(cifra(r, "giorniScassero"), "giorni")},
                 {"Temperatura di maturazione", conUnita(campo(r, "temperaturaScassero"), "°C")},
             });
@@ -214,7 +241,7 @@ Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
         esposizione(page, rows, regole);
         requisiti(page, rows);
         composizione(page, rows, legante);
-        additivi(page, rows, legante.cemento + legante.aggiunta);
+        additivi(page, rows, legante.cemento + legante.aggiunta, regole);
         resistenzeNelTempo(page, rows);
         prestazioni(page, rows);
         vapore(page, rows);

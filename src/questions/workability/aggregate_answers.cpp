@@ -6,6 +6,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/workability/admixture_doses.h"
+#include "rules/admixture_products.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
@@ -45,14 +46,11 @@ void quantitaAggregato() {
 
 struct Riduttore {
     const char* risposta;
-    const char* tpoAdditivo;
-    int valAdditivo;
-    int valRidPRitardante;  // acrylic doses only
+    const char* codice;
 };
 
 constexpr Riduttore dosiSF[] = {
-    {"1", "SF 0.8", 12, 0}, {"2", "SF 1.0", 15, 0}, {"3", "SF 1.2", 20, 0},
-    {"4", "SF 1.5", 25, 0}, {"5", "SF 2.0", 30, 0}, {"6", "SF 2.5", 32, 0},
+    {"1", "SF 0.8"}, {"2", "SF 1.0"}, {"3", "SF 1.2"}, {"4", "SF 1.5"}, {"5", "SF 2.0"}, {"6", "SF 2.5"},
 };
 
 const Riduttore* cerca(std::span<const Riduttore> righe, const std::string& risposta) {
@@ -86,18 +84,20 @@ void righeProvvisorie(Arrotondamento a) {
 
     rules::frmSfondo& pannello = rules::sfondo();
     pannello.getQtCemento(std::to_string(cemento));
-    if (!riparto.codice.empty())
-        pannello.getMassaCV(rules::intM(arrotondato(legante * riparto.aggiunta, a)), riparto.codice);
+    if (!riparto.codice.empty()) pannello.getMassaCV(rules::intM(legante - cemento), riparto.codice);
     pannello.getQtAcqua(std::to_string(s.qtAcqua));
     pannello.getVolAggregato(volume);
 }
 
-void applicaRiduttore(const Riduttore& r, bool acrilico) {
+// The water reducer of the code; the acrylic one cuts the slump loss too.
+void applicaRiduttore(const char* codice, bool acrilico) {
+    const rules::ProdottoAdditivo* p = rules::prodottoAdditivo(codice);
+    if (!p) return;
     rules::StatoIntatto guardia;
     auto& s = designState();
-    s.tpoAdditivo = r.tpoAdditivo;
-    s.valAdditivo = static_cast<basic::Integer>(r.valAdditivo);
-    if (acrilico) s.valRidPRitardante = static_cast<basic::Integer>(r.valRidPRitardante);
+    s.tpoAdditivo = codice;
+    s.valAdditivo = static_cast<basic::Integer>(p->riduzioneAcqua);
+    if (acrilico) s.valRidPRitardante = static_cast<basic::Integer>(p->riduzionePerdita);
     mostra("frmQuery21");
     if (acrilico) {
         rules::sfondo().getClasseMiscela(
@@ -154,7 +154,7 @@ void risposta20() {
     auto& s = designState();
     if (s.FormResponse == "SF") return mostra("frmQuery20_SF");
     if (s.FormResponse == "SA") return mostra("frmQuery20_SA");
-    if (s.FormResponse == "FL") return applicaRiduttore({"FL", "PL 0.36", 7, 0}, false);
+    if (s.FormResponse == "FL") return applicaRiduttore("PL 0.36", false);
     if (s.FormResponse != "N") return;
     rules::StatoIntatto guardia;
     mostra("frmQuery21");
@@ -166,13 +166,12 @@ void risposta20() {
 }
 
 void risposta20_SF() {
-    if (const Riduttore* r = cerca(dosiSF, designState().FormResponse)) applicaRiduttore(*r, false);
+    if (const Riduttore* r = cerca(dosiSF, designState().FormResponse)) applicaRiduttore(r->codice, false);
 }
 
 void risposta20_SA() {
     for (const DoseAcrilica& d : dosiAcriliche)
-        if (designState().FormResponse == d.risposta)
-            applicaRiduttore({d.risposta, d.codice, d.valAdditivo, d.valRidPRitardante}, true);
+        if (designState().FormResponse == d.risposta) applicaRiduttore(d.codice, true);
 }
 
 }  // namespace questions

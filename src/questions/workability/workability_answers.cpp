@@ -6,6 +6,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "questions/workability/admixture_doses.h"
+#include "rules/admixture_products.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
@@ -64,26 +65,15 @@ template <class Riga, std::size_t N> const Riga* cerca(const Riga (&righe)[N], c
     return nullptr;
 }
 
-// An admixture against the slump loss; ritardante and tpoAdditivo take the
-// same text except for the plain retarder, which reduces no water.
+// An admixture against the slump loss, by the code of its product.
 struct Rimedio {
     const char* risposta;
-    const char* ritardante;
-    const char* tpoAdditivo;
-    int valRidPRitardante;
-    int valAdditivo;
+    const char* codice;
 };
 
-constexpr Rimedio rimediDiretti[] = {
-    {"R", "R", "", 50, 0},
-    {"FR", "FR 0.36", "FR 0.36", 50, 7},
-};
+constexpr Rimedio rimediDiretti[] = {{"R", "R"}, {"FR", "FR 0.36"}};
 
-constexpr Rimedio dosiSR[] = {
-    {"1", "SR 0.8", "SR 0.8", 40, 12},
-    {"2", "SR 1.0", "SR 1.0", 45, 15},
-    {"3", "SP 1.2", "SP 1.2", 50, 20},
-};
+constexpr Rimedio dosiSR[] = {{"1", "SR 0.8"}, {"2", "SR 1.0"}, {"3", "SP 1.2"}};
 
 // The slump at mixing with the loss the admixture leaves: while it is too
 // high the remedy question comes back, else the aggregates follow.
@@ -99,13 +89,16 @@ void verificaRimedio() {
     wizard::aperturaFinestra19oSaltoVaglio();
 }
 
-void applicaRimedio(const Rimedio* r) {
-    if (!r) return;
+// ritardante takes the product's code, and tpoAdditivo too when the
+// product reduces water (all but the plain retarder).
+void applicaRimedio(const char* codice) {
+    const rules::ProdottoAdditivo* p = rules::prodottoAdditivo(codice);
+    if (!p) return;
     auto& s = designState();
-    s.ritardante = r->ritardante;
-    s.tpoAdditivo = r->tpoAdditivo;
-    s.valRidPRitardante = static_cast<basic::Integer>(r->valRidPRitardante);
-    s.valAdditivo = static_cast<basic::Integer>(r->valAdditivo);
+    s.ritardante = codice;
+    s.tpoAdditivo = p->riduzioneAcqua > 0 ? codice : "";
+    s.valRidPRitardante = static_cast<basic::Integer>(p->riduzionePerdita);
+    s.valAdditivo = static_cast<basic::Integer>(p->riduzioneAcqua);
     if (s.ritardante == "R") s.valRitardantePerc = 0.36;
     verificaRimedio();
 }
@@ -156,17 +149,16 @@ void risposta18_ec() {
     if (risposta == "SR") mostra("frmQuery18_SR");
     else if (risposta == "SA") mostra("frmQuery18_SA");
     else if (risposta == "LM") wizard::apeturaFinestra16oLumo05();
-    else applicaRimedio(cerca(rimediDiretti, risposta));
+    else if (const Rimedio* r = cerca(rimediDiretti, risposta)) applicaRimedio(r->codice);
 }
 
-void risposta18_SR() { applicaRimedio(cerca(dosiSR, designState().FormResponse)); }
+void risposta18_SR() {
+    if (const Rimedio* r = cerca(dosiSR, designState().FormResponse)) applicaRimedio(r->codice);
+}
 
 void risposta18_SA() {
-    for (const DoseAcrilica& d : dosiAcriliche) {
-        if (designState().FormResponse != d.risposta) continue;
-        const Rimedio rimedio{d.risposta, d.codice, d.codice, d.valRidPRitardante, d.valAdditivo};
-        applicaRimedio(&rimedio);
-    }
+    for (const DoseAcrilica& d : dosiAcriliche)
+        if (designState().FormResponse == d.risposta) applicaRimedio(d.codice);
 }
 
 }  // namespace questions

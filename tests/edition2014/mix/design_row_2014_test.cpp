@@ -66,6 +66,39 @@ TEST_F(DesignRow2014, ColumnsWithoutAPairOrAStandard) {
     EXPECT_THROW(edition2014::scriviRigaMix(shell::cnn1(), s, "Grafico", "Ponte"), basic::RuntimeError);
 }
 
+// The print row holds the cube and the cylinder strength the summary sheet
+// prints, for either specimen and never 0: the class of the other kind that
+// the table pairs with the design's, else the strength converted by 0.8.
+// The saved design keeps the row of this edition (the strength as it is,
+// fck its cylinder class), which reloading reads back.
+TEST_F(DesignRow2014, PrintRowHoldsTheCubeAndTheCylinderStrength) {
+    struct Case {
+        const char* specimens;
+        basic::Integer rckFinale;  // less intM(3.5) = 4
+        const char* table;
+        const char* rck;
+        const char* fck;
+    };
+    const Case cases[] = {
+        {"Cylinder", 36, "stampa", "40", "32"},    // 32 is the cylinder class of 40
+        {"Cylinder", 37, "stampa", "41", "33"},    // 33 has no pair: 33 / 0.8 + 0.5 = 41.75, cut
+        {"Cilindrici", 34, "stampa", "37", "30"},  // 30 pairs with 37
+        {"Cubici", 37, "stampa", "33", "26"},      // 33 has no pair: 33 × 0.8 = 26.4, + 0.5 cut
+        {"Cubici", 34, "stampa", "30", "25"},     {"Cylinder", 36, "MIXFILE", "32", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.specimens) + " " + std::to_string(c.rckFinale) + " " + c.table);
+        sql("DELETE FROM MIXFILE");
+        sql("DELETE FROM stampa");
+        shell::DesignState s = design();
+        s.Cubici = c.specimens;
+        s.rckFinale = c.rckFinale;
+        edition2014::scriviRigaMix(shell::cnn1(), s, c.table, "Ponte");
+        EXPECT_EQ(value(std::string("SELECT rckFinale FROM ") + c.table), c.rck);
+        EXPECT_EQ(value(std::string("SELECT fck FROM ") + c.table), c.fck);
+    }
+}
+
 // Only the print row of cylinders scales the strength at formwork removal
 // to its cylinder value; the saved design keeps it as typed.
 TEST_F(DesignRow2014, FormworkStrengthScaledOnlyInThePrintRowOfCylinders) {

@@ -58,25 +58,26 @@ TEST_F(FinalMix2014, WorksOutTheWholeMix) {
     EXPECT_EQ(retired, std::vector<std::string>{"frmQuery21"});
     EXPECT_TRUE(shown("frmQuery22"));
     EXPECT_EQ(s.mvAggregato, 2.65);
-    // Water 210 at the ratio 0.6 that rckFinale 40 needs.
-    EXPECT_EQ(s.qtAcqua, 210);
-    EXPECT_EQ(s.ariaIntIng, 25);
-    EXPECT_EQ(s.qtCemento, 350);
-    EXPECT_EQ(s.qtLitAggregato, 652);
-    EXPECT_EQ(s.qtAggregato, 1728);
     // Without air and silica fume the curve leaves rckFinale at 40, which
-    // the class rounding brings to 40 + 4 with the ratio of 44.
+    // the class rounding brings to 40 + 4 with the ratio of 44, 0.56: the
+    // water 210 makes 375 kg of binder at that ratio (350 at the 0.6 that
+    // 40 needs).
     EXPECT_EQ(s.rckFinale, 44);
     EXPECT_EQ(s.rck28, 44);
     EXPECT_NEAR(s.ACRiferimento, 0.56, 1e-9);
+    EXPECT_EQ(s.qtAcqua, 210);
+    EXPECT_EQ(s.ariaIntIng, 25);
+    EXPECT_EQ(s.qtCemento, 375);
+    EXPECT_EQ(s.qtLitAggregato, 644);
+    EXPECT_EQ(s.qtAggregato, 1707);
     EXPECT_EQ(s.rck7, 35);  // 80 − 80 × 0.56
     EXPECT_EQ(s.rckFlessioneFinale, 4.64);
     EXPECT_EQ(s.rckTrazioneFinale, 2.78);
-    EXPECT_EQ(s.ritiroStandard, 603);  // 650 + 0.937 × (600 − 650)
-    EXPECT_EQ(s.maxRiscaldamento, 42);
+    EXPECT_EQ(s.ritiroStandard, 622);  // 650 + 0.552 × (600 − 650)
+    EXPECT_EQ(s.maxRiscaldamento, 45);
     EXPECT_EQ(s.modTemp1gg5, 20);
     EXPECT_EQ(s.modTemp28gg35, 105);
-    EXPECT_EQ(caption("lblVolCemento"), "Cemento : 350 kg/mc");
+    EXPECT_EQ(caption("lblVolCemento"), "Cemento : 375 kg/mc");
 }
 
 TEST_F(FinalMix2014, BinderSplitOnThePanel) {

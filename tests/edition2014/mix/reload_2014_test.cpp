@@ -31,8 +31,8 @@ TEST_F(Reload2014, ShowsTheDesignAndPrintsItAgain) {
         basic::Integer cenereOFumo;
         const char* cemento;
         const char* aggiunta;
-    } cases[] = {{1, "Cemento : 306 kg/mc", "CV = 43 kg/mc"},
-                 {2, "Cemento : 271 kg/mc", "CV = 78 kg/mc"},
+    } cases[] = {{1, "Cemento : 306 kg/mc", "CV = 44 kg/mc"},
+                 {2, "Cemento : 271 kg/mc", "CV = 79 kg/mc"},
                  {4, "Cemento : 315 kg/mc", "FS = 35 kg/mc"},
                  {0, "Cemento : 350 kg/mc", "FS = 35 kg/mc"}};  // the addition line is left as it was
     for (const Case& c : cases) {

@@ -11,6 +11,22 @@
 namespace reporttest {
 namespace {
 
+// The batch sheet of design M from its mix row (water, binder, air
+// entrainer, retarder, water reducer and its dose) and the aggregates' total
+// alone, built with the decimal comma.
+reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAggregati,
+                                       const reports::ProgettoImpasto& progetto) {
+    SchemaDatabase db;
+    db.connection().executeScript(
+        "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati in S.S.A. del Mix M');"
+        "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
+        " VALUES (" +
+        rigaMix + ",' ','CEM I42.5 R');");
+    db.connection().execute("INSERT INTO dosaggi (qtAggreatoTot) VALUES (?)", {totaleAggregati});
+    const testing_support::DecimalSeparatorScope comma(',');
+    return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(), progetto);
+}
+
 // A fly-ash design with a water reducer and a retarder; the sand carries
 // 3,5 % of moisture, the gravel goes in saturated surface-dry.
 TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
@@ -30,7 +46,7 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     const reports::Document document = [&] {
         const testing_support::DecimalSeparatorScope comma(',');
         return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                                   reports::ProgettoImpasto{"PONTE", "", 210, 1, 0.36});
+                                   reports::ProgettoImpasto{"PONTE", "", 210, 1, "R", 0.36});
     }();
 
     ASSERT_EQ(document.pages.size(), 1u);
@@ -40,17 +56,20 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     EXPECT_EQ(valoreDi(page, "Mix Design"), "PONTE");
     EXPECT_EQ(valoreDi(page, "Data"), "05/03/2025");
     EXPECT_EQ(valoreDi(page, "Cemento CEM I42.5 R"), "375 kg/m³");
-    EXPECT_EQ(valoreDi(page, "Ceneri volanti"), "53 kg/m³");
-    EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "428 kg/m³");
+    // The ash is the rest of the binder: 375 + 54 = 429.
+    EXPECT_EQ(valoreDi(page, "Ceneri volanti"), "54 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "429 kg/m³");
     EXPECT_EQ(valoreDi(page, "Acqua di progetto"), "210 l/m³");
     EXPECT_EQ(valoreDi(page, "Acqua da aggiungere"), "203 l/m³");
     EXPECT_EQ(valoreDi(page, "Acqua portata dall'umidità degli aggregati"), "7 l/m³");
 
     const auto tables = blocchi<reports::Table>(page);
     ASSERT_EQ(tables.size(), 4u);
-    // Doses in % of the 428 kg of binder and in kg.
-    EXPECT_EQ(tables[2]->rows, (std::vector<std::vector<std::string>>{{"Fluidificante", "PL 0.36", "0,36", "1,54", ""},
-                                                                      {"Ritardante", "", "0,36", "1,54", ""}}));
+    // Doses in % of the 429 kg of binder and in kg; the retarder, a product
+    // of its own, on a line of its own.
+    EXPECT_EQ(tables[2]->rows, (std::vector<std::vector<std::string>>{
+                                   {"Fluidificante", "PL 0.36", "0,36", "1,54", "riduzione d'acqua 7 %"},
+                                   {"Ritardante", "R", "0,36", "1,54", ""}}));
     EXPECT_TRUE(contiene(page, "Aggregati tal-quali"));
     EXPECT_EQ(tables[3]->header, (std::vector<std::string>{"Codice", "Nome", "Assorbimento (%)", "Umidità (%)",
                                                            "Massa secca (kg/m³)", "Massa da pesare (kg/m³)"}));
@@ -59,28 +78,34 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
               (std::vector<std::vector<std::string>>{{"S4", "Sabbia fine", "1,2", "3,5", "284", "294"},
                                                      {"G20", "Ghiaia", "0,8", "s.s.a.", "1298", "1308"},
                                                      {"Totale", "", "", "", "1582", "1602"}}));
-    // 428 + 203 + 1602 + 1,54 + 1,54
-    EXPECT_TRUE(contiene(page, "Massa totale per metro cubo: 2236,08 kg/m³"));
+    // 429 + 203 + 1602 + 1,54 + 1,54
+    EXPECT_TRUE(contiene(page, "Massa totale per metro cubo: 2237,08 kg/m³"));
 }
 
 TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
-    SchemaDatabase db;
-    db.connection().executeScript(
-        "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati in S.S.A. del Mix M');"
-        "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
-        " VALUES (190,380,' ',' ',' ',0,' ','CEM I42.5 R');"
-        "INSERT INTO dosaggi (qtAggreatoTot) VALUES (0);");
-    const reports::Document document = [&] {
-        const testing_support::DecimalSeparatorScope comma(',');
-        return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                                   reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, 0});
-    }();
+    const reports::Document document =
+        foglioSenzaAggregati("190,380,' ',' ',' ',0", 0, reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, "", 0});
     const reports::Page& page = document.pages.at(0);
     // The design's own designation, where the mix row runs type and class together.
     EXPECT_EQ(valoreDi(page, "Cemento CEM I 42.5 R"), "380 kg/m³");
     EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "");
     EXPECT_EQ(valoreDi(page, "Acqua portata dall'umidità degli aggregati"), "0 l/m³");
     EXPECT_TRUE(contiene(page, "nessuno"));
+}
+
+// The retarding superplasticiser chosen against the slump loss is one
+// product: one line, with what it saves, and no retarder line.
+TEST(BatchSheet, ARetardingWaterReducerIsOneLine) {
+    const reports::Document document =
+        foglioSenzaAggregati("170,400,' ','ritardante','SR 1.0',1.0", 1800,
+                             reports::ProgettoImpasto{"M", "CEM I 42.5 R", 170, 0, "SR 1.0", 0});
+    const auto tables = blocchi<reports::Table>(document.pages.at(0));
+    ASSERT_EQ(tables.size(), 4u);
+    EXPECT_EQ(tables[2]->rows,
+              (std::vector<std::vector<std::string>>{{"Superfluidificante ritardante", "SR 1.0", "1", "4",
+                                                      "riduzione d'acqua 15 %, della perdita di lavorabilità 45 %"}}));
+    // 400 + 170 + 1800 + 4
+    EXPECT_TRUE(contiene(document.pages.at(0), "Massa totale per metro cubo: 2374 kg/m³"));
 }
 
 }  // namespace

@@ -60,9 +60,12 @@ TEST_F(GradingChart, HeaderAndDetailOfTheAggregatesWithTheirNames) {
     const reports::Page& page = document.pages[0];
     EXPECT_EQ(document.title, "Curva granulometrica - PONTE");
     EXPECT_TRUE(contiene(page, "Mix Design: PONTE - Serie di vagli UNI EN"));
-    const reports::Table* header = tabella(page, "Rapporto a/c");
+    const reports::Table* header = tabella(page, "Rapporto acqua/cemento");
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->rows.at(0), (std::vector<std::string>{"0,45", "185", "380", "1820"}));
+    // With a mineral addition the ratio is named as the summary sheet names it.
+    dati_.conAggiunta = true;
+    EXPECT_NE(tabella(chart(reports::SieveSeries::UniEn).pages.at(0), "Rapporto acqua/legante"), nullptr);
     const reports::Table* detail = tabella(page, "Codice Aggregati");
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(detail->header,

@@ -79,15 +79,16 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     EXPECT_EQ(valoreDi(page, "Diametro massimo dell'aggregato (Dmax)"), "20 mm");
     // The binder split by the rule, cement and addition on lines of their own.
     EXPECT_EQ(valoreDi(page, "Cemento CEM II/A-L 42.5 R"), "375 kg/m³");
-    EXPECT_EQ(valoreDi(page, "Ceneri volanti"), "53 kg/m³");
-    EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "428 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Ceneri volanti"), "54 kg/m³");
+    EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "429 kg/m³");
     EXPECT_EQ(valoreDi(page, "Rapporto acqua/legante"), "0,49");
     EXPECT_EQ(valoreDi(page, "Aria inglobata o intrappolata"), "4,5 %");
     // Written under a point locale, shown in this session's notation.
     EXPECT_EQ(valoreDi(page, "Massa volumica media degli aggregati"), "2,65 kg/dm³");
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica cilindrica fck"), "30 N/mm²");
     EXPECT_EQ(valoreDi(page, "Ritiro standard"), "386 µm/m");
-    // Admixtures with their doses in % of the binder and in kg.
+    // Admixtures with their doses in % of the binder and in kg, and what the
+    // product saves.
     const auto tables = blocchi<reports::Table>(page);
     const reports::Table* admixtures = nullptr;
     for (const auto* t : tables)
@@ -96,7 +97,7 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     ASSERT_EQ(admixtures->rows.size(), 2u);
     EXPECT_EQ(admixtures->rows[0], (std::vector<std::string>{"Aerante", "", "—", "—", ""}));
     EXPECT_EQ(admixtures->rows[1],
-              (std::vector<std::string>{"Fluidificante", "PL 0.36", "0,36", "1,54", "riduzione d'acqua 12 %"}));
+              (std::vector<std::string>{"Fluidificante", "PL 0.36", "0,36", "1,54", "riduzione d'acqua 7 %"}));
     // Parts the design does not have are left out.
     EXPECT_FALSE(contiene(page, "Maturazione a vapore"));
     EXPECT_FALSE(contiene(page, "Disarmo"));
@@ -104,36 +105,108 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     EXPECT_EQ(valoreDi(page, "Innalzamento massimo di temperatura"), "");
 }
 
+// One line per product: the retarding superplasticiser chosen against the
+// slump loss is kept as water reducer and retarder alike, the plain
+// retarder only as retarder; 400 kg of binder.
+TEST_F(SummarySheet, OneLinePerAdmixtureProduct) {
+    using Rows = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char *fluidificanti, *ritardante, *valRitardante;
+        double valfluidificante;
+        Rows expected;
+    };
+    const Case cases[] = {
+        {"SR 1.0 ", "SR 1.0 ", "0", 1.0,
+         Rows{{"Superfluidificante ritardante", "SR 1.0", "1", "4",
+               "riduzione d'acqua 15 %, della perdita di lavorabilità 45 %"}}},
+        {" ", "R ", "0,36", 0, Rows{{"Ritardante", "R", "0,36", "1,44", ""}}},
+        {"PL 0.36 ", "R ", "0,36", 0.36,
+         Rows{{"Fluidificante", "PL 0.36", "0,36", "1,44", "riduzione d'acqua 7 %"},
+              {"Ritardante", "R", "0,36", "1,44", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ritardante);
+        db_.connection().execute("DELETE FROM stampa");
+        riga("NOMEMIX,cemento,tipoCenere,fluidificanti,valfluidificante,ritardante,valRitardante",
+             {"A", 400, 0, c.fluidificanti, c.valfluidificante, c.ritardante, c.valRitardante});
+        const reports::Document document = sheet();
+        const reports::Table* admixtures = nullptr;
+        for (const auto* t : blocchi<reports::Table>(document.pages.at(0)))
+            if (!t->header.empty() && t->header[0] == "Additivo") admixtures = t;
+        ASSERT_NE(admixtures, nullptr);
+        EXPECT_EQ(admixtures->rows, c.expected);
+    }
+}
+
 // The temperature bands hold the development in % of the 20 °C strength:
-// the sheet shows strengths, the 20 °C one times the band's per cent.
-TEST_F(SummarySheet, StrengthsInTheTemperatureBandsAreStrengths) {
-    riga("NOMEMIX,rck1,rck3,rck7,rck28,modTemp1gg5,modTemp3gg5,modTemp7gg5,modTemp28gg5,modTemp1gg35,modTemp3gg35,"
-         "modTemp7gg35,modTemp28gg35",
-         {"T", 20, 30, 38, 45, 61, 75, 83, 91, 142, 123, 114, 100});
+// the sheet shows strengths, the 20 °C one times the band's per cent. Each
+// row holds one kind of strength and the heading says which: a cylinder
+// design shows the early strengths of the (cube) curves as cylinder
+// strengths, 0.8 of them, beside its 28-day cylinder strength.
+TEST_F(SummarySheet, StrengthsInTheTemperatureBandsAreStrengthsOfOneKind) {
+    using Rows = std::vector<std::vector<std::string>>;
+    struct Case {
+        const char* provini;
+        const char* heading;
+        Rows rows;
+    };
+    const Case cases[] = {
+        {"Cubici", "Resistenza media cubica Rcm (N/mm²)",
+         Rows{{"a 20 °C", "20", "30", "38", "45"},
+              {"a 5-9 °C", "12", "22", "32", "41"},
+              {"a 31-37 °C", "28", "37", "43", "45"}}},
+        {"Cilindrici", "Resistenza media cilindrica fcm (N/mm²)",
+         Rows{{"a 20 °C", "16", "24", "30", "45"},
+              {"a 5-9 °C", "10", "18", "25", "41"},
+              {"a 31-37 °C", "23", "30", "34", "45"}}},
+        {"Cylinder", "Resistenza media cilindrica fcm (N/mm²)",
+         Rows{{"a 20 °C", "16", "24", "30", "45"},
+              {"a 5-9 °C", "10", "18", "25", "41"},
+              {"a 31-37 °C", "23", "30", "34", "45"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.provini);
+        db_.connection().execute("DELETE FROM stampa");
+        riga("NOMEMIX,provini,rck1,rck3,rck7,rck28,modTemp1gg5,modTemp3gg5,modTemp7gg5,modTemp28gg5,modTemp1gg35,"
+             "modTemp3gg35,modTemp7gg35,modTemp28gg35",
+             {"T", c.provini, 20, 30, 38, 45, 61, 75, 83, 91, 142, 123, 114, 100});
+        const reports::Document document = sheet();
+        Rows rows;
+        for (const auto* t : blocchi<reports::Table>(document.pages.at(0)))
+            if (!t->header.empty() && t->header[0] == c.heading) rows = t->rows;
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+// The required strength is named by its kind, and the earlier edition's
+// "Cylinder" prints as cylinders.
+TEST_F(SummarySheet, RequiredStrengthOfCylindersIsFck) {
+    riga("NOMEMIX,provini,rckRichiesta,rckFinale,fck", {"C", "Cylinder", 32, "40", 32});
     const reports::Document document = sheet();
-    const auto tables = blocchi<reports::Table>(document.pages.at(0));
-    std::vector<std::vector<std::string>> rows;
-    for (const auto* t : tables)
-        if (!t->header.empty() && t->header[0] == "Resistenza media (N/mm²)") rows = t->rows;
-    EXPECT_EQ(rows, (std::vector<std::vector<std::string>>{{"a 20 °C", "20", "30", "38", "45"},
-                                                           {"a 5-9 °C", "12", "22", "32", "41"},
-                                                           {"a 31-37 °C", "28", "37", "43", "45"}}));
+    const reports::Page& page = document.pages.at(0);
+    EXPECT_EQ(valoreDi(page, "Resistenza caratteristica richiesta fck"), "32 N/mm²");
+    EXPECT_EQ(valoreDi(page, "Resistenza caratteristica richiesta Rck"), "");
+    EXPECT_EQ(valoreDi(page, "Provini"), "Cilindrici");
+    EXPECT_EQ(valoreDi(page, "Resistenza caratteristica cubica Rck"), "40 N/mm²");
+    EXPECT_EQ(valoreDi(page, "Resistenza caratteristica cilindrica fck"), "32 N/mm²");
 }
 
 TEST_F(SummarySheet, SteamCuringAndStrippingWhenTheDesignHasThem) {
-    riga("NOMEMIX,prestagionatura,rcmv18sel,rcmv18,giorniScassero,rckScassero,temperaturaScassero",
-         {"VAPORE", "3 ore", 15, 14, 3, 20, "11-17"});
+    riga("NOMEMIX,provini,prestagionatura,rcmv18sel,rcmv1sel,rcmv3sel,rcmv7sel,rcmv28sel,rcmv18,rcmv1,rcmv3,rcmv7,"
+         "rcmv28,giorniScassero,rckScassero,temperaturaScassero",
+         {"VAPORE", "Cubici", "3 ore", 15, 0, 0, 0, 0, 14, 20, 30, 35, 40, 3, 20, "11-17"});
     const reports::Document document = sheet();
     const reports::Page& page = document.pages.at(0);
     EXPECT_TRUE(contiene(page, "Maturazione a vapore"));
     EXPECT_EQ(valoreDi(page, "Prestagionatura"), "3 ore");
-    const auto tables = blocchi<reports::Table>(page);
-    bool steamRow = false;
-    for (const auto* table : tables)
-        for (const auto& row : table->rows)
-            if (row.size() == 6 && row[0] == "Richiesta" && row[1] == "15") steamRow = true;
-    EXPECT_TRUE(steamRow);
-    EXPECT_EQ(valoreDi(page, "Resistenza richiesta al disarmo"), "20 N/mm²");
+    const reports::Table* steam = nullptr;
+    for (const auto* t : blocchi<reports::Table>(page))
+        if (!t->header.empty() && t->header[0] == "Resistenza cubica (N/mm²)") steam = t;
+    ASSERT_NE(steam, nullptr);
+    // No requirement at an age is none, not 0.
+    EXPECT_EQ(steam->rows, (std::vector<std::vector<std::string>>{{"Richiesta", "15", "—", "—", "—", "—"},
+                                                                  {"Prevista", "14", "20", "30", "35", "40"}}));
+    EXPECT_EQ(valoreDi(page, "Resistenza cubica richiesta al disarmo"), "20 N/mm²");
     EXPECT_EQ(valoreDi(page, "Temperatura di maturazione"), "11-17 °C");
     EXPECT_EQ(valoreDi(page, "Giorni al disarmo"), "3 giorni");
 }

@@ -231,14 +231,14 @@ TEST_F(DesignLoading, ColumnsWithSpecialReadings) {
 
 TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
     // The cement share of fly ash 20-25 % is 0.775, as everywhere else
-    // (0.785 would show 314 and 274 kg).
+    // (0.785 would show 314 and 274 kg); the ash is the rest of the binder.
     struct Case {
         basic::Integer binder;
         const char* cement;
         const char* ash;
     };
     for (const Case& c :
-         {Case{400, "Cemento : 310 kg/mc", "CV = 90 kg/mc"}, Case{350, "Cemento : 271 kg/mc", "CV = 78 kg/mc"}}) {
+         {Case{400, "Cemento : 310 kg/mc", "CV = 90 kg/mc"}, Case{350, "Cemento : 271 kg/mc", "CV = 79 kg/mc"}}) {
         SCOPED_TRACE(c.binder);
         DesignState saved = completeDesign();
         saved.qtCemento = c.binder;

@@ -1,0 +1,22 @@
+#pragma once
+// The admixtures the wizard offers, by the code a design keeps of each
+// ("SR 0.8": the product and its dose in % of the binder): the kind of
+// product and how much of the mixing water and of the slump loss during
+// transport it saves.
+
+#include <string_view>
+
+namespace rules {
+
+struct ProdottoAdditivo {
+    std::string_view codice;
+    const char* tipo;      // the kind, as the sheets name it
+    int riduzioneAcqua;    // % of the mixing water (valAdditivo)
+    int riduzionePerdita;  // % of the slump loss (valRidPRitardante)
+};
+
+// The product of a code, blanks at either end ignored; nullptr for a code
+// the wizard does not offer.
+const ProdottoAdditivo* prodottoAdditivo(std::string_view codice);
+
+}  // namespace rules
