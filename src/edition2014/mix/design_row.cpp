@@ -2,72 +2,93 @@
 
 #include "edition2014/mix/strength_classes.h"
 #include "platform/basic/text.h"
-#include "rules/rounding.h"
-#include "shell/design_record.h"
+#include "shell/design_loading.h"
 #include "shell/design_saving.h"
 
 namespace edition2014 {
 
 namespace {
 
-// Positions in the row of the columns this edition writes otherwise.
-enum Colonna : std::size_t {
-    impermeabilita = 9,
-    classeConsistenza = 18,
-    tipoAggregati = 21,
-    rckFinale = 32,
-    fck = 52,
-    tipoNorma = 66,
+using basic::Integer;
+using shell::Conversione;
+using shell::Lettura;
+using shell::Scrittura;
+using S = shell::DesignState;
+
+const std::string kImpermeabile = "impermeabile secondo norma UNI EN 12390-8";
+const Conversione<bool, std::string> impermeabilita{
+    [](const bool& v, const Scrittura&) { return v ? kImpermeabile : "non richiesta"; },
+    [](bool& c, const Lettura& l) { c = l.testo() == kImpermeabile; },
 };
 
-std::string norma(basic::Integer tipo) {
-    if (tipo == 1) return "UNI 11104";
-    if (tipo == 2) return "UNI EN 206";
-    return std::to_string(tipo);
+// A self-compacting class is "SCC", and comes back as class 6.
+const Conversione<Integer, std::string> classeSCC{
+    [](const Integer& v, const Scrittura&) {
+        return v >= 6 ? std::string("SCC") : std::string("S").append(std::to_string(v));
+    },
+    [](Integer& c, const Lettura& l) {
+        shell::rigaMix().colonna("classeConsistenza").leggi(l);
+        if (basic::trim(l.testo()) == "SCC") c = 6;
+    },
+};
+
+// The characteristic strength as it is for either specimen, and fck as
+// its cylinder class.
+const Conversione<Integer, std::string> rckNetta{
+    [](const Integer&, const Scrittura& s) { return std::to_string(shell::resistenzaNetta(s.stato)); },
+    [](Integer& c, const Lettura& l) { c = shell::rckFinaleDaNetta(basic::valComma(l.testo()), l.stato); },
+};
+const Conversione<Integer, long long> fckClasseCilindrica{
+    [](const Integer&, const Scrittura& s) {
+        return static_cast<long long>(ConvRFck(shell::resistenzaNetta(s.stato), 1));
+    },
+};
+
+// A standard of neither name is stored as its number.
+const Conversione<Integer, std::string> normaONumero{
+    [](const Integer& v, const Scrittura&) -> std::string {
+        if (v == 1) return "UNI 11104";
+        if (v == 2) return "UNI EN 206";
+        return std::to_string(v);
+    },
+};
+
+// The entrained air costs 15 % of the strength.
+const Conversione<bool, std::string> aeranteAl15{
+    .leggi =
+        [](bool& c, const Lettura& l) {
+            c = basic::trim(l.testo()) == "Aerante";
+            l.stato.valRiduzioneAerante = c ? 15 : 0;
+        },
+};
+
+// The columns this edition writes or reads otherwise than the current
+// one. A conversion left out here is the current edition's.
+std::vector<shell::ColonnaRiga> varianti() {
+    return {
+        shell::testo("impermeabilita", &S::Impermeabile, impermeabilita),
+        shell::testo("classeConsistenza", &S::slumpGet, classeSCC),
+        shell::testo("tipoAggregati", &S::Aggregato),  // as it stands, also when blank
+        shell::testo("rckFinale", &S::rckFinale, rckNetta),
+        shell::intero("fck", &S::rckFinale, fckClasseCilindrica),
+        shell::testo("tipoNorma", &S::TipoNorma, normaONumero),
+        shell::testo("aerante", &S::additivoAerante, aeranteAl15),
+    };
 }
 
 }  // namespace
 
-db::Params valoriRigaMix(const shell::DesignState& s, std::string_view table, const std::string& name) {
-    db::Params v = shell::valoriRigaMix(s, table, name);
-    v.resize(kColonneRiga);
-    // The characteristic strength is kept as it is for either specimen, and
-    // fck is its cylinder class.
-    const basic::Integer netta = basic::toInteger(static_cast<long long>(s.rckFinale) - rules::intM(s.kDelta));
-    v[impermeabilita] = db::Value(s.Impermeabile ? "impermeabile secondo norma UNI EN 12390-8" : "non richiesta");
-    v[classeConsistenza] =
-        db::Value(s.slumpGet >= 6 ? std::string("SCC") : std::string("S").append(std::to_string(s.slumpGet)));
-    v[tipoAggregati] = db::Value(s.Aggregato);
-    v[rckFinale] = db::Value(std::to_string(netta));
-    v[fck] = db::Value(static_cast<long long>(ConvRFck(netta, 1)));
-    v[tipoNorma] = db::Value(norma(s.TipoNorma));
-    return v;
+const shell::RigaMix& rigaMix2014() {
+    // One sieve series: no tipovaglio, and a reloaded design keeps its
+    // TipoVagli.
+    static const shell::RigaMix riga = shell::rigaMix().variante({"tipovaglio"}, varianti());
+    return riga;
 }
 
-void scriviRigaMix(db::Connection& connection, const shell::DesignState& state, const std::string& table,
-                   const std::string& name) {
-    std::string columns;
-    std::string marks;
-    const auto& colonne = shell::colonneRigaMix();
-    for (std::size_t i = 0; i < kColonneRiga; ++i) {
-        if (i > 0) {
-            columns += ",";
-            marks += ",";
-        }
-        columns += colonne[i];
-        marks += "?";
-    }
-    // The table name cannot be bound: only the two tables of the row pass.
-    const std::string tabella = basic::upper(table) == "MIXFILE" ? "MIXFILE"
-                                : basic::upper(table) == "STAMPA"
-                                    ? "stampa"
-                                    : throw basic::RuntimeError("Tabella non prevista per la riga del Mix: " + table);
-    connection.execute("INSERT INTO " + tabella + " (" + columns + ") VALUES (" + marks + ")",
-                       edition2014::valoriRigaMix(state, table, name));
-}
+void caso_22() { shell::caso_22Con(rigaMix2014()); }
 
-void caso_22() { shell::caso_22Con(scriviRigaMix); }
+void caso_23() { shell::caso_23Con(rigaMix2014()); }
 
-void caso_23() { shell::caso_23Con(scriviRigaMix); }
+void caricaDati(const std::string& name) { shell::caricaDatiCon(name, rigaMix2014()); }
 
 }  // namespace edition2014
