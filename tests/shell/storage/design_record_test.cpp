@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "edition2014/mix/design_row.h"
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "shell/connection.h"
 #include "shell/design_record.h"
 #include "storage_fixture.h"
@@ -174,6 +176,47 @@ TEST_F(DesignRecord, ValuesTheRowCannotHoldAreErrors) {
     state.rckFinale = 2;
     state.kDelta = 4;  // no root of a negative strength
     EXPECT_THROW(shell::rigaMix().valori(state, "MIXFILE", "A"), basic::RuntimeError);
+}
+
+// The type each column is bound as, column for column (I whole number, R
+// real number, T text): the stored rows and the summary sheet rely on them.
+// The earlier edition's row has the same types without tipovaglio.
+TEST_F(DesignRecord, ColumnTypesOfBothEditions) {
+    auto tipi = [](const db::Params& row) {
+        std::string letters;
+        for (const db::Value& v : row) letters += v.isInteger() ? 'I' : v.isReal() ? 'R' : v.isText() ? 'T' : 'N';
+        return letters;
+    };
+    const std::string current = "ITTTTTTTTTTTTIIIIITTTTTTIITITRRTTIIIIIIIIITTRRTRTTIIIIIIIIIIIIIIITTII";
+    for (const char* table : {"MIXFILE", "stampa"}) {
+        EXPECT_EQ(tipi(shell::rigaMix().valori(completeDesign(), table, "A")), current) << table;
+        EXPECT_EQ(tipi(edition2014::rigaMix2014().valori(completeDesign(), table, "A")), current.substr(0, 68))
+            << table;
+    }
+}
+
+// A variant of the record replaces columns by name, keeping the conversions
+// it leaves out; one naming no column, or another field, is refused.
+TEST_F(DesignRecord, VariantReplacesColumnsByName) {
+    using S = DesignState;
+    const shell::Conversione<std::string, std::string> maiuscolo{
+        .scrivi = [](const std::string& v, const shell::Scrittura&) { return basic::upper(v); }};
+    const shell::RigaMix variant =
+        shell::rigaMix().variante({"tipovaglio"}, {shell::testo("controlloTipo", &S::tpoControllo, maiuscolo)});
+    DesignState state;
+    state.tpoControllo = "b";
+    EXPECT_EQ(valore(variant.valori(state, "MIXFILE", "A"), "controlloTipo"), db::Value("B"));
+    EXPECT_EQ(variant.colonne().size(), 68u);
+    db::Recordset row({"controlloTipo"}, {{db::Value("a")}});
+    variant.colonna("controlloTipo").leggi(shell::Lettura{row.field("controlloTipo"), row, state});
+    EXPECT_EQ(state.tpoControllo, "a");  // read as the current edition reads it
+
+    EXPECT_THROW(shell::rigaMix().variante({"tipovagli"}, {}), std::logic_error);
+    EXPECT_THROW(shell::rigaMix().variante({}, {shell::testo("controllo", &S::tpoControllo)}), std::logic_error);
+    EXPECT_THROW(shell::rigaMix().variante({}, {shell::testo("controlloTipo", &S::Cubici)}), std::logic_error);
+    EXPECT_THROW(shell::rigaMix().variante({}, {shell::intero("controlloTipo", &S::tpoControllo,
+                                                              shell::Conversione<std::string, long long>{})}),
+                 std::logic_error);
 }
 
 class RecordWriting : public StorageTest {};
