@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 
 #include "platform/db/recordset.h"
 #include "platform/db/value.h"
@@ -47,9 +49,9 @@ template <class T, class Stored> struct Conversione {
 enum class TipoColonna { testo, intero, reale };
 
 struct ColonnaRiga {
-    std::string_view nome;
-    const FieldRef* campo;
-    TipoColonna tipo;
+    std::string_view nome;                              // as MIXFILE and stampa name it
+    const FieldRef* campo;                              // the field it carries
+    TipoColonna tipo;                                   // what its value is bound as
     std::function<db::Value(const Scrittura&)> scrivi;  // empty only in a replacement (see RigaMix::variante)
     std::function<void(const Lettura&)> leggi;          // empty: not read back
 };
