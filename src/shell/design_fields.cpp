@@ -181,4 +181,11 @@ const FieldRef* findField(std::string_view name) {
     return nullptr;
 }
 
+const FieldRef* findField(const FieldRef::Member& member) {
+    for (const auto& field : fields) {
+        if (field.member == member) return &field;
+    }
+    return nullptr;
+}
+
 }  // namespace shell

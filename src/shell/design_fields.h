@@ -35,5 +35,7 @@ std::span<const FieldRef> designFields();
 // The field of that exact name, else the one matching without regard to
 // letter case, else nullptr.
 const FieldRef* findField(std::string_view name);
+// The field of that member, else nullptr.
+const FieldRef* findField(const FieldRef::Member& member);
 
 }  // namespace shell

@@ -18,9 +18,9 @@ void mostra(const char* name) { forms::form(name).show(); }
 
 }  // namespace
 
-void caso_22() { caso_22Con(scriviRigaMix); }
+void caso_22() { caso_22Con(rigaMix()); }
 
-void caso_22Con(ScrittoreRiga scrivi) {
+void caso_22Con(const RigaMix& riga) {
     DesignState& s = designState();
     const std::string nome = s.FormResponse;
     if (nome == "N") {
@@ -44,27 +44,27 @@ void caso_22Con(ScrittoreRiga scrivi) {
     }
     db::Transaction transaction(connection);
     if (esiste) connection.execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {nome});
-    scrivi(connection, s, "MIXFILE", nome);
+    riga.scrivi(connection, s, "MIXFILE", nome);
     transaction.commit();
     mostra("frmQuery23");
 }
 
-void caso_23() { caso_23Con(scriviRigaMix); }
+void caso_23() { caso_23Con(rigaMix()); }
 
-void caso_23Con(ScrittoreRiga scrivi) {
+void caso_23Con(const RigaMix& riga) {
     DesignState& s = designState();
     s.dettagliAggregati = basic::upper(s.FormResponse) == "S";
     if (!s.dettagliAggregati)
         if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
 
-    stampaRiepilogo(scrivi);
+    stampaRiepilogo(riga);
 }
 
-void stampaRiepilogo(ScrittoreRiga scrivi) {
+void stampaRiepilogo(const RigaMix& riga) {
     db::Connection& connection = cnn1();
     db::Transaction transaction(connection);
     svuotaTabella(connection, "stampa");
-    scrivi(connection, designState(), "stampa", designState().nomeFile);
+    riga.scrivi(connection, designState(), "stampa", designState().nomeFile);
     transaction.commit();
     // Committed, so the sheet reads the row whether it borrows the now idle
     // design connection or opens one of its own.

@@ -5,29 +5,24 @@
 
 #include <string>
 
-#include "platform/db/connection.h"
-#include "shell/design_state.h"
+#include "shell/design_record.h"
 
 namespace shell {
-
-// The edition's writer of the design row (into MIXFILE or stampa).
-using ScrittoreRiga = void (*)(db::Connection& connection, const DesignState& state, const std::string& table,
-                               const std::string& name);
 
 // Question 22: "N" leaves the design unsaved as "momentaneo"; any other
 // answer is the name the design is saved under in MIXFILE (replacing a
 // design of that name only once the user confirms). Then question 23, or
 // question 22 again after a refusal.
 void caso_22();
-void caso_22Con(ScrittoreRiga scrivi);
+void caso_22Con(const RigaMix& riga);
 // Question 23: "S" asks for the aggregate details after the sheet, "N"
 // closes the summary panel; either way the design is written into stampa
 // and the summary sheet opens.
 void caso_23();
-void caso_23Con(ScrittoreRiga scrivi);
+void caso_23Con(const RigaMix& riga);
 // Writes the design in memory into stampa, in place of the row there, and
 // opens its summary sheet (question 23 and loading a saved design).
-void stampaRiepilogo(ScrittoreRiga scrivi);
+void stampaRiepilogo(const RigaMix& riga);
 
 // The longest design name that NOMEMIX holds, in characters.
 inline constexpr int kLunghezzaNomeMix = 50;

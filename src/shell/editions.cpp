@@ -4,7 +4,7 @@
 #include "aggregates/list/register_list.h"
 #include "edition2014/archive/register_archive_2014.h"
 #include "edition2014/flow/flow_2014.h"
-#include "edition2014/mix/design_reload.h"
+#include "edition2014/mix/design_row.h"
 #include "edition2014/mix/main_window_2014.h"
 #include "platform/forms/application.h"
 #include "questions/question_families.h"

@@ -1,29 +1,25 @@
 #pragma once
-// The earlier edition's design row: the current row without the sieve
-// series, 68 columns, the same in MIXFILE and stampa.
+// The earlier edition's design record: the current one without the sieve
+// series, 68 columns, the same in MIXFILE and stampa. It saves, prints and
+// reloads the earlier edition's designs.
 
-#include <cstddef>
 #include <string>
-#include <string_view>
 
-#include "platform/db/connection.h"
-#include "shell/design_state.h"
+#include "shell/design_record.h"
 
 namespace edition2014 {
 
-inline constexpr std::size_t kColonneRiga = 68;
-
-// The row's values, column for column, in the order of the current
-// edition's columns (shell::colonneRigaMix) less the last one.
-db::Params valoriRigaMix(const shell::DesignState& state, std::string_view table, const std::string& name);
-
-// Inserts the row into MIXFILE or stampa (any other table is refused).
-void scriviRigaMix(db::Connection& connection, const shell::DesignState& state, const std::string& table,
-                   const std::string& name);
+const shell::RigaMix& rigaMix2014();
 
 // Questions 22 and 23 of the earlier edition: saving and printing with
-// this row.
+// this record.
 void caso_22();
 void caso_23();
+
+// Reloading a saved design with this record: closes the design list,
+// loads the row, shows the summary panel, rewrites stampa and opens the
+// summary sheet; the design connection is opened anew. An empty or unknown
+// name tells the user and leaves everything as it is.
+void caricaDati(const std::string& name);
 
 }  // namespace edition2014

@@ -1,6 +1,5 @@
 #include "edition2014/mix/design_row.h"
 
-#include "edition2014/mix/design_reload.h"
 #include "mix_2014_fixture.h"
 #include "shell/connection.h"
 
@@ -38,7 +37,7 @@ protected:
 
 TEST_F(DesignRow2014, WritesSixtyEightColumnsAsThisEditionHasThem) {
     basic::setDecimalSeparator(',');
-    edition2014::scriviRigaMix(shell::cnn1(), design(), "MIXFILE", "Ponte");
+    edition2014::rigaMix2014().scrivi(shell::cnn1(), design(), "MIXFILE", "Ponte");
     EXPECT_EQ(stored("tipovaglio IS NULL"), "1");
     EXPECT_EQ(stored("impermeabilita"), "impermeabile secondo norma UNI EN 12390-8");
     EXPECT_EQ(stored("classeConsistenza"), "SCC");
@@ -59,11 +58,11 @@ TEST_F(DesignRow2014, ColumnsWithoutAPairOrAStandard) {
     s.rckFinale = 37;  // 33 has no cylinder class
     s.TipoNorma = 0;   // before any design
     s.slumpGet = 0;
-    edition2014::scriviRigaMix(shell::cnn1(), s, "MIXFILE", "Ponte");
+    edition2014::rigaMix2014().scrivi(shell::cnn1(), s, "MIXFILE", "Ponte");
     EXPECT_EQ(stored("fck"), "0");
     EXPECT_EQ(stored("tipoNorma"), "0");
     EXPECT_EQ(stored("classeConsistenza"), "S0");
-    EXPECT_THROW(edition2014::scriviRigaMix(shell::cnn1(), s, "Grafico", "Ponte"), basic::RuntimeError);
+    EXPECT_THROW(edition2014::rigaMix2014().scrivi(shell::cnn1(), s, "Grafico", "Ponte"), basic::RuntimeError);
 }
 
 // The print row holds the cube and the cylinder strength the summary sheet
@@ -93,7 +92,7 @@ TEST_F(DesignRow2014, PrintRowHoldsTheCubeAndTheCylinderStrength) {
         shell::DesignState s = design();
         s.Cubici = c.specimens;
         s.rckFinale = c.rckFinale;
-        edition2014::scriviRigaMix(shell::cnn1(), s, c.table, "Ponte");
+        edition2014::rigaMix2014().scrivi(shell::cnn1(), s, c.table, "Ponte");
         EXPECT_EQ(value(std::string("SELECT rckFinale FROM ") + c.table), c.rck);
         EXPECT_EQ(value(std::string("SELECT fck FROM ") + c.table), c.fck);
     }
@@ -119,7 +118,7 @@ TEST_F(DesignRow2014, FormworkStrengthScaledOnlyInThePrintRowOfCylinders) {
         s.Cubici = c.specimens;
         s.ggScassero = 3;
         s.rckScassero = 25.6;
-        edition2014::scriviRigaMix(shell::cnn1(), s, c.table, "Ponte");
+        edition2014::rigaMix2014().scrivi(shell::cnn1(), s, c.table, "Ponte");
         EXPECT_EQ(value(std::string("SELECT rckScassero FROM ") + c.table), c.stored);
     }
 }
@@ -138,12 +137,12 @@ TEST_F(DesignRow2014, ReadsBackWhatItWrote) {
         s.modRck18h = 60;
         s.modRck28gg = 100;
         s.tpoAdditivo = "PL 0.36";
-        edition2014::scriviRigaMix(shell::cnn1(), s, "MIXFILE", "Ponte");
+        edition2014::rigaMix2014().scrivi(shell::cnn1(), s, "MIXFILE", "Ponte");
 
         shell::DesignState back;
         back.TipoVagli = 7;
         back.CloruroVal = "CL 0,20";
-        edition2014::leggiRigaMix(shell::cnn1().query("SELECT * FROM MIXFILE"), back);
+        edition2014::rigaMix2014().leggi(shell::cnn1().query("SELECT * FROM MIXFILE"), back);
         EXPECT_EQ(back.rckFinale, 35) << separator;
         EXPECT_EQ(back.kDelta, 3.5) << separator;
         EXPECT_EQ(back.mvAggregato, 2.65) << separator;

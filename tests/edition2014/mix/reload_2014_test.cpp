@@ -1,8 +1,7 @@
-#include "edition2014/mix/design_reload.h"
+#include "edition2014/mix/design_row.h"
 
 #include "edition2014/mix/aggregate_codes.h"
 #include "edition2014/mix/chart_launchers.h"
-#include "edition2014/mix/design_row.h"
 #include "mix_2014_fixture.h"
 #include "platform/forms/application.h"
 #include "shell/connection.h"
@@ -22,7 +21,7 @@ protected:
         s.tpoAdditivo = "";
         s.TipoNorma = 1;
         sql("DELETE FROM MIXFILE");
-        edition2014::scriviRigaMix(shell::cnn1(), s, "MIXFILE", "Ponte");
+        edition2014::rigaMix2014().scrivi(shell::cnn1(), s, "MIXFILE", "Ponte");
     }
 };
 

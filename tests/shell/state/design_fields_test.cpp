@@ -28,7 +28,7 @@ TEST(DesignFields, NameEveryFieldOnce) {
     }
 }
 
-TEST(DesignFields, FindsByExactNameThenWithoutLetterCase) {
+TEST(DesignFields, FindsByExactNameThenWithoutLetterCaseAndByMember) {
     ASSERT_NE(shell::findField("Kf"), nullptr);
     EXPECT_EQ(shell::findField("Kf")->name, "Kf");
     ASSERT_NE(shell::findField("kt"), nullptr);
@@ -37,6 +37,9 @@ TEST(DesignFields, FindsByExactNameThenWithoutLetterCase) {
     EXPECT_EQ(shell::findField("acriferimento")->name, "ACRiferimento");
     EXPECT_EQ(shell::findField("ACRiferimentoX"), nullptr);
     EXPECT_EQ(shell::findField(""), nullptr);
+    // and by member, for the design record
+    ASSERT_NE(shell::findField(&DesignState::ACRiferimento), nullptr);
+    EXPECT_EQ(shell::findField(&DesignState::ACRiferimento)->name, "ACRiferimento");
 }
 
 struct RoundTrip {

@@ -21,8 +21,9 @@ std::string campo(const DesignState& state, std::string_view name) { return shel
 
 // The row the writer makes of a state, as a MIXFILE result with one row.
 db::Recordset rigaDi(const DesignState& state, const std::string& table = "MIXFILE") {
-    std::vector<std::string> columns(shell::colonneRigaMix().begin(), shell::colonneRigaMix().end());
-    return db::Recordset(columns, {shell::valoriRigaMix(state, table, state.nomeFile)});
+    std::vector<std::string> columns;
+    for (const shell::ColonnaRiga& c : shell::rigaMix().colonne()) columns.emplace_back(c.nome);
+    return db::Recordset(columns, {shell::rigaMix().valori(state, table, state.nomeFile)});
 }
 
 void cambia(db::Recordset& rows, const std::string& column, db::Value value) {
@@ -37,7 +38,7 @@ class DesignLoading : public StorageTest {};
 
 TEST_F(DesignLoading, SavedDesignComesBackFieldByField) {
     const DesignState saved = completeDesign();
-    shell::scriviRigaMix(shell::cnn1(), saved, "MIXFILE", saved.nomeFile);
+    shell::rigaMix().scrivi(shell::cnn1(), saved, "MIXFILE", saved.nomeFile);
 
     // What an earlier design left in memory must not reach the print row.
     shell::designState().perdLavSlump = 5;
@@ -223,7 +224,7 @@ TEST_F(DesignLoading, ColumnsWithSpecialReadings) {
         c.change(row);
         DesignState state;
         state.TipoNorma = 7;
-        shell::leggiRigaMix(row, state);
+        shell::rigaMix().leggi(row, state);
         SCOPED_TRACE(c.what);
         c.check(state);
     }
@@ -243,7 +244,7 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
         DesignState saved = completeDesign();
         saved.qtCemento = c.binder;
         shell::cnn1().execute("DELETE FROM MIXFILE");
-        shell::scriviRigaMix(shell::cnn1(), saved, "MIXFILE", saved.nomeFile);
+        shell::rigaMix().scrivi(shell::cnn1(), saved, "MIXFILE", saved.nomeFile);
         shell::caricaDati("PONTE A");
         const forms::Window& panel = *forms::app().loaded("frmSfondo");
         EXPECT_EQ(panel.control("lblVolCemento").caption, c.cement);
@@ -252,7 +253,7 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
 }
 
 TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {
-    shell::scriviRigaMix(shell::cnn1(), completeDesign(), "MIXFILE", "PONTE A");
+    shell::rigaMix().scrivi(shell::cnn1(), completeDesign(), "MIXFILE", "PONTE A");
     forms::Window& list = forms::form("frmElenco");
     forms::Control& names = list.add(forms::ControlKind::ListBox, "List1");
     names.items = {"PONTE A"};
@@ -272,7 +273,7 @@ TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {
 }
 
 TEST_F(DesignLoading, ClosingTheSheetLeadsToTheCurveQuestion) {
-    shell::scriviRigaMix(shell::cnn1(), completeDesign(), "MIXFILE", "PONTE A");
+    shell::rigaMix().scrivi(shell::cnn1(), completeDesign(), "MIXFILE", "PONTE A");
     forms::app().runEvent([] { shell::caricaDati("PONTE A"); });
     forms::userClose(*forms::app().loaded("frmStampaVapore"));
     EXPECT_FALSE(open("frmStampaVapore"));

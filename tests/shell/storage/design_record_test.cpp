@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "edition2014/mix/design_row.h"
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "shell/connection.h"
 #include "shell/design_record.h"
 #include "storage_fixture.h"
@@ -16,8 +18,8 @@ namespace {
 using shell::DesignState;
 
 db::Value valore(const db::Params& row, std::string_view column) {
-    const auto& columns = shell::colonneRigaMix();
-    const auto* const it = std::find(columns.begin(), columns.end(), column);
+    const auto columns = shell::rigaMix().colonne();
+    const auto it = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.nome == column; });
     if (it == columns.end()) throw std::runtime_error("no column " + std::string(column));
     return row.at(static_cast<std::size_t>(it - columns.begin()));
 }
@@ -34,7 +36,7 @@ TEST_F(DesignRecord, StrengthsAndModuliFollowTheWorkedValues) {
     cube.rckFinale = 38;
     cube.kDelta = 3.5;
     cube.rck28 = 38;
-    const db::Params c = shell::valoriRigaMix(cube, "MIXFILE", "A");
+    const db::Params c = shell::rigaMix().valori(cube, "MIXFILE", "A");
     EXPECT_EQ(valore(c, "rckFinale"), db::Value("34"));
     EXPECT_EQ(valore(c, "fck"), db::Value(27));
     EXPECT_EQ(valore(c, "ModuloElasticoSec"), db::Value(33200));
@@ -42,13 +44,13 @@ TEST_F(DesignRecord, StrengthsAndModuliFollowTheWorkedValues) {
 
     // The cylinder value of a cube design is rounded, not cut: 37 × 0.8 = 29.6.
     cube.rckFinale = 41;
-    EXPECT_EQ(valore(shell::valoriRigaMix(cube, "MIXFILE", "A"), "fck"), db::Value(30));
+    EXPECT_EQ(valore(shell::rigaMix().valori(cube, "MIXFILE", "A"), "fck"), db::Value(30));
 
     DesignState cylinder;
     cylinder.Cubici = "CILINDRICI";  // any letter case
     cylinder.rckFinale = 33;
     cylinder.kDelta = 2.8;
-    const db::Params y = shell::valoriRigaMix(cylinder, "MIXFILE", "A");
+    const db::Params y = shell::rigaMix().valori(cylinder, "MIXFILE", "A");
     EXPECT_EQ(valore(y, "fck"), db::Value(30));
     EXPECT_EQ(valore(y, "rckFinale"), db::Value("38"));
 }
@@ -159,8 +161,8 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
     for (const Case& c : cases) {
         DesignState state;
         c.set(state);
-        const db::Params row = shell::valoriRigaMix(state, c.table, "NOME");
-        ASSERT_EQ(row.size(), shell::kColonneRigaMix);
+        const db::Params row = shell::rigaMix().valori(state, c.table, "NOME");
+        ASSERT_EQ(row.size(), 69u);
         for (const auto& [column, expected] : c.expected)
             EXPECT_EQ(valore(row, column), expected) << c.what << ": " << column;
     }
@@ -169,11 +171,52 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
 TEST_F(DesignRecord, ValuesTheRowCannotHoldAreErrors) {
     DesignState state;
     state.valRidPRitardante = -32700;  // 100 - (-32700) leaves the 16-bit range
-    EXPECT_THROW(shell::valoriRigaMix(state, "MIXFILE", "A"), basic::OverflowError);
+    EXPECT_THROW(shell::rigaMix().valori(state, "MIXFILE", "A"), basic::OverflowError);
     state = DesignState{};
     state.rckFinale = 2;
     state.kDelta = 4;  // no root of a negative strength
-    EXPECT_THROW(shell::valoriRigaMix(state, "MIXFILE", "A"), basic::RuntimeError);
+    EXPECT_THROW(shell::rigaMix().valori(state, "MIXFILE", "A"), basic::RuntimeError);
+}
+
+// The type each column is bound as, column for column (I whole number, R
+// real number, T text): the stored rows and the summary sheet rely on them.
+// The earlier edition's row has the same types without tipovaglio.
+TEST_F(DesignRecord, ColumnTypesOfBothEditions) {
+    auto tipi = [](const db::Params& row) {
+        std::string letters;
+        for (const db::Value& v : row) letters += v.isInteger() ? 'I' : v.isReal() ? 'R' : v.isText() ? 'T' : 'N';
+        return letters;
+    };
+    const std::string current = "ITTTTTTTTTTTTIIIIITTTTTTIITITRRTTIIIIIIIIITTRRTRTTIIIIIIIIIIIIIIITTII";
+    for (const char* table : {"MIXFILE", "stampa"}) {
+        EXPECT_EQ(tipi(shell::rigaMix().valori(completeDesign(), table, "A")), current) << table;
+        EXPECT_EQ(tipi(edition2014::rigaMix2014().valori(completeDesign(), table, "A")), current.substr(0, 68))
+            << table;
+    }
+}
+
+// A variant of the record replaces columns by name, keeping the conversions
+// it leaves out; one naming no column, or another field, is refused.
+TEST_F(DesignRecord, VariantReplacesColumnsByName) {
+    using S = DesignState;
+    const shell::Conversione<std::string, std::string> maiuscolo{
+        .scrivi = [](const std::string& v, const shell::Scrittura&) { return basic::upper(v); }};
+    const shell::RigaMix variant =
+        shell::rigaMix().variante({"tipovaglio"}, {shell::testo("controlloTipo", &S::tpoControllo, maiuscolo)});
+    DesignState state;
+    state.tpoControllo = "b";
+    EXPECT_EQ(valore(variant.valori(state, "MIXFILE", "A"), "controlloTipo"), db::Value("B"));
+    EXPECT_EQ(variant.colonne().size(), 68u);
+    db::Recordset row({"controlloTipo"}, {{db::Value("a")}});
+    variant.colonna("controlloTipo").leggi(shell::Lettura{row.field("controlloTipo"), row, state});
+    EXPECT_EQ(state.tpoControllo, "a");  // read as the current edition reads it
+
+    EXPECT_THROW(shell::rigaMix().variante({"tipovagli"}, {}), std::logic_error);
+    EXPECT_THROW(shell::rigaMix().variante({}, {shell::testo("controllo", &S::tpoControllo)}), std::logic_error);
+    EXPECT_THROW(shell::rigaMix().variante({}, {shell::testo("controlloTipo", &S::Cubici)}), std::logic_error);
+    EXPECT_THROW(shell::rigaMix().variante({}, {shell::intero("controlloTipo", &S::tpoControllo,
+                                                              shell::Conversione<std::string, long long>{})}),
+                 std::logic_error);
 }
 
 class RecordWriting : public StorageTest {};
@@ -181,13 +224,13 @@ class RecordWriting : public StorageTest {};
 TEST_F(RecordWriting, WritesOneRowIntoEitherTableAndRefusesOthers) {
     const DesignState state = completeDesign();
     db::Connection& connection = shell::cnn1();
-    shell::scriviRigaMix(connection, state, "MIXFILE", "l'impasto \"A\"");
-    shell::scriviRigaMix(connection, state, "Stampa", "l'impasto \"A\"");
+    shell::rigaMix().scrivi(connection, state, "MIXFILE", "l'impasto \"A\"");
+    shell::rigaMix().scrivi(connection, state, "Stampa", "l'impasto \"A\"");
     EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {"L'IMPASTO \"A\""}), 1);
     EXPECT_EQ(sql("SELECT fck FROM stampa"), "34");
     EXPECT_EQ(sql("SELECT kDelta FROM MIXFILE"), "3,5");
     EXPECT_EQ(sql("SELECT typeof(valfluidificante) FROM MIXFILE"), "real");
-    EXPECT_THROW(shell::scriviRigaMix(connection, state, "Grafico", "A"), basic::RuntimeError);
+    EXPECT_THROW(shell::rigaMix().scrivi(connection, state, "Grafico", "A"), basic::RuntimeError);
 }
 
 TEST_F(RecordWriting, EmptyingStampaKeepsRowsWithoutAName) {

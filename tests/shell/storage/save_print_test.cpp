@@ -48,7 +48,7 @@ TEST_F(SavePrint, NewNameIsSavedAsTyped) {
 }
 
 TEST_F(SavePrint, ExistingNameIsReplacedOnlyWhenConfirmed) {
-    shell::scriviRigaMix(shell::cnn1(), completeDesign(), "MIXFILE", "PONTE");
+    shell::rigaMix().scrivi(shell::cnn1(), completeDesign(), "MIXFILE", "PONTE");
     shell::designState().rckSel = 45;
 
     messages().queue(forms::MsgResult::No);
