@@ -4,7 +4,6 @@
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 
 namespace rules {
 
@@ -21,7 +20,7 @@ double acPerResistenza(const shell::DesignState& s, double a) {
 
 }  // namespace
 
-void calcolaDatiClasseEsp() {
+double calcolaDatiClasseEsp() {
     StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     s.rckCE = rckDaClasse(s.classeEsposizione, s.TipoNorma);
@@ -38,12 +37,10 @@ void calcolaDatiClasseEsp() {
         s.valClasseEsposizione =
             calcolaACDaRck(x, s.valClasseEsposizione, curva.deCemento, curva.ccCemento, margine, 28);
     }
-    sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
-    RipristinaAcRckSel();
-    sfondo().getAcRck28(s.ACRcksel);
+    return RipristinaAcRckSel();
 }
 
-void RipristinaAcRckSel() {
+double RipristinaAcRckSel() {
     StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     double a = arrotonda(perAria(s.rckSel, s.valRiduzioneAerante));
@@ -60,7 +57,12 @@ void RipristinaAcRckSel() {
         double e = arrotonda(perAria(d, s.valRiduzioneAerante));
         s.ACRiferimentoVap = acPerResistenza(s, e);
     }
-    if (s.ACRiferimentoVap < 2) sfondo().getACVapore(s.ACRiferimentoVap);
+    const double limite = s.ACRiferimentoVap;
+    if (limite == 0) {
+        s.ACRiferimentoVap = 2;
+        s.rapACScassero = 2;
+    }
+    return limite;
 }
 
 }  // namespace rules

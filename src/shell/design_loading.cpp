@@ -1,11 +1,10 @@
 #include "shell/design_loading.h"
 
+#include "panel/panel_steps.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "rules/mix_quantities.h"
 #include "rules/rounding.h"
-#include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_saving.h"
 
@@ -16,15 +15,15 @@ namespace {
 using rules::intM;
 
 void mostraSulPannello(const DesignState& s) {
-    rules::frmSfondo& panel = rules::sfondo();
-    panel.show();
-    panel.getTpoCemento(s.tpoCemento);
-    panel.getQtAcqua(basic::numberText(s.qtAcqua));
-    rules::mostraLegante(panel, s.qtCemento, s.CenereOFumo);
-    panel.getDiametroMax(s.dMax);
-    panel.getTipoAggregato(s.Aggregato);
-    panel.getVolAggregato(intM(1000 - (s.qtCemento / 3.1 + s.qtAcqua + s.ariaIntIng)));
-    if (s.tpoAdditivo != " ") panel.getAddFluidificante(s.tpoAdditivo);
+    panel::frmSfondo& pannello = panel::sfondo();
+    pannello.show();
+    pannello.getTpoCemento(s.tpoCemento);
+    pannello.getQtAcqua(basic::numberText(s.qtAcqua));
+    panel::mostraLegante(pannello, s.qtCemento, s.CenereOFumo);
+    pannello.getDiametroMax(s.dMax);
+    pannello.getTipoAggregato(s.Aggregato);
+    pannello.getVolAggregato(intM(1000 - (s.qtCemento / 3.1 + s.qtAcqua + s.ariaIntIng)));
+    if (s.tpoAdditivo != " ") pannello.getAddFluidificante(s.tpoAdditivo);
 }
 
 }  // namespace

@@ -1,22 +1,37 @@
 #include "wizard/navigation.h"
 
+#include "panel/summary_panel.h"
 #include "platform/forms/application.h"
-#include "rules/new_design.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "wizard/form_stack.h"
 
 namespace wizard {
+
+namespace {
+
+// The second half of the new-design step, after the state's reset: the
+// exposure-class line cleared, the start window frmQuery1 closed when open,
+// the structure question frmQuery2 shown, the standard, counters and limits
+// restored and the panel's result lines in their normal colour.
+void riordinadatiIniziali() {
+    panel::sfondo().getClasseEsp("", 0);
+    if (forms::Window* start = forms::app().loaded("frmQuery1")) start->unload();
+    forms::form("frmQuery2").show();
+    shell::designState().riordinaValoriIniziali();
+    panel::sfondo().getFine(false);
+}
+
+}  // namespace
 
 void nuovoDesign() {
     // A fresh start for what the user sees: the windows of the earlier
     // design close, and the summary panel opens again as the program
     // starts it.
     chiudiFinestreDesign();
-    rules::sfondo().show();
+    panel::sfondo().show();
     rilasciaForm();
     shell::designState().azzeraDatiMix();
-    rules::riordinadatiIniziali();
+    riordinadatiIniziali();
 }
 
 void indietro() {

@@ -9,7 +9,6 @@
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -90,7 +89,7 @@ double ConvRFck(double valore, Integer tipo) {
     return 0;
 }
 
-void RipristinaAcRckSel() {
+double RipristinaAcRckSel() {
     rules::StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     const bool cubi = shell::provini(s) == shell::Provini::cubi;
@@ -121,7 +120,12 @@ void RipristinaAcRckSel() {
             break;
         }
     }
-    if (s.ACRiferimentoVap < 2) rules::sfondo().getACVapore(s.ACRiferimentoVap);
+    const double limite = s.ACRiferimentoVap;
+    if (limite == 0) {
+        s.ACRiferimentoVap = 2;
+        s.rapACScassero = 2;
+    }
+    return limite;
 }
 
 void CorreggiDatiFinali() {

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "panel/panel_steps.h"
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
@@ -13,7 +15,6 @@
 #include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "wizard/openers.h"
 
@@ -47,7 +48,7 @@ void registraAggregato() {
         s.Aggregato = "Frantumato";
         s.Kf = 0.8;
     }
-    rules::sfondo().getTipoAggregato(s.Aggregato);
+    panel::sfondo().getTipoAggregato(s.Aggregato);
 }
 
 // The tensile value into rckTrazioneSel, its limit (a/c)4 and the
@@ -78,6 +79,7 @@ void risposta14() {
         s.rFlesTraz = "";
         if (s.Vapore) {
             rules::calcolaRckFinale();
+            panel::mostraResistenzaFinale();
             wizard::apeturaFinestra16oLumo05();
         } else {
             forms::form("frmQuery15").show();
@@ -121,9 +123,28 @@ void risposta14_2() {
     w.control("lblNoteVal").caption = basic::numberText(s.rckTrazioneSelMax);
 }
 
+void calcolaFlessionedashell() { calcolaFlessionedashellCon(rules::CorreggiDatiFinali); }
+
+void calcolaFlessionedashellCon(rules::Correzione correggiDatiFinali) {
+    rules::StatoIntatto guardia;
+    DesignState& s = designState();
+    rules::limiteFlessione(basic::valComma(s.FormResponse));
+    panel::sfondo().getFlesTraz("Flessione", s.rckFlessioneSel);
+    panel::sfondo().getACFlesTraz(s.ACFlesTraz);
+    if (!s.Vapore) {
+        forms::form("frmQuery15").show();
+        return;
+    }
+    forms::form("frmQuery16").show();
+    rules::rckFinaleFlessioneVapore(correggiDatiFinali);
+    if (s.ACRiferimento == s.ACRcksel) panel::sfondo().getRckFinale(s.rckSel);
+    else if (s.accValCE == s.valClasseEsposizione)
+        panel::sfondo().getRckFinale(rules::intM(s.rckFinale - rules::intM(s.kDelta)));
+}
+
 void risposta14_2_1() {
     risposta14_2_1Con("Tensile", rules::CorreggiDatiFinali, [] {
-        rules::mostraResistenzaFinale();
+        panel::mostraResistenzaFinale();
         wizard::apeturaFinestra16oLumo05();
     });
 }
@@ -141,8 +162,8 @@ void risposta14_2_1Con(const std::string& parola, rules::Correzione correggiDati
             correggiDatiFinali();
         }
     }
-    rules::sfondo().getFlesTraz(parola, s.rckTrazioneSel);
-    rules::sfondo().getACFlesTraz(s.ACFlesTraz);
+    panel::sfondo().getFlesTraz(parola, s.rckTrazioneSel);
+    panel::sfondo().getACFlesTraz(s.ACFlesTraz);
     if (!s.Vapore) {
         forms::form("frmQuery15").show();
         return;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
@@ -72,7 +73,7 @@ void risposta15() {
         rules::rckFinaleDallaCurva(rules::VarianteFinale{.cilindroDaClasse = true});
         rules::CorreggiDatiFinali();
     }
-    rules::mostraResistenzaFinale();
+    panel::mostraResistenzaFinale();
     wizard::apeturaFinestra16oLumo05();
 }
 
@@ -129,7 +130,7 @@ void risposta15_x_x_n() {
         rules::CorreggiDatiFinali();
         rules::arrotondaConcem();
     }
-    rules::mostraDatiScassero();
+    panel::mostraDatiScassero();
     wizard::apeturaFinestra16oLumo05();
 }
 

@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_rows.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -26,7 +26,7 @@ bool bandaFreddaAUnGiorno(const std::string& risposta) {
 }
 
 void caricaResistenzaScassero() {
-    auto& pannello = rules::sfondo();
+    auto& pannello = panel::sfondo();
     pannello.getACMin(0);
     pannello.getRckFinale(0);
     if (!designState().Vapore) pannello.getACVapore(0);
@@ -58,8 +58,8 @@ std::vector<QuestionRow> righeScassero() {
             .codici = {"N", "1", "3", "7"},
             .caricamento =
                 [] {
-                    rules::sfondo().getACMin(0);
-                    rules::sfondo().getRckFinale(0);
+                    panel::sfondo().getACMin(0);
+                    panel::sfondo().getRckFinale(0);
                 },
         },
         QuestionRow{

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "wizard/question_window.h"
 
@@ -129,7 +129,7 @@ void risposta5() {
     } else {
         s.rckMax = basic::toInteger(rules::calcolaRckDaAC(0.3, "GEN", rules::scegliCurva(s).ccCemento, 0, 28));
     }
-    rules::sfondo().getCubici(s.Cubici);
+    panel::sfondo().getCubici(s.Cubici);
 
     if (!s.Vapore) {
         forms::form("frmQuery11").show();
@@ -155,7 +155,7 @@ void risposta10() {
     if (forms::Window* pannello = forms::app().loaded(pannelloVapore)) pannello->unload();
     s.ACRiferimentoVap = std::min({s.acVap18h, s.acVap1gg, s.acVap3gg, s.acVap7gg, s.acVap28gg});
     s.acVapOri = s.ACRiferimentoVap;
-    rules::sfondo().getACVapore(s.ACRiferimentoVap);
+    panel::sfondo().getACVapore(s.ACRiferimentoVap);
     s.ACRiferimento = s.ACRiferimentoVap;
     forms::form("frmQuery11").show();
 }

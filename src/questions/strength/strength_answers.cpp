@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -12,7 +13,6 @@
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -40,7 +40,7 @@ void limiteResistenzaRichiesta(bool controlloB) {
     s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACRcksel = limite;
     s.ACRiferimento = std::min(s.ACRiferimento, s.ACRcksel);
-    rules::sfondo().getAcRck28(s.ACRcksel);
+    panel::sfondo().getAcRck28(s.ACRcksel);
 }
 
 void risposta11() {
@@ -53,14 +53,14 @@ void risposta11() {
         return;
     }
     s.rckSel = basic::toInteger(richiesta);
-    rules::sfondo().getRck(s.rckSel);
+    panel::sfondo().getRck(s.rckSel);
     forms::form("frmQuery12").show();
 }
 
 void risposta12() {
     DesignState& s = designState();
     if (s.FormResponse != "A") {
-        rules::sfondo().getControlloQ("B");
+        panel::sfondo().getControlloQ("B");
         // Moved in: GCC 12 misreports copying a one-letter literal (-Wrestrict).
         s.tpoControllo = std::string{"B"};
         forms::form("frmQuery12_B").show();
@@ -68,11 +68,11 @@ void risposta12() {
     }
     {
         rules::StatoIntatto guardia;
-        rules::sfondo().getControlloQ("A");
+        panel::sfondo().getControlloQ("A");
         s.tpoControllo = std::string{"A"};
         const bool cubi = shell::provini(s) == shell::Provini::cubi;
         s.kDelta = cubi ? 3.5 : 2.8;
-        rules::sfondo().getControlloQVal(s.kDelta);
+        panel::sfondo().getControlloQVal(s.kDelta);
         s.rckSelPrec = s.rckSel;
         s.rck28 = cubi ? basic::toInteger(static_cast<long long>(s.rckSel) + 4) : rules::intM((s.rckSel + 3) / 0.8);
         limiteResistenzaRichiesta(false);
@@ -89,7 +89,7 @@ void risposta12B() {
         s.rck28 =
             basic::toInteger(static_cast<long long>(s.rckSel) + static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
         s.rckSelPrec = s.rck28;
-        rules::sfondo().getControlloQVal(s.kDelta);
+        panel::sfondo().getControlloQVal(s.kDelta);
         limiteResistenzaRichiesta(true);
     }
     forms::form(finestraEsposizione).show();
@@ -97,17 +97,17 @@ void risposta12B() {
 
 void risposta13() { risposta13Con(rules::calcolaCopriferro); }
 
-void risposta13Con(void (*calcolaCopriferro)(basic::Integer tipStr)) {
+void risposta13Con(rules::Avvisi (*calcolaCopriferro)(basic::Integer tipStr)) {
     DesignState& s = designState();
     if (s.FormResponse == "S") {
         s.Impermeabile = true;
         s.ACImpermeabile = 0.55;
-        rules::sfondo().getImperm(true);
+        panel::sfondo().getImperm(true);
     } else if (s.FormResponse == "N") {
         s.Impermeabile = false;
     }
     forms::form("frmQuery14").show();
-    calcolaCopriferro(s.Armatura ? 1 : 2);
+    for (const std::string& avviso : calcolaCopriferro(s.Armatura ? 1 : 2)) forms::msgBox(avviso);
 }
 
 }  // namespace questions

@@ -3,16 +3,19 @@
 #include <span>
 #include <string>
 
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/workability/admixture_doses.h"
 #include "rules/admixture_products.h"
+#include "rules/final_strength.h"
+#include "rules/mix_design.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
+#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -34,14 +37,15 @@ void acquaEAria() {
     const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     s.qtAcquaIde = acqua;
     s.ariaIntIng = aria;
-    rules::sfondo().getAriaInglIntr(s.ariaIntIng);
+    panel::sfondo().getAriaInglIntr(s.ariaIntIng);
 }
 
 void quantitaAggregato() {
     acquaEAria();
     rules::calcolaAc();
-    rules::sfondo().getTipoAggregato(designState().Aggregato);
+    panel::sfondo().getTipoAggregato(designState().Aggregato);
     rules::ricalcolaSfondoACA();
+    panel::mostraQuantita();
 }
 
 struct Riduttore {
@@ -82,7 +86,7 @@ void righeProvvisorie(Arrotondamento a) {
     const basic::Integer cementoVolume = rules::intM(arrotondato(s.qtCemento / 3.1, a));
     const basic::Integer volume = rules::intM(1000.0 - (static_cast<double>(cementoVolume) + s.qtAcqua + s.ariaIntIng));
 
-    rules::frmSfondo& pannello = rules::sfondo();
+    panel::frmSfondo& pannello = panel::sfondo();
     pannello.getQtCemento(std::to_string(cemento));
     if (!riparto.codice.empty()) pannello.getMassaCV(rules::intM(legante - cemento), riparto.codice);
     pannello.getQtAcqua(std::to_string(s.qtAcqua));
@@ -100,13 +104,14 @@ void applicaRiduttore(const char* codice, bool acrilico) {
     if (acrilico) s.valRidPRitardante = static_cast<basic::Integer>(p->riduzionePerdita);
     mostra("frmQuery21");
     if (acrilico) {
-        rules::sfondo().getClasseMiscela(
+        panel::sfondo().getClasseMiscela(
             std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
     }
-    rules::sfondo().getAddFluidificante(s.tpoAdditivo);
+    panel::sfondo().getAddFluidificante(s.tpoAdditivo);
     if (acrilico) {
         rules::calcolaACDaFin();
         rules::ricalcolaSfondoACA();
+        panel::mostraQuantita();
         return;
     }
     acquaRidotta();
@@ -137,7 +142,7 @@ void risposta19_1() {
     // The flexural or tensile question has fixed the aggregate type.
     quantitaAggregato();
     mostraDopoAggregato();
-    rules::sfondo().getDiametroMax(s.dMax);
+    panel::sfondo().getDiametroMax(s.dMax);
 }
 
 void risposta19_x() {
@@ -159,7 +164,7 @@ void risposta20() {
     rules::StatoIntatto guardia;
     mostra("frmQuery21");
     s.valAdditivo = 0;
-    rules::sfondo().getAddFluidificante("");
+    panel::sfondo().getAddFluidificante("");
     acquaRidotta();
     rules::calcolaACDaFin();
     righeProvvisorie(Arrotondamento::Arrotonda);
@@ -172,6 +177,24 @@ void risposta20_SF() {
 void risposta20_SA() {
     for (const DoseAcrilica& d : dosiAcriliche)
         if (designState().FormResponse == d.risposta) applicaRiduttore(d.codice, true);
+}
+
+void case_21() {
+    case_21Con(
+        [] { rules::proporziona(rules::ricalcolaSfondoACA, rules::VarianteFinale{}, rules::CorreggiDatiFinali); });
+}
+
+void case_21Con(const std::function<void()>& proporziona) {
+    rules::StatoIntatto guardia;
+    auto& s = designState();
+    rules::calcolaACDaFin();
+    // The density typed with a decimal comma, or handed over in the user's
+    // notation by Conferma, keeps its decimals.
+    s.mvAggregato = basic::valComma(s.FormResponse);
+    mostra("frmQuery22");
+    proporziona();
+    panel::mostraQuantita();
+    panel::mostraMixFinito();
 }
 
 }  // namespace questions

@@ -5,13 +5,13 @@
 #include <vector>
 
 #include "grading/sieve_series.h"
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/workability/aggregate_answers.h"
 #include "questions/workability/window_touches.h"
 #include "rules/mix_quantities.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -39,7 +39,7 @@ const char* descrizioneDiametri(basic::Integer slumpCent, basic::Integer serie) 
 
 void caricaDiametro() {
     const auto& s = shell::designState();
-    rules::frmSfondo& pannello = rules::sfondo();
+    panel::frmSfondo& pannello = panel::sfondo();
     pannello.getTipoAggregato("");
     pannello.getQtAcqua("");
     pannello.getQtCemento("");
@@ -62,13 +62,14 @@ void mostraMixSenzaRiduttore() {
     auto& s = shell::designState();
     s.valAdditivo = 0;
     s.valRidPRitardante = static_cast<basic::Integer>(questions::riduzionePerditaRitardante());
-    rules::frmSfondo& pannello = rules::sfondo();
+    panel::frmSfondo& pannello = panel::sfondo();
     pannello.getAddFluidificante("");
     pannello.getClasseMiscela(
         std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
     pannello.getQtAcqua(std::to_string(s.qtAcquaIde));
     rules::calcolaACDaFin();
     rules::ricalcolaSfondoACA();
+    panel::mostraQuantita();
 }
 
 const char* const titoloDose = "Immissione dati dosaggio d'impiego dell'additivo";
@@ -121,7 +122,7 @@ std::vector<QuestionRow> righe() {
                         {"2  = Frantumato", "", {7800, 1800, 4332, 492}}},
             .caricamento =
                 [] {
-                    rules::frmSfondo& pannello = rules::sfondo();
+                    panel::frmSfondo& pannello = panel::sfondo();
                     pannello.getTipoAggregato("");
                     pannello.getQtAcqua("");
                     pannello.getQtCemento("");
@@ -260,7 +261,7 @@ std::vector<QuestionRow> righe() {
                                               {"cmdConferm", Posto{8520, 2880, 2412, 732}, {}, {}},
                                               {"cdmEsc", Posto{11160, 2880, 2412, 732}, {}, {}},
                                           });
-                    rules::frmSfondo& pannello = rules::sfondo();
+                    panel::frmSfondo& pannello = panel::sfondo();
                     pannello.getMassaAggregato(0);
                     pannello.getMassaVolumica(0);
                     pannello.getVolAggregato(0);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
@@ -12,7 +13,6 @@
 #include "rules/rounding.h"
 #include "rules/slump_loss.h"
 #include "rules/state_guard.h"
-#include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "wizard/openers.h"
@@ -84,8 +84,8 @@ void verificaRimedio() {
         mostra("frmQuery18_ec");
         return;
     }
-    rules::sfondo().getClasseMiscela(std::to_string(m));
-    rules::sfondo().getAddRitardante(s.ritardante);
+    panel::sfondo().getClasseMiscela(std::to_string(m));
+    panel::sfondo().getAddRitardante(s.ritardante);
     wizard::aperturaFinestra19oSaltoVaglio();
 }
 
@@ -113,8 +113,8 @@ void risposta16() {
     s.slumpCent = static_cast<basic::Integer>(c->slumpCent);
     s.slumpCentText = c->testo;
     mostra("frmQuery17");
-    rules::sfondo().getClasseConsistenza(s.slumpCentText);
-    rules::sfondo().getClasseGetto("");
+    panel::sfondo().getClasseConsistenza(s.slumpCentText);
+    panel::sfondo().getClasseGetto("");
 }
 
 void risposta17() {
@@ -139,7 +139,7 @@ void risposta18() {
     rules::perdLavFun();
 
     const basic::Integer m0 = basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump);
-    rules::sfondo().getClasseMiscela(std::to_string(m0));
+    panel::sfondo().getClasseMiscela(std::to_string(m0));
     if (slumpMiscelazioneAmmessa(s.slumpCent, m0)) wizard::aperturaFinestra19oSaltoVaglio();
     else mostra("frmQuery18_ec");
 }

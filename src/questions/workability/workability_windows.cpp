@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "questions/workability/window_touches.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -34,7 +34,7 @@ std::optional<std::pair<std::string, std::string>> offertaTemperatura() {
 }
 
 void caricaTemperatura() {
-    rules::sfondo().getClasseMiscela("");
+    panel::sfondo().getClasseMiscela("");
     const auto offerta = offertaTemperatura();
     forms::Window& w = forms::form("frmQuery18");
     for (int k = 1; k <= 6; ++k) {
@@ -54,7 +54,7 @@ bool temperaturaNonOfferta(const std::string& risposta) {
 // chosen anew, and the panel shows the mixing slump without it.
 void caricaRimedio() {
     auto& s = shell::designState();
-    rules::frmSfondo& pannello = rules::sfondo();
+    panel::frmSfondo& pannello = panel::sfondo();
     pannello.getAddRitardante("");
     pannello.getAddFluidificante("");
     s.fluidificanti.clear();
@@ -112,8 +112,8 @@ std::vector<QuestionRow> righe() {
             }),
             .caricamento =
                 [] {
-                    rules::sfondo().getClasseConsistenza("");
-                    rules::sfondo().getClasseGetto("");
+                    panel::sfondo().getClasseConsistenza("");
+                    panel::sfondo().getClasseGetto("");
                     ritocca("frmQuery16", {{"lblTesto1", Posto{480, 720, 14052, 732}, {}, {}}});
                 },
         },

@@ -146,7 +146,7 @@ TEST_F(Exposure2014Test, FrostOnAggressiveWaterPrefixesTheAgentsClass) {
 }
 
 TEST_F(Exposure2014Test, BuriedStructureWindowEmptiesTheStructureLine) {
-    rules::sfondo().getArm("Struttura Armata");
+    panel::sfondo().getArm("Struttura Armata");
     open("frmQuery1_4");
     EXPECT_EQ(panel("lblArmata"), "");
 }

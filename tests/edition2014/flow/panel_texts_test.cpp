@@ -7,7 +7,7 @@ namespace {
 using PanelTexts2014Test = Flow2014Test;
 
 TEST_F(PanelTexts2014Test, LimitLinesCarryTheEarlierSpacing) {
-    auto& p = rules::sfondo();
+    auto& p = panel::sfondo();
     p.getAcRck28(0.5);
     p.getImperm(true);
     p.getACFlesTraz(0.48);
@@ -44,7 +44,7 @@ TEST_F(PanelTexts2014Test, ClassLines) {
         state().Cubici = c.specimens;
         state().TipoNorma = 1;
         state().rckCE = 37;
-        rules::sfondo().getClasseEsp(c.cls, c.value);
+        panel::sfondo().getClasseEsp(c.cls, c.value);
         EXPECT_EQ(panel("lblClasseEsposizioneVal"), c.line);
         EXPECT_EQ(panel("lblACClasEspo"), c.limit);
     }
@@ -56,11 +56,11 @@ TEST_F(PanelTexts2014Test, ConsistencyClassByNumber) {
                                                          {"6", "Classe Consistenza : SCC"},
                                                          {"7", "Classe Consistenza : SCC"}};
     for (const auto& [number, line] : cases) {
-        rules::sfondo().getClasseConsistenza(number);
+        panel::sfondo().getClasseConsistenza(number);
         EXPECT_EQ(panel("lblSlumpSel"), line);
     }
-    rules::sfondo().getClasseConsistenza("");
-    EXPECT_FALSE(rules::sfondo().control("lblSlumpSel").visible);
+    panel::sfondo().getClasseConsistenza("");
+    EXPECT_FALSE(panel::sfondo().control("lblSlumpSel").visible);
 }
 
 }  // namespace

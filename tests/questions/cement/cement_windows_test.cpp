@@ -283,8 +283,8 @@ TEST_F(CementWindowsTest, LoadClearsTheWindowsOwnPartOfTheCementLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        rules::sfondo().getTpoCemento("CEM II/B-L");
-        rules::sfondo().getCodCemento("42.5 N");
+        panel::sfondo().getTpoCemento("CEM II/B-L");
+        panel::sfondo().getCodCemento("42.5 N");
         fresh(Params{c.code, 0, "", "", "", ""});
         EXPECT_EQ(panel("lblTpoCemento"), c.line);
         EXPECT_EQ(state().TabForm, c.code);

@@ -87,8 +87,8 @@ TEST_F(GuidedTreeTest, EveryLeafSettlesItsClassAndOpensImpermeability) {
         EXPECT_EQ(state().additivoAerante, leaf.air);
         EXPECT_EQ(state().valRiduzioneAerante, leaf.air ? 20 : 0);
         EXPECT_EQ(openQuestions(), Names{"frmQuery13"});
-        EXPECT_TRUE(rules::sfondo().control("lblClasseEsposizione").visible);
-        EXPECT_EQ(rules::sfondo().control("lblAddAerante").visible, leaf.air);
+        EXPECT_TRUE(panel::sfondo().control("lblClasseEsposizione").visible);
+        EXPECT_EQ(panel::sfondo().control("lblAddAerante").visible, leaf.air);
         TearDown();
     }
 }

@@ -123,18 +123,18 @@ TEST_F(GuidedWindowsTest, IndietroShowsTheWindowBeforeWithTheClassLineCleared) {
 
 TEST_F(GuidedWindowsTest, LoadsClearTheClassLineExceptWhereTheyShouldNot) {
     auto settleXC1 = [] {
-        rules::sfondo().getClasseEsp("XC1", 0.6);
-        return rules::sfondo().control("lblClasseEsposizione").visible;
+        panel::sfondo().getClasseEsp("XC1", 0.6);
+        return panel::sfondo().control("lblClasseEsposizione").visible;
     };
     ASSERT_TRUE(settleXC1());
     open("frmQuery0_5");
-    EXPECT_TRUE(rules::sfondo().control("lblClasseEsposizione").visible);
+    EXPECT_TRUE(panel::sfondo().control("lblClasseEsposizione").visible);
     answer("frmQuery0_5", "N");
-    EXPECT_FALSE(rules::sfondo().control("lblClasseEsposizione").visible);
+    EXPECT_FALSE(panel::sfondo().control("lblClasseEsposizione").visible);
 
     ASSERT_TRUE(settleXC1());
     answer("frmQuery1", "4");
-    EXPECT_TRUE(rules::sfondo().control("lblClasseEsposizione").visible);
+    EXPECT_TRUE(panel::sfondo().control("lblClasseEsposizione").visible);
 }
 
 TEST_F(GuidedWindowsTest, FrostQuestionsStartWithoutAir) {

@@ -181,7 +181,7 @@ TEST_F(FormworkTest, StrengthAtRemovalGivesItsLimitAndTheFinalStrength) {
         EXPECT_DOUBLE_EQ(state().ACRiferimento, c.governing);
         EXPECT_EQ(state().rckFinale, c.rckFinale);
         EXPECT_EQ(panel("lblACVapore"), "==> (a/c)5      = " + basic::numberText(c.limit));
-        EXPECT_TRUE(rules::sfondo().control("lblAccelerante").visible);
+        EXPECT_TRUE(panel::sfondo().control("lblAccelerante").visible);
         EXPECT_EQ(openQuestions(), Names{"frmQuery16"});
         forms::app().runEvent([] { forms::form("frmQuery16").unload(); });
     }

@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/db/connection.h"
 #include "platform/forms/user_actions.h"
 #include "questions/question_families.h"
-#include "rules/summary_panel.h"
 #include "support/scratch_database.h"
 #include "wizard/dispatcher.h"
 
@@ -54,7 +54,7 @@ void WorkabilityTest::fresh() {
     port_ = session_->port();
     testing_support::useDatabase(folder_, "workability-fixture");
     testing_support::openDesignConnection();
-    rules::registerSummaryPanel();
+    panel::registerSummaryPanel();
     questions::registraFamiglie();
     // The design-name question after the density belongs to the completion.
     forms::app().registerForm("frmQuery22", [] { return std::make_unique<forms::Window>("frmQuery22"); });
@@ -110,7 +110,7 @@ std::vector<std::string> WorkabilityTest::openQuestions() {
 }
 
 std::string WorkabilityTest::panel(const std::string& label) {
-    const forms::Control& c = rules::sfondo().control(label);
+    const forms::Control& c = panel::sfondo().control(label);
     return c.visible ? c.caption : "";
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "edition2014/mix/strength_classes.h"
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/formwork_answers.h"
@@ -39,7 +40,7 @@ void risposta15() {
             s.rckFinale = rules::intM(s.kDelta / 0.8 + ConvRFck(s.rckSel, 2));
         CorreggiDatiFinali();
     }
-    rules::mostraResistenzaFinale();
+    panel::mostraResistenzaFinale();
     forms::form(finestraCloruro).show();
 }
 
@@ -60,7 +61,7 @@ void risposta15_x_x_n() {
         CorreggiDatiFinali();
         arrotondaConcem();
     }
-    rules::mostraDatiScassero();
+    panel::mostraDatiScassero();
     forms::form(finestraCloruro).show();
 }
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
+#include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "questions/strength/edition2014/formwork_2014.h"
 #include "questions/strength/strength_windows.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -21,7 +21,7 @@ using wizard::QuestionRow;
 // The lines the strength answer fills, emptied; the question keeps the
 // text of its design, which names the strength (Rcm) for any specimen.
 void caricaResistenzaScassero() {
-    auto& pannello = rules::sfondo();
+    auto& pannello = panel::sfondo();
     pannello.getACMin(0);
     pannello.getRckFinale(0);
     if (!shell::designState().Vapore) pannello.getACVapore(0);

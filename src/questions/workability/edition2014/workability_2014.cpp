@@ -3,6 +3,7 @@
 #include <string>
 
 #include "edition2014/mix/mix_water.h"
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/workability/aggregate_answers.h"
@@ -11,7 +12,6 @@
 #include "rules/rounding.h"
 #include "rules/state_guard.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -40,8 +40,9 @@ void acquaIdeale() {
 void quantitaAggregato() {
     acquaIdeale();
     rules::calcolaAc();
-    rules::sfondo().getTipoAggregato(designState().Aggregato);
+    panel::sfondo().getTipoAggregato(designState().Aggregato);
     ricalcolaSfondoACA();
+    panel::mostraQuantita();
 }
 
 }  // namespace
@@ -51,8 +52,8 @@ void metodo_16() {
     s.slumpGet = rules::intM(basic::val(s.FormResponse));
     for (const Consistenza& c : consistenze)
         if (s.FormResponse == c.risposta) s.slumpCent = c.slumpCent;
-    rules::sfondo().getClasseConsistenza(std::to_string(s.slumpGet));
-    rules::sfondo().getClasseGetto(std::to_string(s.slumpCent));
+    panel::sfondo().getClasseConsistenza(std::to_string(s.slumpGet));
+    panel::sfondo().getClasseGetto(std::to_string(s.slumpCent));
     forms::form("frmQuery17").show();
 }
 
@@ -69,7 +70,7 @@ void metodo_19() {
         quantitaAggregato();
     }
     questions::mostraDopoAggregato();
-    rules::sfondo().getDiametroMax(s.dMax);
+    panel::sfondo().getDiametroMax(s.dMax);
 }
 
 void risposta19_x() {
@@ -81,7 +82,7 @@ void risposta19_x() {
     questions::mostraDopoAggregato();
     quantitaAggregato();
     // The maximum-size question hid the line; the size stands.
-    rules::sfondo().getDiametroMax(s.dMax);
+    panel::sfondo().getDiametroMax(s.dMax);
 }
 
 }  // namespace edition2014

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/workability/edition2014/workability_2014.h"
 #include "questions/workability/workability_windows.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -22,7 +22,7 @@ using wizard::Etichetta;
 using wizard::QuestionRow;
 
 void caricaDiametro() {
-    rules::frmSfondo& pannello = rules::sfondo();
+    panel::frmSfondo& pannello = panel::sfondo();
     pannello.getTipoAggregato("");
     pannello.getQtAcqua("");
     pannello.getQtCemento("");

@@ -10,7 +10,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/window.h"
 
-namespace rules {
+namespace panel {
 
 using basic::Integer;
 
@@ -97,4 +97,4 @@ void registerSummaryPanel();
 // The panel, opened (and laid out anew) when it is not open.
 frmSfondo& sfondo();
 
-}  // namespace rules
+}  // namespace panel

@@ -6,7 +6,7 @@
 
 namespace {
 
-using rules::sfondo;
+using panel::sfondo;
 using shell::designState;
 
 // Every limit and every other field set to something no method writes.

@@ -5,7 +5,7 @@
 
 namespace {
 
-using rules::sfondo;
+using panel::sfondo;
 using shell::designState;
 
 struct Line {

@@ -1,4 +1,4 @@
-#include "rules/summary_panel.h"
+#include "panel/summary_panel.h"
 
 #include <cmath>
 #include <memory>
@@ -9,7 +9,7 @@
 #include "shell/design_state.h"
 #include "shell/session.h"
 
-namespace rules {
+namespace panel {
 
 namespace {
 
@@ -221,7 +221,7 @@ void frmSfondo::getClasseEsp(const std::string& cEsposizione, double valCEsposiz
     const auto& state = designState();
     label("lblClasseEsposizione").visible = true;
     const bool limiteDato = valCEsposizione < 2 && valCEsposizione != 0;
-    const double rapporto = acDaClasse(cEsposizione, state.TipoNorma);
+    const double rapporto = rules::acDaClasse(cEsposizione, state.TipoNorma);
     if (rapporto > 0) {
         // The class's minimum is a cube strength; cylinders show it converted
         // where the edition does so.
@@ -392,4 +392,4 @@ void registerSummaryPanel() {
 
 frmSfondo& sfondo() { return forms::form<frmSfondo>("frmSfondo"); }
 
-}  // namespace rules
+}  // namespace panel
