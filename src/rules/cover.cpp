@@ -5,7 +5,6 @@
 
 #include "platform/basic/text.h"
 #include "rules/reference_lookup.h"
-#include "rules/state_guard.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 
@@ -57,7 +56,6 @@ void copriferroTabellato(const std::string& ClasseEsp, basic::Integer Tpo, Avvis
 }
 
 Avvisi calcolaCopriferro(basic::Integer tipStr) {
-    StatoIntatto guardia;
     Avvisi avvisi;
     for (const std::string& classe : classiDellaClasse(shell::designState().classeEsposizione)) {
         CopriferroDaClasse(classe, tipStr, avvisi);

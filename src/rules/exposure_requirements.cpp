@@ -2,7 +2,6 @@
 
 #include "rules/exposure_limits.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_curves.h"
 
 namespace rules {
@@ -21,7 +20,6 @@ double acPerResistenza(const shell::DesignState& s, double a) {
 }  // namespace
 
 double calcolaDatiClasseEsp() {
-    StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     s.rckCE = rckDaClasse(s.classeEsposizione, s.TipoNorma);
     double x = arrotonda(perAria(s.rckCE, s.valRiduzioneAerante));
@@ -41,7 +39,6 @@ double calcolaDatiClasseEsp() {
 }
 
 double RipristinaAcRckSel() {
-    StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     double a = arrotonda(perAria(s.rckSel, s.valRiduzioneAerante));
     s.ACRcksel = acPerResistenza(s, a);

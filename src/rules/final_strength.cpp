@@ -4,7 +4,6 @@
 
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/connection.h"
@@ -45,7 +44,6 @@ void rckFinaleDallaCurva(VarianteFinale variante) {
 void calcolaRckFinale() { calcolaRckFinaleCon(CorreggiDatiFinali); }
 
 void calcolaRckFinaleCon(Correzione correggiDatiFinali) {
-    StatoIntatto guardia;
     calcolaAc();
     rckFinaleDallaCurva(true);
     correggiDatiFinali();

@@ -1,7 +1,6 @@
 #include "edition2014/mix/cover.h"
 
 #include "platform/basic/text.h"
-#include "rules/state_guard.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -11,7 +10,6 @@ void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo, rules:
 }
 
 rules::Avvisi calcolaCopriferro(basic::Integer tipStr) {
-    rules::StatoIntatto guardia;
     rules::Avvisi avvisi;
     std::string resto = shell::designState().classeEsposizione;
     const std::string prima = basic::estraiElemento(resto, "+");

@@ -7,7 +7,6 @@
 
 #include "platform/basic/text.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
 
@@ -90,7 +89,6 @@ double ConvRFck(double valore, Integer tipo) {
 }
 
 double RipristinaAcRckSel() {
-    rules::StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     const bool cubi = shell::provini(s) == shell::Provini::cubi;
     const double f = cubi ? 1 : 0.8;
@@ -129,7 +127,6 @@ double RipristinaAcRckSel() {
 }
 
 void CorreggiDatiFinali() {
-    rules::StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     const Integer su = 1, giu = 0;
     const bool cubi = shell::provini(s) == shell::Provini::cubi;

@@ -12,7 +12,6 @@
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
@@ -126,7 +125,6 @@ void risposta14_2() {
 void calcolaFlessionedashell() { calcolaFlessionedashellCon(rules::CorreggiDatiFinali); }
 
 void calcolaFlessionedashellCon(rules::Correzione correggiDatiFinali) {
-    rules::StatoIntatto guardia;
     DesignState& s = designState();
     rules::limiteFlessione(basic::valComma(s.FormResponse));
     panel::sfondo().getFlesTraz("Flessione", s.rckFlessioneSel);
@@ -151,16 +149,13 @@ void risposta14_2_1() {
 
 void risposta14_2_1Con(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)()) {
     DesignState& s = designState();
-    {
-        rules::StatoIntatto guardia;
-        limiteTrazione();
+    limiteTrazione();
 
-        if (s.Vapore) {
-            // The final strength at the governing ratio of every limit.
-            rules::calcolaAc();
-            rules::rckFinaleDallaCurva(rules::VarianteFinale{});
-            correggiDatiFinali();
-        }
+    if (s.Vapore) {
+        // The final strength at the governing ratio of every limit.
+        rules::calcolaAc();
+        rules::rckFinaleDallaCurva(rules::VarianteFinale{});
+        correggiDatiFinali();
     }
     panel::sfondo().getFlesTraz(parola, s.rckTrazioneSel);
     panel::sfondo().getACFlesTraz(s.ACFlesTraz);

@@ -8,7 +8,6 @@
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
@@ -67,12 +66,9 @@ void risposta15() {
     if (sceltaGiorniScassero()) return;
     DesignState& s = designState();
     if (s.FormResponse != "N") return;
-    {
-        rules::StatoIntatto guardia;
-        rules::calcolaAc();
-        rules::rckFinaleDallaCurva(rules::VarianteFinale{.cilindroDaClasse = true});
-        rules::CorreggiDatiFinali();
-    }
+    rules::calcolaAc();
+    rules::rckFinaleDallaCurva(rules::VarianteFinale{.cilindroDaClasse = true});
+    rules::CorreggiDatiFinali();
     panel::mostraResistenzaFinale();
     wizard::apeturaFinestra16oLumo05();
 }
@@ -87,49 +83,40 @@ void risposta15_x() {
         forms::form("frmQuery15_x_x").show();
         return;
     }
-    {
-        rules::StatoIntatto guardia;
-        s.tempScassero = bande[n - 1];
-        leggiPercentualeScassero();
-        rules::MaxScassero();
-    }
+    s.tempScassero = bande[n - 1];
+    leggiPercentualeScassero();
+    rules::MaxScassero();
     mostraResistenzaScassero();
 }
 
 void risposta15_x_x() {
     DesignState& s = designState();
-    {
-        rules::StatoIntatto guardia;
-        if (s.FormResponse == "N") s.additivoScassero = false;
-        if (s.FormResponse == "S") s.additivoScassero = true;
-        s.valGiornAddiScassero = 1;
-        if (s.additivoScassero) {
-            if (s.ggScassero == 1) s.valGiornAddiScassero = 1.4;
-            if (s.ggScassero == 3) s.valGiornAddiScassero = 1.2;
-            if (s.ggScassero == 7) s.valGiornAddiScassero = 1.1;
-        }
-        leggiPercentualeScassero();
-        s.rckMaxScassero = massimoConAccelerante();
+    if (s.FormResponse == "N") s.additivoScassero = false;
+    if (s.FormResponse == "S") s.additivoScassero = true;
+    s.valGiornAddiScassero = 1;
+    if (s.additivoScassero) {
+        if (s.ggScassero == 1) s.valGiornAddiScassero = 1.4;
+        if (s.ggScassero == 3) s.valGiornAddiScassero = 1.2;
+        if (s.ggScassero == 7) s.valGiornAddiScassero = 1.1;
     }
+    leggiPercentualeScassero();
+    s.rckMaxScassero = massimoConAccelerante();
     mostraResistenzaScassero();
 }
 
 void risposta15_x_x_n() {
     DesignState& s = designState();
-    {
-        rules::StatoIntatto guardia;
-        rules::calcolaAc();
-        s.rckScassero = basic::valComma(s.FormResponse);
-        if (shell::provini(s) != shell::Provini::cubi) s.rckScassero /= 0.8;
-        // The strength the standard curve must show at the removal age.
-        const double richiesta = rules::tronca(
-            100.0 / s.varTempScassero * rules::perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);
-        rules::calcolaRapACScassero(richiesta);
-        rules::calcolaAc();
-        rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
-        rules::CorreggiDatiFinali();
-        rules::arrotondaConcem();
-    }
+    rules::calcolaAc();
+    s.rckScassero = basic::valComma(s.FormResponse);
+    if (shell::provini(s) != shell::Provini::cubi) s.rckScassero /= 0.8;
+    // The strength the standard curve must show at the removal age.
+    const double richiesta = rules::tronca(
+        100.0 / s.varTempScassero * rules::perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);
+    rules::calcolaRapACScassero(richiesta);
+    rules::calcolaAc();
+    rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
+    rules::CorreggiDatiFinali();
+    rules::arrotondaConcem();
     panel::mostraDatiScassero();
     wizard::apeturaFinestra16oLumo05();
 }

@@ -8,7 +8,6 @@
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
 #include "wizard/question_window.h"
@@ -90,10 +89,7 @@ void registraEta(const Eta& e) {
 }
 
 void rispostaEta(const Eta& e) {
-    {
-        rules::StatoIntatto guardia;
-        registraEta(e);
-    }
+    registraEta(e);
     DesignState& s = designState();
     forms::Window& pannello = forms::form(pannelloVapore);
     pannello.control(e.valore).caption = s.FormResponse.empty() ? "*" : s.FormResponse;
@@ -107,7 +103,6 @@ void rispostaEta(const Eta& e) {
 }  // namespace
 
 void risposta5() {
-    rules::StatoIntatto guardia;
     DesignState& s = designState();
     if (s.FormResponse == "1") s.Cubici = "Cubici";
     if (s.FormResponse == "2") s.Cubici = "Cilindrici";
@@ -147,10 +142,7 @@ void risposta8() { rispostaEta(giorni3); }
 void risposta9() { rispostaEta(giorni7); }
 
 void risposta10() {
-    {
-        rules::StatoIntatto guardia;
-        registraEta(giorni28);
-    }
+    registraEta(giorni28);
     DesignState& s = designState();
     if (forms::Window* pannello = forms::app().loaded(pannelloVapore)) pannello->unload();
     s.ACRiferimentoVap = std::min({s.acVap18h, s.acVap1gg, s.acVap3gg, s.acVap7gg, s.acVap28gg});

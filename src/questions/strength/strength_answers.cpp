@@ -11,7 +11,6 @@
 #include "rules/acceptance_control.h"
 #include "rules/cover.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
 
@@ -66,32 +65,26 @@ void risposta12() {
         forms::form("frmQuery12_B").show();
         return;
     }
-    {
-        rules::StatoIntatto guardia;
-        panel::sfondo().getControlloQ("A");
-        s.tpoControllo = std::string{"A"};
-        const bool cubi = shell::provini(s) == shell::Provini::cubi;
-        s.kDelta = cubi ? 3.5 : 2.8;
-        panel::sfondo().getControlloQVal(s.kDelta);
-        s.rckSelPrec = s.rckSel;
-        s.rck28 = cubi ? basic::toInteger(static_cast<long long>(s.rckSel) + 4) : rules::intM((s.rckSel + 3) / 0.8);
-        limiteResistenzaRichiesta(false);
-    }
+    panel::sfondo().getControlloQ("A");
+    s.tpoControllo = std::string{"A"};
+    const bool cubi = shell::provini(s) == shell::Provini::cubi;
+    s.kDelta = cubi ? 3.5 : 2.8;
+    panel::sfondo().getControlloQVal(s.kDelta);
+    s.rckSelPrec = s.rckSel;
+    s.rck28 = cubi ? basic::toInteger(static_cast<long long>(s.rckSel) + 4) : rules::intM((s.rckSel + 3) / 0.8);
+    limiteResistenzaRichiesta(false);
     forms::form(finestraEsposizione).show();
 }
 
 void risposta12B() {
-    {
-        rules::StatoIntatto guardia;
-        DesignState& s = designState();
-        const double scarto = basic::valComma(s.FormResponse);
-        s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
-        s.rck28 =
-            basic::toInteger(static_cast<long long>(s.rckSel) + static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
-        s.rckSelPrec = s.rck28;
-        panel::sfondo().getControlloQVal(s.kDelta);
-        limiteResistenzaRichiesta(true);
-    }
+    DesignState& s = designState();
+    const double scarto = basic::valComma(s.FormResponse);
+    s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
+    s.rck28 =
+        basic::toInteger(static_cast<long long>(s.rckSel) + static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
+    s.rckSelPrec = s.rck28;
+    panel::sfondo().getControlloQVal(s.kDelta);
+    limiteResistenzaRichiesta(true);
     forms::form(finestraEsposizione).show();
 }
 

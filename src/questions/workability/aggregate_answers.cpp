@@ -13,7 +13,6 @@
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
@@ -97,7 +96,6 @@ void righeProvvisorie(Arrotondamento a) {
 void applicaRiduttore(const char* codice, bool acrilico) {
     const rules::ProdottoAdditivo* p = rules::prodottoAdditivo(codice);
     if (!p) return;
-    rules::StatoIntatto guardia;
     auto& s = designState();
     s.tpoAdditivo = codice;
     s.valAdditivo = static_cast<basic::Integer>(p->riduzioneAcqua);
@@ -133,7 +131,6 @@ void risposta19() {
 
 void risposta19_1() {
     auto& s = designState();
-    rules::StatoIntatto guardia;
     s.dMax = basic::val(s.FormResponse);
     if (s.rFlesTraz.empty()) {
         mostra("frmQuery19_x");
@@ -147,7 +144,6 @@ void risposta19_1() {
 
 void risposta19_x() {
     auto& s = designState();
-    rules::StatoIntatto guardia;
     const bool naturale = basic::val(s.FormResponse) == 1;
     s.Aggregato = naturale ? "Naturale" : "Frantumato";
     s.varANatFrant = naturale ? -10 : 10;
@@ -161,7 +157,6 @@ void risposta20() {
     if (s.FormResponse == "SA") return mostra("frmQuery20_SA");
     if (s.FormResponse == "FL") return applicaRiduttore("PL 0.36", false);
     if (s.FormResponse != "N") return;
-    rules::StatoIntatto guardia;
     mostra("frmQuery21");
     s.valAdditivo = 0;
     panel::sfondo().getAddFluidificante("");
@@ -185,7 +180,6 @@ void case_21() {
 }
 
 void case_21Con(const std::function<void()>& proporziona) {
-    rules::StatoIntatto guardia;
     auto& s = designState();
     rules::calcolaACDaFin();
     // The density typed with a decimal comma, or handed over in the user's

@@ -12,7 +12,6 @@
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/slump_loss.h"
-#include "rules/state_guard.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "wizard/openers.h"
@@ -129,7 +128,6 @@ void risposta18() {
     auto& s = designState();
     const Banda* b = cerca(temperatureTrasporto, s.FormResponse);
     if (!b) return;
-    rules::StatoIntatto guardia;
     s.tempSlump = rules::intM(basic::val(s.FormResponse));
     s.deTempSlump = b->testo;
     const rules::Chiave chiave{"perditaLavor", "tempTrasporto " + s.timeSlump};

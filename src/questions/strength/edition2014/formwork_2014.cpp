@@ -10,7 +10,6 @@
 #include "rules/final_strength.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
@@ -30,37 +29,31 @@ void risposta15() {
     if (questions::sceltaGiorniScassero()) return;
     DesignState& s = designState();
     if (s.FormResponse != "N") return;
-    {
-        rules::StatoIntatto guardia;
-        rules::calcolaAc();
-        rules::rckFinaleDallaCurva(rules::VarianteFinale{});
-        // Cylinders governed by the class asked for: its cube class plus the
-        // margin in cube terms.
-        if (s.ACRcksel == s.ACRiferimento && shell::provini(s) != shell::Provini::cubi)
-            s.rckFinale = rules::intM(s.kDelta / 0.8 + ConvRFck(s.rckSel, 2));
-        CorreggiDatiFinali();
-    }
+    rules::calcolaAc();
+    rules::rckFinaleDallaCurva(rules::VarianteFinale{});
+    // Cylinders governed by the class asked for: its cube class plus the
+    // margin in cube terms.
+    if (s.ACRcksel == s.ACRiferimento && shell::provini(s) != shell::Provini::cubi)
+        s.rckFinale = rules::intM(s.kDelta / 0.8 + ConvRFck(s.rckSel, 2));
+    CorreggiDatiFinali();
     panel::mostraResistenzaFinale();
     forms::form(finestraCloruro).show();
 }
 
 void risposta15_x_x_n() {
     DesignState& s = designState();
-    {
-        rules::StatoIntatto guardia;
-        rules::calcolaAc();
-        s.rckScassero = basic::valComma(s.FormResponse);
-        if (s.varTempScassero <= 0 || s.valGiornAddiScassero <= 0)
-            throw rules::DatoMancante("sviluppo di resistenza nullo per la banda " + s.tempScassero);
-        // The strength the standard curve must show at the removal age.
-        const double richiesta = rules::tronca(rules::perAria(s.rckScassero, s.valRiduzioneAerante) * 100 /
-                                               s.varTempScassero / s.valGiornAddiScassero);
-        rules::calcolaRapACScassero(richiesta);
-        rules::calcolaAc();
-        rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
-        CorreggiDatiFinali();
-        arrotondaConcem();
-    }
+    rules::calcolaAc();
+    s.rckScassero = basic::valComma(s.FormResponse);
+    if (s.varTempScassero <= 0 || s.valGiornAddiScassero <= 0)
+        throw rules::DatoMancante("sviluppo di resistenza nullo per la banda " + s.tempScassero);
+    // The strength the standard curve must show at the removal age.
+    const double richiesta = rules::tronca(rules::perAria(s.rckScassero, s.valRiduzioneAerante) * 100 /
+                                           s.varTempScassero / s.valGiornAddiScassero);
+    rules::calcolaRapACScassero(richiesta);
+    rules::calcolaAc();
+    rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
+    CorreggiDatiFinali();
+    arrotondaConcem();
     panel::mostraDatiScassero();
     forms::form(finestraCloruro).show();
 }

@@ -12,7 +12,6 @@
 #include "rules/acceptance_control.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -26,17 +25,14 @@ void mostra(const char* finestra) { forms::form(finestra).show(); }
 }  // namespace
 
 void risposta12B() {
-    {
-        rules::StatoIntatto guardia;
-        shell::DesignState& s = designState();
-        // The window hands over a whole number.
-        const double scarto = basic::val(s.FormResponse);
-        s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
-        s.rck28 = basic::toInteger(rules::tronca(s.rckSel + s.kDelta));
-        s.rckSelPrec = rules::intM(s.rckSel + s.kDelta);
-        panel::sfondo().getControlloQVal(s.kDelta);
-        questions::limiteResistenzaRichiesta(true);
-    }
+    shell::DesignState& s = designState();
+    // The window hands over a whole number.
+    const double scarto = basic::val(s.FormResponse);
+    s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
+    s.rck28 = basic::toInteger(rules::tronca(s.rckSel + s.kDelta));
+    s.rckSelPrec = rules::intM(s.rckSel + s.kDelta);
+    panel::sfondo().getControlloQVal(s.kDelta);
+    questions::limiteResistenzaRichiesta(true);
     mostra(questions::finestraEsposizione);
 }
 

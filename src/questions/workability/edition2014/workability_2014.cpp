@@ -10,7 +10,6 @@
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
 
@@ -64,17 +63,13 @@ void metodo_19() {
         forms::form("frmQuery19_x").show();
         return;
     }
-    {
-        // The flexural or tensile question has fixed the aggregate type.
-        rules::StatoIntatto guardia;
-        quantitaAggregato();
-    }
+    // The flexural or tensile question has fixed the aggregate type.
+    quantitaAggregato();
     questions::mostraDopoAggregato();
     panel::sfondo().getDiametroMax(s.dMax);
 }
 
 void risposta19_x() {
-    rules::StatoIntatto guardia;
     shell::DesignState& s = designState();
     const bool naturale = basic::val(s.FormResponse) == 1;
     s.Aggregato = naturale ? "Naturale" : "Frantumato";
