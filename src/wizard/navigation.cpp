@@ -9,15 +9,13 @@ namespace wizard {
 
 namespace {
 
-// The second half of the new-design step, after the state's reset: the
-// exposure-class line cleared, the start window frmQuery1 closed when open,
-// the structure question frmQuery2 shown, the standard, counters and limits
-// restored and the panel's result lines in their normal colour.
+// After the state's reset: the exposure-class line cleared, the start
+// window frmQuery1 closed when open, the structure question frmQuery2
+// shown and the panel's result lines in their normal colour.
 void riordinadatiIniziali() {
     panel::sfondo().getClasseEsp("", 0);
     if (forms::Window* start = forms::app().loaded("frmQuery1")) start->unload();
     forms::form("frmQuery2").show();
-    shell::designState().riordinaValoriIniziali();
     panel::sfondo().getFine(false);
 }
 
@@ -30,7 +28,7 @@ void nuovoDesign() {
     chiudiFinestreDesign();
     panel::sfondo().show();
     rilasciaForm();
-    shell::designState().azzeraDatiMix();
+    shell::designState() = shell::nuovoProgetto(shell::designState());
     riordinadatiIniziali();
 }
 

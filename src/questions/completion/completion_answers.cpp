@@ -132,8 +132,6 @@ void caso_28() {
         panel::sfondo().show();
         s.TabForm = "0";
         wizard::formShell();
-        s.numeroDiAggregati = 0;
-        s.contaAggregati = 1;
     } else if (risposta == "2") {
         mostra("frmQuery24");
         s.numeroDiAggregati = 0;

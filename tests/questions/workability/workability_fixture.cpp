@@ -60,8 +60,7 @@ void WorkabilityTest::fresh() {
     forms::app().registerForm("frmQuery22", [] { return std::make_unique<forms::Window>("frmQuery22"); });
 
     shell::DesignState& s = state();
-    s.azzeraDatiMix();
-    s.riordinaValoriIniziali();
+    s = shell::nuovoProgetto(s);
     s.Cubici = "Cubici";
     s.tpoCemento = "CEM I";
     s.codCemento = "32.5 R";  // no extra slump loss
