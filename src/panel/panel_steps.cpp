@@ -2,59 +2,68 @@
 
 #include <string>
 
-#include "platform/basic/numbers.h"
+#include "panel/panel_lines.h"
+#include "panel/summary_panel.h"
 #include "rules/mix_quantities.h"
 #include "rules/rounding.h"
 #include "shell/design_state.h"
 
 namespace panel {
 
-void mostraLegante(frmSfondo& pannello, double qtCemento, Integer CenereOFumo) {
+void mostraLegante(double qtCemento, basic::Integer CenereOFumo) {
     const rules::MasseLegante masse = rules::masseLegante(qtCemento, CenereOFumo);
-    pannello.getQtCemento(basic::numberText(masse.cemento));
-    if (!masse.codice.empty()) pannello.getMassaCV(basic::toInteger(masse.aggiunta), masse.codice);
+    getQtCemento(basic::numberText(masse.cemento));
+    if (!masse.codice.empty()) getMassaCV(basic::toInteger(masse.aggiunta), masse.codice);
 }
 
 void mostraQuantita() {
     const shell::DesignState& s = shell::designState();
-    frmSfondo& pannello = sfondo();
-    pannello.getAriaInglIntr(s.ariaIntIng);
-    pannello.getQtAcqua(std::to_string(s.qtAcqua));
-    mostraLegante(pannello, s.qtCemento, s.CenereOFumo);
-    pannello.getVolAggregato(s.qtLitAggregato);
+    getAriaInglIntr(s.ariaIntIng);
+    getQtAcqua(std::to_string(s.qtAcqua));
+    mostraLegante(s.qtCemento, s.CenereOFumo);
+    getVolAggregato(s.qtLitAggregato);
 }
 
 void mostraResistenzaFinale() {
     const shell::DesignState& s = shell::designState();
-    sfondo().getACMin(s.ACRiferimento);
-    sfondo().getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : rules::intM(s.rckFinale - rules::intM(s.kDelta)));
+    getACMin(s.ACRiferimento);
+    getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : rules::intM(s.rckFinale - rules::intM(s.kDelta)));
 }
 
 void mostraDatiScassero() {
     const shell::DesignState& s = shell::designState();
-    frmSfondo& pannello = sfondo();
-    pannello.getACVapore(s.rapACScassero);
-    pannello.getDatiScassero(s.ggScassero, s.tempScassero);
-    pannello.getRcmScassero(s.rckScassero);
+    getACVapore(s.rapACScassero);
+    getDatiScassero(s.ggScassero, s.tempScassero);
+    getRcmScassero(s.rckScassero);
     mostraResistenzaFinale();
 }
 
 void mostraMixFinito() {
     const shell::DesignState& s = shell::designState();
-    frmSfondo& pannello = sfondo();
-    pannello.getMassaVolumica(s.mvAggregato);
-    pannello.getMassaAggregato(s.qtAggregato);
-    pannello.getVolAggregato(s.qtLitAggregato);
+    getMassaVolumica(s.mvAggregato);
+    getMassaAggregato(s.qtAggregato);
+    getVolAggregato(s.qtLitAggregato);
     mostraResistenzaFinale();
-    pannello.getFine(true);
+    getFine(true);
 }
 
 void mostraRequisitiClasse(double limiteVapore) {
     const shell::DesignState& s = shell::designState();
-    frmSfondo& pannello = sfondo();
-    pannello.getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
-    if (limiteVapore < 2) pannello.getACVapore(limiteVapore);
-    pannello.getAcRck28(s.ACRcksel);
+    getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
+    if (limiteVapore < 2) getACVapore(limiteVapore);
+    getAcRck28(s.ACRcksel);
+}
+
+void mostraDesignCaricato() {
+    sfondo().show();
+    const shell::DesignState& s = shell::designState();
+    getTpoCemento(s.tpoCemento);
+    getQtAcqua(basic::numberText(s.qtAcqua));
+    mostraLegante(s.qtCemento, s.CenereOFumo);
+    getDiametroMax(s.dMax);
+    getTipoAggregato(s.Aggregato);
+    getVolAggregato(rules::intM(1000 - (s.qtCemento / 3.1 + s.qtAcqua + s.ariaIntIng)));
+    if (s.tpoAdditivo != " ") getAddFluidificante(s.tpoAdditivo);
 }
 
 }  // namespace panel

@@ -2,12 +2,12 @@
 // The lines that several answers show together once a rule has settled
 // them, read from the design state.
 
-#include "panel/summary_panel.h"
+#include "platform/basic/numbers.h"
 
 namespace panel {
 
 // The binder: the cement, and the addition when there is one.
-void mostraLegante(frmSfondo& pannello, double qtCemento, Integer CenereOFumo);
+void mostraLegante(double qtCemento, basic::Integer CenereOFumo);
 // The quantities of the mix: air, water, binder and aggregate volume.
 void mostraQuantita();
 // (a/c)min and the final strength: the class asked for when it governs,
@@ -24,5 +24,8 @@ void mostraMixFinito();
 // the steam limit restored (rules::calcolaDatiClasseEsp) when below 2, and
 // (a/c)1.
 void mostraRequisitiClasse(double limiteVapore);
+// A design reloaded: the panel shown, with the main quantities of the
+// design; the other lines stay as they are.
+void mostraDesignCaricato();
 
 }  // namespace panel

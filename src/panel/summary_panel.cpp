@@ -6,7 +6,6 @@
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "rules/exposure_limits.h"
-#include "shell/design_state.h"
 #include "shell/session.h"
 
 namespace panel {
@@ -138,252 +137,148 @@ void frmSfondo::onLoad() {
     left = 0;
     width = (principale ? principale->width : larghezzaPrincipale) - 200;
     height = (principale ? principale->height : altezzaPrincipale) - 800;
+    mostra(designState());
 }
 
-void frmSfondo::mostraRiga(const char* name, const std::string& caption) {
+void frmSfondo::onUnload() { designState().righePannello = {}; }
+
+void frmSfondo::riga(const char* name, const std::optional<std::string>& caption) {
     auto& l = label(name);
-    l.visible = true;
-    l.caption = caption;
+    l.visible = !caption || !caption->empty();
+    l.caption = caption.value_or("");
 }
 
-void frmSfondo::svuotaRiga(const char* name) {
-    auto& l = label(name);
-    l.visible = false;
-    l.caption.clear();
+namespace {
+
+// The caption of a line that a step shows or hides: empty when cleared,
+// nothing when no step wrote it yet.
+template <class T, class Testo>
+std::optional<std::string> testoRiga(const std::optional<T>& valore, bool vuoto, Testo testo) {
+    if (!valore) return std::nullopt;
+    if (vuoto) return std::string();
+    return testo(*valore);
 }
 
-void frmSfondo::getTipoNorma(Integer sel) {
-    if (sel == 0) return svuotaRiga("lblTipoNorma");
-    mostraRiga("lblTipoNorma", sel == 1 ? "UNI 11104" : sel == 2 ? "UNI EN 206" : "");
-}
+}  // namespace
 
-void frmSfondo::getArm(const std::string& arm) { label("lblArmata").caption = basic::upper(arm); }
-
-void frmSfondo::getTpoCemento(const std::string& cem) {
-    tipoCemento_ = cem;
-    label("lblTpoCemento").caption = cem.empty() ? "" : "Cemento selezionato : " + cem;
-}
-
-void frmSfondo::getCodCemento(const std::string& cod) {
-    if (cod.empty()) return getTpoCemento(tipoCemento_);
-    label("lblTpoCemento").caption += testiPannello().separatoreCemento + cod;
-}
-
-void frmSfondo::getCeneriOpolveri(Integer Num) {
-    auto& l = label("lblCenereFumo");
-    if (Num <= 0) l.caption.clear();
-    else if (Num == 1) l.caption = " CV 10-15%";
-    else if (Num == 2) l.caption = " CV 20-25%";
-    else if (Num <= 4) l.caption = " SF 10% (Il contenuto d'acqua d'impasto aumenterà del 5%)";
-}
-
-void frmSfondo::getControlloQ(const std::string& cq) {
-    label("lblControlloQ").caption = cq.empty() ? "" : "Controllo di qualita' di tipo :" + cq;
-}
-
-void frmSfondo::getControlloQVal(double cqv) {
-    label("lblControlloQVal").caption = cqv == 0 ? "" : "K·s: " + numero(cqv) + "N/mm²";
-}
-
-void frmSfondo::getCubici(const std::string& cub) {
-    label("lblCubici").caption = cub.empty() ? "" : "Provini : " + cub;
-}
-
-void frmSfondo::getRck(Integer rck) {
-    label("lblRck").caption = rck == 0 ? ""
-                                       : (shell::provini(designState()) == shell::Provini::cubi ? "Rck : " : "fck : ") +
-                                             numero(rck) + "N/mm²";
-}
-
-void frmSfondo::getAcRck28(double sel) {
-    auto& state = designState();
-    if (sel == 0) {
-        label("lblACRck28").caption.clear();
-        label("lblRck28").caption.clear();
-        state.ACRcksel = 2;
-        return;
+void frmSfondo::mostra(const shell::DesignState& stato) {
+    const shell::RighePannello& r = stato.righePannello;
+    const TestiPannello& testi = testiPannello();
+    for (const auto& l : layout) {
+        auto& c = label(l.name);
+        c.visible = l.visible;
+        c.caption = l.caption;
+        c.foreColor = l.color;
     }
-    label("lblACRck28").caption = testiPannello().ac1 + numero(sel);
-    label("lblRck28").caption = shell::provini(state) == shell::Provini::cubi
-                                    ? "Rcm28: " + numero(state.rck28) + "N/mm²"
-                                    : "fcm28: " + numero(basic::toInteger(state.rckSel + state.kDelta)) + "N/mm²";
-}
 
-void frmSfondo::getClasseEsp(const std::string& cEsposizione, double valCEsposizione) {
-    if (cEsposizione.empty()) {
-        label("lblClasseEsposizione").visible = false;
-        label("lblClasseEsposizioneVal").caption.clear();
-        label("lblACClasEspo").caption.clear();
-        label("lblAddAerante").visible = false;
-        label("lblAddAerante2").visible = false;
-        return;
+    label("lblArmata").caption = basic::upper(r.struttura);
+    label("lblTpoCemento").caption =
+        (r.tipoCemento.empty() ? "" : "Cemento selezionato : " + r.tipoCemento) + r.classiCemento;
+    label("lblCenereFumo").caption = r.aggiunta == 1   ? " CV 10-15%"
+                                     : r.aggiunta == 2 ? " CV 20-25%"
+                                     : r.aggiunta >= 3 ? " SF 10% (Il contenuto d'acqua d'impasto aumenterà del 5%)"
+                                                       : "";
+    label("lblControlloQ").caption = r.controllo.empty() ? "" : "Controllo di qualita' di tipo :" + r.controllo;
+    label("lblControlloQVal").caption = r.ks == 0 ? "" : "K·s: " + numero(r.ks) + "N/mm²";
+    label("lblCubici").caption = r.provini.empty() ? "" : "Provini : " + r.provini;
+    label("lblRck").caption = r.rck == 0 ? "" : (r.rckCubi ? "Rck : " : "fck : ") + numero(r.rck) + "N/mm²";
+    if (r.acRck28 != 0) {
+        label("lblACRck28").caption = testi.ac1 + numero(r.acRck28);
+        label("lblRck28").caption = (r.rcm28Cubi ? "Rcm28: " : "fcm28: ") + numero(r.rcm28) + "N/mm²";
     }
-    const auto& state = designState();
-    label("lblClasseEsposizione").visible = true;
-    const bool limiteDato = valCEsposizione < 2 && valCEsposizione != 0;
-    const double rapporto = rules::acDaClasse(cEsposizione, state.TipoNorma);
-    if (rapporto > 0) {
-        // The class's minimum is a cube strength; cylinders show it converted
-        // where the edition does so.
-        const bool rck = shell::provini(state) == shell::Provini::cubi || !testiPannello().fckPerCilindri;
-        std::string resistenza =
-            rck ? " ; Rck >= " + numero(state.rckCE) : " ; fck >= " + numero(std::floor(state.rckCE * 0.8 + 0.5));
-        label("lblClasseEsposizioneVal").caption =
-            cEsposizione + " ( a/c <= " + numero(rapporto) + resistenza + " MPa )";
-        label("lblACClasEspo").caption = limiteDato ? testiPannello().ac2 + numero(valCEsposizione) : "";
-    } else {
-        label("lblClasseEsposizioneVal").caption = cEsposizione;
-        label("lblACClasEspo").caption = limiteDato ? testiPannello().ac2 + "2" : "";
-    }
-    if (state.additivoAerante) {
-        label("lblAddAerante").visible = true;
-        label("lblAddAerante2").visible = true;
-    }
-}
 
-void frmSfondo::getImperm(bool imper) {
-    label("lblImperm").visible = imper;
-    label("lblACImperm").caption = imper ? testiPannello().ac3 : "";
-    if (!imper) designState().ACImpermeabile = 2;
-}
+    if (!r.classe.empty()) {
+        label("lblClasseEsposizione").visible = true;
+        const bool limiteDato = r.valoreClasse < 2 && r.valoreClasse != 0;
+        const double rapporto = rules::acDaClasse(r.classe, r.normaClasse);
+        if (rapporto > 0) {
+            // The class's minimum is a cube strength; cylinders show it
+            // converted where the edition does so.
+            const bool rck = r.classeCubi || !testi.fckPerCilindri;
+            const std::string resistenza =
+                rck ? " ; Rck >= " + numero(r.rckClasse) : " ; fck >= " + numero(std::floor(r.rckClasse * 0.8 + 0.5));
+            label("lblClasseEsposizioneVal").caption =
+                r.classe + " ( a/c <= " + numero(rapporto) + resistenza + " MPa )";
+            label("lblACClasEspo").caption = limiteDato ? testi.ac2 + numero(r.valoreClasse) : "";
+        } else {
+            label("lblClasseEsposizioneVal").caption = r.classe;
+            label("lblACClasEspo").caption = limiteDato ? testi.ac2 + "2" : "";
+        }
+    }
+    label("lblAddAerante").visible = r.ariaInglobata;
+    label("lblAddAerante2").visible = r.ariaInglobata;
 
-void frmSfondo::getFlesTraz(const std::string& fttp, double ftva) {
-    const bool richiesta = !fttp.empty();
+    label("lblImperm").visible = r.impermeabile;
+    label("lblACImperm").caption = r.impermeabile ? testi.ac3 : "";
+    const bool flesTraz = !r.flesTraz.empty();
     for (const char* fisso : {"lblFlesTrazNote", "lblFlesTrazNote2", "lblFlesTrazNote3"})
-        label(fisso).visible = richiesta;
-    label("lblFlesTrazTpo").caption = lower(fttp);
-    label("lblFlesTrazVal").caption = richiesta ? numero(ftva) : "";
-}
+        label(fisso).visible = flesTraz;
+    label("lblFlesTrazTpo").caption = lower(r.flesTraz);
+    label("lblFlesTrazVal").caption = flesTraz ? numero(r.flesTrazValore) : "";
+    label("lblACFlesTraz").caption = r.acFlesTraz == 0 ? "" : testi.ac4 + numero(r.acFlesTraz);
 
-void frmSfondo::getACFlesTraz(double aft) {
-    if (aft == 0) {
-        label("lblACFlesTraz").caption.clear();
-        designState().ACFlesTraz = 2;
-        return;
+    label("lblVapore1").caption = r.vapore1;
+    label("lblVapore2").caption = r.vapore2;
+    label("lblVapore3").caption = r.vapore3;
+    label("lblVapore4").caption = r.vapore4;
+    for (const char* name : {"lblGiorniScassero", "lblTestoScassero", "lblTemperaturaScassero"})
+        label(name).visible = r.scassero;
+    if (r.giorniScassero != 0) {
+        label("lblGiorniScassero").caption = numero(r.giorniScassero) + "gg";
+        label("lblTemperaturaScassero").caption = "(T " + r.tempScassero + "°C)";
     }
-    label("lblACFlesTraz").caption = testiPannello().ac4 + numero(aft);
-}
-
-void frmSfondo::getVap(const std::string& vap) { label("lblVapore1").caption = vap; }
-void frmSfondo::getVap2(const std::string& vap2) { label("lblVapore2").caption = vap2; }
-void frmSfondo::getVap3(const std::string& vap3) { label("lblVapore3").caption = vap3; }
-void frmSfondo::getVap4(const std::string& vap4) { label("lblVapore4").caption = vap4; }
-
-void frmSfondo::getDatiScassero(Integer ggScas, const std::string& tempScas) {
-    const bool richiesta = ggScas != 0;
-    for (const char* name : {"lblGiorniScassero", "lblTestoScassero", "lblTemperaturaScassero"}) {
-        label(name).visible = richiesta;
-    }
-    if (!richiesta) return;  // the captions stay for the next time
-    label("lblGiorniScassero").caption = numero(ggScas) + "gg";
-    label("lblTemperaturaScassero").caption = "(T " + tempScas + "°C)";
-}
-
-void frmSfondo::getRcmScassero(double rcs) {
-    if (rcs == 0) return svuotaRiga("lblRcmScassero");
     // Built left to right: GCC 12 warns falsely on a one-character prefix.
-    std::string riga = ":";
-    riga += numero(rcs) + "N/mm²";
-    mostraRiga("lblRcmScassero", riga);
-}
+    std::string rcm = ":";
+    rcm += numero(r.rcmScassero) + "N/mm²";
+    riga("lblRcmScassero", r.rcmScassero == 0 ? "" : rcm);
+    label("lblACVapore").caption = r.acVapore == 0 ? "" : testi.ac5 + numero(r.acVapore);
+    label("lblAccelerante").visible = r.acVapore != 0 && r.accelerante;
 
-void frmSfondo::getACVapore(double sel) {
-    auto& state = designState();
-    if (sel == 0) {
-        label("lblACVapore").caption.clear();
-        label("lblAccelerante").visible = false;
-        state.ACRiferimentoVap = 2;
-        state.rapACScassero = 2;
-        return;
+    riga("lblAcqua", testoRiga(r.acqua, r.acqua && r.acqua->empty(),
+                               [](const std::string& q) { return "Acqua : " + q + " kg/mc"; }));
+    riga("lblVolCemento", testoRiga(r.cemento, r.cemento && r.cemento->empty(),
+                                    [](const std::string& q) { return "Cemento : " + q + " kg/mc"; }));
+    riga("lblCV", testoRiga(r.massaAggiunta, r.massaAggiunta && r.massaAggiunta->massa == 0,
+                            [](const shell::RighePannello::Aggiunta& a) {
+                                return a.tipo + " = " + numero(a.massa) + " kg/mc";
+                            }));
+    riga("lblRckFinale", testoRiga(r.rckFinale, r.rckFinale && r.rckFinale->valore <= 0,
+                                   [](const shell::RighePannello::ResistenzaFinale& f) {
+                                       return (f.cilindri ? "fck*: " : "Rck*: ") + numero(f.valore) + " N/mm²";
+                                   }));
+    label("lblACMin").caption = r.acMin == 0 ? "" : testi.acMin + numero(r.acMin);
+
+    riga("lblSlumpSel",
+         testoRiga(r.consistenza, r.consistenza && r.consistenza->empty(), [&](const std::string& classe) {
+             const bool autocompattante = testi.consistenzaNumerica && basic::val(classe) >= 6;
+             return autocompattante ? std::string("Classe Consistenza : SCC") : "Classe Consistenza : S" + classe;
+         }));
+    riga("lblSlumpCmGetto", testoRiga(r.slumpGetto, r.slumpGetto && r.slumpGetto->empty(),
+                                      [](const std::string& g) { return "Slump Getto : " + g + " cm"; }));
+    riga("lblSlumpCmMiscelazione", testoRiga(r.slumpMiscelazione, r.slumpMiscelazione && r.slumpMiscelazione->empty(),
+                                             [](const std::string& m) { return "Slump Miscelazione : " + m + " cm"; }));
+    riga("lblRitardante", testoRiga(r.ritardante, r.ritardante && r.ritardante->empty(), [](const std::string& a) {
+             return a == "R" ? std::string("additivo : R 0.36%") : "additivo : " + a + "%";
+         }));
+    riga("lblAggregato", testoRiga(r.aggregato, r.aggregato && r.aggregato->empty(),
+                                   [](const std::string& a) { return "Aggregato " + a + ":"; }));
+    riga("lblQtAggregato", testoRiga(r.massaAggregato, r.massaAggregato && *r.massaAggregato == 0,
+                                     [](Integer q) { return numero(q) + " kg/mc"; }));
+    riga("lblVolAggregato", testoRiga(r.volAggregato, r.volAggregato && *r.volAggregato == 0,
+                                      [](Integer v) { return numero(v) + " l/mc"; }));
+    riga("lblMassaVolumica", testoRiga(r.massaVolumica, r.massaVolumica && *r.massaVolumica == 0,
+                                       [](double m) { return "Massa Volumica " + numero(m) + " kg/l"; }));
+    riga("lblDmaxA", testoRiga(r.dMax, r.dMax && *r.dMax == 0, [](double d) { return "Dmax " + numero(d) + " mm"; }));
+    riga("lblAria", testoRiga(r.aria, r.aria && *r.aria == 0, [](Integer a) {
+             return (a <= 20 ? "Aria intrappolata " : "Aria inglobata ") + numero(a) + " l/mc";
+         }));
+    riga("lblAdditiviFlu", testoRiga(r.fluidificante, r.fluidificante && r.fluidificante->empty(),
+                                     [](const std::string& f) { return "riduttore acqua : " + f + "%"; }));
+
+    if (r.fine) {
+        for (const char* name : risultati)
+            label(name).foreColor = *r.fine ? forms::coloreTestoEvidenziato : forms::coloreTestoPulsante;
     }
-    label("lblACVapore").caption = testiPannello().ac5 + numero(sel);
-    label("lblAccelerante").visible = state.additivoScassero;
-}
-
-void frmSfondo::getQtAcqua(const std::string& acq) {
-    if (acq.empty()) return svuotaRiga("lblAcqua");
-    mostraRiga("lblAcqua", "Acqua : " + acq + " kg/mc");
-}
-
-void frmSfondo::getQtCemento(const std::string& qcm) {
-    if (qcm.empty()) return svuotaRiga("lblVolCemento");
-    mostraRiga("lblVolCemento", "Cemento : " + qcm + " kg/mc");
-}
-
-void frmSfondo::getMassaCV(Integer qta, const std::string& tipo) {
-    if (qta == 0) return svuotaRiga("lblCV");
-    mostraRiga("lblCV", tipo + " = " + numero(qta) + " kg/mc");
-}
-
-void frmSfondo::getRckFinale(Integer rfin) {
-    if (rfin <= 0) return svuotaRiga("lblRckFinale");
-    const char* prefisso = shell::provini(designState()) == shell::Provini::cilindri ? "fck*: " : "Rck*: ";
-    mostraRiga("lblRckFinale", prefisso + numero(rfin) + " N/mm²");
-}
-
-void frmSfondo::getACMin(double acm) {
-    label("lblACMin").caption = acm == 0 ? "" : testiPannello().acMin + numero(acm);
-}
-
-void frmSfondo::getClasseConsistenza(const std::string& qcs) {
-    if (qcs.empty()) return svuotaRiga("lblSlumpSel");
-    const bool autocompattante = testiPannello().consistenzaNumerica && basic::val(qcs) >= 6;
-    mostraRiga("lblSlumpSel", autocompattante ? "Classe Consistenza : SCC" : "Classe Consistenza : S" + qcs);
-}
-
-void frmSfondo::getClasseGetto(const std::string& qcg) {
-    if (qcg.empty()) return svuotaRiga("lblSlumpCmGetto");
-    mostraRiga("lblSlumpCmGetto", "Slump Getto : " + qcg + " cm");
-}
-
-void frmSfondo::getClasseMiscela(const std::string& qcm) {
-    if (qcm.empty()) return svuotaRiga("lblSlumpCmMiscelazione");
-    mostraRiga("lblSlumpCmMiscelazione", "Slump Miscelazione : " + qcm + " cm");
-}
-
-void frmSfondo::getAddRitardante(const std::string& ari) {
-    if (ari.empty()) return svuotaRiga("lblRitardante");
-    mostraRiga("lblRitardante", ari == "R" ? "additivo : R 0.36%" : "additivo : " + ari + "%");
-}
-
-void frmSfondo::getTipoAggregato(const std::string& tpa) {
-    if (tpa.empty()) return svuotaRiga("lblAggregato");
-    mostraRiga("lblAggregato", "Aggregato " + tpa + ":");
-}
-
-void frmSfondo::getMassaAggregato(Integer qta) {
-    if (qta == 0) return svuotaRiga("lblQtAggregato");
-    mostraRiga("lblQtAggregato", numero(qta) + " kg/mc");
-}
-
-void frmSfondo::getVolAggregato(Integer vla) {
-    if (vla == 0) return svuotaRiga("lblVolAggregato");
-    mostraRiga("lblVolAggregato", numero(vla) + " l/mc");
-}
-
-void frmSfondo::getMassaVolumica(double mav) {
-    if (mav == 0) return svuotaRiga("lblMassaVolumica");
-    mostraRiga("lblMassaVolumica", "Massa Volumica " + numero(mav) + " kg/l");
-}
-
-void frmSfondo::getDiametroMax(double dmx) {
-    if (dmx == 0) return svuotaRiga("lblDmaxA");
-    mostraRiga("lblDmaxA", "Dmax " + numero(dmx) + " mm");
-}
-
-void frmSfondo::getAriaInglIntr(Integer aii) {
-    if (aii == 0) return svuotaRiga("lblAria");
-    mostraRiga("lblAria", (aii <= 20 ? "Aria intrappolata " : "Aria inglobata ") + numero(aii) + " l/mc");
-}
-
-void frmSfondo::getAddFluidificante(const std::string& afl) {
-    if (afl.empty()) return svuotaRiga("lblAdditiviFlu");
-    mostraRiga("lblAdditiviFlu", "riduttore acqua : " + afl + "%");
-}
-
-void frmSfondo::getFine(bool fin) {
-    for (const char* name : risultati)
-        label(name).foreColor = fin ? forms::coloreTestoEvidenziato : forms::coloreTestoPulsante;
 }
 
 void registerSummaryPanel() {
@@ -391,5 +286,9 @@ void registerSummaryPanel() {
 }
 
 frmSfondo& sfondo() { return forms::form<frmSfondo>("frmSfondo"); }
+
+void aggiornaPannello() {
+    if (auto* pannello = dynamic_cast<frmSfondo*>(forms::app().loaded("frmSfondo"))) pannello->mostra(designState());
+}
 
 }  // namespace panel

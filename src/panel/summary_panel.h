@@ -1,14 +1,15 @@
 #pragma once
 // The summary panel behind the question windows: one line per settled
-// requirement. Its display methods (get...) write the captions and the
-// visibility of their own labels and return nothing; a zero number or an
-// empty text clears the line. Four of them, given 0, also put their
-// water/cement limit back to 2 (no limit) in the design state.
+// requirement. It shows the lines the design state keeps for it
+// (DesignState::righePannello) and nothing else: every line is painted from
+// the state at once, when the panel opens and after every step.
 
+#include <optional>
 #include <string>
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/window.h"
+#include "shell/design_state.h"
 
 namespace panel {
 
@@ -30,71 +31,33 @@ struct TestiPannello {
     // The consistency class comes as its number: 6 and above read "SCC".
     bool consistenzaNumerica = false;
 };
-// The panel reads the texts in force at each call.
+// The panel reads the texts in force whenever it is painted.
 void impostaTestiPannello(const TestiPannello& testi);
 const TestiPannello& testiPannello();
 
 class frmSfondo : public forms::Window {
 public:
     frmSfondo();
+    // Placed in the main window and painted from the design state.
     void onLoad() override;
+    // A panel opened again starts empty: its lines in the state go too.
+    void onUnload() override;
 
-    void getTipoNorma(Integer sel);
-    void getArm(const std::string& arm);
-    void getTpoCemento(const std::string& cem);
-    void getCodCemento(const std::string& cod);
-    void getCeneriOpolveri(Integer Num);
-    void getControlloQ(const std::string& cq);
-    void getControlloQVal(double cqv);
-    void getCubici(const std::string& cub);
-    void getRck(Integer rck);
-    void getAcRck28(double sel);  // 0 also resets ACRcksel to 2
-    void getClasseEsp(const std::string& cEsposizione, double valCEsposizione);
-    void getImperm(bool imper);  // false also resets ACImpermeabile to 2
-    void getFlesTraz(const std::string& fttp, double ftva);
-    void getACFlesTraz(double aft);  // 0 also resets ACFlesTraz to 2
-    void getVap(const std::string& vap);
-    void getVap2(const std::string& vap2);
-    void getVap3(const std::string& vap3);
-    void getVap4(const std::string& vap4);
-    void getDatiScassero(Integer ggScas, const std::string& tempScas);
-    void getRcmScassero(double rcs);
-    void getACVapore(double sel);  // 0 also resets ACRiferimentoVap and rapACScassero to 2
-    void getQtAcqua(const std::string& acq);
-    void getQtCemento(const std::string& qcm);
-    void getMassaCV(Integer qta, const std::string& tipo);
-    void getRckFinale(Integer rfin);
-    void getACMin(double acm);
-    void getClasseConsistenza(const std::string& qcs);
-    void getClasseGetto(const std::string& qcg);
-    void getClasseMiscela(const std::string& qcm);
-    void getAddRitardante(const std::string& ari);
-    void getTipoAggregato(const std::string& tpa);
-    void getMassaAggregato(Integer qta);
-    void getVolAggregato(Integer vla);
-    void getMassaVolumica(double mav);
-    void getDiametroMax(double dmx);
-    void getAriaInglIntr(Integer aii);
-    void getAddFluidificante(const std::string& afl);
-    // True marks the mix as finished: the result lines take the highlight
-    // text colour; False gives them the normal colour again.
-    void getFine(bool fin);
-
-    std::any memento() const override { return tipoCemento_; }
-    void restoreMemento(const std::any& m) override { tipoCemento_ = std::any_cast<std::string>(m); }
+    // Every line as the state's record of the panel has it.
+    void mostra(const shell::DesignState& stato);
 
 private:
     forms::Control& label(const char* name) const { return control(name); }
-    // A line shown with its caption, or hidden and emptied.
-    void mostraRiga(const char* name, const std::string& caption);
-    void svuotaRiga(const char* name);
-
-    std::string tipoCemento_;  // the cement type last given to getTpoCemento
+    // A line shown with its caption, or hidden and emptied; a line never
+    // written since the panel opened is shown and empty.
+    void riga(const char* name, const std::optional<std::string>& caption);
 };
 
 // Registers the panel's window name with the application.
 void registerSummaryPanel();
 // The panel, opened (and laid out anew) when it is not open.
 frmSfondo& sfondo();
+// Paints the panel from the design state when it is open.
+void aggiornaPannello();
 
 }  // namespace panel

@@ -4,29 +4,10 @@
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "rules/rounding.h"
 #include "shell/connection.h"
 #include "shell/design_saving.h"
 
 namespace shell {
-
-namespace {
-
-using rules::intM;
-
-void mostraSulPannello(const DesignState& s) {
-    panel::frmSfondo& pannello = panel::sfondo();
-    pannello.show();
-    pannello.getTpoCemento(s.tpoCemento);
-    pannello.getQtAcqua(basic::numberText(s.qtAcqua));
-    panel::mostraLegante(pannello, s.qtCemento, s.CenereOFumo);
-    pannello.getDiametroMax(s.dMax);
-    pannello.getTipoAggregato(s.Aggregato);
-    pannello.getVolAggregato(intM(1000 - (s.qtCemento / 3.1 + s.qtAcqua + s.ariaIntIng)));
-    if (s.tpoAdditivo != " ") pannello.getAddFluidificante(s.tpoAdditivo);
-}
-
-}  // namespace
 
 void caricaDati(const std::string& name) { caricaDatiCon(name, rigaMix()); }
 
@@ -46,7 +27,7 @@ void caricaDatiCon(const std::string& name, const RigaMix& riga) {
     riga.leggi(rec, loaded);
     loaded.dettagliAggregati = true;
     designState() = loaded;
-    mostraSulPannello(designState());
+    panel::mostraDesignCaricato();
 
     stampaRiepilogo(riga);
 }

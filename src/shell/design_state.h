@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "platform/basic/numbers.h"
+#include "shell/panel_record.h"
 
 namespace shell {
 
@@ -155,6 +156,9 @@ struct DesignState {
 
     // The earlier edition only: chloride-content class of its question 15b.
     std::string CloruroVal;
+
+    // The lines of the summary panel.
+    RighePannello righePannello;
 };
 
 // The design of the session in use.

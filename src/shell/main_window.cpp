@@ -2,6 +2,7 @@
 
 #include "aggregates/list/archive_list.h"
 #include "grading/sieve_series.h"
+#include "panel/panel_lines.h"
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "shell/connection.h"
@@ -47,7 +48,7 @@ void frmMDI::onLoad() {
     left = 20;
     // The design state already holds its start values; the summary panel
     // is loaded once and kept hidden until a design starts.
-    panel::sfondo().getFine(false);
+    panel::getFine(false);
     panel::sfondo().hide();
 }
 

@@ -1,5 +1,6 @@
 #include "wizard/navigation.h"
 
+#include "panel/panel_lines.h"
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "shell/design_state.h"
@@ -13,10 +14,10 @@ namespace {
 // window frmQuery1 closed when open, the structure question frmQuery2
 // shown and the panel's result lines in their normal colour.
 void riordinadatiIniziali() {
-    panel::sfondo().getClasseEsp("", 0);
+    panel::getClasseEsp("", 0);
     if (forms::Window* start = forms::app().loaded("frmQuery1")) start->unload();
     forms::form("frmQuery2").show();
-    panel::sfondo().getFine(false);
+    panel::getFine(false);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/forms/application.h"
 #include "shell/design_state.h"
 #include "support/headless_application.h"
+#include "support/painted_panel.h"
 
 class PanelTest : public ::testing::Test {
 protected:
@@ -31,7 +32,7 @@ protected:
         basic::setDecimalSeparator(separator_);
     }
 
-    static forms::Control& label(const std::string& name) { return panel::sfondo().control(name); }
+    static forms::Control& label(const std::string& name) { return testing_support::pannelloDipinto().control(name); }
     static const std::string& caption(const std::string& name) { return label(name).caption; }
 
 private:

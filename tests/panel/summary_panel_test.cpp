@@ -1,7 +1,9 @@
 #include <functional>
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "panel_fixture.h"
+#include "support/painted_panel.h"
 
 namespace {
 
@@ -18,160 +20,155 @@ struct Line {
 
 TEST_F(PanelTest, DisplayMethodsWriteTheirLines) {
     const Line lines[] = {
-        {"norm 1", [] { sfondo().getTipoNorma(1); }, "lblTipoNorma", "UNI 11104", true},
-        {"norm 2", [] { sfondo().getTipoNorma(2); }, "lblTipoNorma", "UNI EN 206", true},
-        {"norm 3", [] { sfondo().getTipoNorma(3); }, "lblTipoNorma", "", true},
-        {"norm 0", [] { sfondo().getTipoNorma(0); }, "lblTipoNorma", "", false},
-        {"structure", [] { sfondo().getArm("c.a. normale più"); }, "lblArmata", "C.A. NORMALE PIÙ", true},
-        {"fly ash", [] { sfondo().getCeneriOpolveri(2); }, "lblCenereFumo", " CV 20-25%", true},
-        {"silica fume", [] { sfondo().getCeneriOpolveri(4); }, "lblCenereFumo",
+        {"structure", [] { panel::getArm("c.a. normale più"); }, "lblArmata", "C.A. NORMALE PIÙ", true},
+        {"fly ash", [] { panel::getCeneriOpolveri(2); }, "lblCenereFumo", " CV 20-25%", true},
+        {"silica fume", [] { panel::getCeneriOpolveri(4); }, "lblCenereFumo",
          " SF 10% (Il contenuto d'acqua d'impasto aumenterà del 5%)", true},
         {"addition 5 keeps",
          [] {
-             sfondo().getCeneriOpolveri(1);
-             sfondo().getCeneriOpolveri(5);
+             panel::getCeneriOpolveri(1);
+             panel::getCeneriOpolveri(5);
          },
          "lblCenereFumo", " CV 10-15%", true},
         {"addition -1",
          [] {
-             sfondo().getCeneriOpolveri(1);
-             sfondo().getCeneriOpolveri(-1);
+             panel::getCeneriOpolveri(1);
+             panel::getCeneriOpolveri(-1);
          },
          "lblCenereFumo", "", true},
-        {"control", [] { sfondo().getControlloQ("A"); }, "lblControlloQ", "Controllo di qualita' di tipo :A", true},
-        {"k s", [] { sfondo().getControlloQVal(4.5); }, "lblControlloQVal", "K·s: 4.5N/mm²", true},
-        {"specimens", [] { sfondo().getCubici("Cubici"); }, "lblCubici", "Provini : Cubici", true},
+        {"control", [] { panel::getControlloQ("A"); }, "lblControlloQ", "Controllo di qualita' di tipo :A", true},
+        {"k s", [] { panel::getControlloQVal(4.5); }, "lblControlloQVal", "K·s: 4.5N/mm²", true},
+        {"specimens", [] { panel::getCubici("Cubici"); }, "lblCubici", "Provini : Cubici", true},
         {"rck cubes",
          [] {
              designState().Cubici = "Cubici";
-             sfondo().getRck(30);
+             panel::getRck(30);
          },
          "lblRck", "Rck : 30N/mm²", true},
-        {"rck cylinders", [] { sfondo().getRck(25); }, "lblRck", "fck : 25N/mm²", true},
+        {"rck cylinders", [] { panel::getRck(25); }, "lblRck", "fck : 25N/mm²", true},
         {"rck 0",
          [] {
-             sfondo().getRck(30);
-             sfondo().getRck(0);
+             panel::getRck(30);
+             panel::getRck(0);
          },
          "lblRck", "", true},
         {"a/c1 cubes",
          [] {
              designState().Cubici = "Cubici";
              designState().rck28 = 38;
-             sfondo().getAcRck28(0.55);
+             panel::getAcRck28(0.55);
          },
          "lblRck28", "Rcm28: 38N/mm²", true},
         {"a/c1 cylinders, whole sum halves to even",
          [] {
              designState().rckSel = 31;
              designState().kDelta = 2.5;
-             sfondo().getAcRck28(0.55);
+             panel::getAcRck28(0.55);
          },
          "lblRck28", "fcm28: 34N/mm²", true},
-        {"a/c1", [] { sfondo().getAcRck28(0.55); }, "lblACRck28", "==> (a/c)1      = 0.55", true},
-        {"imperm", [] { sfondo().getImperm(true); }, "lblACImperm", "==> (a/c)3      = 0.55", true},
+        {"a/c1", [] { panel::getAcRck28(0.55); }, "lblACRck28", "==> (a/c)1      = 0.55", true},
+        {"imperm", [] { panel::getImperm(true); }, "lblACImperm", "==> (a/c)3      = 0.55", true},
         {"imperm off",
          [] {
-             sfondo().getImperm(true);
-             sfondo().getImperm(false);
+             panel::getImperm(true);
+             panel::getImperm(false);
          },
          "lblImperm", "E' richiesto un CLS impermeabile secondo norma EN 206", false},
-        {"flexural kind", [] { sfondo().getFlesTraz("Flessione", 4.5); }, "lblFlesTrazTpo", "flessione", true},
-        {"flexural value", [] { sfondo().getFlesTraz("Flessione", 4.5); }, "lblFlesTrazVal", "4.5", true},
-        {"flexural note", [] { sfondo().getFlesTraz("Trazione", 3); }, "lblFlesTrazNote2", " a  28gg :  ", true},
+        {"flexural kind", [] { panel::getFlesTraz("Flessione", 4.5); }, "lblFlesTrazTpo", "flessione", true},
+        {"flexural value", [] { panel::getFlesTraz("Flessione", 4.5); }, "lblFlesTrazVal", "4.5", true},
+        {"flexural note", [] { panel::getFlesTraz("Trazione", 3); }, "lblFlesTrazNote2", " a  28gg :  ", true},
         {"flexural off",
          [] {
-             sfondo().getFlesTraz("Trazione", 3);
-             sfondo().getFlesTraz("", 3);
+             panel::getFlesTraz("Trazione", 3);
+             panel::getFlesTraz("", 3);
          },
          "lblFlesTrazVal", "", true},
         {"flexural off hides",
          [] {
-             sfondo().getFlesTraz("Trazione", 3);
-             sfondo().getFlesTraz("", 3);
+             panel::getFlesTraz("Trazione", 3);
+             panel::getFlesTraz("", 3);
          },
          "lblFlesTrazNote3", "N/mm²", false},
-        {"a/c4", [] { sfondo().getACFlesTraz(0.48); }, "lblACFlesTraz", "==> (a/c)4      = 0.48", true},
-        {"steam 1", [] { sfondo().getVap("t: 1 - 2  "); }, "lblVapore1", "t: 1 - 2  ", true},
+        {"a/c4", [] { panel::getACFlesTraz(0.48); }, "lblACFlesTraz", "==> (a/c)4      = 0.48", true},
+        {"steam 1", [] { panel::getVap("t: 1 - 2  "); }, "lblVapore1", "t: 1 - 2  ", true},
         {"steam 4",
          [] {
-             sfondo().getVap4("x");
-             sfondo().getVap4("");
+             panel::getVap4("x");
+             panel::getVap4("");
          },
          "lblVapore4", "", true},
-        {"stripping days", [] { sfondo().getDatiScassero(3, "5-9"); }, "lblGiorniScassero", "3gg", true},
-        {"stripping temperature", [] { sfondo().getDatiScassero(3, "5-9"); }, "lblTemperaturaScassero", "(T 5-9°C)",
+        {"stripping days", [] { panel::getDatiScassero(3, "5-9"); }, "lblGiorniScassero", "3gg", true},
+        {"stripping temperature", [] { panel::getDatiScassero(3, "5-9"); }, "lblTemperaturaScassero", "(T 5-9°C)",
          true},
         {"stripping off keeps captions",
          [] {
-             sfondo().getDatiScassero(3, "5-9");
-             sfondo().getDatiScassero(0, "");
+             panel::getDatiScassero(3, "5-9");
+             panel::getDatiScassero(0, "");
          },
          "lblTemperaturaScassero", "(T 5-9°C)", false},
         {"stripping again",
          [] {
-             sfondo().getDatiScassero(3, "5-9");
-             sfondo().getDatiScassero(0, "");
-             sfondo().getDatiScassero(7, "31-37");
+             panel::getDatiScassero(3, "5-9");
+             panel::getDatiScassero(0, "");
+             panel::getDatiScassero(7, "31-37");
          },
          "lblGiorniScassero", "7gg", true},
-        {"stripping strength", [] { sfondo().getRcmScassero(12.5); }, "lblRcmScassero", ":12.5N/mm²", true},
-        {"a/c5", [] { sfondo().getACVapore(0.52); }, "lblACVapore", "==> (a/c)5      = 0.52", true},
-        {"no accelerator", [] { sfondo().getACVapore(0.52); }, "lblAccelerante", "+ accelerante", false},
+        {"stripping strength", [] { panel::getRcmScassero(12.5); }, "lblRcmScassero", ":12.5N/mm²", true},
+        {"a/c5", [] { panel::getACVapore(0.52); }, "lblACVapore", "==> (a/c)5      = 0.52", true},
+        {"no accelerator", [] { panel::getACVapore(0.52); }, "lblAccelerante", "+ accelerante", false},
         {"accelerator",
          [] {
              designState().additivoScassero = true;
-             sfondo().getACVapore(0.52);
+             panel::getACVapore(0.52);
          },
          "lblAccelerante", "+ accelerante", true},
-        {"water", [] { sfondo().getQtAcqua("180"); }, "lblAcqua", "Acqua : 180 kg/mc", true},
+        {"water", [] { panel::getQtAcqua("180"); }, "lblAcqua", "Acqua : 180 kg/mc", true},
         {"water off",
          [] {
-             sfondo().getQtAcqua("180");
-             sfondo().getQtAcqua("");
+             panel::getQtAcqua("180");
+             panel::getQtAcqua("");
          },
          "lblAcqua", "", false},
-        {"cement", [] { sfondo().getQtCemento("320"); }, "lblVolCemento", "Cemento : 320 kg/mc", true},
-        {"addition mass", [] { sfondo().getMassaCV(40, "CV"); }, "lblCV", "CV = 40 kg/mc", true},
-        {"addition mass 0", [] { sfondo().getMassaCV(0, "FS"); }, "lblCV", "", false},
-        {"final strength", [] { sfondo().getRckFinale(35); }, "lblRckFinale", "Rck*: 35 N/mm²", true},
+        {"cement", [] { panel::getQtCemento("320"); }, "lblVolCemento", "Cemento : 320 kg/mc", true},
+        {"addition mass", [] { panel::getMassaCV(40, "CV"); }, "lblCV", "CV = 40 kg/mc", true},
+        {"addition mass 0", [] { panel::getMassaCV(0, "FS"); }, "lblCV", "", false},
+        {"final strength", [] { panel::getRckFinale(35); }, "lblRckFinale", "Rck*: 35 N/mm²", true},
         {"final strength cylinders",
          [] {
              designState().Cubici = "Cilindrici";
-             sfondo().getRckFinale(30);
+             panel::getRckFinale(30);
          },
          "lblRckFinale", "fck*: 30 N/mm²", true},
         {"final strength, earlier edition's cylinders",
          [] {
              designState().Cubici = "Cylinder";
-             sfondo().getRckFinale(30);
+             panel::getRckFinale(30);
          },
          "lblRckFinale", "fck*: 30 N/mm²", true},
-        {"final strength 0", [] { sfondo().getRckFinale(0); }, "lblRckFinale", "", false},
+        {"final strength 0", [] { panel::getRckFinale(0); }, "lblRckFinale", "", false},
         {"final strength -4",
          [] {
-             sfondo().getRckFinale(35);
-             sfondo().getRckFinale(-4);
+             panel::getRckFinale(35);
+             panel::getRckFinale(-4);
          },
          "lblRckFinale", "", false},
-        {"a/c min", [] { sfondo().getACMin(0.45); }, "lblACMin", "<==  (a/c)min  = 0.45", true},
-        {"consistency", [] { sfondo().getClasseConsistenza("4"); }, "lblSlumpSel", "Classe Consistenza : S4", true},
-        {"casting", [] { sfondo().getClasseGetto("18"); }, "lblSlumpCmGetto", "Slump Getto : 18 cm", true},
-        {"mixing", [] { sfondo().getClasseMiscela("22"); }, "lblSlumpCmMiscelazione", "Slump Miscelazione : 22 cm",
-         true},
-        {"retarder R", [] { sfondo().getAddRitardante("R"); }, "lblRitardante", "additivo : R 0.36%", true},
-        {"retarder", [] { sfondo().getAddRitardante("0.2"); }, "lblRitardante", "additivo : 0.2%", true},
-        {"retarder off", [] { sfondo().getAddRitardante(""); }, "lblRitardante", "", false},
-        {"aggregate", [] { sfondo().getTipoAggregato("Naturale"); }, "lblAggregato", "Aggregato Naturale:", true},
-        {"aggregate mass", [] { sfondo().getMassaAggregato(1850); }, "lblQtAggregato", "1850 kg/mc", true},
-        {"aggregate volume", [] { sfondo().getVolAggregato(690); }, "lblVolAggregato", "690 l/mc", true},
-        {"density", [] { sfondo().getMassaVolumica(2.65); }, "lblMassaVolumica", "Massa Volumica 2.65 kg/l", true},
-        {"dmax", [] { sfondo().getDiametroMax(31.5); }, "lblDmaxA", "Dmax 31.5 mm", true},
-        {"dmax off", [] { sfondo().getDiametroMax(0); }, "lblDmaxA", "", false},
-        {"trapped air", [] { sfondo().getAriaInglIntr(20); }, "lblAria", "Aria intrappolata 20 l/mc", true},
-        {"entrained air", [] { sfondo().getAriaInglIntr(21); }, "lblAria", "Aria inglobata 21 l/mc", true},
-        {"air off", [] { sfondo().getAriaInglIntr(0); }, "lblAria", "", false},
-        {"water reducer", [] { sfondo().getAddFluidificante("FL 0.3"); }, "lblAdditiviFlu", "riduttore acqua : FL 0.3%",
+        {"a/c min", [] { panel::getACMin(0.45); }, "lblACMin", "<==  (a/c)min  = 0.45", true},
+        {"consistency", [] { panel::getClasseConsistenza("4"); }, "lblSlumpSel", "Classe Consistenza : S4", true},
+        {"casting", [] { panel::getClasseGetto("18"); }, "lblSlumpCmGetto", "Slump Getto : 18 cm", true},
+        {"mixing", [] { panel::getClasseMiscela("22"); }, "lblSlumpCmMiscelazione", "Slump Miscelazione : 22 cm", true},
+        {"retarder R", [] { panel::getAddRitardante("R"); }, "lblRitardante", "additivo : R 0.36%", true},
+        {"retarder", [] { panel::getAddRitardante("0.2"); }, "lblRitardante", "additivo : 0.2%", true},
+        {"retarder off", [] { panel::getAddRitardante(""); }, "lblRitardante", "", false},
+        {"aggregate", [] { panel::getTipoAggregato("Naturale"); }, "lblAggregato", "Aggregato Naturale:", true},
+        {"aggregate mass", [] { panel::getMassaAggregato(1850); }, "lblQtAggregato", "1850 kg/mc", true},
+        {"aggregate volume", [] { panel::getVolAggregato(690); }, "lblVolAggregato", "690 l/mc", true},
+        {"density", [] { panel::getMassaVolumica(2.65); }, "lblMassaVolumica", "Massa Volumica 2.65 kg/l", true},
+        {"dmax", [] { panel::getDiametroMax(31.5); }, "lblDmaxA", "Dmax 31.5 mm", true},
+        {"dmax off", [] { panel::getDiametroMax(0); }, "lblDmaxA", "", false},
+        {"trapped air", [] { panel::getAriaInglIntr(20); }, "lblAria", "Aria intrappolata 20 l/mc", true},
+        {"entrained air", [] { panel::getAriaInglIntr(21); }, "lblAria", "Aria inglobata 21 l/mc", true},
+        {"air off", [] { panel::getAriaInglIntr(0); }, "lblAria", "", false},
+        {"water reducer", [] { panel::getAddFluidificante("FL 0.3"); }, "lblAdditiviFlu", "riduttore acqua : FL 0.3%",
          true},
     };
     for (const auto& line : lines) {
@@ -183,23 +180,58 @@ TEST_F(PanelTest, DisplayMethodsWriteTheirLines) {
 }
 
 TEST_F(PanelTest, CementLineAppendsTheClassToWhatItShows) {
-    sfondo().getTpoCemento("CEM I");
-    sfondo().getCodCemento("42.5 R");
+    panel::getTpoCemento("CEM I");
+    panel::getCodCemento("42.5 R");
     EXPECT_EQ(caption("lblTpoCemento"), "Cemento selezionato : CEM I  42.5 R");
-    sfondo().getCodCemento("42.5 R");
+    panel::getCodCemento("42.5 R");
     EXPECT_EQ(caption("lblTpoCemento"), "Cemento selezionato : CEM I  42.5 R  42.5 R");
-    sfondo().getCodCemento("");  // rebuilt from the stored type alone
+    panel::getCodCemento("");  // rebuilt from the stored type alone
     EXPECT_EQ(caption("lblTpoCemento"), "Cemento selezionato : CEM I");
-    sfondo().getTpoCemento("");
-    sfondo().getCodCemento("");
+    panel::getTpoCemento("");
+    panel::getCodCemento("");
     EXPECT_EQ(caption("lblTpoCemento"), "");
 }
 
 TEST_F(PanelTest, ClosingForgetsTheStoredCementType) {
-    sfondo().getTpoCemento("CEM II/A-L");
+    panel::getTpoCemento("CEM II/A-L");
     sfondo().unload();
-    sfondo().getCodCemento("");
+    panel::getCodCemento("");
     EXPECT_EQ(caption("lblTpoCemento"), "");
+}
+
+// Every label as the panel shows it.
+std::string shown() {
+    std::string text;
+    for (const auto& c : testing_support::pannelloDipinto().controls())
+        text += c->name() + (c->visible ? " shown " : " hidden ") + c->caption + " " + std::to_string(c->foreColor.r) +
+                "," + std::to_string(c->foreColor.g) + "," + std::to_string(c->foreColor.b) + "\n";
+    return text;
+}
+
+// The lines are the state's: a panel opened again starts empty, and the
+// state the lines were written into paints them all back.
+TEST_F(PanelTest, PaintedFromTheStateAlone) {
+    designState().TipoNorma = 1;
+    designState().Cubici = "Cubici";
+    designState().rckCE = 40;
+    designState().additivoAerante = true;
+    panel::getTpoCemento("CEM I");
+    panel::getCodCemento("42.5 R");
+    panel::getClasseEsp("XF3", 0.5);
+    panel::getRck(30);
+    panel::getQtAcqua("180");
+    panel::getDatiScassero(3, "17-23");
+    panel::getDatiScassero(0, "");
+    panel::getACVapore(0.45);
+    panel::getFine(true);
+    const std::string before = shown();
+    const shell::DesignState state = designState();
+
+    sfondo().unload();
+    EXPECT_EQ(caption("lblTpoCemento"), "");
+    EXPECT_FALSE(label("lblAddAerante").visible);
+    designState() = state;
+    EXPECT_EQ(shown(), before);
 }
 
 struct ClassLine {
@@ -227,7 +259,7 @@ TEST_F(PanelTest, ExposureClassLine) {
         designState().TipoNorma = 1;
         designState().Cubici = line.cubici;
         designState().rckCE = line.rckCE;
-        sfondo().getClasseEsp(line.classe, line.value);
+        panel::getClasseEsp(line.classe, line.value);
         EXPECT_TRUE(label("lblClasseEsposizione").visible) << line.classe;
         EXPECT_EQ(caption("lblClasseEsposizioneVal"), line.classCaption) << line.classe << " " << line.value;
         EXPECT_EQ(caption("lblACClasEspo"), line.limitCaption) << line.classe << " " << line.value;
@@ -237,15 +269,15 @@ TEST_F(PanelTest, ExposureClassLine) {
 TEST_F(PanelTest, AirLabelsShowWithAirAndHideOnlyWithAnEmptyClass) {
     designState().TipoNorma = 1;
     designState().additivoAerante = true;
-    sfondo().getClasseEsp("XF3", 0.5);
+    panel::getClasseEsp("XF3", 0.5);
     EXPECT_TRUE(label("lblAddAerante").visible);
     EXPECT_TRUE(label("lblAddAerante2").visible);
 
     designState().additivoAerante = false;
-    sfondo().getClasseEsp("XC2", 0.6);
+    panel::getClasseEsp("XC2", 0.6);
     EXPECT_TRUE(label("lblAddAerante").visible);
 
-    sfondo().getClasseEsp("", 0);
+    panel::getClasseEsp("", 0);
     EXPECT_FALSE(label("lblAddAerante").visible);
     EXPECT_FALSE(label("lblAddAerante2").visible);
     EXPECT_FALSE(label("lblClasseEsposizione").visible);
@@ -254,23 +286,23 @@ TEST_F(PanelTest, AirLabelsShowWithAirAndHideOnlyWithAnEmptyClass) {
 
 TEST_F(PanelTest, NumbersTakeTheLocaleSeparatorButFixedTextsKeepTheirPoint) {
     basic::setDecimalSeparator(',');
-    sfondo().getACMin(0.45);
-    sfondo().getImperm(true);
-    sfondo().getAddRitardante("R");
+    panel::getACMin(0.45);
+    panel::getImperm(true);
+    panel::getAddRitardante("R");
     EXPECT_EQ(caption("lblACMin"), "<==  (a/c)min  = 0,45");
     EXPECT_EQ(caption("lblACImperm"), "==> (a/c)3      = 0.55");
     EXPECT_EQ(caption("lblRitardante"), "additivo : R 0.36%");
 }
 
 TEST_F(PanelTest, FinishedMixColoursTheResultLines) {
-    sfondo().getFine(true);
+    panel::getFine(true);
     for (const char* name : {"lblTpoCemento", "lblAcqua", "lblVolCemento", "lblAggregato", "lblAdditiviFlu", "lblCV",
                              "lblClasseEsposizioneVal", "lblQtAggregato", "lblDmaxA"}) {
         EXPECT_EQ(label(name).foreColor, forms::coloreTestoEvidenziato) << name;
     }
     EXPECT_EQ(label("lblRckFinale").foreColor, forms::rgb(255, 0, 0));
     EXPECT_EQ(label("lblSlumpSel").foreColor, forms::coloreTestoPulsante);
-    sfondo().getFine(false);
+    panel::getFine(false);
     EXPECT_EQ(label("lblDmaxA").foreColor, forms::coloreTestoPulsante);
 }
 

@@ -1,4 +1,5 @@
 #include "rules/rules_fixture.h"
+#include "support/painted_panel.h"
 
 #include <string>
 
@@ -89,7 +90,9 @@ void RulesTest::TearDown() { session_.reset(); }
 
 void RulesTest::sql(const std::string& statement) { shell::cnn1().execute(statement); }
 
-const std::string& RulesTest::caption(const std::string& label) { return panel::sfondo().control(label).caption; }
+const std::string& RulesTest::caption(const std::string& label) {
+    return testing_support::pannelloDipinto().control(label).caption;
+}
 
 bool RulesTest::shown(const std::string& window) { return testing_support::isShown(window); }
 

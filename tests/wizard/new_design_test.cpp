@@ -6,7 +6,9 @@
 #include <map>
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "shell/design_fields.h"
+#include "support/painted_panel.h"
 #include "wizard/wizard_fixture.h"
 
 namespace {
@@ -76,8 +78,8 @@ TEST_F(NewDesign, ClearsTheClassAndOpensTheStructureQuestion) {
     s.ggScassero = 3;
     s.contaAggregati = 4;
     s.classeAgente = "XA2";
-    panel::sfondo().getClasseEsp("XC4", 0.5);
-    panel::sfondo().getFine(true);
+    panel::getClasseEsp("XC4", 0.5);
+    panel::getFine(true);
 
     nuovo();
 
@@ -89,9 +91,10 @@ TEST_F(NewDesign, ClearsTheClassAndOpensTheStructureQuestion) {
     EXPECT_EQ(s.ggScassero, 0);
     EXPECT_EQ(s.contaAggregati, 1);
     EXPECT_EQ(s.classeAgente, "");
-    EXPECT_FALSE(panel::sfondo().control("lblClasseEsposizione").visible);
+    EXPECT_FALSE(testing_support::pannelloDipinto().control("lblClasseEsposizione").visible);
     EXPECT_EQ(panel("lblClasseEsposizioneVal"), "");
-    EXPECT_EQ(panel::sfondo().control("lblClasseEsposizioneVal").foreColor, forms::coloreTestoPulsante);
+    EXPECT_EQ(testing_support::pannelloDipinto().control("lblClasseEsposizioneVal").foreColor,
+              forms::coloreTestoPulsante);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "questions/question_families.h"
 #include "shell/design_state.h"
 #include "support/headless_application.h"
+#include "support/painted_panel.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/dispatcher.h"
 
@@ -71,7 +72,9 @@ protected:
     static void dblClick(const std::string& form, const std::string& name) { forms::userDblClick(control(form, name)); }
     static void back(const std::string& form) { click(form, "cmdBack"); }
 
-    static const std::string& panel(const std::string& label) { return panel::sfondo().control(label).caption; }
+    static const std::string& panel(const std::string& label) {
+        return testing_support::pannelloDipinto().control(label).caption;
+    }
 
     // The question windows now open.
     static std::vector<std::string> openQuestions() {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "panel/summary_panel.h"
+#include "panel/panel_lines.h"
 #include "questions/exposure/exposure_rows.h"
 
 namespace questions {
@@ -41,7 +41,7 @@ std::vector<QuestionRow> righe() {
                 },
             // Refers to the hint on buried structures.
             .etichette = {Etichetta{"Label1", "*", Posto{7200, 840, 255, 375}}},
-            .caricamento = [] { panel::sfondo().getClasseEsp("", 0); },
+            .caricamento = [] { panel::getClasseEsp("", 0); },
         },
     };
 }

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "panel/panel_steps.h"
-#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
@@ -47,7 +47,7 @@ void registraAggregato() {
         s.Aggregato = "Frantumato";
         s.Kf = 0.8;
     }
-    panel::sfondo().getTipoAggregato(s.Aggregato);
+    panel::getTipoAggregato(s.Aggregato);
 }
 
 // The tensile value into rckTrazioneSel, its limit (a/c)4 and the
@@ -127,17 +127,17 @@ void calcolaFlessionedashell() { calcolaFlessionedashellCon(rules::CorreggiDatiF
 void calcolaFlessionedashellCon(rules::Correzione correggiDatiFinali) {
     DesignState& s = designState();
     rules::limiteFlessione(basic::valComma(s.FormResponse));
-    panel::sfondo().getFlesTraz("Flessione", s.rckFlessioneSel);
-    panel::sfondo().getACFlesTraz(s.ACFlesTraz);
+    panel::getFlesTraz("Flessione", s.rckFlessioneSel);
+    panel::getACFlesTraz(s.ACFlesTraz);
     if (!s.Vapore) {
         forms::form("frmQuery15").show();
         return;
     }
     forms::form("frmQuery16").show();
     rules::rckFinaleFlessioneVapore(correggiDatiFinali);
-    if (s.ACRiferimento == s.ACRcksel) panel::sfondo().getRckFinale(s.rckSel);
+    if (s.ACRiferimento == s.ACRcksel) panel::getRckFinale(s.rckSel);
     else if (s.accValCE == s.valClasseEsposizione)
-        panel::sfondo().getRckFinale(rules::intM(s.rckFinale - rules::intM(s.kDelta)));
+        panel::getRckFinale(rules::intM(s.rckFinale - rules::intM(s.kDelta)));
 }
 
 void risposta14_2_1() {
@@ -157,8 +157,8 @@ void risposta14_2_1Con(const std::string& parola, rules::Correzione correggiDati
         rules::rckFinaleDallaCurva(rules::VarianteFinale{});
         correggiDatiFinali();
     }
-    panel::sfondo().getFlesTraz(parola, s.rckTrazioneSel);
-    panel::sfondo().getACFlesTraz(s.ACFlesTraz);
+    panel::getFlesTraz(parola, s.rckTrazioneSel);
+    panel::getACFlesTraz(s.ACFlesTraz);
     if (!s.Vapore) {
         forms::form("frmQuery15").show();
         return;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "panel/summary_panel.h"
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
@@ -124,7 +124,7 @@ void risposta5() {
     } else {
         s.rckMax = basic::toInteger(rules::calcolaRckDaAC(0.3, "GEN", rules::scegliCurva(s).ccCemento, 0, 28));
     }
-    panel::sfondo().getCubici(s.Cubici);
+    panel::getCubici(s.Cubici);
 
     if (!s.Vapore) {
         forms::form("frmQuery11").show();
@@ -147,7 +147,7 @@ void risposta10() {
     if (forms::Window* pannello = forms::app().loaded(pannelloVapore)) pannello->unload();
     s.ACRiferimentoVap = std::min({s.acVap18h, s.acVap1gg, s.acVap3gg, s.acVap7gg, s.acVap28gg});
     s.acVapOri = s.ACRiferimentoVap;
-    panel::sfondo().getACVapore(s.ACRiferimentoVap);
+    panel::getACVapore(s.ACRiferimentoVap);
     s.ACRiferimento = s.ACRiferimentoVap;
     forms::form("frmQuery11").show();
 }

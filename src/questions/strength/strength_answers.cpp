@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
@@ -39,7 +40,7 @@ void limiteResistenzaRichiesta(bool controlloB) {
     s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACRcksel = limite;
     s.ACRiferimento = std::min(s.ACRiferimento, s.ACRcksel);
-    panel::sfondo().getAcRck28(s.ACRcksel);
+    panel::getAcRck28(s.ACRcksel);
 }
 
 void risposta11() {
@@ -52,24 +53,24 @@ void risposta11() {
         return;
     }
     s.rckSel = basic::toInteger(richiesta);
-    panel::sfondo().getRck(s.rckSel);
+    panel::getRck(s.rckSel);
     forms::form("frmQuery12").show();
 }
 
 void risposta12() {
     DesignState& s = designState();
     if (s.FormResponse != "A") {
-        panel::sfondo().getControlloQ("B");
+        panel::getControlloQ("B");
         // Moved in: GCC 12 misreports copying a one-letter literal (-Wrestrict).
         s.tpoControllo = std::string{"B"};
         forms::form("frmQuery12_B").show();
         return;
     }
-    panel::sfondo().getControlloQ("A");
+    panel::getControlloQ("A");
     s.tpoControllo = std::string{"A"};
     const bool cubi = shell::provini(s) == shell::Provini::cubi;
     s.kDelta = cubi ? 3.5 : 2.8;
-    panel::sfondo().getControlloQVal(s.kDelta);
+    panel::getControlloQVal(s.kDelta);
     s.rckSelPrec = s.rckSel;
     s.rck28 = cubi ? basic::toInteger(static_cast<long long>(s.rckSel) + 4) : rules::intM((s.rckSel + 3) / 0.8);
     limiteResistenzaRichiesta(false);
@@ -83,7 +84,7 @@ void risposta12B() {
     s.rck28 =
         basic::toInteger(static_cast<long long>(s.rckSel) + static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
     s.rckSelPrec = s.rck28;
-    panel::sfondo().getControlloQVal(s.kDelta);
+    panel::getControlloQVal(s.kDelta);
     limiteResistenzaRichiesta(true);
     forms::form(finestraEsposizione).show();
 }
@@ -95,12 +96,15 @@ void risposta13Con(rules::Avvisi (*calcolaCopriferro)(basic::Integer tipStr)) {
     if (s.FormResponse == "S") {
         s.Impermeabile = true;
         s.ACImpermeabile = 0.55;
-        panel::sfondo().getImperm(true);
+        panel::getImperm(true);
     } else if (s.FormResponse == "N") {
         s.Impermeabile = false;
     }
     forms::form("frmQuery14").show();
-    for (const std::string& avviso : calcolaCopriferro(s.Armatura ? 1 : 2)) forms::msgBox(avviso);
+    const rules::Avvisi avvisi = calcolaCopriferro(s.Armatura ? 1 : 2);
+    // The warnings come over the panel as this answer leaves it.
+    if (!avvisi.empty()) panel::aggiornaPannello();
+    for (const std::string& avviso : avvisi) forms::msgBox(avviso);
 }
 
 }  // namespace questions

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "panel/summary_panel.h"
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
@@ -104,7 +104,7 @@ std::optional<std::string> classeResistenza(const std::string& testo, Via via, d
 // The question and the classes shown follow the specimens, the structure
 // and the standard.
 void caricaClasse() {
-    panel::sfondo().getRck(0);
+    panel::getRck(0);
     const auto& s = designState();
     const bool cubi = shell::provini(s) == shell::Provini::cubi;
     forms::Window& w = forms::form("frmQuery11");
@@ -205,9 +205,9 @@ std::vector<QuestionRow> righeClasseEControllo() {
             .codici = {"A", "B"},
             .caricamento =
                 [] {
-                    panel::sfondo().getControlloQ("");
-                    panel::sfondo().getControlloQVal(0);
-                    panel::sfondo().getAcRck28(0);
+                    panel::getControlloQ("");
+                    panel::getControlloQVal(0);
+                    panel::getAcRck28(0);
                 },
         },
         QuestionRow{
@@ -222,7 +222,7 @@ std::vector<QuestionRow> righeClasseEControllo() {
                                     .posto = {480, 1320, 14052, 375}}},
             .verifica = wizard::Verifica::TestoLibero,
             .verificaPropria = scartoQuadratico,
-            .caricamento = [] { panel::sfondo().getAcRck28(0); },
+            .caricamento = [] { panel::getAcRck28(0); },
         },
         QuestionRow{
             .codice = "13",
@@ -231,7 +231,7 @@ std::vector<QuestionRow> righeClasseEControllo() {
             .testo = "E' richiesto un calcestruzzo impermeabile  ?  (S/N )",
             .nota = "(Ad esempio per vasche, serbatoi, gallerie, ecc.)",
             .verifica = wizard::Verifica::SiNo,
-            .caricamento = [] { panel::sfondo().getImperm(false); },
+            .caricamento = [] { panel::getImperm(false); },
         },
     };
 }

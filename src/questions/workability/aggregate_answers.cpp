@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
@@ -36,13 +37,13 @@ void acquaEAria() {
     const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     s.qtAcquaIde = acqua;
     s.ariaIntIng = aria;
-    panel::sfondo().getAriaInglIntr(s.ariaIntIng);
+    panel::getAriaInglIntr(s.ariaIntIng);
 }
 
 void quantitaAggregato() {
     acquaEAria();
     rules::calcolaAc();
-    panel::sfondo().getTipoAggregato(designState().Aggregato);
+    panel::getTipoAggregato(designState().Aggregato);
     rules::ricalcolaSfondoACA();
     panel::mostraQuantita();
 }
@@ -85,11 +86,10 @@ void righeProvvisorie(Arrotondamento a) {
     const basic::Integer cementoVolume = rules::intM(arrotondato(s.qtCemento / 3.1, a));
     const basic::Integer volume = rules::intM(1000.0 - (static_cast<double>(cementoVolume) + s.qtAcqua + s.ariaIntIng));
 
-    panel::frmSfondo& pannello = panel::sfondo();
-    pannello.getQtCemento(std::to_string(cemento));
-    if (!riparto.codice.empty()) pannello.getMassaCV(rules::intM(legante - cemento), riparto.codice);
-    pannello.getQtAcqua(std::to_string(s.qtAcqua));
-    pannello.getVolAggregato(volume);
+    panel::getQtCemento(std::to_string(cemento));
+    if (!riparto.codice.empty()) panel::getMassaCV(rules::intM(legante - cemento), riparto.codice);
+    panel::getQtAcqua(std::to_string(s.qtAcqua));
+    panel::getVolAggregato(volume);
 }
 
 // The water reducer of the code; the acrylic one cuts the slump loss too.
@@ -102,10 +102,10 @@ void applicaRiduttore(const char* codice, bool acrilico) {
     if (acrilico) s.valRidPRitardante = static_cast<basic::Integer>(p->riduzionePerdita);
     mostra("frmQuery21");
     if (acrilico) {
-        panel::sfondo().getClasseMiscela(
+        panel::getClasseMiscela(
             std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
     }
-    panel::sfondo().getAddFluidificante(s.tpoAdditivo);
+    panel::getAddFluidificante(s.tpoAdditivo);
     if (acrilico) {
         rules::calcolaACDaFin();
         rules::ricalcolaSfondoACA();
@@ -139,7 +139,7 @@ void risposta19_1() {
     // The flexural or tensile question has fixed the aggregate type.
     quantitaAggregato();
     mostraDopoAggregato();
-    panel::sfondo().getDiametroMax(s.dMax);
+    panel::getDiametroMax(s.dMax);
 }
 
 void risposta19_x() {
@@ -159,7 +159,7 @@ void risposta20() {
     if (s.FormResponse != "N") return;
     mostra("frmQuery21");
     s.valAdditivo = 0;
-    panel::sfondo().getAddFluidificante("");
+    panel::getAddFluidificante("");
     acquaRidotta();
     rules::calcolaACDaFin();
     righeProvvisorie(Arrotondamento::Arrotonda);

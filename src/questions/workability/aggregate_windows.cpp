@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grading/sieve_series.h"
+#include "panel/panel_lines.h"
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
@@ -39,12 +40,11 @@ const char* descrizioneDiametri(basic::Integer slumpCent, basic::Integer serie) 
 
 void caricaDiametro() {
     const auto& s = shell::designState();
-    panel::frmSfondo& pannello = panel::sfondo();
-    pannello.getTipoAggregato("");
-    pannello.getQtAcqua("");
-    pannello.getQtCemento("");
-    pannello.getVolAggregato(0);
-    pannello.getDiametroMax(0);
+    panel::getTipoAggregato("");
+    panel::getQtAcqua("");
+    panel::getQtCemento("");
+    panel::getVolAggregato(0);
+    panel::getDiametroMax(0);
     serieDiametro = s.TipoVagli;
     forms::form("frmQuery19_1").control("lblDesc").caption = descrizioneDiametri(s.slumpCent, serieDiametro);
 }
@@ -62,11 +62,9 @@ void mostraMixSenzaRiduttore() {
     auto& s = shell::designState();
     s.valAdditivo = 0;
     s.valRidPRitardante = static_cast<basic::Integer>(questions::riduzionePerditaRitardante());
-    panel::frmSfondo& pannello = panel::sfondo();
-    pannello.getAddFluidificante("");
-    pannello.getClasseMiscela(
-        std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
-    pannello.getQtAcqua(std::to_string(s.qtAcquaIde));
+    panel::getAddFluidificante("");
+    panel::getClasseMiscela(std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
+    panel::getQtAcqua(std::to_string(s.qtAcquaIde));
     rules::calcolaACDaFin();
     rules::ricalcolaSfondoACA();
     panel::mostraQuantita();
@@ -122,11 +120,10 @@ std::vector<QuestionRow> righe() {
                         {"2  = Frantumato", "", {7800, 1800, 4332, 492}}},
             .caricamento =
                 [] {
-                    panel::frmSfondo& pannello = panel::sfondo();
-                    pannello.getTipoAggregato("");
-                    pannello.getQtAcqua("");
-                    pannello.getQtCemento("");
-                    pannello.getVolAggregato(0);
+                    panel::getTipoAggregato("");
+                    panel::getQtAcqua("");
+                    panel::getQtCemento("");
+                    panel::getVolAggregato(0);
                 },
         },
         QuestionRow{
@@ -261,10 +258,9 @@ std::vector<QuestionRow> righe() {
                                               {"cmdConferm", Posto{8520, 2880, 2412, 732}, {}, {}},
                                               {"cdmEsc", Posto{11160, 2880, 2412, 732}, {}, {}},
                                           });
-                    panel::frmSfondo& pannello = panel::sfondo();
-                    pannello.getMassaAggregato(0);
-                    pannello.getMassaVolumica(0);
-                    pannello.getVolAggregato(0);
+                    panel::getMassaAggregato(0);
+                    panel::getMassaVolumica(0);
+                    panel::getVolAggregato(0);
                 },
         },
     };

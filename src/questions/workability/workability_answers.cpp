@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "panel/summary_panel.h"
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
@@ -83,8 +83,8 @@ void verificaRimedio() {
         mostra("frmQuery18_ec");
         return;
     }
-    panel::sfondo().getClasseMiscela(std::to_string(m));
-    panel::sfondo().getAddRitardante(s.ritardante);
+    panel::getClasseMiscela(std::to_string(m));
+    panel::getAddRitardante(s.ritardante);
     wizard::aperturaFinestra19oSaltoVaglio();
 }
 
@@ -112,8 +112,8 @@ void risposta16() {
     s.slumpCent = static_cast<basic::Integer>(c->slumpCent);
     s.slumpCentText = c->testo;
     mostra("frmQuery17");
-    panel::sfondo().getClasseConsistenza(s.slumpCentText);
-    panel::sfondo().getClasseGetto("");
+    panel::getClasseConsistenza(s.slumpCentText);
+    panel::getClasseGetto("");
 }
 
 void risposta17() {
@@ -137,7 +137,7 @@ void risposta18() {
     rules::perdLavFun();
 
     const basic::Integer m0 = basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump);
-    panel::sfondo().getClasseMiscela(std::to_string(m0));
+    panel::getClasseMiscela(std::to_string(m0));
     if (slumpMiscelazioneAmmessa(s.slumpCent, m0)) wizard::aperturaFinestra19oSaltoVaglio();
     else mostra("frmQuery18_ec");
 }

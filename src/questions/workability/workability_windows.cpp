@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "panel/summary_panel.h"
+#include "panel/panel_lines.h"
 #include "platform/forms/application.h"
 #include "questions/workability/window_touches.h"
 #include "shell/design_state.h"
@@ -34,7 +34,7 @@ std::optional<std::pair<std::string, std::string>> offertaTemperatura() {
 }
 
 void caricaTemperatura() {
-    panel::sfondo().getClasseMiscela("");
+    panel::getClasseMiscela("");
     const auto offerta = offertaTemperatura();
     forms::Window& w = forms::form("frmQuery18");
     for (int k = 1; k <= 6; ++k) {
@@ -54,9 +54,8 @@ bool temperaturaNonOfferta(const std::string& risposta) {
 // chosen anew, and the panel shows the mixing slump without it.
 void caricaRimedio() {
     auto& s = shell::designState();
-    panel::frmSfondo& pannello = panel::sfondo();
-    pannello.getAddRitardante("");
-    pannello.getAddFluidificante("");
+    panel::getAddRitardante("");
+    panel::getAddFluidificante("");
     s.fluidificanti.clear();
     s.valAdditivo = 0;
     s.tpoAdditivo.clear();
@@ -65,7 +64,7 @@ void caricaRimedio() {
     // it nor its dose may be saved with the design or lower the water look-up.
     s.ritardante.clear();
     s.valRitardantePerc = 0;
-    pannello.getClasseMiscela(std::to_string(static_cast<long long>(s.slumpCent) + s.perdLavSlump));
+    panel::getClasseMiscela(std::to_string(static_cast<long long>(s.slumpCent) + s.perdLavSlump));
 
     const forms::Font opzioni = caratterePunti(12, true);
     ritocca("frmQuery18_ec", {
@@ -112,8 +111,8 @@ std::vector<QuestionRow> righe() {
             }),
             .caricamento =
                 [] {
-                    panel::sfondo().getClasseConsistenza("");
-                    panel::sfondo().getClasseGetto("");
+                    panel::getClasseConsistenza("");
+                    panel::getClasseGetto("");
                     ritocca("frmQuery16", {{"lblTesto1", Posto{480, 720, 14052, 732}, {}, {}}});
                 },
         },

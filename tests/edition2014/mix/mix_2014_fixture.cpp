@@ -1,4 +1,5 @@
 #include "mix_2014_fixture.h"
+#include "support/painted_panel.h"
 
 #include "edition2014/mix/main_window_2014.h"
 #include "panel/summary_panel.h"
@@ -67,7 +68,9 @@ std::string Mix2014Test::value(const std::string& query) {
 
 bool Mix2014Test::shown(const std::string& window) { return testing_support::isShown(window); }
 
-const std::string& Mix2014Test::caption(const std::string& label) { return panel::sfondo().control(label).caption; }
+const std::string& Mix2014Test::caption(const std::string& label) {
+    return testing_support::pannelloDipinto().control(label).caption;
+}
 
 std::vector<std::string> Mix2014Test::messages() {
     std::vector<std::string> texts = testing_support::messageTexts(*port_);

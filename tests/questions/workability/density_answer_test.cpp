@@ -1,10 +1,10 @@
 // The aggregate-density answer: the whole mix worked out, the save
 // question opened and the finished mix on the panel.
 
-#include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "questions/workability/aggregate_answers.h"
 #include "rules/rules_fixture.h"
+#include "support/painted_panel.h"
 #include "wizard/step_undo.h"
 
 namespace {
@@ -61,7 +61,7 @@ TEST_F(DensityAnswer, FinalProportioning) {
     EXPECT_EQ(caption("lblAcqua"), "Acqua : 180 kg/mc");
     EXPECT_EQ(caption("lblVolCemento"), "Cemento : 353 kg/mc");
     EXPECT_EQ(caption("lblACMin"), "<==  (a/c)min  = 0.51");
-    EXPECT_EQ(panel::sfondo().control("lblAcqua").foreColor, forms::coloreTestoEvidenziato);
+    EXPECT_EQ(testing_support::pannelloDipinto().control("lblAcqua").foreColor, forms::coloreTestoEvidenziato);
 }
 
 // The required strength governs: the class keeps the ratio, and the mix is

@@ -1,4 +1,5 @@
 #include "questions/workability/workability_fixture.h"
+#include "support/painted_panel.h"
 
 #include <stdexcept>
 
@@ -109,7 +110,7 @@ std::vector<std::string> WorkabilityTest::openQuestions() {
 }
 
 std::string WorkabilityTest::panel(const std::string& label) {
-    const forms::Control& c = panel::sfondo().control(label);
+    const forms::Control& c = testing_support::pannelloDipinto().control(label);
     return c.visible ? c.caption : "";
 }
 

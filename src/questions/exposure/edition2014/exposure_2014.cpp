@@ -4,7 +4,7 @@
 
 #include "edition2014/flow/current_rows.h"
 #include "edition2014/flow/flow_2014.h"
-#include "panel/summary_panel.h"
+#include "panel/panel_lines.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "questions/exposure/direct_choice_answers.h"
@@ -38,7 +38,7 @@ void caricaSiNoGelo() {
     shell::DesignState& s = designState();
     s.additivoAerante = false;
     s.valRiduzioneAerante = 0;
-    panel::sfondo().getClasseEsp("", 0);
+    panel::getClasseEsp("", 0);
     if (s.classeEsposizione.find("XF3") != std::string::npos || s.classeEsposizione.find("XF4") != std::string::npos)
         s.classeEsposizione.clear();
 }
@@ -106,7 +106,7 @@ std::vector<wizard::QuestionRow> finestreEsposizione2014() {
     wizard::QuestionRow interrate = rigaCorrente(questions::finestreEsposizione(), "frmQuery1_4");
     interrate.caricamento = [corrente = interrate.caricamento] {
         if (corrente) corrente();
-        panel::sfondo().getArm("");
+        panel::getArm("");
     };
     return {
         siNoGelo("1B_X_F", "Si richiede la resistenza ai cicli di gelo-disgelo ?"),

@@ -2,8 +2,8 @@
 
 #include "edition2014/mix/cover.h"
 #include "edition2014/mix/strength_classes.h"
+#include "panel/panel_lines.h"
 #include "panel/panel_steps.h"
-#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/flexural_answers.h"
@@ -31,7 +31,7 @@ void risposta12B() {
     s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
     s.rck28 = basic::toInteger(rules::tronca(s.rckSel + s.kDelta));
     s.rckSelPrec = rules::intM(s.rckSel + s.kDelta);
-    panel::sfondo().getControlloQVal(s.kDelta);
+    panel::getControlloQVal(s.kDelta);
     questions::limiteResistenzaRichiesta(true);
     mostra(questions::finestraEsposizione);
 }
@@ -76,7 +76,7 @@ void risposta5() {
     shell::DesignState& s = designState();
     if (s.FormResponse != "2") return;
     s.Cubici = "Cylinder";
-    panel::sfondo().getCubici(s.Cubici);
+    panel::getCubici(s.Cubici);
 }
 
 }  // namespace edition2014

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "edition2014/mix/mix_water.h"
+#include "panel/panel_lines.h"
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
@@ -39,7 +40,7 @@ void acquaIdeale() {
 void quantitaAggregato() {
     acquaIdeale();
     rules::calcolaAc();
-    panel::sfondo().getTipoAggregato(designState().Aggregato);
+    panel::getTipoAggregato(designState().Aggregato);
     ricalcolaSfondoACA();
     panel::mostraQuantita();
 }
@@ -51,8 +52,8 @@ void metodo_16() {
     s.slumpGet = rules::intM(basic::val(s.FormResponse));
     for (const Consistenza& c : consistenze)
         if (s.FormResponse == c.risposta) s.slumpCent = c.slumpCent;
-    panel::sfondo().getClasseConsistenza(std::to_string(s.slumpGet));
-    panel::sfondo().getClasseGetto(std::to_string(s.slumpCent));
+    panel::getClasseConsistenza(std::to_string(s.slumpGet));
+    panel::getClasseGetto(std::to_string(s.slumpCent));
     forms::form("frmQuery17").show();
 }
 
@@ -66,7 +67,7 @@ void metodo_19() {
     // The flexural or tensile question has fixed the aggregate type.
     quantitaAggregato();
     questions::mostraDopoAggregato();
-    panel::sfondo().getDiametroMax(s.dMax);
+    panel::getDiametroMax(s.dMax);
 }
 
 void risposta19_x() {
@@ -77,7 +78,7 @@ void risposta19_x() {
     questions::mostraDopoAggregato();
     quantitaAggregato();
     // The maximum-size question hid the line; the size stands.
-    panel::sfondo().getDiametroMax(s.dMax);
+    panel::getDiametroMax(s.dMax);
 }
 
 }  // namespace edition2014

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
-#include "panel/summary_panel.h"
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -22,12 +22,11 @@ using wizard::Etichetta;
 using wizard::QuestionRow;
 
 void caricaDiametro() {
-    panel::frmSfondo& pannello = panel::sfondo();
-    pannello.getTipoAggregato("");
-    pannello.getQtAcqua("");
-    pannello.getQtCemento("");
-    pannello.getVolAggregato(0);
-    pannello.getDiametroMax(0);
+    panel::getTipoAggregato("");
+    panel::getQtAcqua("");
+    panel::getQtCemento("");
+    panel::getVolAggregato(0);
+    panel::getDiametroMax(0);
     // Self-compacting concrete wants the smaller sizes; all stay accepted.
     if (shell::designState().slumpGet == 6)
         forms::form("frmQuery19").control("lblDesc").caption = "I valori disponibili sono: 8  12  16  20  25";
