@@ -11,6 +11,7 @@
 #include "platform/forms/messages.h"
 #include "questions/workability/edition2014/workability_2014.h"
 #include "questions/workability/workability_windows.h"
+#include "rules/consistency_classes.h"
 #include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
@@ -29,7 +30,7 @@ void caricaDiametro() {
     pannello.getVolAggregato(0);
     pannello.getDiametroMax(0);
     // Self-compacting concrete wants the smaller sizes; all stay accepted.
-    if (shell::designState().slumpGet == 6)
+    if (shell::designState().slumpGet == rules::kClasseAutocompattante)
         forms::form("frmQuery19").control("lblDesc").caption = "I valori disponibili sono: 8  12  16  20  25";
 }
 
