@@ -6,6 +6,7 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
+#include "grading/sieve_series.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -48,8 +49,8 @@ bool contrallaDato(basic::Integer diametro) {
 // One of the sizes, exactly as typed; the cover is checked for those only,
 // so a text that is no size never reaches the conversion.
 std::optional<std::string> diametroMassimo(const std::string& testo, wizard::Via, double, double) {
-    const auto* const offerto = std::ranges::find(kDiametriMassimi, testo);
-    if (offerto == std::end(kDiametriMassimi)) return std::nullopt;
+    const auto diametri = grading::diametriMassimi(grading::serieUNIEN);
+    if (std::ranges::find(diametri, testo) == diametri.end()) return std::nullopt;
     if (!contrallaDato(basic::toInteger(basic::val(testo)))) return std::nullopt;
     return testo;
 }
@@ -62,7 +63,7 @@ std::vector<QuestionRow> finestreAggregati2014() {
     QuestionRow r = rigaCorrente(questions::finestreAggregati(), "frmQuery19_1");
     r.codice = "19";
     const auto descrizione = std::ranges::find(r.etichette, "lblDesc", &Etichetta::nome);
-    descrizione->caption = "I valori disponibili sono:  8  12  16  20  25  32  40  50  63  80  100  125  160";
+    descrizione->caption = questions::descrizioneDiametri(0, grading::serieUNIEN);
     r.esclusa = nullptr;
     r.verificaPropria = diametroMassimo;
     r.caricamento = caricaDiametro;
