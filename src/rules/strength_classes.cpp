@@ -128,9 +128,10 @@ double ConvRFck(double valore, basic::Integer tipo) {
 void MaxScassero() {
     shell::DesignState& s = shell::designState();
     Curva curva = scegliCurva(s);
-    double resistenza = s.CenereOFumo == 4
-                            ? tronca(calcolaRckDaAC(0.3, kCementoGenerico, kClasseFumo, 0, s.ggScassero) * kFattoreFumo)
-                            : calcolaRckDaAC(0.3, kCementoGenerico, curva.ccCemento, 0, s.ggScassero);
+    double resistenza =
+        s.CenereOFumo == 4
+            ? tronca(calcolaRckDaAC(kRapportoACMinimo, kCementoGenerico, kClasseFumo, 0, s.ggScassero) * kFattoreFumo)
+            : calcolaRckDaAC(kRapportoACMinimo, kCementoGenerico, curva.ccCemento, 0, s.ggScassero);
     double massimo = tronca(resistenza / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     massimo = intM(massimo / 100 * (100 - s.valRiduzioneAerante));
     if (shell::provini(s) != shell::Provini::cubi) massimo *= kFattoreCilindroCubo;

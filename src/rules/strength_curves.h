@@ -23,6 +23,9 @@ inline constexpr const char* kCementoGenerico = "GEN";
 // class; with a CEM I 52.5 R (4) the curve's strengths count 1.3 times.
 inline constexpr const char* kClasseFumo = "52.5 R";
 inline constexpr double kFattoreFumo = 1.3;
+// The water/cement ratio at which a curve gives the strength a cement can
+// reach (rckMax, and at the removal age the removal maximum).
+inline constexpr double kRapportoACMinimo = 0.3;
 
 // The curve of the design, chosen by its mineral addition.
 struct Curva {

@@ -40,11 +40,12 @@ void mostraResistenzaScassero() {
 // percentage, one decimal cut, then the whole part lowered for air.
 double massimoConAccelerante() {
     const DesignState& s = designState();
-    const double curva =
-        s.CenereOFumo == 4
-            ? rules::tronca(rules::calcolaRckDaAC(0.3, rules::kCementoGenerico, rules::kClasseFumo, 0, s.ggScassero) *
-                            rules::kFattoreFumo)
-            : rules::calcolaRckDaAC(0.3, rules::kCementoGenerico, rules::scegliCurva(s).ccCemento, 0, s.ggScassero);
+    const double curva = s.CenereOFumo == 4
+                             ? rules::tronca(rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico,
+                                                                   rules::kClasseFumo, 0, s.ggScassero) *
+                                             rules::kFattoreFumo)
+                             : rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico,
+                                                     rules::scegliCurva(s).ccCemento, 0, s.ggScassero);
     const double b = rules::tronca(curva / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     double massimo = rules::intM(rules::tronca(b) / 100 * (100 - s.valRiduzioneAerante));
     if (shell::provini(s) != shell::Provini::cubi) massimo *= rules::kFattoreCilindroCubo;

@@ -127,10 +127,11 @@ void risposta5() {
     // with 52.5 R counts 1.3 times.
     if (s.CenereOFumo == 4) {
         s.rckMax = basic::toInteger(rules::tronca(
-            rules::calcolaRckDaAC(0.3, rules::kCementoGenerico, rules::kClasseFumo, 0, 28) * rules::kFattoreFumo));
+            rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico, rules::kClasseFumo, 0, 28) *
+            rules::kFattoreFumo));
     } else {
-        s.rckMax = basic::toInteger(
-            rules::calcolaRckDaAC(0.3, rules::kCementoGenerico, rules::scegliCurva(s).ccCemento, 0, 28));
+        s.rckMax = basic::toInteger(rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico,
+                                                          rules::scegliCurva(s).ccCemento, 0, 28));
     }
     rules::sfondo().getCubici(s.Cubici);
 
