@@ -5,7 +5,9 @@
 
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
+#include "rules/consistency_classes.h"
 #include "rules/exposure_limits.h"
+#include "rules/strength_classes.h"
 #include "shell/design_state.h"
 #include "shell/session.h"
 
@@ -226,8 +228,8 @@ void frmSfondo::getClasseEsp(const std::string& cEsposizione, double valCEsposiz
         // The class's minimum is a cube strength; cylinders show it converted
         // where the edition does so.
         const bool rck = shell::provini(state) == shell::Provini::cubi || !testiPannello().fckPerCilindri;
-        std::string resistenza =
-            rck ? " ; Rck >= " + numero(state.rckCE) : " ; fck >= " + numero(std::floor(state.rckCE * 0.8 + 0.5));
+        std::string resistenza = rck ? " ; Rck >= " + numero(state.rckCE)
+                                     : " ; fck >= " + numero(std::floor(state.rckCE * kFattoreCilindroCubo + 0.5));
         label("lblClasseEsposizioneVal").caption =
             cEsposizione + " ( a/c <= " + numero(rapporto) + resistenza + " MPa )";
         label("lblACClasEspo").caption = limiteDato ? testiPannello().ac2 + numero(valCEsposizione) : "";
@@ -327,8 +329,9 @@ void frmSfondo::getACMin(double acm) {
 
 void frmSfondo::getClasseConsistenza(const std::string& qcs) {
     if (qcs.empty()) return svuotaRiga("lblSlumpSel");
-    const bool autocompattante = testiPannello().consistenzaNumerica && basic::val(qcs) >= 6;
-    mostraRiga("lblSlumpSel", autocompattante ? "Classe Consistenza : SCC" : "Classe Consistenza : S" + qcs);
+    const bool autocompattante = testiPannello().consistenzaNumerica && basic::val(qcs) >= kClasseAutocompattante;
+    mostraRiga("lblSlumpSel", "Classe Consistenza : " +
+                                  (autocompattante ? std::string(kSiglaAutocompattante) : kSiglaConsistenza + qcs));
 }
 
 void frmSfondo::getClasseGetto(const std::string& qcg) {

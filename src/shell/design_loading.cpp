@@ -23,7 +23,7 @@ void mostraSulPannello(const DesignState& s) {
     rules::mostraLegante(panel, s.qtCemento, s.CenereOFumo);
     panel.getDiametroMax(s.dMax);
     panel.getTipoAggregato(s.Aggregato);
-    panel.getVolAggregato(intM(1000 - (s.qtCemento / 3.1 + s.qtAcqua + s.ariaIntIng)));
+    panel.getVolAggregato(intM(1000 - (s.qtCemento / rules::kMassaVolumicaCemento + s.qtAcqua + s.ariaIntIng)));
     if (s.tpoAdditivo != " ") panel.getAddFluidificante(s.tpoAdditivo);
 }
 

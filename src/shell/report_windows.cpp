@@ -15,6 +15,7 @@
 #include "rules/admixture_products.h"
 #include "rules/exposure_limits.h"
 #include "rules/mix_quantities.h"
+#include "rules/strength_classes.h"
 #include "shell/connection.h"
 #include "shell/design_record.h"
 #include "shell/design_state.h"
@@ -51,6 +52,7 @@ basic::Integer norma(const std::string& testo) {
 reports::RegoleFogli regoleFogli() {
     reports::RegoleFogli regole;
     regole.data = oggi();
+    regole.fattoreCilindroCubo = rules::kFattoreCilindroCubo;
     regole.legante = [](double legante, int tipoCenere) {
         const rules::MasseLegante masse = rules::masseLegante(legante, static_cast<basic::Integer>(tipoCenere));
         return reports::Legante{masse.cemento, masse.aggiunta, masse.codice};
