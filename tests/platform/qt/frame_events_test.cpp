@@ -84,6 +84,20 @@ TEST_F(FrameEvents, TabPassesBoxesOffTheTabChainAndAClickStillFocusesThem) {
     }
 }
 
+// The model moving the focus while a button is held down (a window
+// activated by the press) waits for the release: the press and the
+// release stay one click, and the focus moves after it.
+TEST_F(FrameEvents, AButtonHeldDownKeepsTheFocusUntilItsClick) {
+    QWidget* button = widget("cmdConferm");
+    const QPoint at = button->mapTo(button->window(), button->rect().center());
+    QTest::mousePress(button->window()->windowHandle(), Qt::LeftButton, {}, at);
+    inEvent([this] { control("txtResponse").setFocus(); });
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    QTest::mouseRelease(button->window()->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "cmdConferm.Click"), 1);
+    EXPECT_EQ(QApplication::focusWidget(), widget("txtResponse"));
+}
+
 TEST_F(FrameEvents, TextSetByTheModelDoesNotComeBackAsTyping) {
     window().onConfirm = [this] { control("txtResponse").setText("R3"); };
     click(widget("cmdConferm"));
