@@ -269,12 +269,11 @@ QFont shownFont(const QWidget& widget, const forms::Control& c, const QRect& geo
 // The focus policy a windowed control has when Tab may reach it.
 const char* const kTabFocusPolicy = "korvaneTabFocusPolicy";
 
-// Off the Tab chain, a control still takes the focus from a click.
+// A locked box is off the Tab chain; it still takes the focus from a click.
 void syncTabStop(QWidget& widget, const forms::Control& c) {
     const QVariant tabPolicy = widget.property(kTabFocusPolicy);
     if (!tabPolicy.isValid()) return;
-    const bool tabStop = c.tabStop && !c.locked;
-    const auto policy = tabStop ? static_cast<Qt::FocusPolicy>(tabPolicy.toInt()) : Qt::ClickFocus;
+    const auto policy = c.locked ? Qt::ClickFocus : static_cast<Qt::FocusPolicy>(tabPolicy.toInt());
     if (widget.focusPolicy() != policy) widget.setFocusPolicy(policy);
 }
 

@@ -60,20 +60,16 @@ TEST_F(FrameEvents, TypingRunsChangeAndEnterRunsKeyDown) {
     EXPECT_EQ(control("txtResponse").text(), "12");
 }
 
-// Tab passes a locked box and a box off the Tab chain; a click still
-// focuses either.
-TEST_F(FrameEvents, TabPassesBoxesOffTheTabChainAndAClickStillFocusesThem) {
+// Tab passes a locked box, and reaches it again once it is unlocked; a
+// click still focuses it.
+TEST_F(FrameEvents, TabPassesALockedBoxAndAClickStillFocusesIt) {
     struct Case {
-        bool locked, tabStop;
+        bool locked;
         const char* next;
     };
-    for (const Case& c :
-         {Case{false, true, "txtNote"}, Case{true, true, "cmdConferm"}, Case{false, false, "cmdConferm"}}) {
-        SCOPED_TRACE(std::string("locked ") + (c.locked ? "1" : "0") + " tabStop " + (c.tabStop ? "1" : "0"));
-        inEvent([&] {
-            control("txtNote").locked = c.locked;
-            control("txtNote").tabStop = c.tabStop;
-        });
+    for (const Case& c : {Case{false, "txtNote"}, Case{true, "cmdConferm"}, Case{false, "txtNote"}}) {
+        SCOPED_TRACE(std::string("locked ") + (c.locked ? "1" : "0"));
+        inEvent([&] { control("txtNote").locked = c.locked; });
         click(widget("lstAggregati"));
         log.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
