@@ -74,8 +74,23 @@ void Application::unload(Window& window) {
     auto it = std::find_if(open_.begin(), open_.end(), [&](const auto& w) { return w.get() == &window; });
     if (it == open_.end() || window.unloading_) return;
     window.unloading_ = true;
-    window.onUnload();
+    try {
+        window.onUnload();
+    } catch (...) {
+        // A failed Unload leaves the window open, to be closed again.
+        window.unloading_ = false;
+        throw;
+    }
     unloadWithoutEvent(window);
+}
+
+void Application::unloadRegardless(Window& window) {
+    try {
+        unload(window);
+    } catch (...) {
+        unloadWithoutEvent(window);
+        throw;
+    }
 }
 
 void Application::unloadWithoutEvent(Window& window) {
