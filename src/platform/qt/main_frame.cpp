@@ -90,15 +90,18 @@ void MainFrame::sync() {
 void MainFrame::syncFrame(const forms::Window& frame) {
     const QString title = toQt(frame.caption);
     if (windowTitle() != title) setWindowTitle(title);
+    menus_.sync(frame.menus);
     const std::array<int, 4> placement{frame.left, frame.top, frame.width, frame.height};
     if (placement != placed_) {
         const QRect geometry = pixelRect(frame.left, frame.top, frame.width, frame.height);
         move(geometry.topLeft());
-        resize(geometry.size());
+        // The model's size is the client area, where the windows stand:
+        // the workspace inside its border, below the menu bar.
+        const int border = 2 * workspace_->frameWidth();
+        resize(geometry.width() + border, geometry.height() + border + menuBar()->sizeHint().height());
         placed_ = placement;
     }
     workspace_->setBackdrop(frame.picture, toQColor(frame.backColor), QGuiApplication::applicationDisplayName());
-    menus_.sync(frame.menus);
 }
 
 void MainFrame::syncWindows() {
