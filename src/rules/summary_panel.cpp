@@ -19,7 +19,7 @@ using forms::Color;
 using shell::designState;
 
 // The main window's client size, for a panel opened without it.
-constexpr int larghezzaPrincipale = 15045;
+constexpr int larghezzaPrincipale = 15055;
 constexpr int altezzaPrincipale = 9930;
 
 struct LabelLayout {
