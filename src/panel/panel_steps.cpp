@@ -62,7 +62,7 @@ void mostraDesignCaricato() {
     mostraLegante(s.qtCemento, s.CenereOFumo);
     getDiametroMax(s.dMax);
     getTipoAggregato(s.Aggregato);
-    getVolAggregato(rules::intM(1000 - (s.qtCemento / 3.1 + s.qtAcqua + s.ariaIntIng)));
+    getVolAggregato(rules::intM(1000 - (s.qtCemento / rules::kMassaVolumicaCemento + s.qtAcqua + s.ariaIntIng)));
     if (s.tpoAdditivo != " ") getAddFluidificante(s.tpoAdditivo);
 }
 

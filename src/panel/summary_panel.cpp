@@ -5,7 +5,9 @@
 
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
+#include "rules/consistency_classes.h"
 #include "rules/exposure_limits.h"
+#include "rules/strength_classes.h"
 #include "shell/session.h"
 
 namespace panel {
@@ -16,7 +18,7 @@ using forms::Color;
 using shell::designState;
 
 // The main window's client size, for a panel opened without it.
-constexpr int larghezzaPrincipale = 15045;
+constexpr int larghezzaPrincipale = 15055;
 constexpr int altezzaPrincipale = 9930;
 
 struct LabelLayout {
@@ -196,7 +198,8 @@ void frmSfondo::mostra(const shell::DesignState& stato) {
             // converted where the edition does so.
             const bool rck = r.classeCubi || !testi.fckPerCilindri;
             const std::string resistenza =
-                rck ? " ; Rck >= " + numero(r.rckClasse) : " ; fck >= " + numero(std::floor(r.rckClasse * 0.8 + 0.5));
+                rck ? " ; Rck >= " + numero(r.rckClasse)
+                    : " ; fck >= " + numero(std::floor(r.rckClasse * rules::kFattoreCilindroCubo + 0.5));
             label("lblClasseEsposizioneVal").caption =
                 r.classe + " ( a/c <= " + numero(rapporto) + resistenza + " MPa )";
             label("lblACClasEspo").caption = limiteDato ? testi.ac2 + numero(r.valoreClasse) : "";
@@ -250,8 +253,10 @@ void frmSfondo::mostra(const shell::DesignState& stato) {
 
     riga("lblSlumpSel",
          testoRiga(r.consistenza, r.consistenza && r.consistenza->empty(), [&](const std::string& classe) {
-             const bool autocompattante = testi.consistenzaNumerica && basic::val(classe) >= 6;
-             return autocompattante ? std::string("Classe Consistenza : SCC") : "Classe Consistenza : S" + classe;
+             const bool autocompattante =
+                 testi.consistenzaNumerica && basic::val(classe) >= rules::kClasseAutocompattante;
+             return "Classe Consistenza : " +
+                    (autocompattante ? std::string(rules::kSiglaAutocompattante) : rules::kSiglaConsistenza + classe);
          }));
     riga("lblSlumpCmGetto", testoRiga(r.slumpGetto, r.slumpGetto && r.slumpGetto->empty(),
                                       [](const std::string& g) { return "Slump Getto : " + g + " cm"; }));

@@ -2,6 +2,7 @@
 
 #include "rules/exposure_limits.h"
 #include "rules/rounding.h"
+#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 
 namespace rules {
@@ -11,9 +12,10 @@ namespace {
 // The limit of a required 28-day strength a (already raised for air) with
 // the margin kDelta, both on the cube scale.
 double acPerResistenza(const shell::DesignState& s, double a) {
-    double f = shell::provini(s) != shell::Provini::cubi ? 0.8 : 1;
+    double f = shell::provini(s) != shell::Provini::cubi ? kFattoreCilindroCubo : 1;
     Curva curva = scegliCurva(s);
-    if (s.CenereOFumo == 4) return calcolaACRequisito((a + intM(s.kDelta)) / f / 1.3, "GEN", "52.5 R", 0, 28);
+    if (s.CenereOFumo == 4)
+        return calcolaACRequisito((a + intM(s.kDelta)) / f / kFattoreFumo, kCementoGenerico, kClasseFumo, 0, 28);
     return calcolaACRequisito(a / f, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
 }
 
@@ -26,11 +28,12 @@ double calcolaDatiClasseEsp() {
     s.valClasseEspRck = basic::toInteger(x);
     s.accValCE = s.valClasseEsposizione;
     double margine = shell::provini(s) != shell::Provini::cubi
-                         ? arrotonda(perAria(s.kDelta / 0.8, s.valRiduzioneAerante))
+                         ? arrotonda(perAria(s.kDelta / kFattoreCilindroCubo, s.valRiduzioneAerante))
                          : arrotonda(perAria(arrotonda(s.kDelta), s.valRiduzioneAerante));
     Curva curva = scegliCurva(s);
     if (s.CenereOFumo == 4) {
-        s.valClasseEsposizione = calcolaACDaRck((x + margine) / 1.3, s.valClasseEsposizione, "GEN", "52.5 R", 0, 28);
+        s.valClasseEsposizione =
+            calcolaACDaRck((x + margine) / kFattoreFumo, s.valClasseEsposizione, kCementoGenerico, kClasseFumo, 0, 28);
     } else {
         s.valClasseEsposizione =
             calcolaACDaRck(x, s.valClasseEsposizione, curva.deCemento, curva.ccCemento, margine, 28);
@@ -49,8 +52,9 @@ double RipristinaAcRckSel() {
     s.ACRiferimentoVap = origine;
     if (s.valRiduzioneAerante > 0 && origine > 0 && origine < 2) {
         Curva curva = scegliCurva(s);
-        double d = s.CenereOFumo == 4 ? tronca(calcolaRckDaAC(origine, "GEN", "52.5 R", 0, 28) * 1.3)
-                                      : arrotonda(calcolaRckDaAC(origine, "GEN", curva.ccCemento, 0, 28));
+        double d = s.CenereOFumo == 4
+                       ? tronca(calcolaRckDaAC(origine, kCementoGenerico, kClasseFumo, 0, 28) * kFattoreFumo)
+                       : arrotonda(calcolaRckDaAC(origine, kCementoGenerico, curva.ccCemento, 0, 28));
         double e = arrotonda(perAria(d, s.valRiduzioneAerante));
         s.ACRiferimentoVap = acPerResistenza(s, e);
     }

@@ -20,7 +20,7 @@ void rckFinaleDallaCurva(VarianteFinale variante) {
                                      "And ggStagionatura = 28 And coAcquaCemento >= ? ORDER BY coAcquaCemento",
                                      {curva.deCemento, curva.ccCemento, s.ACRiferimento}, chiave);
         double v = numero(rs, "varck", chiave);
-        double fattore = s.CenereOFumo == 4 ? 1.3 : 1;
+        double fattore = s.CenereOFumo == 4 ? kFattoreFumo : 1;
         if (s.additivoAerante) {
             double ridotta = v * fattore * (100 - s.valRiduzioneAerante) / 100;
             s.rckFinale = variante.ariaArrotondata ? intM(ridotta) : basic::toInteger(tronca(ridotta));
@@ -28,16 +28,16 @@ void rckFinaleDallaCurva(VarianteFinale variante) {
             s.rckFinale = intM(v * fattore);
         }
     }
-    if (variante.sovrappiuFumo && s.CenereOFumo == 4) s.rckFinale = intM(s.rckFinale + 1.3);
+    if (variante.sovrappiuFumo && s.CenereOFumo == 4) s.rckFinale = intM(s.rckFinale + kFattoreFumo);
     basic::Integer richiesta = intM(s.rckSel + s.kDelta);
     s.rckFinale = std::max(s.rckFinale, richiesta);
     if (s.ACRcksel != s.ACRiferimento) return;
     if (shell::provini(s) == shell::Provini::cubi) {
         s.rckFinale = richiesta;
     } else if (variante.cilindroDaClasse) {
-        s.rckFinale = intM(ConvRFck(s.rckSel, 2) + s.kDelta / 0.8);
+        s.rckFinale = intM(ConvRFck(s.rckSel, 2) + s.kDelta / kFattoreCilindroCubo);
     } else {
-        s.rckFinale = intM(richiesta / 0.8);
+        s.rckFinale = intM(richiesta / kFattoreCilindroCubo);
     }
 }
 

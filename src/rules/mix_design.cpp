@@ -30,7 +30,7 @@ void resistenzeIniziali(DesignState& s) {
     basic::Integer* resistenze[] = {&s.rck1, &s.rck3, &s.rck7};
     const basic::Integer giorni[] = {1, 3, 7};
     for (int i = 0; i < 3; ++i) {
-        double r = calcolaRckDaAC(s.ACRiferimento, "GEN", curva.ccCemento, 0, giorni[i]);
+        double r = calcolaRckDaAC(s.ACRiferimento, kCementoGenerico, curva.ccCemento, 0, giorni[i]);
         *resistenze[i] = intM(r * curva.fattore);
     }
 }
@@ -43,12 +43,12 @@ void sviluppoTemperature(DesignState& s) {
 }
 
 void resistenzeFlessioneTrazione(shell::DesignState& s) {
-    if (s.Aggregato == "Naturale") s.Kf = 0.7;
-    else if (s.Aggregato == "Frantumato") s.Kf = 0.8;
-    double r = shell::provini(s) == shell::Provini::cubi ? s.rckFinale : s.rckFinale / 0.8;
+    if (s.Aggregato == "Naturale") s.Kf = kKfNaturale;
+    else if (s.Aggregato == "Frantumato") s.Kf = kKfFrantumato;
+    double r = shell::provini(s) == shell::Provini::cubi ? s.rckFinale : s.rckFinale / kFattoreCilindroCubo;
     double radice = s.additivoAerante ? std::sqrt(r * (100 - s.valRiduzioneAerante) / 100) : std::sqrt(r);
     s.rckFlessioneFinale = tronca(radice * s.Kf * 100) / 100;
-    s.kt = r > 20 ? 0.6 : 0.5;
+    s.kt = coefficienteKt(r);
     s.rckTrazioneFinale = tronca(radice * s.Kf * s.kt * 100) / 100;
 }
 

@@ -15,6 +15,16 @@ namespace rules {
 // and including the letter after "/" ("CEM II/A-L" gives "CEM II/A").
 std::string chiaveTipoCemento(const std::string& tpoCemento);
 
+// Kf, the flexural strength per root of the cube strength, by the
+// aggregate type.
+inline constexpr double kKfNaturale = 0.7;
+inline constexpr double kKfFrantumato = 0.8;
+// kt, the tensile per flexural strength: the higher value above a cube
+// strength of 20.
+inline constexpr double kKtAlto = 0.6;
+inline constexpr double kKtBasso = 0.5;
+inline double coefficienteKt(double resistenza) { return resistenza > 20 ? kKtAlto : kKtBasso; }
+
 // Kf from the aggregate type, then the flexural and tensile strength of
 // rckFinale (two decimals, cut) and kt.
 void resistenzeFlessioneTrazione(shell::DesignState& s);

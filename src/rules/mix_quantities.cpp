@@ -76,7 +76,7 @@ void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::I
     basic::Integer aria = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     basic::Integer qtAcqua = acquaConRiduttore(acqua, s.valAdditivo, s.CenereOFumo);
     basic::Integer qtCemento = intM(qtAcqua / rapportoRiferimento(s));
-    basic::Integer qtLitAggregato = intM(1000 - (qtCemento / 3.1 + qtAcqua + aria));
+    basic::Integer qtLitAggregato = intM(1000 - (qtCemento / kMassaVolumicaCemento + qtAcqua + aria));
     basic::Integer qtAggregato = intM(qtLitAggregato * s.mvAggregato);
 
     // Every figure is worked out before any is kept: a failure leaves the

@@ -11,6 +11,10 @@
 
 namespace rules {
 
+// The density of cement in kg/l: the litres a kg of binder fills in a cubic
+// metre of concrete.
+inline constexpr double kMassaVolumicaCemento = 3.1;
+
 // How the binder of a mineral addition divides into cement and addition:
 // the cement's share, the addition taking the rest.
 struct RipartoLegante {

@@ -7,6 +7,7 @@
 #include "platform/basic/text.h"
 #include "rules/rounding.h"
 #include "rules/strength_curves.h"
+#include "shell/air_entrainment.h"
 
 namespace rules {
 
@@ -35,7 +36,7 @@ constexpr std::array<std::pair<double, double>, 18> kCuboCilindro{{
 }};
 
 basic::Integer margineClasse(const shell::DesignState& s) {
-    return shell::provini(s) != shell::Provini::cubi ? intM(s.kDelta / 0.8) : intM(s.kDelta);
+    return shell::provini(s) != shell::Provini::cubi ? intM(s.kDelta / kFattoreCilindroCubo) : intM(s.kDelta);
 }
 
 // The cube class itself when it has a cylinder counterpart, else the next
@@ -80,13 +81,14 @@ void CorreggiDatiFinali() {
 
     double bAria = b, dAria = c;
     if (s.additivoAerante) {
-        bAria = intM(b / 0.8);
-        dAria = intM(c / 0.8);
+        bAria = intM(b / shell::kQuotaResistenzaAerante);
+        dAria = intM(c / shell::kQuotaResistenzaAerante);
     }
     Curva curva = scegliCurva(s);
     double r = s.CenereOFumo == 4
-                   ? calcolaACDaRck((bAria + intM(s.kDelta)) / 1.3, s.ACRiferimento, "GEN", "52.5 R", 0, 28)
-                   : calcolaACDaRck(bAria, s.ACRiferimento, "GEN", curva.ccCemento, dAria, 28);
+                   ? calcolaACDaRck((bAria + intM(s.kDelta)) / kFattoreFumo, s.ACRiferimento, kCementoGenerico,
+                                    kClasseFumo, 0, 28)
+                   : calcolaACDaRck(bAria, s.ACRiferimento, kCementoGenerico, curva.ccCemento, dAria, 28);
     if (r != 2) {
         if (s.ACRiferimento == s.ACRcksel) {
             s.rckFinale = intM(s.rckSel + c);
@@ -124,19 +126,22 @@ double ConvRFck(double valore, basic::Integer tipo) {
 void MaxScassero() {
     shell::DesignState& s = shell::designState();
     Curva curva = scegliCurva(s);
-    double resistenza = s.CenereOFumo == 4 ? tronca(calcolaRckDaAC(0.3, "GEN", "52.5 R", 0, s.ggScassero) * 1.3)
-                                           : calcolaRckDaAC(0.3, "GEN", curva.ccCemento, 0, s.ggScassero);
+    double resistenza =
+        s.CenereOFumo == 4
+            ? tronca(calcolaRckDaAC(kRapportoACMinimo, kCementoGenerico, kClasseFumo, 0, s.ggScassero) * kFattoreFumo)
+            : calcolaRckDaAC(kRapportoACMinimo, kCementoGenerico, curva.ccCemento, 0, s.ggScassero);
     double massimo = tronca(resistenza / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     massimo = intM(massimo / 100 * (100 - s.valRiduzioneAerante));
-    if (shell::provini(s) != shell::Provini::cubi) massimo *= 0.8;
+    if (shell::provini(s) != shell::Provini::cubi) massimo *= kFattoreCilindroCubo;
     s.rckMaxScassero = massimo;
 }
 
 void calcolaRapACScassero(double richiesta) {
     shell::DesignState& s = shell::designState();
     s.Inte2 = s.ggScassero;
-    s.rapACScassero = s.CenereOFumo == 4 ? calcolaACRequisito(richiesta / 1.3, "GEN", "52.5 R", 0, s.Inte2)
-                                         : calcolaACRequisito(richiesta, "GEN", scegliCurva(s).ccCemento, 0, s.Inte2);
+    s.rapACScassero = s.CenereOFumo == 4
+                          ? calcolaACRequisito(richiesta / kFattoreFumo, kCementoGenerico, kClasseFumo, 0, s.Inte2)
+                          : calcolaACRequisito(richiesta, kCementoGenerico, scegliCurva(s).ccCemento, 0, s.Inte2);
     s.ACRiferimento = std::min(s.ACRiferimento, s.rapACScassero);
     s.ACRiferimentoPrec = s.ACRiferimento;
 }

@@ -6,6 +6,13 @@
 
 namespace rules {
 
+// The cylinder strength of a concrete per its cube strength: fck = 0.8 Rck.
+// A cube value comes from a cylinder one by dividing by it, except where a
+// rule multiplies by the inverse (1.25, exact in binary, unlike 0.8): the
+// two differ in the last bit.
+inline constexpr double kFattoreCilindroCubo = 0.8;
+inline constexpr double kFattoreCuboCilindro = 1 / kFattoreCilindroCubo;
+
 // Class lists of the standard (TipoNorma), with and without the class 115.
 const char* listaClassi(basic::Integer norma, bool con115);
 

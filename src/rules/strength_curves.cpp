@@ -22,10 +22,10 @@ double perAria(double valore, basic::Integer riduzione) {
 
 Curva scegliCurva(const shell::DesignState& stato) {
     switch (stato.CenereOFumo) {
-    case 1: return {"GEN", "42.5 N", 1};
-    case 2: return {"GEN", "32.5 N", 1};
-    case 3: return {"GEN", "52.5 R", 1};
-    case 4: return {"GEN", "52.5 R", 1.3};
+    case 1: return {kCementoGenerico, "42.5 N", 1};
+    case 2: return {kCementoGenerico, "32.5 N", 1};
+    case 3: return {kCementoGenerico, kClasseFumo, 1};
+    case 4: return {kCementoGenerico, kClasseFumo, kFattoreFumo};
     default: return {stato.CemGen, stato.codCemento, 1};
     }
 }
@@ -84,8 +84,10 @@ double acCementoScelto(double resistenza) {
 double acFlesTraz(double resistenza) {
     const shell::DesignState& s = shell::designState();
     const Curva curva = scegliCurva(s);
-    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) return calcolaACRequisito(resistenza, "GEN", curva.ccCemento, 0, 28);
-    if (s.CenereOFumo == 4) return calcolaACRequisito((resistenza + 4) / 1.3, "GEN", "52.5 R", 0, 28);
+    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3)
+        return calcolaACRequisito(resistenza, kCementoGenerico, curva.ccCemento, 0, 28);
+    if (s.CenereOFumo == 4)
+        return calcolaACRequisito((resistenza + 4) / kFattoreFumo, kCementoGenerico, kClasseFumo, 0, 28);
     return acCementoScelto(s.additivoAerante ? resistenza : s.rckrif);
 }
 
@@ -122,7 +124,8 @@ void calcolaAc() {
 void calcolaACDaFin() {
     shell::DesignState& s = shell::designState();
     Curva curva = scegliCurva(s);
-    s.ACRiferimento = calcolaACDaRck(s.rckFinale / curva.fattore, s.ACRiferimento, "GEN", curva.ccCemento, 0, 28);
+    s.ACRiferimento =
+        calcolaACDaRck(s.rckFinale / curva.fattore, s.ACRiferimento, kCementoGenerico, curva.ccCemento, 0, 28);
 }
 
 }  // namespace rules

@@ -16,11 +16,22 @@ namespace rules {
 // air causes: valore × 100 / (100 − riduzione).
 double perAria(double valore, basic::Integer riduzione);
 
+// The designation under which the cement curves are tabulated
+// (tpCemento.deCemento).
+inline constexpr const char* kCementoGenerico = "GEN";
+// Silica fume (CenereOFumo 3 and 4) works on the curve of the 52.5 R
+// class; with a CEM I 52.5 R (4) the curve's strengths count 1.3 times.
+inline constexpr const char* kClasseFumo = "52.5 R";
+inline constexpr double kFattoreFumo = 1.3;
+// The water/cement ratio at which a curve gives the strength a cement can
+// reach (rckMax, and at the removal age the removal maximum).
+inline constexpr double kRapportoACMinimo = 0.3;
+
 // The curve of the design, chosen by its mineral addition.
 struct Curva {
     std::string deCemento;
     std::string ccCemento;
-    double fattore = 1;  // 1.3: the curve's strengths count 1.3 times
+    double fattore = 1;  // kFattoreFumo: the curve's strengths count 1.3 times
 };
 Curva scegliCurva(const shell::DesignState& stato);
 

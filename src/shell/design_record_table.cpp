@@ -7,8 +7,11 @@
 
 #include "grading/sieve_series.h"
 #include "platform/basic/text.h"
+#include "rules/consistency_classes.h"
 #include "rules/exposure_limits.h"
 #include "rules/rounding.h"
+#include "rules/strength_classes.h"
+#include "shell/air_entrainment.h"
 #include "shell/design_record.h"
 
 namespace shell {
@@ -124,7 +127,7 @@ const Conversione<Integer, long long> resistenzaAlVapore{
 
 // "S" and the class number.
 const Conversione<Integer, std::string> classeS{
-    [](const Integer& v, const Scrittura&) { return std::string("S").append(std::to_string(v)); },
+    [](const Integer& v, const Scrittura&) { return rules::kSiglaConsistenza + std::to_string(v); },
     [](Integer& c, const Lettura& l) {
         const std::string consistenza = l.testo();
         c = toInteger(basic::val(consistenza.size() > 1 ? consistenza.substr(1) : ""));
@@ -170,7 +173,7 @@ const Conversione<std::string, std::string> nomeMix{
 const Conversione<Integer, std::string> rckCubica{
     [](const Integer&, const Scrittura& s) {
         const Integer netta = resistenzaNetta(s.stato);
-        return numberText(cilindrici(s.stato) ? toInteger(tronca(netta / 0.8 + 0.5)) : netta);
+        return numberText(cilindrici(s.stato) ? toInteger(tronca(netta / rules::kFattoreCilindroCubo + 0.5)) : netta);
     },
     [](Integer& c, const Lettura& l) {
         const db::Value& fck = l.colonna("fck");
@@ -181,7 +184,7 @@ const Conversione<Integer, std::string> rckCubica{
 const Conversione<Integer, long long> fckCilindrica{
     [](const Integer&, const Scrittura& s) -> long long {
         const Integer netta = resistenzaNetta(s.stato);
-        return cilindrici(s.stato) ? netta : whole(tronca(netta * 0.8 + 0.5));
+        return cilindrici(s.stato) ? netta : whole(tronca(netta * rules::kFattoreCilindroCubo + 0.5));
     },
 };
 
@@ -200,17 +203,17 @@ const Conversione<Integer, long long> moduloEuro28{
     [](const Integer& v, const Scrittura& s) -> long long {
         // 16-bit difference, as the strengths are Integers.
         const Integer netta28 = toInteger(static_cast<long long>(v) - rules::intM(s.stato.kDelta));
-        return whole(tronca(radice(netta28 * 0.8 + 8, 3) * 9.5 * 10) * 100);
+        return whole(tronca(radice(netta28 * rules::kFattoreCilindroCubo + 8, 3) * 9.5 * 10) * 100);
     },
 };
 
 // A flag stored as a text padded with blanks, or a blank; read back by the
-// text without its blanks. The entrained air costs 20 % of the strength.
+// text without its blanks. The entrained air costs this edition's loss.
 const Conversione<bool, std::string> aerante{
     [](const bool& v, const Scrittura&) { return v ? " Aerante " : kBlank; },
     [](bool& c, const Lettura& l) {
         c = basic::trim(l.testo()) == "Aerante";
-        l.stato.valRiduzioneAerante = c ? 20 : 0;
+        l.stato.valRiduzioneAerante = c ? kRiduzioneAerante : 0;
     },
 };
 const Conversione<bool, std::string> accelerante{
@@ -254,7 +257,7 @@ const Conversione<double, std::string> dosaggioRitardante{
 const Conversione<double, long long> rckScassero{
     [](const double& v, const Scrittura& s) -> long long {
         if (s.stato.ggScassero < 1) return 0;
-        return whole(tronca((s.stampa && cilindrici(s.stato) ? 0.8 : 1) * v));
+        return whole(tronca((s.stampa && cilindrici(s.stato) ? rules::kFattoreCilindroCubo : 1) * v));
     },
     [](double& c, const Lettura& l) {
         l.stato.Scassero = l.numero() != 0;

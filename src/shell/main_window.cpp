@@ -28,7 +28,9 @@ frmMDI::frmMDI() : forms::Window("frmMDI") {
     caption = "   ------- @@ Tessa 2015 - MIX DESIGN @@ -------";
     mdiFrame = true;
     mdiChild = false;
-    width = 15045;
+    // Client area: wide enough for the question windows, which stand at
+    // left 40 and are 15015 twips wide.
+    width = 15055;
     height = 9930;
     backColor = forms::grigioMedio;
     picture = "sfondo";

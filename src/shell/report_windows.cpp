@@ -1,5 +1,6 @@
 #include "shell/report_windows.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -15,6 +16,7 @@
 #include "rules/admixture_products.h"
 #include "rules/exposure_limits.h"
 #include "rules/mix_quantities.h"
+#include "rules/strength_classes.h"
 #include "shell/connection.h"
 #include "shell/design_record.h"
 #include "shell/design_state.h"
@@ -51,6 +53,7 @@ basic::Integer norma(const std::string& testo) {
 reports::RegoleFogli regoleFogli() {
     reports::RegoleFogli regole;
     regole.data = oggi();
+    regole.fattoreCilindroCubo = rules::kFattoreCilindroCubo;
     regole.legante = [](double legante, int tipoCenere) {
         const rules::MasseLegante masse = rules::masseLegante(legante, static_cast<basic::Integer>(tipoCenere));
         return reports::Legante{masse.cemento, masse.aggiunta, masse.codice};
@@ -193,6 +196,30 @@ frmStampaFat::frmStampaFat(const std::string& name, db::Recordset rows, reports:
 void frmStampaFat::onUnload() {
     if (designState().dettagliAggregati) forms::form("frmQuery24").show();
     else chiudiPannello();
+}
+
+void chiudiStampe() {
+    // Closing one viewer may open another (the summary sheet shows the
+    // stored chart): until none is left.
+    for (;;) {
+        const auto windows = forms::app().loadedWindows();
+        const auto open = std::find_if(windows.begin(), windows.end(),
+                                       [](forms::Window* w) { return dynamic_cast<ReportWindow*>(w) != nullptr; });
+        if (open == windows.end()) return;
+        auto& viewer = dynamic_cast<ReportWindow&>(**open);
+        const auto shown = viewer.documento();
+        const std::string sheet = shown && !shown->title.empty() ? shown->title : viewer.caption;
+        try {
+            forms::app().unloadRegardless(viewer);
+        } catch (const forms::UnansweredQuestion&) {
+            throw;  // no failure of the closing step: a run without a display had no answer to give
+        } catch (const std::exception& error) {
+            forms::msgBox("Errore: " + std::string(error.what()) + "\rIl foglio \"" + sheet +
+                              "\" del mix precedente è stato chiuso con il nuovo mix, ma il passo che segue la sua "
+                              "chiusura non è stato eseguito.",
+                          forms::MsgButtons::OK, forms::MsgIcon::Critical);
+        }
+    }
 }
 
 void registerReportWindows() {

@@ -89,6 +89,13 @@ public:
 
 void registerReportWindows();
 
+// A new design ends the one before: each open viewer closes with its own
+// closing step, done for the design it shows while that design is still in
+// place (its chart stored, the next question opened, which goes with that
+// design). A viewer whose closing step fails closes all the same, and the
+// user is told why.
+void chiudiStampe();
+
 // Shows the summary sheet of the stampa row.
 void mostraRiepilogo();
 // Shows the batch sheet of the dosaggi rows.

@@ -4,6 +4,7 @@
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "shell/design_state.h"
+#include "shell/report_windows.h"
 #include "wizard/form_stack.h"
 
 namespace wizard {
@@ -23,9 +24,11 @@ void riordinadatiIniziali() {
 }  // namespace
 
 void nuovoDesign() {
-    // A fresh start for what the user sees: the windows of the earlier
-    // design close, and the summary panel opens again as the program
-    // starts it.
+    // A fresh start for what the user sees: the report viewers of the
+    // earlier design close first, with what their closing does for it,
+    // then every window of that design, and the summary panel opens again
+    // as the program starts it.
+    shell::chiudiStampe();
     chiudiFinestreDesign();
     panel::sfondo().show();
     rilasciaForm();

@@ -4,7 +4,8 @@
 
 namespace wizard {
 
-// "0": every window of the earlier design closes and the summary panel
+// "0": every window of the earlier design closes (its report viewers first,
+// with their closing steps) and the summary panel
 // shows again as at the start of the program; the design state and the
 // stack go back to their new-design values, then the start values of the
 // run and the first question (frmQuery2). Nothing is pushed.

@@ -23,6 +23,9 @@ public:
     void onLoad() override;
     void onActivate() override;
 
+    // The window's code, which its Load writes into TabForm.
+    const std::string& codice() const { return riga_->codice; }
+
     // The window's number fields (a bound the code that shows it writes,
     // such as minimo); a field never written reads 0.
     void impostaCampo(const std::string& nome, double valore) { campi_[nome] = valore; }

@@ -313,7 +313,7 @@ TEST_F(PanelTest, LayoutAtLoad) {
     EXPECT_EQ(panel.controls().size(), 49u);
     EXPECT_EQ(panel.top, 0);
     EXPECT_EQ(panel.left, 0);
-    EXPECT_EQ(panel.width, 15045 - 200);
+    EXPECT_EQ(panel.width, 15055 - 200);
     EXPECT_EQ(panel.height, 9930 - 800);
     for (const auto& control : panel.controls()) {
         EXPECT_EQ(control->height, 375) << control->name();

@@ -93,9 +93,6 @@ void SchedaAnalisi::creaGriglia(const LayoutScheda& layout) {
             aggiungi(ControlKind::TextBox, "txtParziale" + n, "", x[4], top, larghezzaCasella, altezzaCasella);
         cumulativo.foreColor = forms::blu;
         passante.foreColor = forms::rosso;
-        // Focusing a passing box makes its row the current one: only a click,
-        // never a passing Tab, may choose that row.
-        passante.tabStop = false;
         for (Control* c : {&grammi, &parziale, &cumulativo, &passante}) c->visible = false;
         // initFormAggregati: the four row arrays, element r-1 for row r.
         txtGrammi_.push_back(&grammi);

@@ -7,6 +7,7 @@
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "shell/list_filling.h"
+#include "wizard/question_window.h"
 
 namespace aggregates {
 
@@ -47,16 +48,25 @@ frmElencoAggregati::frmElencoAggregati() : forms::Window("frmElencoAggregati") {
         [this] { unload(); };
 }
 
-void frmElencoAggregati::onLoad() {
-    left = 1000;
-    top = 1000;
-    // Opened again by a closing sheet, the list keeps the code it saved first.
+void codiceAllApertura() {
     shell::DesignState& stato = shell::designState();
     if (stato.TabForm != "IAG") stato.comStr3 = stato.TabForm;
     stato.TabForm = "EAG";
 }
 
-void frmElencoAggregati::onUnload() { shell::designState().TabForm = shell::designState().comStr3; }
+void codiceAllaChiusura(const forms::Window& elenco) {
+    shell::DesignState& stato = shell::designState();
+    const auto* domanda = dynamic_cast<const wizard::QuestionWindow*>(forms::app().frontWindow(&elenco));
+    stato.TabForm = domanda ? domanda->codice() : stato.comStr3;
+}
+
+void frmElencoAggregati::onLoad() {
+    left = 1000;
+    top = 1000;
+    codiceAllApertura();
+}
+
+void frmElencoAggregati::onUnload() { codiceAllaChiusura(*this); }
 
 basic::Integer frmElencoAggregati::serieInVigore() const {
     return control("optTipoEn", 1).value() ? grading::serieASTM : grading::serieUNIEN;

@@ -16,6 +16,14 @@ namespace aggregates {
 // code order.
 db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio);
 
+// The window code around an archive list (both editions). On opening:
+// "EAG", the code before it kept in comStr3 (a list opened again by a
+// closing sheet, whose code is "IAG", keeps the one it kept first).
+void codiceAllApertura();
+// On closing: the code of the question then in front, as the list may
+// outlive the design it was opened in; with none in front, the kept one.
+void codiceAllaChiusura(const forms::Window& elenco);
+
 class frmElencoAggregati : public forms::Window {
 public:
     frmElencoAggregati();

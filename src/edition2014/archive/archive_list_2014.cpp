@@ -1,5 +1,6 @@
 #include "edition2014/archive/archive_list_2014.h"
 
+#include "aggregates/list/archive_list.h"
 #include "aggregates/list/list_controls.h"
 #include "aggregates/list/record_loading.h"
 #include "platform/forms/application.h"
@@ -54,13 +55,10 @@ frmElencoAggregati2014::frmElencoAggregati2014() : forms::Window(nomeLista) {
 void frmElencoAggregati2014::onLoad() {
     top = 1000;
     left = 1000;
-    // Opened again by a closing sheet, the list keeps the code it saved first.
-    shell::DesignState& stato = shell::designState();
-    if (stato.TabForm != "IAG") stato.comStr3 = stato.TabForm;
-    stato.TabForm = "EAG";
+    aggregates::codiceAllApertura();
 }
 
-void frmElencoAggregati2014::onUnload() { shell::designState().TabForm = shell::designState().comStr3; }
+void frmElencoAggregati2014::onUnload() { aggregates::codiceAllaChiusura(*this); }
 
 void frmElencoAggregati2014::riempi(db::Connection& cnn) {
     db::Recordset righe = aggregatiInArchivio(cnn);

@@ -38,7 +38,7 @@ void registraFlusso2014() {
     registraFamigliaLavorabilita2014();
     registraFamigliaCompletamento2014();
     panel::impostaTestiPannello(testiPannello2014());
-    shell::riduzioneAeranteEdizione() = kRiduzioneAerante2014;
+    shell::riduzioneAeranteEdizione() = shell::kRiduzioneAerante2014;
 }
 
 }  // namespace edition2014

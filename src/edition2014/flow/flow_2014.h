@@ -10,7 +10,4 @@ namespace edition2014 {
 // families are registered.
 void registraFlusso2014();
 
-// The strength loss in % that entrained air counts in the earlier edition.
-inline constexpr int kRiduzioneAerante2014 = 15;
-
 }  // namespace edition2014

@@ -2,7 +2,10 @@
 
 #include "edition2014/mix/strength_classes.h"
 #include "platform/basic/text.h"
+#include "rules/consistency_classes.h"
 #include "rules/rounding.h"
+#include "rules/strength_classes.h"
+#include "shell/air_entrainment.h"
 #include "shell/design_loading.h"
 #include "shell/design_saving.h"
 
@@ -22,14 +25,16 @@ const Conversione<bool, std::string> impermeabilita{
     [](bool& c, const Lettura& l) { c = l.testo() == kImpermeabile; },
 };
 
-// A self-compacting class is "SCC", and comes back as class 6.
+// The self-compacting class is written by its name, and comes back as its
+// number.
 const Conversione<Integer, std::string> classeSCC{
     [](const Integer& v, const Scrittura&) {
-        return v >= 6 ? std::string("SCC") : std::string("S").append(std::to_string(v));
+        return v >= rules::kClasseAutocompattante ? std::string(rules::kSiglaAutocompattante)
+                                                  : rules::kSiglaConsistenza + std::to_string(v);
     },
     [](Integer& c, const Lettura& l) {
         shell::rigaMix().colonna("classeConsistenza").leggi(l);
-        if (basic::trim(l.testo()) == "SCC") c = 6;
+        if (basic::trim(l.testo()) == rules::kSiglaAutocompattante) c = rules::kClasseAutocompattante;
     },
 };
 
@@ -38,7 +43,8 @@ const Conversione<Integer, std::string> classeSCC{
 double altraSpecie(Integer netta, bool daCilindro) {
     const double classe = ConvRFck(netta, daCilindro ? 2 : 1);
     if (classe != 0) return classe;
-    return rules::tronca(daCilindro ? netta / 0.8 + 0.5 : netta * 0.8 + 0.5);
+    return rules::tronca(daCilindro ? netta / rules::kFattoreCilindroCubo + 0.5
+                                    : netta * rules::kFattoreCilindroCubo + 0.5);
 }
 
 bool cilindri(const Scrittura& s) { return shell::provini(s.stato) == shell::Provini::cilindri; }
@@ -71,12 +77,12 @@ const Conversione<Integer, std::string> normaONumero{
     },
 };
 
-// The entrained air costs 15 % of the strength.
+// The entrained air costs the earlier edition's loss.
 const Conversione<bool, std::string> aeranteAl15{
     .leggi =
         [](bool& c, const Lettura& l) {
             c = basic::trim(l.testo()) == "Aerante";
-            l.stato.valRiduzioneAerante = c ? 15 : 0;
+            l.stato.valRiduzioneAerante = c ? shell::kRiduzioneAerante2014 : 0;
         },
 };
 

@@ -7,6 +7,7 @@
 
 #include "platform/basic/text.h"
 #include "rules/rounding.h"
+#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
 
@@ -74,8 +75,7 @@ Integer resistenzaDiClasse(const shell::DesignState& s, Integer classe, Integer 
 }  // namespace
 
 const char* listaClassi(Integer norma, bool con115) {
-    if (norma == 2)
-        return con115 ? "15,20,25,30,37,45,50,55,60,67,75,85,95,105,115" : "15,20,25,30,37,45,50,55,60,67,75,85,95,105";
+    if (norma == 2) return rules::listaClassi(norma, con115);
     return con115 ? "15,20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100,105,115"
                   : "15,20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100,105";
 }
@@ -91,12 +91,13 @@ double ConvRFck(double valore, Integer tipo) {
 double RipristinaAcRckSel() {
     shell::DesignState& s = shell::designState();
     const bool cubi = shell::provini(s) == shell::Provini::cubi;
-    const double f = cubi ? 1 : 0.8;
+    const double f = cubi ? 1 : rules::kFattoreCilindroCubo;
     const double aria = quotaAria(s);
     const double S = arrotonda(s.rckSel / aria);
-    const double M = cubi ? arrotonda(intM(s.kDelta) / aria) : arrotonda(s.kDelta / 0.8 / aria);
+    const double M = cubi ? arrotonda(intM(s.kDelta) / aria) : arrotonda(s.kDelta / rules::kFattoreCilindroCubo / aria);
     const rules::Curva curva = rules::scegliCurva(s);
-    s.ACRcksel = s.CenereOFumo == 4 ? rules::calcolaACRequisito((S + M) / 1.3, "GEN", "52.5 R", 0, 28)
+    s.ACRcksel = s.CenereOFumo == 4 ? rules::calcolaACRequisito((S + M) / rules::kFattoreFumo, rules::kCementoGenerico,
+                                                                rules::kClasseFumo, 0, 28)
                                     : rules::calcolaACRequisito(S / f, curva.deCemento, curva.ccCemento, M, 28);
 
     // Only a steam-cured design has a limit of its own to restore: the value
@@ -104,14 +105,20 @@ double RipristinaAcRckSel() {
     const double origine = s.Vapore ? s.acVapOri : 0;
     s.ACRiferimentoVap = origine;
     if (s.valRiduzioneAerante > 0 && origine > 0 && origine < 2) {
-        const double V = s.CenereOFumo == 4
-                             ? rules::tronca(rules::calcolaRckDaAC(origine, "GEN", "52.5 R", 0, 28) * 1.3)
-                             : arrotonda(rules::calcolaRckDaAC(origine, "GEN", curva.ccCemento, 0, 28));
+        const double V =
+            s.CenereOFumo == 4
+                ? rules::tronca(rules::calcolaRckDaAC(origine, rules::kCementoGenerico, rules::kClasseFumo, 0, 28) *
+                                rules::kFattoreFumo)
+                : arrotonda(rules::calcolaRckDaAC(origine, rules::kCementoGenerico, curva.ccCemento, 0, 28));
         const double r = arrotonda(V / aria);
         switch (s.CenereOFumo) {
-        case 3: s.ACRiferimentoVap = rules::calcolaACRequisito(r / f, "GEN", "52.5 R", s.kDelta, 28); break;
+        case 3:
+            s.ACRiferimentoVap =
+                rules::calcolaACRequisito(r / f, rules::kCementoGenerico, rules::kClasseFumo, s.kDelta, 28);
+            break;
         case 4:
-            s.ACRiferimentoVap = rules::calcolaACRequisito((r + intM(s.kDelta) / f) / 1.3, "GEN", "52.5 R", 0, 28);
+            s.ACRiferimentoVap = rules::calcolaACRequisito((r + intM(s.kDelta) / f) / rules::kFattoreFumo,
+                                                           rules::kCementoGenerico, rules::kClasseFumo, 0, 28);
             break;
         default:
             s.ACRiferimentoVap = rules::calcolaACRequisito(r / f, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
@@ -130,7 +137,7 @@ void CorreggiDatiFinali() {
     shell::DesignState& s = shell::designState();
     const Integer su = 1, giu = 0;
     const bool cubi = shell::provini(s) == shell::Provini::cubi;
-    const Integer m = cubi ? intM(s.kDelta) : intM(s.kDelta / 0.8);
+    const Integer m = cubi ? intM(s.kDelta) : intM(s.kDelta / rules::kFattoreCilindroCubo);
     const char* listaSu = listaClassi(s.TipoNorma, true);
     Integer c = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3, listaSu, su);
     if (!cubi) c = classeConvertibile(c, listaSu, true);
@@ -144,8 +151,9 @@ void CorreggiDatiFinali() {
     const rules::Curva curva = rules::scegliCurva(s);
     const double w =
         s.CenereOFumo == 4
-            ? rules::calcolaACDaRck((cercata + intM(s.kDelta)) / 1.3, s.ACRiferimento, "GEN", "52.5 R", -0.5, 28)
-            : rules::calcolaACDaRck(cercata, s.ACRiferimento, "GEN", curva.ccCemento, margine, 28);
+            ? rules::calcolaACDaRck((cercata + intM(s.kDelta)) / rules::kFattoreFumo, s.ACRiferimento,
+                                    rules::kCementoGenerico, rules::kClasseFumo, -0.5, 28)
+            : rules::calcolaACDaRck(cercata, s.ACRiferimento, rules::kCementoGenerico, curva.ccCemento, margine, 28);
     if (w != 2) {
         if (s.ACRiferimento == s.ACRcksel) {
             s.rckFinale = basic::toInteger(static_cast<long long>(s.rckSel) + m);

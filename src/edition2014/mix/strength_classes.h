@@ -9,7 +9,8 @@
 namespace edition2014 {
 
 // The class list of the standard (TipoNorma 2 UNI EN 206, else UNI 11104),
-// with class 115 for rounding up, without it for rounding down.
+// with class 115 for rounding up, without it for rounding down. UNI EN
+// 206's is the current edition's; this edition's UNI 11104 list lacks 37.
 const char* listaClassi(basic::Integer norma, bool con115);
 
 // tipo 1: cube class to cylinder class; tipo 2: cylinder to cube; 0 for a

@@ -74,8 +74,23 @@ void Application::unload(Window& window) {
     auto it = std::find_if(open_.begin(), open_.end(), [&](const auto& w) { return w.get() == &window; });
     if (it == open_.end() || window.unloading_) return;
     window.unloading_ = true;
-    window.onUnload();
+    try {
+        window.onUnload();
+    } catch (...) {
+        // A failed Unload leaves the window open, to be closed again.
+        window.unloading_ = false;
+        throw;
+    }
     unloadWithoutEvent(window);
+}
+
+void Application::unloadRegardless(Window& window) {
+    try {
+        unload(window);
+    } catch (...) {
+        unloadWithoutEvent(window);
+        throw;
+    }
 }
 
 void Application::unloadWithoutEvent(Window& window) {
@@ -91,7 +106,18 @@ void Application::unloadWithoutEvent(Window& window) {
 void Application::activate(Window& window) {
     if (active_ == &window) return;
     active_ = &window;
+    window.activated_ = ++activations_;
     window.onActivate();
+}
+
+Window* Application::frontWindow(const Window* besides) const {
+    Window* front = nullptr;
+    // Opening order breaks ties between windows never active: the later one is on top.
+    for (const auto& w : open_) {
+        if (w.get() == besides || w->mdiFrame || !w->visible_ || !w->enabled) continue;
+        if (!front || w->activated_ >= front->activated_) front = w.get();
+    }
+    return front;
 }
 
 void Application::deactivate(Window& window) {
@@ -119,6 +145,9 @@ void Application::runEvent(const std::function<void()>& handler) {
     bool failed = false;
     try {
         handler();
+        // The active window closed or hid, and nothing took its place.
+        if (outermost && !active_)
+            if (Window* front = frontWindow()) activate(*front);
     } catch (const UnansweredQuestion&) {
         --depth_;
         if (depth_ == 0) collectGarbage();

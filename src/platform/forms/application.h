@@ -3,6 +3,7 @@
 // class (opened on first access), deferred destruction of closed windows,
 // the error boundary around every event handler, and the message port.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,13 +47,25 @@ public:
     void unloadNamed(const std::vector<std::string>& names);
 
     void unload(Window& window);
+    // Unload, and the window closes even when its Unload fails; the
+    // failure then comes after, once the window has gone.
+    void unloadRegardless(Window& window);
     Window* activeWindow() const { return active_; }
+    // The window in front: of the visible windows that take input (the
+    // main window aside), the one activated last; nullptr when none.
+    // `besides` is left out, as a window closing asks who comes after it.
+    Window* frontWindow(const Window* besides = nullptr) const;
     Control* focusedControl() const { return focused_; }
+    // Counts the moves of the focus, so a view can tell a new move into
+    // the control that had the focus before from no move at all.
+    std::uint64_t focusMoves() const { return focusMoves_; }
 
     // Runs an event handler inside the error boundary: a run-time error
     // becomes the message "Errore: <cause>" and the program goes on.
     // Windows closed during the event are destroyed when the outermost
-    // handler returns, then the settled observer runs.
+    // handler returns, then the settled observer runs. An outermost event
+    // that leaves no window active activates the window in front, which
+    // runs its Activate as it did when it first became active.
     void runEvent(const std::function<void()>& handler);
     bool insideEvent() const { return depth_ > 0; }
 
@@ -77,7 +90,10 @@ public:
     // Used by Window and Control.
     void activate(Window& window);
     void deactivate(Window& window);
-    void setFocusedControl(Control* control) { focused_ = control; }
+    void setFocusedControl(Control* control) {
+        focused_ = control;
+        ++focusMoves_;
+    }
 
 private:
     void collectGarbage();
@@ -88,6 +104,8 @@ private:
     std::vector<std::unique_ptr<Window>> closed_;
     Window* active_ = nullptr;
     Control* focused_ = nullptr;
+    std::uint64_t focusMoves_ = 0;
+    std::uint64_t activations_ = 0;  // the last activation's number
     int depth_ = 0;
     bool quitRequested_ = false;
     std::shared_ptr<MessagePort> port_;

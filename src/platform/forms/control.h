@@ -65,8 +65,7 @@ public:
     Alignment alignment = Alignment::Left;
     bool visible = true;
     bool enabled = true;
-    bool locked = false;  // read-only text box; Tab passes it by
-    bool tabStop = true;  // reached with the Tab key (a click still focuses it)
+    bool locked = false;  // read-only text box; Tab passes it by (a click still focuses it)
     bool multiLine = false;
     bool scrollBars = false;
     bool wordWrap = true;

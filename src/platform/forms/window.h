@@ -4,6 +4,7 @@
 // global instance reached through Application::form().
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ public:
     bool ofDesign = false;
 
     bool visible() const { return visible_; }
+    // The number of its last activation, 0 when never active: a window
+    // activated later has a greater one and stands in front of it.
+    std::uint64_t activation() const { return activated_; }
     // Makes the window visible; it becomes the active window (Activate).
     void show();
     void hide();
@@ -75,7 +79,8 @@ private:
     friend class Application;
     std::string name_;
     bool visible_ = false;
-    bool unloading_ = false;  // Unload running: a nested unload does nothing
+    bool unloading_ = false;       // Unload running: a nested unload does nothing
+    std::uint64_t activated_ = 0;  // number of its last activation; 0: never active
     std::vector<std::unique_ptr<Control>> controls_;
 };
 

@@ -35,6 +35,14 @@ bool isButton(ControlKind kind) {
     return kind == ControlKind::CommandButton || kind == ControlKind::OptionButton || kind == ControlKind::CheckBox;
 }
 
+// Esc and the keys for closing a window: Ctrl+F4 and Ctrl+W, which not
+// every platform counts among its own, and those it does.
+bool closesWindow(const QKeyEvent& key) {
+    const QKeyCombination pressed = key.keyCombination();
+    return pressed == QKeyCombination(Qt::Key_Escape) || pressed == (Qt::CTRL | Qt::Key_F4) ||
+           pressed == (Qt::CTRL | Qt::Key_W) || key.matches(QKeySequence::Close);
+}
+
 // Controls whose Click and DblClick come from the mouse events themselves.
 bool clicksByMouse(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::TextBox || kind == ControlKind::Frame ||
@@ -108,8 +116,14 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: return mouse(*watched, static_cast<QMouseEvent&>(*event));
+    case QEvent::ShortcutOverride:
+        // The closing keys of a viewer come as keys, whatever shortcut
+        // another widget may have on them.
+        if (kind_ == ControlKind::Report && closesWindow(static_cast<QKeyEvent&>(*event))) event->accept();
+        return false;
     case QEvent::KeyPress: {
         auto& key = static_cast<QKeyEvent&>(*event);
+        if (kind_ == ControlKind::Report && closesWindow(key)) return closeKey();
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return enterKey();
         if (kind_ == ControlKind::ListBox && watched == &widget_) return listNavigation(key);
         return false;
@@ -162,6 +176,12 @@ bool ControlBinding::listNavigation(QKeyEvent& key) {
     const int after = list.currentRow();
     if (after != before && after >= 0)
         if (auto* c = control()) forms::userPick(*c, after);
+    return true;
+}
+
+bool ControlBinding::closeKey() {
+    // As the user closing the window with the mouse.
+    if (auto* c = control()) forms::userClose(c->window());
     return true;
 }
 

@@ -40,6 +40,8 @@ private:
     void watch(QObject& object);
     bool mouse(QObject& watched, QMouseEvent& event);
     bool enterKey();
+    // A viewer's closing key: its window closes.
+    bool closeKey();
     bool listNavigation(QKeyEvent& key);
 
     std::string window_;

@@ -1,5 +1,9 @@
 #include "platform/qt/control_widgets.h"
 
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -165,6 +169,37 @@ void syncList(QListWidget& list, const forms::Control& c) {
     applyColors(list, QPalette::Text, c.foreColor, QPalette::Base, c.backColor, false);
 }
 
+// The model's widths, each column at least as wide as its header; the
+// room a header needs comes from the columns wider than theirs, so every
+// column still shows across the grid (with room left for a vertical
+// scroll bar).
+void syncColumnWidths(QTableWidget& grid, const forms::Control& c) {
+    const QHeaderView& header = *grid.horizontalHeader();
+    std::vector<int> widths, least;
+    for (int col = 0; col < grid.columnCount(); ++col) {
+        const auto i = static_cast<std::size_t>(col);
+        const int model = i < c.gridColumnWidths.size() ? pixels(c.gridColumnWidths[i]) : 0;
+        least.push_back(header.sectionSizeHint(col));
+        widths.push_back(std::max(model > 0 ? model : grid.columnWidth(col), least.back()));
+    }
+    const int room =
+        grid.maximumViewportSize().width() - grid.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &grid);
+    int excess = std::accumulate(widths.begin(), widths.end(), 0) - room;
+    while (excess > 0) {
+        std::size_t widest = 0;
+        for (std::size_t i = 1; i < widths.size(); ++i)
+            if (widths[i] - least[i] > widths[widest] - least[widest]) widest = i;
+        const int spare = widths.empty() ? 0 : widths[widest] - least[widest];
+        if (spare <= 0) break;
+        const int taken = std::min(spare, excess);
+        widths[widest] -= taken;
+        excess -= taken;
+    }
+    for (int col = 0; col < grid.columnCount(); ++col)
+        if (grid.columnWidth(col) != widths[static_cast<std::size_t>(col)])
+            grid.setColumnWidth(col, widths[static_cast<std::size_t>(col)]);
+}
+
 void syncGrid(QTableWidget& grid, const forms::Control& c) {
     const QStringList columns = qtItems(c.gridColumns);
     QStringList headers;
@@ -186,10 +221,7 @@ void syncGrid(QTableWidget& grid, const forms::Control& c) {
             else if (item->text() != text) item->setText(text);
         }
     }
-    for (int col = 0; col < grid.columnCount() && col < static_cast<int>(c.gridColumnWidths.size()); ++col) {
-        const int width = pixels(c.gridColumnWidths[static_cast<std::size_t>(col)]);
-        if (width > 0 && grid.columnWidth(col) != width) grid.setColumnWidth(col, width);
-    }
+    syncColumnWidths(grid, c);
     if (grid.currentRow() != c.listIndex()) {
         if (c.listIndex() < 0) grid.setCurrentItem(nullptr);
         else grid.setCurrentCell(c.listIndex(), 0);
@@ -269,12 +301,11 @@ QFont shownFont(const QWidget& widget, const forms::Control& c, const QRect& geo
 // The focus policy a windowed control has when Tab may reach it.
 const char* const kTabFocusPolicy = "korvaneTabFocusPolicy";
 
-// Off the Tab chain, a control still takes the focus from a click.
+// A locked box is off the Tab chain; it still takes the focus from a click.
 void syncTabStop(QWidget& widget, const forms::Control& c) {
     const QVariant tabPolicy = widget.property(kTabFocusPolicy);
     if (!tabPolicy.isValid()) return;
-    const bool tabStop = c.tabStop && !c.locked;
-    const auto policy = tabStop ? static_cast<Qt::FocusPolicy>(tabPolicy.toInt()) : Qt::ClickFocus;
+    const auto policy = c.locked ? Qt::ClickFocus : static_cast<Qt::FocusPolicy>(tabPolicy.toInt());
     if (widget.focusPolicy() != policy) widget.setFocusPolicy(policy);
 }
 

@@ -1,6 +1,9 @@
 #include "platform/qt/main_frame.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,7 +73,9 @@ void MainFrame::sync() {
         if (forms::Window* frame = forms::app().loaded(name_)) {
             syncFrame(*frame);
             syncWindows();
+            // The workspace keeps its active window on top: it is set first.
             syncActiveWindow();
+            syncStacking();
             syncFocus();
         } else {
             // Closing the main window ends the program.
@@ -85,15 +90,18 @@ void MainFrame::sync() {
 void MainFrame::syncFrame(const forms::Window& frame) {
     const QString title = toQt(frame.caption);
     if (windowTitle() != title) setWindowTitle(title);
+    menus_.sync(frame.menus);
     const std::array<int, 4> placement{frame.left, frame.top, frame.width, frame.height};
     if (placement != placed_) {
         const QRect geometry = pixelRect(frame.left, frame.top, frame.width, frame.height);
         move(geometry.topLeft());
-        resize(geometry.size());
+        // The model's size is the client area, where the windows stand:
+        // the workspace inside its border, below the menu bar.
+        const int border = 2 * workspace_->frameWidth();
+        resize(geometry.width() + border, geometry.height() + border + menuBar()->sizeHint().height());
         placed_ = placement;
     }
     workspace_->setBackdrop(frame.picture, toQColor(frame.backColor), QGuiApplication::applicationDisplayName());
-    menus_.sync(frame.menus);
 }
 
 void MainFrame::syncWindows() {
@@ -124,6 +132,27 @@ void MainFrame::syncWindows() {
     }
 }
 
+void MainFrame::syncStacking() {
+    // Front to back as the model activated them: a window that closes
+    // leaves the one activated before it in front, not the one Qt picks.
+    std::vector<std::pair<std::uint64_t, QMdiSubWindow*>> order;
+    for (const forms::Window* window : forms::app().loadedWindows()) {
+        auto it = hosts_.find(window->name());
+        if (it == hosts_.end() || !window->visible()) continue;
+        if (QMdiSubWindow* sub = it->second->subWindow()) order.emplace_back(window->activation(), sub);
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QMdiSubWindow*> stacked = workspace_->subWindowList(QMdiArea::StackingOrder);
+    stacked.removeIf([&order](QMdiSubWindow* sub) {
+        return std::none_of(order.begin(), order.end(), [sub](const auto& o) { return o.second == sub; });
+    });
+    bool same = stacked.size() == static_cast<qsizetype>(order.size());
+    for (qsizetype i = 0; same && i < stacked.size(); ++i)
+        same = stacked[i] == order[static_cast<std::size_t>(i)].second;
+    if (!same)
+        for (const auto& entry : order) entry.second->raise();
+}
+
 void MainFrame::syncActiveWindow() {
     forms::Window* active = forms::app().activeWindow();
     if (!active) return;
@@ -148,10 +177,16 @@ void MainFrame::syncFocus() {
     auto it = hosts_.find(focused->window().name());
     if (it == hosts_.end()) return;
     QWidget* widget = it->second->view().widgetFor(*focused);
-    // Moved only when the model names a new widget, so focus the user put
-    // elsewhere stays; a hidden widget gets it once it shows.
-    if (!widget || widget == focusApplied_ || !widget->isVisible() || !widget->isEnabled()) return;
-    focusApplied_ = widget;
+    // Moved only when the model moves it, so focus the user put elsewhere
+    // stays, and a window active again takes it back into the control it
+    // names. A hidden widget gets it once it shows; one in a main window
+    // not yet on screen, as the main window comes on screen. Never while a
+    // mouse button is down: a button that loses the focus between its
+    // press and its release drops the click.
+    const std::uint64_t move = forms::app().focusMoves();
+    if (!widget || move == focusApplied_ || !widget->isVisibleTo(window()) || !widget->isEnabled()) return;
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    focusApplied_ = move;
     widget->setFocus(Qt::OtherFocusReason);
 }
 

@@ -10,6 +10,7 @@
 //   return application.exec();  // ends when the model quits or closes the frame
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -55,6 +56,7 @@ protected:
 private:
     void syncFrame(const forms::Window& frame);
     void syncWindows();
+    void syncStacking();
     void syncActiveWindow();
     void syncFocus();
     void retireAll();
@@ -69,7 +71,7 @@ private:
     std::function<void()> previousQuit_;
     std::optional<std::array<int, 4>> placed_;
     QPointer<QWidget> topLevelActivated_;
-    QPointer<QWidget> focusApplied_;
+    std::uint64_t focusApplied_ = 0;  // the model's focus move last applied
     bool syncing_ = false;
 };
 

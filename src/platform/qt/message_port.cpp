@@ -1,6 +1,6 @@
 #include "platform/qt/message_port.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QMessageBox>
 
 #include "platform/qt/conversions.h"
@@ -25,6 +25,7 @@ QtMessagePort::QtMessagePort(QWidget* parent, std::function<void()> refresh)
 
 forms::MsgResult QtMessagePort::show(const forms::Message& message) {
     if (refresh_) refresh_();
+    const QPointer<QWidget> before = QApplication::activeWindow();
     QMessageBox box(parent_);
     box.setWindowTitle(message.title.empty() ? QGuiApplication::applicationDisplayName() : toQt(message.title));
     box.setIcon(qtIcon(message.icon));
@@ -34,6 +35,9 @@ forms::MsgResult QtMessagePort::show(const forms::Message& message) {
     box.setStandardButtons(question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
     box.exec();
+    // The window the box came over takes the keyboard back, with the focus
+    // it had; without a window manager nothing else would give it back.
+    if (before && before->isVisible()) before->activateWindow();
     if (!question) return forms::MsgResult::OK;
     return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? forms::MsgResult::Yes : forms::MsgResult::No;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the sheets take from the program beyond the rows they print: the
-// rules that split a binder and limit an exposure class, and the day the
-// sheet is made. The program fills it from its rules; tests give their own.
+// rules that split a binder and limit an exposure class, the cylinder
+// factor, and the day the sheet is made. The program fills it from its rules; tests give their own.
 
 #include <functional>
 #include <optional>
@@ -33,6 +33,9 @@ struct Prodotto {
 
 struct RegoleFogli {
     std::string data;  // the day, as the sheet prints it
+    // The cylinder strength per cube strength, for the cement curves' cube
+    // strengths of a cylinder design.
+    double fattoreCilindroCubo = 0;
     // The binder of the given mass split by the addition code (tipoCenere).
     std::function<Legante(double legante, int tipoCenere)> legante;
     // The limits of a class under the standard the row names.

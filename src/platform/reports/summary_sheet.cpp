@@ -128,9 +128,9 @@ void additivi(Page& page, const db::Recordset& r, double legante, const RegoleFo
 // Mean strength at 20 °C at each age, and in the two temperature bands:
 // the 20 °C strength times the band's development in per cent. The early
 // ages come from the cement's curves, which hold cube strengths: a
-// cylinder design shows them as cylinder strengths, 0.8 of the cube, beside
-// its 28-day strength, so that a row holds one kind of strength.
-void resistenzeNelTempo(Page& page, const db::Recordset& r) {
+// cylinder design shows them as cylinder strengths, by the cylinder factor,
+// beside its 28-day strength, so that a row holds one kind of strength.
+void resistenzeNelTempo(Page& page, const db::Recordset& r, double fattoreCilindroCubo) {
     static const char* const eta[] = {"1", "3", "7", "28"};
     const bool cilindri = cilindrici(r);
     Table table;
@@ -140,7 +140,7 @@ void resistenzeNelTempo(Page& page, const db::Recordset& r) {
     table.aligns = {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right};
     auto a20 = [&](const char* giorni) {
         const double curva = numero(r, std::string("rck") + giorni);
-        return cilindri && std::string(giorni) != "28" ? basic::roundHalfEven(curva * 0.8) : curva;
+        return cilindri && std::string(giorni) != "28" ? basic::roundHalfEven(curva * fattoreCilindroCubo) : curva;
     };
     auto riga = [&](const std::string& caption, const char* banda) {
         std::vector<std::string> row{caption};
@@ -242,7 +242,7 @@ Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
         requisiti(page, rows);
         composizione(page, rows, legante);
         additivi(page, rows, legante.cemento + legante.aggiunta, regole);
-        resistenzeNelTempo(page, rows);
+        resistenzeNelTempo(page, rows, regole.fattoreCilindroCubo);
         prestazioni(page, rows);
         vapore(page, rows);
         disarmo(page, rows);

@@ -8,6 +8,7 @@
 #include "platform/forms/application.h"
 #include "rules/exposure_limits.h"
 #include "rules/exposure_requirements.h"
+#include "shell/air_entrainment.h"
 #include "shell/design_state.h"
 #include "wizard/dispatcher.h"
 
@@ -87,7 +88,7 @@ void metodo1b_x_f() {
         std::string base = classeSenzaGelo(s.classeEsposizione);
         s.classeEsposizione = basic::trim(base).empty() ? risposta : base + "+" + risposta;
         s.additivoAerante = true;
-        s.valRiduzioneAerante = 20;
+        s.valRiduzioneAerante = shell::kRiduzioneAerante;
     }
     s.valClasseEsposizione = limiteClasse(s);
     chiudiClasse();

@@ -11,6 +11,7 @@
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
+#include "rules/mix_design.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
@@ -42,10 +43,10 @@ void registraAggregato() {
     DesignState& s = designState();
     if (s.FormResponse == "1") {
         s.Aggregato = "Naturale";
-        s.Kf = 0.7;
+        s.Kf = rules::kKfNaturale;
     } else if (s.FormResponse == "2") {
         s.Aggregato = "Frantumato";
-        s.Kf = 0.8;
+        s.Kf = rules::kKfFrantumato;
     }
     panel::getTipoAggregato(s.Aggregato);
 }
@@ -86,17 +87,19 @@ void risposta14() {
     } else if (s.FormResponse == "1") {
         s.rFlesTraz = "Flexural";
         forms::Window& w = forms::form("frmQuery14_1");
-        w.control("lblValoreMaxNaturale").caption = testoMassimo(centesimi(radice * 0.7 * 100));
-        w.control("lblValoreMaxFrantumato").caption = testoMassimo(centesimi(radice * 0.8 * 100));
+        w.control("lblValoreMaxNaturale").caption = testoMassimo(centesimi(radice * rules::kKfNaturale * 100));
+        w.control("lblValoreMaxFrantumato").caption = testoMassimo(centesimi(radice * rules::kKfFrantumato * 100));
         w.show();
     } else if (s.FormResponse == "2") {
         s.rFlesTraz = "Tensile";
         forms::Window& w = forms::form("frmQuery14_2");
         const bool aria = s.additivoAerante;
         w.control("lblValoreMaxNaturale").caption =
-            testoMassimo(centesimi(aria ? radice * 0.7 * 0.6 * 100 : radice * 0.7 * 100 * 0.6));
+            testoMassimo(centesimi(aria ? radice * rules::kKfNaturale * rules::kKtAlto * 100
+                                        : radice * rules::kKfNaturale * 100 * rules::kKtAlto));
         w.control("lblValoreMaxFrantumato").caption =
-            testoMassimo(centesimi(aria ? radice * 0.8 * 0.6 * 100 : radice * 0.8 * 100 * 0.6));
+            testoMassimo(centesimi(aria ? radice * rules::kKfFrantumato * rules::kKtAlto * 100
+                                        : radice * rules::kKfFrantumato * 100 * rules::kKtAlto));
         w.show();
     }
 }
@@ -116,7 +119,7 @@ void risposta14_2() {
     registraAggregato();
     forms::Window& w = forms::form("frmQuery14_2_1");
     w.show();
-    s.kt = s.rckSel > 20 ? 0.6 : 0.5;
+    s.kt = rules::coefficienteKt(s.rckSel);
     const double r = s.additivoAerante ? (100 - s.valRiduzioneAerante) / 100.0 * s.rckMax : s.rckMax;
     s.rckTrazioneSelMax = centesimi(std::sqrt(r) * s.Kf * s.kt * 100);
     w.control("lblNoteVal").caption = basic::numberText(s.rckTrazioneSelMax);

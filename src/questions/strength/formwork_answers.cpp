@@ -41,11 +41,14 @@ void mostraResistenzaScassero() {
 double massimoConAccelerante() {
     const DesignState& s = designState();
     const double curva = s.CenereOFumo == 4
-                             ? rules::tronca(rules::calcolaRckDaAC(0.3, "GEN", "52.5 R", 0, s.ggScassero) * 1.3)
-                             : rules::calcolaRckDaAC(0.3, "GEN", rules::scegliCurva(s).ccCemento, 0, s.ggScassero);
+                             ? rules::tronca(rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico,
+                                                                   rules::kClasseFumo, 0, s.ggScassero) *
+                                             rules::kFattoreFumo)
+                             : rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico,
+                                                     rules::scegliCurva(s).ccCemento, 0, s.ggScassero);
     const double b = rules::tronca(curva / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     double massimo = rules::intM(rules::tronca(b) / 100 * (100 - s.valRiduzioneAerante));
-    if (shell::provini(s) != shell::Provini::cubi) massimo *= 0.8;
+    if (shell::provini(s) != shell::Provini::cubi) massimo *= rules::kFattoreCilindroCubo;
     return massimo;
 }
 
@@ -108,7 +111,7 @@ void risposta15_x_x_n() {
     DesignState& s = designState();
     rules::calcolaAc();
     s.rckScassero = basic::valComma(s.FormResponse);
-    if (shell::provini(s) != shell::Provini::cubi) s.rckScassero /= 0.8;
+    if (shell::provini(s) != shell::Provini::cubi) s.rckScassero /= rules::kFattoreCilindroCubo;
     // The strength the standard curve must show at the removal age.
     const double richiesta = rules::tronca(
         100.0 / s.varTempScassero * rules::perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);

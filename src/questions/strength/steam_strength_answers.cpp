@@ -8,6 +8,7 @@
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/rounding.h"
+#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
 #include "wizard/question_window.h"
@@ -33,7 +34,7 @@ basic::Integer massimoEta(basic::Integer p) {
     } else {
         massimo = rules::intM(s.rckMax / 100.0 * p);
     }
-    return shell::provini(s) == shell::Provini::cubi ? massimo : rules::intM(massimo * 0.8);
+    return shell::provini(s) == shell::Provini::cubi ? massimo : rules::intM(massimo * rules::kFattoreCilindroCubo);
 }
 
 // One age of the steam questions: where its answer, percentage and limit
@@ -78,7 +79,7 @@ void registraEta(const Eta& e) {
     if (a.empty()) return;
 
     s.rckMinimoVapore = e.valore ? basic::toInteger(letto) : 0;
-    const double cubo = shell::provini(s) == shell::Provini::cubi ? letto : letto * 1.25;
+    const double cubo = shell::provini(s) == shell::Provini::cubi ? letto : letto * rules::kFattoreCuboCilindro;
     s.rckVapore = rules::intM(std::max<double>(s.rckVapore, cubo));
     const basic::Integer p = s.*e.percentuale;
     const basic::Integer centuplo = basic::toInteger(static_cast<long long>(s.rckVapore) * 100);
@@ -120,9 +121,12 @@ void risposta5() {
     // The strength of the design's curve at the ratio 0.30; silica fume
     // with 52.5 R counts 1.3 times.
     if (s.CenereOFumo == 4) {
-        s.rckMax = basic::toInteger(rules::tronca(rules::calcolaRckDaAC(0.3, "GEN", "52.5 R", 0, 28) * 1.3));
+        s.rckMax = basic::toInteger(rules::tronca(
+            rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico, rules::kClasseFumo, 0, 28) *
+            rules::kFattoreFumo));
     } else {
-        s.rckMax = basic::toInteger(rules::calcolaRckDaAC(0.3, "GEN", rules::scegliCurva(s).ccCemento, 0, 28));
+        s.rckMax = basic::toInteger(rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico,
+                                                          rules::scegliCurva(s).ccCemento, 0, 28));
     }
     panel::getCubici(s.Cubici);
 

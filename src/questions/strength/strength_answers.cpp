@@ -12,6 +12,7 @@
 #include "rules/acceptance_control.h"
 #include "rules/cover.h"
 #include "rules/rounding.h"
+#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
 
@@ -28,10 +29,11 @@ void limiteResistenzaRichiesta(bool controlloB) {
     double limite;
     if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
         limite = (controlloB || shell::provini(s) == shell::Provini::cubi)
-                     ? rules::calcolaACRequisito(s.rckSel, "GEN", curva.ccCemento, s.kDelta, 28)
-                     : rules::calcolaACRequisito(s.rck28, "GEN", curva.ccCemento, 0, 28);
+                     ? rules::calcolaACRequisito(s.rckSel, rules::kCementoGenerico, curva.ccCemento, s.kDelta, 28)
+                     : rules::calcolaACRequisito(s.rck28, rules::kCementoGenerico, curva.ccCemento, 0, 28);
     } else if (s.CenereOFumo == 4) {
-        limite = rules::calcolaACRequisito(s.rck28 / 1.3, "GEN", "52.5 R", 0, 28);
+        limite = rules::calcolaACRequisito(s.rck28 / rules::kFattoreFumo, rules::kCementoGenerico, rules::kClasseFumo,
+                                           0, 28);
     } else {
         const basic::Integer centuplo = basic::toInteger(static_cast<long long>(s.rck28) * 100);
         const basic::Integer conAria = rules::intM(rules::perAria(centuplo / 100.0, s.valRiduzioneAerante));
@@ -72,7 +74,8 @@ void risposta12() {
     s.kDelta = cubi ? 3.5 : 2.8;
     panel::getControlloQVal(s.kDelta);
     s.rckSelPrec = s.rckSel;
-    s.rck28 = cubi ? basic::toInteger(static_cast<long long>(s.rckSel) + 4) : rules::intM((s.rckSel + 3) / 0.8);
+    s.rck28 = cubi ? basic::toInteger(static_cast<long long>(s.rckSel) + 4)
+                   : rules::intM((s.rckSel + 3) / rules::kFattoreCilindroCubo);
     limiteResistenzaRichiesta(false);
     forms::form(finestraEsposizione).show();
 }

@@ -14,6 +14,7 @@
 #include "platform/forms/messages.h"
 #include "questions/strength/strength_rows.h"
 #include "rules/acceptance_control.h"
+#include "rules/strength_classes.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -83,7 +84,7 @@ bool controllaDatiClasse(basic::Integer n) {
                       std::to_string(limite) + " o cabiare tipo di cemento ");
         return false;
     }
-    const double limite = (rckMax - 4) * 0.8;
+    const double limite = (rckMax - 4) * rules::kFattoreCilindroCubo;
     if (n <= limite) return true;
     forms::msgBox("Il valore di resistenza selezionato è errato.\r"
                   "Selezionare una resistenza inferiore a " +
@@ -143,8 +144,8 @@ bool controllaDatiScarto(double scarto) {
         if (s.rckSel + margine <= s.rckMax) return true;
         limite = std::to_string(s.rckMax);
     } else {
-        if (s.rckSel / 0.8 + margine <= s.rckMax) return true;
-        limite = basic::numberText(s.rckMax * 0.8);
+        if (s.rckSel / rules::kFattoreCilindroCubo + margine <= s.rckMax) return true;
+        limite = basic::numberText(s.rckMax * rules::kFattoreCilindroCubo);
     }
     forms::msgBox("In base all'Rck e al K·s selezionati la Rcm28=Rck+K·s \r"
                   "deve essere inferiore al valore " +

@@ -83,7 +83,7 @@ void righeProvvisorie(Arrotondamento a) {
     const double legante = arrotondato(s.qtAcqua / rules::rapportoRiferimento(s), a);
     const rules::RipartoLegante riparto = rules::ripartoLegante(s.CenereOFumo);
     const basic::Integer cemento = rules::intM(arrotondato(legante * riparto.cemento, a));
-    const basic::Integer cementoVolume = rules::intM(arrotondato(s.qtCemento / 3.1, a));
+    const basic::Integer cementoVolume = rules::intM(arrotondato(s.qtCemento / rules::kMassaVolumicaCemento, a));
     const basic::Integer volume = rules::intM(1000.0 - (static_cast<double>(cementoVolume) + s.qtAcqua + s.ariaIntIng));
 
     panel::getQtCemento(std::to_string(cemento));

@@ -11,11 +11,20 @@
 #include "platform/forms/application.h"
 #include "questions/workability/aggregate_answers.h"
 #include "questions/workability/window_touches.h"
+#include "rules/consistency_classes.h"
 #include "rules/mix_quantities.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
 
 namespace questions {
+
+const char* descrizioneDiametri(basic::Integer slumpCent, basic::Integer serie) {
+    // Self-compacting concrete wants the smaller sizes, whatever the series.
+    if (slumpCent >= rules::kSlumpAutocompattante) return "I valori disponibili sono:  8  12  16  20  25";
+    if (serie == grading::serieUNIEN)
+        return "I valori disponibili sono:  8  12  16  20  25  32  40  50  63  80  100  125  160";
+    return "I valori disponibili sono:  8 9.52 13.2 16 19.1 25 31.5 38.1 50 63 76 100";
+}
 
 namespace {
 
@@ -29,14 +38,6 @@ using wizard::QuestionRow;
 // The series the open maximum-size window took at its Load; its answers
 // are the sizes of that series.
 basic::Integer serieDiametro = 0;
-
-const char* descrizioneDiametri(basic::Integer slumpCent, basic::Integer serie) {
-    // Self-compacting concrete wants the smaller sizes, whatever the series.
-    if (slumpCent >= 60) return "I valori disponibili sono:  8  12  16  20  25";
-    if (serie == grading::serieUNIEN)
-        return "I valori disponibili sono:  8  12  16  20  25  32  40  50  63  80  100  125  160";
-    return "I valori disponibili sono:  8 9.52 13.2 16 19.1 25 31.5 38.1 50 63 76 100";
-}
 
 void caricaDiametro() {
     const auto& s = shell::designState();

@@ -8,6 +8,7 @@
 #include "platform/forms/application.h"
 #include "questions/workability/admixture_doses.h"
 #include "rules/admixture_products.h"
+#include "rules/consistency_classes.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
@@ -23,7 +24,6 @@ namespace {
 using shell::designState;
 
 constexpr int slumpMassimoMiscelazione = 26;
-constexpr int slumpAutocompattante = 60;
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 
@@ -31,18 +31,8 @@ void mostra(const char* finestra) { forms::form(finestra).show(); }
 // A self-compacting mix is specified by its slump flow, which no transport
 // loss brings within that reach, so it always goes on.
 bool slumpMiscelazioneAmmessa(int slumpCent, int slumpMiscelazione) {
-    return slumpCent >= slumpAutocompattante || slumpMiscelazione <= slumpMassimoMiscelazione;
+    return slumpCent >= rules::kSlumpAutocompattante || slumpMiscelazione <= slumpMassimoMiscelazione;
 }
-
-struct Consistenza {
-    const char* risposta;
-    int slumpCent;
-    const char* testo;  // after "S" on the panel
-};
-
-constexpr Consistenza consistenze[] = {
-    {"1", 3, "1"}, {"2", 7, "2"}, {"3", 12, "3"}, {"4", 18, "4"}, {"5", 22, "5"}, {"6", slumpAutocompattante, "CC"},
-};
 
 struct Banda {
     const char* risposta;
@@ -106,11 +96,11 @@ void applicaRimedio(const char* codice) {
 
 void risposta16() {
     auto& s = designState();
-    const Consistenza* c = cerca(consistenze, s.FormResponse);
+    const rules::ClasseConsistenza* c = cerca(rules::kClassiConsistenza, s.FormResponse);
     if (!c) return;
     s.slumpGet = rules::intM(basic::val(s.FormResponse));
-    s.slumpCent = static_cast<basic::Integer>(c->slumpCent);
-    s.slumpCentText = c->testo;
+    s.slumpCent = c->slumpCent;
+    s.slumpCentText = c->testoPannello;
     mostra("frmQuery17");
     panel::getClasseConsistenza(s.slumpCentText);
     panel::getClasseGetto("");

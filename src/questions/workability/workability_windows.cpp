@@ -8,6 +8,7 @@
 #include "panel/panel_lines.h"
 #include "platform/forms/application.h"
 #include "questions/workability/window_touches.h"
+#include "rules/consistency_classes.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -93,6 +94,20 @@ std::vector<Opzione> dueColonne(const std::vector<std::pair<const char*, Posto>>
     return risultato;
 }
 
+// The consistency classes: S1 to S3 in the left column, S4 to SCC in the
+// right one.
+std::vector<Opzione> opzioniConsistenza() {
+    static constexpr Posto posti[] = {
+        {480, 1560, 6132, 492},  {480, 2040, 6132, 612},  {480, 2640, 6132, 492},
+        {7440, 1560, 7092, 492}, {7440, 2040, 7092, 492}, {7440, 2520, 7092, 492},
+    };
+    static_assert(std::size(posti) == std::size(rules::kClassiConsistenza));
+    std::vector<Opzione> opzioni;
+    for (std::size_t i = 0; i < std::size(posti); ++i)
+        opzioni.emplace_back(rules::kClassiConsistenza[i].opzione, "", posti[i]);
+    return opzioni;
+}
+
 std::vector<QuestionRow> righe() {
     return {
         QuestionRow{
@@ -101,14 +116,7 @@ std::vector<QuestionRow> righe() {
             .titolo = "Immissione dati classe di consistenza del CLS fresco",
             .testo = "Qual'è la classe di consistenza (S) richiesta per il CLS al momento del getto in termini di "
                      "abbassamento al cono (slump) ?",
-            .opzioni = dueColonne({
-                {"1  = S1 (slump  1 - 4  cm)", {480, 1560, 6132, 492}},
-                {"2  = S2 (slump  5 - 9  cm)", {480, 2040, 6132, 612}},
-                {"3  = S3 (slump 10 - 15  cm)", {480, 2640, 6132, 492}},
-                {"4  = S4 (slump 16 - 21  cm)", {7440, 1560, 7092, 492}},
-                {"5  = S5 (slump  >  22  cm)", {7440, 2040, 7092, 492}},
-                {"6  = SCC (slump flow >  60  cm)", {7440, 2520, 7092, 492}},
-            }),
+            .opzioni = opzioniConsistenza(),
             .caricamento =
                 [] {
                     panel::getClasseConsistenza("");

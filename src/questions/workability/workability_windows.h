@@ -4,9 +4,14 @@
 
 #include <span>
 
+#include "platform/basic/numbers.h"
 #include "wizard/question_row.h"
 
 namespace questions {
+
+// The caption that lists the maximum sizes a design may take: the smaller
+// ones for a self-compacting mix, else those of the sieve series.
+const char* descrizioneDiametri(basic::Integer slumpCent, basic::Integer serie);
 
 // frmQuery16 to frmQuery18_SA.
 std::span<const wizard::QuestionRow> finestreLavorabilita();

@@ -86,9 +86,14 @@ TEST_F(SheetTest, PassingModeDerivesTheCumulativeAndChecksTheCurve) {
     EXPECT_EQ(cumulative(s)[3], "5");
     EXPECT_TRUE(s.txtCumulativo(4).locked);
     EXPECT_EQ(s.rigaCorrente(), 5);
-    // An earlier row becomes current only by a click on its passing box:
-    // Tab never reaches one.
-    for (int r = 1; r <= 5; ++r) EXPECT_FALSE(s.txtParziale(r).tabStop) << r;
+    // The typed passing boxes stay open to the keys, so the user can go
+    // back to a row; the derived cumulative ones are locked.
+    for (int r = 1; r <= 5; ++r) {
+        EXPECT_FALSE(s.txtParziale(r).locked) << r;
+        if (r < 5) {
+            EXPECT_TRUE(s.txtCumulativo(r).locked) << r;
+        }
+    }
 
     for (const char* typed : {"96", ""}) {
         typeEnter(s.txtParziale(5), typed);

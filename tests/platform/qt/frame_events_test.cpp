@@ -60,20 +60,16 @@ TEST_F(FrameEvents, TypingRunsChangeAndEnterRunsKeyDown) {
     EXPECT_EQ(control("txtResponse").text(), "12");
 }
 
-// Tab passes a locked box and a box off the Tab chain; a click still
-// focuses either.
-TEST_F(FrameEvents, TabPassesBoxesOffTheTabChainAndAClickStillFocusesThem) {
+// Tab passes a locked box, and reaches it again once it is unlocked; a
+// click still focuses it.
+TEST_F(FrameEvents, TabPassesALockedBoxAndAClickStillFocusesIt) {
     struct Case {
-        bool locked, tabStop;
+        bool locked;
         const char* next;
     };
-    for (const Case& c :
-         {Case{false, true, "txtNote"}, Case{true, true, "cmdConferm"}, Case{false, false, "cmdConferm"}}) {
-        SCOPED_TRACE(std::string("locked ") + (c.locked ? "1" : "0") + " tabStop " + (c.tabStop ? "1" : "0"));
-        inEvent([&] {
-            control("txtNote").locked = c.locked;
-            control("txtNote").tabStop = c.tabStop;
-        });
+    for (const Case& c : {Case{false, "txtNote"}, Case{true, "cmdConferm"}, Case{false, "txtNote"}}) {
+        SCOPED_TRACE(std::string("locked ") + (c.locked ? "1" : "0"));
+        inEvent([&] { control("txtNote").locked = c.locked; });
         click(widget("lstAggregati"));
         log.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -82,6 +78,20 @@ TEST_F(FrameEvents, TabPassesBoxesOffTheTabChainAndAClickStillFocusesThem) {
         EXPECT_EQ(QApplication::focusWidget(), widget("txtNote"));
         EXPECT_EQ(std::count(log.begin(), log.end(), "txtNote.GotFocus"), 1);
     }
+}
+
+// The model moving the focus while a button is held down (a window
+// activated by the press) waits for the release: the press and the
+// release stay one click, and the focus moves after it.
+TEST_F(FrameEvents, AButtonHeldDownKeepsTheFocusUntilItsClick) {
+    QWidget* button = widget("cmdConferm");
+    const QPoint at = button->mapTo(button->window(), button->rect().center());
+    QTest::mousePress(button->window()->windowHandle(), Qt::LeftButton, {}, at);
+    inEvent([this] { control("txtResponse").setFocus(); });
+    EXPECT_EQ(QApplication::focusWidget(), button);
+    QTest::mouseRelease(button->window()->windowHandle(), Qt::LeftButton, {}, at);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "cmdConferm.Click"), 1);
+    EXPECT_EQ(QApplication::focusWidget(), widget("txtResponse"));
 }
 
 TEST_F(FrameEvents, TextSetByTheModelDoesNotComeBackAsTyping) {

@@ -2,7 +2,8 @@
 // The rules the sheets take from the program, as the tests give them: fly
 // ash (1) gives the cement 7/8 of the binder cut to whole kg and the rest
 // to the ash, other codes leave it all cement; XC4+XF3 under UNI EN 206
-// has limits, other classes none; three admixture products.
+// has limits, other classes none; three admixture products; a cylinder is
+// 0.8 of a cube.
 
 #include <cmath>
 
@@ -13,6 +14,7 @@ namespace reporttest {
 inline reports::RegoleFogli regoleDiProva() {
     reports::RegoleFogli regole;
     regole.data = "05/03/2025";
+    regole.fattoreCilindroCubo = 0.8;
     regole.legante = [](double legante, int tipo) {
         const double cemento = std::floor(legante * 0.875);
         return tipo == 1 ? reports::Legante{cemento, legante - cemento, "CV"} : reports::Legante{legante, 0, ""};

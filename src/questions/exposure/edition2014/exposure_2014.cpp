@@ -3,12 +3,12 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
-#include "edition2014/flow/flow_2014.h"
 #include "panel/panel_lines.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "questions/exposure/direct_choice_answers.h"
 #include "questions/exposure/exposure_windows.h"
+#include "shell/air_entrainment.h"
 #include "shell/design_state.h"
 #include "wizard/dispatcher.h"
 
@@ -21,7 +21,7 @@ using shell::designState;
 void conAria() {
     shell::DesignState& s = designState();
     s.additivoAerante = true;
-    s.valRiduzioneAerante = kRiduzioneAerante2014;
+    s.valRiduzioneAerante = shell::kRiduzioneAerante2014;
 }
 
 // The class table's limit, then the class closes.

@@ -34,7 +34,7 @@ void risposta15() {
     // Cylinders governed by the class asked for: its cube class plus the
     // margin in cube terms.
     if (s.ACRcksel == s.ACRiferimento && shell::provini(s) != shell::Provini::cubi)
-        s.rckFinale = rules::intM(s.kDelta / 0.8 + ConvRFck(s.rckSel, 2));
+        s.rckFinale = rules::intM(s.kDelta / rules::kFattoreCilindroCubo + ConvRFck(s.rckSel, 2));
     CorreggiDatiFinali();
     panel::mostraResistenzaFinale();
     forms::form(finestraCloruro).show();

@@ -8,6 +8,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/workability/aggregate_answers.h"
+#include "rules/consistency_classes.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
@@ -19,12 +20,6 @@ namespace edition2014 {
 namespace {
 
 using shell::designState;
-
-struct Consistenza {
-    const char* risposta;
-    basic::Integer slumpCent;
-};
-constexpr Consistenza consistenze[] = {{"1", 3}, {"2", 7}, {"3", 12}, {"4", 18}, {"5", 22}, {"6", 60}};
 
 // qtAcquaIde: the water of the exact maximum size for the slump at mixing,
 // with the aggregate's correction.
@@ -50,7 +45,7 @@ void quantitaAggregato() {
 void metodo_16() {
     shell::DesignState& s = designState();
     s.slumpGet = rules::intM(basic::val(s.FormResponse));
-    for (const Consistenza& c : consistenze)
+    for (const rules::ClasseConsistenza& c : rules::kClassiConsistenza)
         if (s.FormResponse == c.risposta) s.slumpCent = c.slumpCent;
     panel::getClasseConsistenza(std::to_string(s.slumpGet));
     panel::getClasseGetto(std::to_string(s.slumpCent));

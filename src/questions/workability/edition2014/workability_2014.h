@@ -12,10 +12,6 @@ void metodo_16();     // "16": consistency class, slump at placing on the panel
 void metodo_19();     // "19": maximum aggregate size
 void risposta19_x();  // "19_x": aggregate type
 
-// The sizes offered, in mm, as the answers that name them.
-inline constexpr const char* kDiametriMassimi[] = {"8",  "12", "16", "20",  "25",  "32", "40",
-                                                   "50", "63", "80", "100", "125", "160"};
-
 // frmQuery19, the maximum-size question with its cover check.
 std::vector<wizard::QuestionRow> finestreAggregati2014();
 

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
+#include "grading/sieve_series.h"
 #include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/workability/edition2014/workability_2014.h"
 #include "questions/workability/workability_windows.h"
+#include "rules/consistency_classes.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -28,7 +30,7 @@ void caricaDiametro() {
     panel::getVolAggregato(0);
     panel::getDiametroMax(0);
     // Self-compacting concrete wants the smaller sizes; all stay accepted.
-    if (shell::designState().slumpGet == 6)
+    if (shell::designState().slumpGet == rules::kClasseAutocompattante)
         forms::form("frmQuery19").control("lblDesc").caption = "I valori disponibili sono: 8  12  16  20  25";
 }
 
@@ -46,8 +48,8 @@ bool contrallaDato(basic::Integer diametro) {
 // One of the sizes, exactly as typed; the cover is checked for those only,
 // so a text that is no size never reaches the conversion.
 std::optional<std::string> diametroMassimo(const std::string& testo, wizard::Via, double, double) {
-    const auto* const offerto = std::ranges::find(kDiametriMassimi, testo);
-    if (offerto == std::end(kDiametriMassimi)) return std::nullopt;
+    const auto diametri = grading::diametriMassimi(grading::serieUNIEN);
+    if (std::ranges::find(diametri, testo) == diametri.end()) return std::nullopt;
     if (!contrallaDato(basic::toInteger(basic::val(testo)))) return std::nullopt;
     return testo;
 }
@@ -60,7 +62,7 @@ std::vector<QuestionRow> finestreAggregati2014() {
     QuestionRow r = rigaCorrente(questions::finestreAggregati(), "frmQuery19_1");
     r.codice = "19";
     const auto descrizione = std::ranges::find(r.etichette, "lblDesc", &Etichetta::nome);
-    descrizione->caption = "I valori disponibili sono:  8  12  16  20  25  32  40  50  63  80  100  125  160";
+    descrizione->caption = questions::descrizioneDiametri(0, grading::serieUNIEN);
     r.esclusa = nullptr;
     r.verificaPropria = diametroMassimo;
     r.caricamento = caricaDiametro;

@@ -1,0 +1,158 @@
+#include "program_fixture.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include "../qt_fixture.h"
+#include "platform/forms/application.h"
+#include "platform/qt/message_port.h"
+#include "platform/qt/window_view.h"
+#include "platform/qt/workspace.h"
+#include "support/scratch_database.h"
+
+namespace qttest {
+
+void ProgramOnScreen::start(shell::Edition edition) {
+    ensureApplication();
+    TearDown();
+    headless::Options options;
+    options.edition = edition;
+    options.templateDatabase = testing_support::templateDatabaseFile();
+    boxes = std::make_shared<forms::QueueMessagePort>();
+    options.port = boxes;
+    program = std::make_unique<headless::Program>(options);
+    frame = std::make_unique<qtui::MainFrame>(*program->mainWindow());
+    forms::app().setMessagePort(boxes);
+    // As the program starts: shown, then brought in line once on screen.
+    frame->show();
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->sync();
+}
+
+void ProgramOnScreen::TearDown() {
+    frame.reset();
+    program.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void ProgramOnScreen::act(std::initializer_list<std::string> lines) {
+    for (const std::string& line : lines) program->act(line);
+}
+
+void ProgramOnScreen::showRealBoxes() {
+    forms::app().setMessagePort(std::make_shared<qtui::QtMessagePort>(frame.get(), [this] { frame->sync(); }));
+}
+
+void ProgramOnScreen::roadToSummarySheet() {
+    act({"menu Nuovo",
+         "answer 1",
+         "answer 1",
+         "answer 2",
+         "answer 1",
+         "answer 30",
+         "answer A",
+         "answer S",
+         "answer XC",
+         "answer xc2",
+         "dblclick frmQuery1B_X_F.optScelta4",
+         "answer N",
+         "answer N",
+         "answer N",
+         "answer 4",
+         "answer 3",
+         "answer 6",
+         "answer 2",
+         "answer 20",
+         "answer 1",
+         "answer N",
+         "answer 2,65",
+         "answer ponte sud",
+         "answer s"});
+    ASSERT_TRUE(isOpen("frmStampaVapore"));
+}
+
+void ProgramOnScreen::fillSieveSheet(const std::string& sheet) {
+    const std::string s = "set " + sheet + ".";
+    act({s + "txtCodice T1", s + "txtAggregato Sabbia", "pick " + sheet + ".cboColonna Passante Percentuale",
+         s + "txtParziale1 100", "enter " + sheet + ".txtParziale1", s + "txtParziale2 0",
+         "enter " + sheet + ".txtParziale2", s + "txtAssorbimentoVal 1", s + "txtMassaVolumicaVal 2,65"});
+    ASSERT_TRUE(control(sheet, "cmdSalva").visible);
+}
+
+void ProgramOnScreen::enterOnNextBox(QString& text) {
+    QTimer::singleShot(0, [&text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr) << "nessuna finestra di messaggio";
+        text = box->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+}
+
+QWidget* ProgramOnScreen::widget(const std::string& window, const std::string& name, int index) const {
+    qtui::WindowView* view = frame->viewOf(window);
+    return view ? view->widgetFor(name, index) : nullptr;
+}
+
+QWidget* ProgramOnScreen::container(const std::string& window) const { return frame->containerOf(window); }
+
+forms::Control& ProgramOnScreen::control(const std::string& window, const std::string& name, int index) const {
+    return program->openWindow(window).control(name, index);
+}
+
+bool ProgramOnScreen::isOpen(const std::string& window) {
+    const forms::Window* w = forms::app().loaded(window);
+    return w && w->visible();
+}
+
+std::vector<std::string> ProgramOnScreen::stacking() const {
+    std::vector<std::string> names;
+    for (QMdiSubWindow* sub : frame->workspace().subWindowList(QMdiArea::StackingOrder)) {
+        if (!sub->isVisible()) continue;
+        if (auto* view = dynamic_cast<qtui::WindowView*>(sub->widget())) names.push_back(view->windowName());
+    }
+    return names;
+}
+
+std::string ProgramOnScreen::activeOnScreen() const {
+    QMdiSubWindow* sub = frame->workspace().activeSubWindow();
+    auto* view = sub ? dynamic_cast<qtui::WindowView*>(sub->widget()) : nullptr;
+    return view ? view->windowName() : "";
+}
+
+void ProgramOnScreen::type(const QString& text) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "nessun widget ha la tastiera";
+    QTest::keyClicks(focus, text);
+}
+
+void ProgramOnScreen::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr) << "nessun widget ha la tastiera";
+    QTest::keyClick(focus, key, modifiers);
+}
+
+void ProgramOnScreen::expectQuestionTakesTheKeys(const std::string& question) {
+    SCOPED_TRACE(question);
+    ASSERT_TRUE(isOpen(question));
+    const std::vector<std::string> order = stacking();
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.back(), question) << "la domanda non è davanti";
+    EXPECT_EQ(activeOnScreen(), question);
+    QWidget* box = widget(question, "txtResponse");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    const std::string before = control(question, "txtResponse").text();
+    type("7");
+    EXPECT_EQ(control(question, "txtResponse").text(), before + "7");
+    EXPECT_EQ(static_cast<QLineEdit*>(box)->text(), QString::fromStdString(before + "7"));
+}
+
+}  // namespace qttest

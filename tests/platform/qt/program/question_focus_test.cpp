@@ -1,0 +1,81 @@
+// The question in front keeps the keyboard: whatever window closes over it
+// (help, the archive list, a sieve sheet, a report viewer, a message box),
+// it stands above the summary panel again with the focus in its answer
+// box, as when it first became active, and typed keys reach it.
+
+#include <QTest>
+#include <QWidget>
+
+#include "../qt_fixture.h"
+#include "program_fixture.h"
+
+namespace qttest {
+namespace {
+
+class QuestionFocus : public ProgramOnScreen {
+protected:
+    void SetUp() override { start(); }
+    // Nuovo and a first answer: the question then in front.
+    std::string startDesign() {
+        act({"menu Nuovo", "answer 1"});
+        return program->questionWindow().name();
+    }
+};
+
+// Help and the archive list, each opened from its menu and closed with its
+// own button.
+TEST_F(QuestionFocus, WindowsOfTheMenusClosedWithTheirButton) {
+    const std::string question = startDesign();
+    for (const auto& [menu, window] : {std::pair{"?", "frmHelp"}, std::pair{"Aggregati", "frmElencoAggregati"}}) {
+        SCOPED_TRACE(window);
+        frame->menuAction(menu)->trigger();
+        ASSERT_TRUE(isOpen(window));
+        EXPECT_EQ(stacking().back(), window);
+        click(widget(window, "cdmEsc"));
+        EXPECT_FALSE(isOpen(window));
+        expectQuestionTakesTheKeys(question);
+    }
+}
+
+// The sheet hands over to the list it came from, which stays in front of
+// the question; the question, in front of the panel, comes next.
+TEST_F(QuestionFocus, SieveSheetSavedThenTheListClosed) {
+    const std::string question = startDesign();
+    frame->menuAction("Aggregati")->trigger();
+    click(widget("frmElencoAggregati", "cmdInsert"));
+    fillSieveSheet("frmInserAggregati");
+    click(widget("frmInserAggregati", "cmdSalva"));
+    ASSERT_FALSE(isOpen("frmInserAggregati"));
+    EXPECT_EQ(stacking(), (std::vector<std::string>{"frmSfondo", question, "frmElencoAggregati"}));
+    EXPECT_EQ(activeOnScreen(), "frmElencoAggregati");
+    click(widget("frmElencoAggregati", "cdmEsc"));
+    expectQuestionTakesTheKeys(question);
+}
+
+// Without a window manager nothing gives the main window back the keyboard
+// once a box has gone: the program does.
+TEST_F(QuestionFocus, MessageBoxAnsweredWithTheKeyboard) {
+    showRealBoxes();
+    QString shown;
+    enterOnNextBox(shown);
+    type("1");
+    key(Qt::Key_Return);
+    EXPECT_EQ(shown, "Per iniziare un Mix Design scegliere Nuovo dal menu File.");
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    expectQuestionTakesTheKeys("frmQuery1");
+}
+
+// Help over a maximised report viewer: the viewer is in front again, the
+// summary panel stays behind it.
+TEST_F(QuestionFocus, HelpClosedOverAReportViewer) {
+    roadToSummarySheet();
+    frame->menuAction("?")->trigger();
+    ASSERT_TRUE(isOpen("frmHelp"));
+    click(widget("frmHelp", "cdmEsc"));
+    EXPECT_EQ(stacking().back(), "frmStampaVapore");
+    EXPECT_EQ(activeOnScreen(), "frmStampaVapore");
+    EXPECT_TRUE(container("frmStampaVapore")->isMaximized());
+}
+
+}  // namespace
+}  // namespace qttest
