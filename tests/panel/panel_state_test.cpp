@@ -7,7 +7,6 @@
 
 namespace {
 
-using panel::sfondo;
 using shell::designState;
 
 // Every limit and every other field set to something no method writes.
