@@ -4,9 +4,7 @@
 #include <vector>
 
 #include "platform/basic/text.h"
-#include "platform/forms/messages.h"
 #include "rules/reference_lookup.h"
-#include "rules/state_guard.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 
@@ -36,19 +34,19 @@ std::vector<std::string> classiDellaClasse(const std::string& classe) {
 
 }  // namespace
 
-void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo) {
-    if (!ClasseEsp.empty()) copriferroTabellato(ClasseEsp, Tpo);
+void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo, Avvisi& avvisi) {
+    if (!ClasseEsp.empty()) copriferroTabellato(ClasseEsp, Tpo, avvisi);
 }
 
-void copriferroTabellato(const std::string& ClasseEsp, basic::Integer Tpo) {
+void copriferroTabellato(const std::string& ClasseEsp, basic::Integer Tpo, Avvisi& avvisi) {
     db::Recordset rs = shell::cnn1().query("SELECT * FROM ClasEspCopriferro WHERE ClassEsp = ?", {ClasseEsp});
     if (rs.eof()) {
-        forms::msgBox("Si è verificato un errore sull'estrazione del copriferro relativo alla classe di esposizione "
-                      "selezionata");
+        avvisi.emplace_back("Si è verificato un errore sull'estrazione del copriferro relativo alla classe di "
+                            "esposizione selezionata");
         return;
     }
     if (Tpo != 1 && Tpo != 2) {
-        forms::msgBox("Errore nell'inserimento della tipologia di truttura per la estrazione del copriferro");
+        avvisi.emplace_back("Errore nell'inserimento della tipologia di truttura per la estrazione del copriferro");
         return;
     }
     const std::string campo = Tpo == 1 ? "ca" : "cap";
@@ -57,11 +55,12 @@ void copriferroTabellato(const std::string& ClasseEsp, basic::Integer Tpo) {
     s.dimeCopriferro = std::max(s.dimeCopriferro, basic::toInteger(copriferro));
 }
 
-void calcolaCopriferro(basic::Integer tipStr) {
-    StatoIntatto guardia;
+Avvisi calcolaCopriferro(basic::Integer tipStr) {
+    Avvisi avvisi;
     for (const std::string& classe : classiDellaClasse(shell::designState().classeEsposizione)) {
-        CopriferroDaClasse(classe, tipStr);
+        CopriferroDaClasse(classe, tipStr, avvisi);
     }
+    return avvisi;
 }
 
 }  // namespace rules

@@ -2,10 +2,8 @@
 
 #include "rules/exposure_limits.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 
 namespace rules {
 
@@ -23,8 +21,7 @@ double acPerResistenza(const shell::DesignState& s, double a) {
 
 }  // namespace
 
-void calcolaDatiClasseEsp() {
-    StatoIntatto guardia;
+double calcolaDatiClasseEsp() {
     shell::DesignState& s = shell::designState();
     s.rckCE = rckDaClasse(s.classeEsposizione, s.TipoNorma);
     double x = arrotonda(perAria(s.rckCE, s.valRiduzioneAerante));
@@ -41,13 +38,10 @@ void calcolaDatiClasseEsp() {
         s.valClasseEsposizione =
             calcolaACDaRck(x, s.valClasseEsposizione, curva.deCemento, curva.ccCemento, margine, 28);
     }
-    sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
-    RipristinaAcRckSel();
-    sfondo().getAcRck28(s.ACRcksel);
+    return RipristinaAcRckSel();
 }
 
-void RipristinaAcRckSel() {
-    StatoIntatto guardia;
+double RipristinaAcRckSel() {
     shell::DesignState& s = shell::designState();
     double a = arrotonda(perAria(s.rckSel, s.valRiduzioneAerante));
     s.ACRcksel = acPerResistenza(s, a);
@@ -64,7 +58,12 @@ void RipristinaAcRckSel() {
         double e = arrotonda(perAria(d, s.valRiduzioneAerante));
         s.ACRiferimentoVap = acPerResistenza(s, e);
     }
-    if (s.ACRiferimentoVap < 2) sfondo().getACVapore(s.ACRiferimentoVap);
+    const double limite = s.ACRiferimentoVap;
+    if (limite == 0) {
+        s.ACRiferimentoVap = 2;
+        s.rapACScassero = 2;
+    }
+    return limite;
 }
 
 }  // namespace rules

@@ -5,11 +5,12 @@
 
 namespace rules {
 
-// rckCE, accValCE and valClasseEsposizione from the class; shows the class
-// line, then RipristinaAcRckSel and the (a/c)1 line.
-void calcolaDatiClasseEsp();
-// ACRcksel and ACRiferimentoVap recomputed for the present air reduction;
-// shows the (a/c)5 line when it is set.
-void RipristinaAcRckSel();
+// rckCE, accValCE and valClasseEsposizione from the class, then
+// RipristinaAcRckSel, whose steam limit it returns.
+double calcolaDatiClasseEsp();
+// ACRcksel and ACRiferimentoVap recomputed for the present air reduction.
+// Returns the steam limit restored: below 2 a limit to show, 0 none, after
+// which both steam limits (ACRiferimentoVap and rapACScassero) hold 2.
+double RipristinaAcRckSel();
 
 }  // namespace rules

@@ -4,26 +4,11 @@
 
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
-#include "rules/wizard_windows.h"
 #include "shell/connection.h"
 
 namespace rules {
-
-namespace {
-
-// Final strength steps 1 to 7 of the steam-cured case: the governing ratio,
-// the curve, the class.
-void resistenzaFinaleVapore(Correzione correggiDatiFinali) {
-    calcolaAc();
-    rckFinaleDallaCurva(true);
-    correggiDatiFinali();
-}
-
-}  // namespace
 
 void rckFinaleDallaCurva(VarianteFinale variante) {
     shell::DesignState& s = shell::designState();
@@ -59,56 +44,28 @@ void rckFinaleDallaCurva(VarianteFinale variante) {
 void calcolaRckFinale() { calcolaRckFinaleCon(CorreggiDatiFinali); }
 
 void calcolaRckFinaleCon(Correzione correggiDatiFinali) {
-    StatoIntatto guardia;
-    resistenzaFinaleVapore(correggiDatiFinali);
-    mostraResistenzaFinale();
+    calcolaAc();
+    rckFinaleDallaCurva(true);
+    correggiDatiFinali();
 }
 
-void calcolaFlessionedashell() { calcolaFlessionedashellCon(CorreggiDatiFinali); }
-
-void calcolaFlessionedashellCon(Correzione correggiDatiFinali) {
-    ritiraFinestra("frmQuery14_1_1");
-    StatoIntatto guardia;
+void limiteFlessione(double richiesta) {
     shell::DesignState& s = shell::designState();
-    s.rckFlessioneSel = basic::valComma(s.FormResponse);
-    sfondo().getFlesTraz("Flessione", s.rckFlessioneSel);
-
+    s.rckFlessioneSel = richiesta;
     double quadrato = s.rckFlessioneSel * s.rckFlessioneSel / (s.Kf * s.Kf);
     s.rckrif = intM(quadrato);
     double x = arrotonda(perAria(quadrato, s.valRiduzioneAerante));
     s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACFlesTraz = acFlesTraz(x);
     s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
-    sfondo().getACFlesTraz(s.ACFlesTraz);
+}
 
-    if (!s.Vapore) {
-        mostraFinestra("frmQuery15");
-        return;
-    }
-    mostraFinestra("frmQuery16");
-    resistenzaFinaleVapore(correggiDatiFinali);
-    if (s.ACRiferimento == s.ACRcksel) {
-        sfondo().getRckFinale(s.rckSel);
-    } else if (s.accValCE == s.valClasseEsposizione) {
-        sfondo().getRckFinale(intM(s.rckFinale - intM(s.kDelta)));
-    } else if (s.ACRiferimento == s.valClasseEsposizione) {
+void rckFinaleFlessioneVapore(Correzione correggiDatiFinali) {
+    calcolaRckFinaleCon(correggiDatiFinali);
+    shell::DesignState& s = shell::designState();
+    if (s.ACRiferimento != s.ACRcksel && s.accValCE != s.valClasseEsposizione &&
+        s.ACRiferimento == s.valClasseEsposizione)
         s.rckFinale = s.rckCE;
-    }
-}
-
-void mostraResistenzaFinale() {
-    const shell::DesignState& s = shell::designState();
-    sfondo().getACMin(s.ACRiferimento);
-    sfondo().getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : intM(s.rckFinale - intM(s.kDelta)));
-}
-
-void mostraDatiScassero() {
-    const shell::DesignState& s = shell::designState();
-    frmSfondo& pannello = sfondo();
-    pannello.getACVapore(s.rapACScassero);
-    pannello.getDatiScassero(s.ggScassero, s.tempScassero);
-    pannello.getRcmScassero(s.rckScassero);
-    mostraResistenzaFinale();
 }
 
 }  // namespace rules

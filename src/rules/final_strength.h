@@ -2,6 +2,7 @@
 // The final strength of a design read off the curve of the design at the
 // governing ratio, and the two answers that settle it before the mix:
 // no flexural requirement under steam curing, and the flexural strength.
+// The rules write the design state only; the answers show the results.
 
 namespace rules {
 
@@ -23,23 +24,23 @@ inline void rckFinaleDallaCurva(bool conSovrappiuFumo) {
     rckFinaleDallaCurva(VarianteFinale{.sovrappiuFumo = conSovrappiuFumo});
 }
 
-// The final strength under steam curing without flexural or tensile
-// requirement; shows (a/c)min and the final strength.
-void calcolaRckFinale();
 // The edition's rounding of the final strength to a class
 // (CorreggiDatiFinali in this edition).
 using Correzione = void (*)();
-void calcolaRckFinaleCon(Correzione correggiDatiFinali);
-// The flexural answer (FormResponse): the limit (a/c)4 and, under steam
-// curing, the final strength; opens the next question.
-void calcolaFlessionedashell();
-void calcolaFlessionedashellCon(Correzione correggiDatiFinali);
 
-// Shows (a/c)min and the final strength: the class asked for when it
-// governs, else the final strength less its margin.
-void mostraResistenzaFinale();
-// Shows the removal data (ratio, age and band, strength), then as
-// mostraResistenzaFinale.
-void mostraDatiScassero();
+// The final strength under steam curing: the governing ratio of every
+// limit, the curve's strength there and its class by the edition's
+// rounding.
+void calcolaRckFinale();
+void calcolaRckFinaleCon(Correzione correggiDatiFinali);
+
+// The flexural strength required, in N/mm²: rckFlessioneSel, rckrif, the
+// limit (a/c)4 and the governing ratio lowered to it.
+void limiteFlessione(double richiesta);
+// The final strength after the flexural limit under steam curing, as
+// calcolaRckFinaleCon; where neither the required strength nor the class's
+// own ratio settled it and the class's ratio governs, the class's minimum
+// strength.
+void rckFinaleFlessioneVapore(Correzione correggiDatiFinali);
 
 }  // namespace rules

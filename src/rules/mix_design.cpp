@@ -6,11 +6,8 @@
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
-#include "rules/wizard_windows.h"
 #include "shell/connection.h"
 
 namespace rules {
@@ -107,25 +104,6 @@ void proporziona(const std::function<void()>& quantita, VarianteFinale variante,
     calcolaRitiro(s);
     calcolaRiscaldamento(s);
     sviluppoTemperature(s);
-
-    frmSfondo& panel = sfondo();
-    panel.getMassaVolumica(s.mvAggregato);
-    panel.getMassaAggregato(s.qtAggregato);
-    panel.getVolAggregato(s.qtLitAggregato);
-    mostraResistenzaFinale();
-    panel.getFine(true);
-}
-
-void case_21() {
-    ritiraFinestra("frmQuery21");
-    StatoIntatto guardia;
-    DesignState& s = shell::designState();
-    calcolaACDaFin();
-    // The density typed with a decimal comma, or handed over in the user's
-    // notation by Conferma, keeps its decimals.
-    s.mvAggregato = basic::valComma(s.FormResponse);
-    mostraFinestra("frmQuery22");
-    proporziona(ricalcolaSfondoACA, VarianteFinale{}, CorreggiDatiFinali);
 }
 
 }  // namespace rules

@@ -43,12 +43,8 @@ void sviluppoTemperature(shell::DesignState& s);
 // quantities at the governing ratio; then the final strength from the curve
 // (by the edition's variant) and its class (the edition's rounding); when
 // the class moved the ratio, the quantities again at the final ratio; then
-// the early, flexural and tensile strengths, shrinkage, heat, strength
-// development and the panel, painted as a finished mix.
+// the early, flexural and tensile strengths, shrinkage, heat and strength
+// development.
 void proporziona(const std::function<void()>& quantita, VarianteFinale variante, Correzione correggiDatiFinali);
-
-// The answer of the aggregate-density question (FormResponse): retires it,
-// opens the save question and works out the whole mix.
-void case_21();
 
 }  // namespace rules

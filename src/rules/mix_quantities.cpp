@@ -3,7 +3,6 @@
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/connection.h"
 
 namespace rules {
@@ -56,12 +55,6 @@ double rapportoRiferimento(const shell::DesignState& s) {
     return s.ACRiferimento;
 }
 
-void mostraLegante(frmSfondo& panel, double qtCemento, basic::Integer CenereOFumo) {
-    const MasseLegante masse = masseLegante(qtCemento, CenereOFumo);
-    panel.getQtCemento(basic::numberText(masse.cemento));
-    if (!masse.codice.empty()) panel.getMassaCV(basic::toInteger(masse.aggiunta), masse.codice);
-}
-
 db::Recordset rigaAcquaPerDmax(double dMax, Chiave& chiave) {
     chiave = {"acquaSlumpDmax", "Dmax >= " + testoChiave(dMax)};
     db::Recordset rs =
@@ -93,12 +86,6 @@ void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::I
     s.qtCemento = qtCemento;
     s.qtLitAggregato = qtLitAggregato;
     s.qtAggregato = qtAggregato;
-
-    frmSfondo& panel = sfondo();
-    panel.getAriaInglIntr(s.ariaIntIng);
-    panel.getQtAcqua(std::to_string(s.qtAcqua));
-    mostraLegante(panel, s.qtCemento, s.CenereOFumo);
-    panel.getVolAggregato(s.qtLitAggregato);
 }
 
 }  // namespace rules

@@ -34,10 +34,6 @@ struct MasseLegante {
 };
 MasseLegante masseLegante(double qtCemento, basic::Integer CenereOFumo);
 
-class frmSfondo;
-// Shows the binder on the panel: the cement, and the addition when there is one.
-void mostraLegante(frmSfondo& panel, double qtCemento, basic::Integer CenereOFumo);
-
 // The water column of acquaSlumpDmax for a slump at mixing in whole cm:
 // slump1 up to 4, slump2 to 9, slump3 to 15, slump4 to 20, slump5 above.
 const char* colonnaAcqua(basic::Integer slump);
@@ -67,11 +63,10 @@ double rapportoRiferimento(const shell::DesignState& s);
 db::Recordset rigaAcquaPerDmax(double dMax, Chiave& chiave);
 
 // qtAcqua, ariaIntIng, qtCemento, qtLitAggregato, qtAggregato from the
-// table acquaSlumpDmax on the design connection; shows water, air, cement
-// (and addition) and the aggregate volume.
+// table acquaSlumpDmax on the design connection.
 void ricalcolaSfondoACA();
-// The same quantities and lines from a water row already chosen (chiave
-// names it in messages) and the slump at mixing in whole cm.
+// The same quantities from a water row already chosen (chiave names it in
+// messages) and the slump at mixing in whole cm.
 void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::Integer slump);
 
 }  // namespace rules

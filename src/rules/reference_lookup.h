@@ -11,7 +11,7 @@
 namespace rules {
 
 // A reference row or value the rules cannot do without. The error boundary
-// shows its text; the rule that raised it leaves the design state alone.
+// shows its text, and the undo of the step puts the design back as it was.
 class DatoMancante : public basic::RuntimeError {
 public:
     using basic::RuntimeError::RuntimeError;

@@ -6,7 +6,6 @@
 
 #include "platform/basic/text.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_curves.h"
 #include "shell/air_entrainment.h"
 
@@ -71,7 +70,6 @@ const char* listaClassi(basic::Integer norma, bool con115) {
 }
 
 void CorreggiDatiFinali() {
-    StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     const basic::Integer su = 1, giu = 0;
     const bool cilindri = shell::provini(s) != shell::Provini::cubi;

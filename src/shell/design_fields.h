@@ -16,8 +16,7 @@ namespace shell {
 enum class FieldKind { Integer, Double, String, Boolean };
 
 struct FieldRef {
-    using Member =
-        std::variant<Integer DesignState::*, double DesignState::*, std::string DesignState::*, bool DesignState::*>;
+    using Member = CampoDesign;
 
     std::string_view name;
     Member member;

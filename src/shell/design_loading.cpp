@@ -1,33 +1,13 @@
 #include "shell/design_loading.h"
 
+#include "panel/panel_steps.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "rules/mix_quantities.h"
-#include "rules/rounding.h"
-#include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_saving.h"
 
 namespace shell {
-
-namespace {
-
-using rules::intM;
-
-void mostraSulPannello(const DesignState& s) {
-    rules::frmSfondo& panel = rules::sfondo();
-    panel.show();
-    panel.getTpoCemento(s.tpoCemento);
-    panel.getQtAcqua(basic::numberText(s.qtAcqua));
-    rules::mostraLegante(panel, s.qtCemento, s.CenereOFumo);
-    panel.getDiametroMax(s.dMax);
-    panel.getTipoAggregato(s.Aggregato);
-    panel.getVolAggregato(intM(1000 - (s.qtCemento / rules::kMassaVolumicaCemento + s.qtAcqua + s.ariaIntIng)));
-    if (s.tpoAdditivo != " ") panel.getAddFluidificante(s.tpoAdditivo);
-}
-
-}  // namespace
 
 void caricaDati(const std::string& name) { caricaDatiCon(name, rigaMix()); }
 
@@ -47,7 +27,7 @@ void caricaDatiCon(const std::string& name, const RigaMix& riga) {
     riga.leggi(rec, loaded);
     loaded.dettagliAggregati = true;
     designState() = loaded;
-    mostraSulPannello(designState());
+    panel::mostraDesignCaricato();
 
     stampaRiepilogo(riga);
 }

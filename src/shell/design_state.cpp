@@ -5,67 +5,33 @@
 
 namespace shell {
 
-void DesignState::azzeraDatiMix() {
-    // The fields carried over to the next design are taken from this
-    // state; every other one goes to its new-design value.
-    DesignState fresh;
-    fresh.accValCE = accValCE;
-    fresh.dimeCopriferro = dimeCopriferro;
-    fresh.CenereOFumo = CenereOFumo;
-    fresh.deVaporePres = deVaporePres;
-    fresh.deVaporeVelo = deVaporeVelo;
-    fresh.acVapOri = acVapOri;
-    fresh.CemGen = CemGen;
-    fresh.rckMaxScassero = rckMaxScassero;
-    fresh.Inte2 = Inte2;
-    fresh.slumpCentText = slumpCentText;
-    fresh.valClasseEspRck = valClasseEspRck;
-    // Left to the second half of the step.
-    fresh.TipoNorma = TipoNorma;
-    fresh.comStr3 = comStr3;
-    fresh.contaAggregati = contaAggregati;
-    // Working texts of the exposure questions are not part of this reset.
-    fresh.classeFuoriTerra = classeFuoriTerra;
-    fresh.valClasseFuoriTerra = valClasseFuoriTerra;
-    fresh.classeAgente = classeAgente;
+namespace {
 
-    // Values that differ from the start-up ones.
-    fresh.ACImpermeabile = 2;
-    fresh.ACRiferimentoPrec = 2;
-    for (Integer* percent : {&fresh.modRck18h, &fresh.modRck1gg, &fresh.modRck3gg, &fresh.modRck7gg, &fresh.modRck28gg,
-                             &fresh.modTemp1gg5, &fresh.modTemp3gg5, &fresh.modTemp7gg5, &fresh.modTemp28gg5,
-                             &fresh.modTemp1gg35, &fresh.modTemp3gg35, &fresh.modTemp7gg35, &fresh.modTemp28gg35}) {
-        *percent = 100;
+constexpr CampoDesign riportati[] = {
+    &DesignState::accValCE,      &DesignState::dimeCopriferro,  &DesignState::CenereOFumo,
+    &DesignState::deVaporePres,  &DesignState::deVaporeVelo,    &DesignState::acVapOri,
+    &DesignState::CemGen,        &DesignState::rckMaxScassero,  &DesignState::Inte2,
+    &DesignState::slumpCentText, &DesignState::valClasseEspRck, &DesignState::valClasseFuoriTerra,
+};
+
+}  // namespace
+
+std::span<const CampoDesign> campiRiportati() { return riportati; }
+
+DesignState nuovoProgetto(const DesignState& precedente) {
+    DesignState nuovo;
+    for (const CampoDesign& campo : riportati)
+        std::visit([&](auto membro) { nuovo.*membro = precedente.*membro; }, campo);
+    nuovo.TipoNorma = 1;
+    nuovo.ACImpermeabile = 2;
+    nuovo.ACRiferimentoPrec = 2;
+    for (Integer* percentuale :
+         {&nuovo.modRck18h, &nuovo.modRck1gg, &nuovo.modRck3gg, &nuovo.modRck7gg, &nuovo.modRck28gg, &nuovo.modTemp1gg5,
+          &nuovo.modTemp3gg5, &nuovo.modTemp7gg5, &nuovo.modTemp28gg5, &nuovo.modTemp1gg35, &nuovo.modTemp3gg35,
+          &nuovo.modTemp7gg35, &nuovo.modTemp28gg35}) {
+        *percentuale = 100;
     }
-    *this = std::move(fresh);
-}
-
-void DesignState::riordinaValoriIniziali() {
-    TipoNorma = 1;
-    ACRiferimento = 2;
-    ACRiferimentoVap = 2;
-    ACFlesTraz = 2;
-    rapACScassero = 2;
-    valClasseEsposizione = 2;
-    ACRcksel = 2;
-    additivoAerante = false;
-    valRiduzioneAerante = 0;
-    Aggregato.clear();
-    valAdditivo = 0;
-    rckFlessioneSel = 0;
-    rckTrazioneSel = 0;
-    convCemento = 0;
-    contaAggregati = 1;
-    classeFuoriTerra.clear();
-    classeAgente.clear();
-    comStr3.clear();
-    tpoAdditivo.clear();
-    fluidificanti.clear();
-    rckMinimoVapore = 0;
-    ritardante.clear();
-    valRidPRitardante = 0;
-    acVap18h = acVap1gg = acVap3gg = acVap7gg = acVap28gg = 2;
-    ggScassero = 0;
+    return nuovo;
 }
 
 DesignState& designState() { return Session::current().parte<DesignState>(); }

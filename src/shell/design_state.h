@@ -6,9 +6,12 @@
 // Member initialisers are the values at start-up, before any design.
 // Water/cement limits hold 2 for "no limit".
 
+#include <span>
 #include <string>
+#include <variant>
 
 #include "platform/basic/numbers.h"
+#include "shell/panel_record.h"
 
 namespace shell {
 
@@ -154,20 +157,27 @@ struct DesignState {
     // The earlier edition only: chloride-content class of its question 15b.
     std::string CloruroVal;
 
-    // First half of the new-design step: every field takes its new-design
-    // value, except TipoNorma, comStr3 and contaAggregati (left to
-    // riordinaValoriIniziali) and the fields a design carries over to the
-    // next one (accValCE, dimeCopriferro, CenereOFumo, deVaporePres,
-    // deVaporeVelo, acVapOri, CemGen, rckMaxScassero, Inte2, slumpCentText,
-    // valClasseEspRck).
-    void azzeraDatiMix();
-    // Second half of the new-design step, its part on the state: the
-    // standard, the counters and the limits back to their start.
-    void riordinaValoriIniziali();
+    // The lines of the summary panel.
+    RighePannello righePannello;
 };
 
 // The design of the session in use.
 DesignState& designState();
+
+// One field of the design state, by its member.
+using CampoDesign =
+    std::variant<Integer DesignState::*, double DesignState::*, std::string DesignState::*, bool DesignState::*>;
+
+// The fields a design carries over to the next one: a new design starts
+// with the values the previous one left in them.
+std::span<const CampoDesign> campiRiportati();
+
+// The state a new design (Nuovo) starts from: every field at its start
+// value, except the fields carried over (campiRiportati) and the standard
+// (TipoNorma 1), the limits ACImpermeabile and ACRiferimentoPrec (2) and
+// the strength percentages of the steam cycle and of the temperature bands
+// (100), which take their new-design values.
+DesignState nuovoProgetto(const DesignState& precedente);
 
 // The specimens the design's strengths refer to, read from Cubici, whose
 // texts stay as the windows store them: "Cubici" are cubes; "Cilindrici",

@@ -6,9 +6,9 @@
 #include "edition2014/flow/flow_2014.h"
 #include "edition2014/mix/design_row.h"
 #include "edition2014/mix/main_window_2014.h"
+#include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "questions/question_families.h"
-#include "rules/summary_panel.h"
 #include "shell/design_list.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
@@ -42,7 +42,7 @@ void registerEdition() {
     app.registerForm("frmHelp", [] { return std::make_unique<frmHelp>(); });
     app.registerForm("frmElenco", [] { return std::make_unique<frmElenco>(); });
     registerReportWindows();
-    rules::registerSummaryPanel();
+    panel::registerSummaryPanel();
     questions::registraFamiglie();
     aggregates::registerAggregateSheets();
     aggregates::registerAggregateList();

@@ -2,8 +2,9 @@
 
 #include "aggregates/list/archive_list.h"
 #include "grading/sieve_series.h"
+#include "panel/panel_lines.h"
+#include "panel/summary_panel.h"
 #include "platform/forms/application.h"
-#include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_list.h"
 #include "shell/design_state.h"
@@ -49,12 +50,12 @@ void frmMDI::onLoad() {
     left = 20;
     // The design state already holds its start values; the summary panel
     // is loaded once and kept hidden until a design starts.
-    rules::sfondo().getFine(false);
-    rules::sfondo().hide();
+    panel::getFine(false);
+    panel::sfondo().hide();
 }
 
 void frmMDI::aperturaFinestra() {
-    rules::sfondo().show();
+    panel::sfondo().show();
     designState().TabForm = "0";
     apriConnessioneDesign();
     wizard::formShell();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 
 namespace wizard {
@@ -23,6 +24,18 @@ void chiudiEstranee(const Istantanea& i) {
     chiudiFinestre([&](const std::string& nome) { return !inIstantanea(i, nome); });
 }
 
+// The summary panel is painted from the design state: its snapshot keeps
+// whether it is open and shown, not its lines.
+bool dipintoDalloStato(const forms::Window& w) { return dynamic_cast<const panel::frmSfondo*>(&w) != nullptr; }
+
+forms::WindowSnapshot fotografa(const forms::Window& w) {
+    if (!dipintoDalloStato(w)) return forms::snapshotOf(w);
+    forms::WindowSnapshot aperta;
+    aperta.name = w.name();
+    aperta.visible = w.visible();
+    return aperta;
+}
+
 }  // namespace
 
 std::shared_ptr<const Istantanea> fotografaDesign() {
@@ -30,7 +43,7 @@ std::shared_ptr<const Istantanea> fotografaDesign() {
     i->stato = shell::designState();
     i->slot = grading::slotAggregati();
     for (const forms::Window* w : forms::app().loadedWindows())
-        if (w->ofDesign) i->finestre.push_back(forms::snapshotOf(*w));
+        if (w->ofDesign) i->finestre.push_back(fotografa(*w));
     if (const forms::Window* attiva = forms::app().activeWindow(); attiva && attiva->ofDesign)
         i->attiva = attiva->name();
     return i;
@@ -46,9 +59,13 @@ void ripristinaDesign(const Istantanea& i) {
     // state: both are set right below.
     for (const auto& f : i.finestre) forms::form(f.name);
     chiudiEstranee(i);
-    for (const auto& f : i.finestre) forms::restoreWindow(forms::form(f.name), f);
+    for (const auto& f : i.finestre) {
+        forms::Window& w = forms::form(f.name);
+        if (!dipintoDalloStato(w)) forms::restoreWindow(w, f);
+    }
     shell::designState() = i.stato;
     grading::slotAggregati() = i.slot;
+    panel::aggiornaPannello();
     for (const auto& f : i.finestre) {
         forms::Window& w = forms::form(f.name);
         if (f.visible) w.show();

@@ -1,8 +1,7 @@
 #pragma once
 // Starting the wizard engine for a program: the code table with the
-// engine's own codes, the rules' way of retiring an answering window (the
-// prologue), and the undo around every event. The families of question
-// windows register after it.
+// engine's own codes and the undo around every event. The families of
+// question windows register after it.
 
 namespace wizard {
 

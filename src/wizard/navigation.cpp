@@ -1,13 +1,27 @@
 #include "wizard/navigation.h"
 
+#include "panel/panel_lines.h"
+#include "panel/summary_panel.h"
 #include "platform/forms/application.h"
-#include "rules/new_design.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "shell/report_windows.h"
 #include "wizard/form_stack.h"
 
 namespace wizard {
+
+namespace {
+
+// After the state's reset: the exposure-class line cleared, the start
+// window frmQuery1 closed when open, the structure question frmQuery2
+// shown and the panel's result lines in their normal colour.
+void riordinadatiIniziali() {
+    panel::getClasseEsp("", 0);
+    if (forms::Window* start = forms::app().loaded("frmQuery1")) start->unload();
+    forms::form("frmQuery2").show();
+    panel::getFine(false);
+}
+
+}  // namespace
 
 void nuovoDesign() {
     // A fresh start for what the user sees: the report viewers of the
@@ -16,10 +30,10 @@ void nuovoDesign() {
     // as the program starts it.
     shell::chiudiStampe();
     chiudiFinestreDesign();
-    rules::sfondo().show();
+    panel::sfondo().show();
     rilasciaForm();
-    shell::designState().azzeraDatiMix();
-    rules::riordinadatiIniziali();
+    shell::designState() = shell::nuovoProgetto(shell::designState());
+    riordinadatiIniziali();
 }
 
 void indietro() {

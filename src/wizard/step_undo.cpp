@@ -1,5 +1,6 @@
 #include "wizard/step_undo.h"
 
+#include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "wizard/design_snapshot.h"
 #include "wizard/form_stack.h"
@@ -18,6 +19,7 @@ void installaAnnullamento() {
         };
     };
     app.onEventDone = [] {
+        panel::aggiornaPannello();
         for (forms::Window* w : forms::app().loadedWindows())
             if (auto* domanda = dynamic_cast<QuestionWindow*>(w)) domanda->segnaMostrata();
     };

@@ -1,3 +1,4 @@
+#include "panel/panel_steps.h"
 #include "rules/exposure_requirements.h"
 #include "rules/rules_fixture.h"
 
@@ -64,7 +65,7 @@ TEST_F(ExposureRequirements, ShowsTheClassAndTheStrengthLimit) {
     s.valClasseEsposizione = 0.5;
     s.kDelta = 3.5;
     s.rckSel = 30;
-    calcolaDatiClasseEsp();
+    panel::mostraRequisitiClasse(calcolaDatiClasseEsp());
     EXPECT_EQ(caption("lblClasseEsposizioneVal"), "XC4 ( a/c <= 0.5 ; Rck >= 40 MPa )");
     EXPECT_EQ(caption("lblACClasEspo"), "==> (a/c)2      = 0.5");
     EXPECT_EQ(caption("lblACRck28"), "==> (a/c)1      = 0.66");
@@ -103,7 +104,7 @@ TEST_F(ExposureRequirements, SteamLimitFollowsTheAirReduction) {
         s.kDelta = 3.5;
         s.rckSel = 30;
         s.rapACScassero = 0.5;
-        RipristinaAcRckSel();
+        panel::mostraRequisitiClasse(RipristinaAcRckSel());
         EXPECT_DOUBLE_EQ(s.ACRiferimentoVap, c.steamLimit);
         EXPECT_EQ(caption("lblACVapore"), c.line);
     }

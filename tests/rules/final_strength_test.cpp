@@ -1,3 +1,4 @@
+#include "panel/panel_steps.h"
 #include "rules/final_strength.h"
 #include "rules/reference_lookup.h"
 #include "rules/rules_fixture.h"
@@ -82,6 +83,7 @@ TEST_F(FinalStrength, SteamCuredFinalStrength) {
     shell::DesignState& s = state();
     steamDesign(s);
     calcolaRckFinale();
+    panel::mostraResistenzaFinale();
     // 45 at 0.55 rounds to the class 45 + 4; that class looks for 49: 0.51.
     EXPECT_EQ(s.rckFinale, 49);
     EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.51);
@@ -93,6 +95,7 @@ TEST_F(FinalStrength, SteamCuredFinalStrength) {
     steamDesign(nuovo);
     nuovo.ACRcksel = 0.5;
     calcolaRckFinale();
+    panel::mostraResistenzaFinale();
     EXPECT_EQ(nuovo.rckFinale, 34);
     EXPECT_DOUBLE_EQ(nuovo.ACRiferimento, 0.5);
     EXPECT_EQ(caption("lblACMin"), "<==  (a/c)min  = 0.5");
@@ -128,57 +131,21 @@ TEST_F(FinalStrength, FlexuralLimit) {
         s.additivoAerante = c.air;
         s.valRiduzioneAerante = c.air ? 20 : 0;
         s.ACRiferimento = 0.55;
-        calcolaFlessionedashell();
-        EXPECT_EQ(retired, std::vector<std::string>{"frmQuery14_1_1"});
+        limiteFlessione(basic::valComma(c.answer));
         EXPECT_EQ(s.rckrif, c.rckrif);
         EXPECT_DOUBLE_EQ(s.ACFlesTraz, c.limit);
         EXPECT_DOUBLE_EQ(s.ACRiferimentoPrec, 0.55);
         EXPECT_DOUBLE_EQ(s.ACRiferimento, c.governing);
-        EXPECT_EQ(caption("lblFlesTrazTpo"), "flessione");
-        EXPECT_EQ(caption("lblACFlesTraz"), "==> (a/c)4      = " + basic::numberText(c.limit));
-        EXPECT_TRUE(shown("frmQuery15"));
-        EXPECT_FALSE(shown("frmQuery16"));
     }
 }
 
 TEST_F(FinalStrength, FlexuralStrengthBeyondTheCurveTakesItsLowestRatio) {
     shell::DesignState& s = state();
-    s.FormResponse = "8";
     s.Kf = 0.7;
     s.ACRiferimento = 0.55;
-    calcolaFlessionedashell();
+    limiteFlessione(8);
     EXPECT_DOUBLE_EQ(s.ACFlesTraz, 0.2);
     EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.2);
-}
-
-TEST_F(FinalStrength, FlexuralStrengthWithoutACurveStopsWithTheStateAsItWas) {
-    shell::DesignState& s = state();
-    s.codCemento = "99.9 X";
-    s.FormResponse = "8";
-    s.Kf = 0.7;
-    s.ACRiferimento = 0.55;
-    s.ACRiferimentoPrec = 0.6;
-    EXPECT_THROW(calcolaFlessionedashell(), DatoMancante);
-    EXPECT_EQ(s.rckrif, 0);
-    EXPECT_DOUBLE_EQ(s.rckFlessioneSel, 0);
-    EXPECT_DOUBLE_EQ(s.ACRiferimentoPrec, 0.6);
-    EXPECT_DOUBLE_EQ(s.ACFlesTraz, 2);
-}
-
-TEST_F(FinalStrength, FlexuralLimitUnderSteamCuring) {
-    shell::DesignState& s = state();
-    steamDesign(s);
-    s.FormResponse = "4,5";
-    s.Kf = 0.7;
-    s.ACRiferimento = 0.55;
-    calcolaFlessionedashell();
-    EXPECT_DOUBLE_EQ(s.ACFlesTraz, 0.59);
-    EXPECT_TRUE(shown("frmQuery16"));
-    EXPECT_FALSE(shown("frmQuery15"));
-    EXPECT_EQ(s.rckFinale, 49);
-    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.51);
-    EXPECT_EQ(caption("lblRckFinale"), "Rck*: 45 N/mm²");
-    EXPECT_EQ(caption("lblACMin"), "");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "panel/panel_steps.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rules_fixture.h"
@@ -53,6 +54,7 @@ TEST_F(MixQuantities, QuantitiesOfOneCubicMetre) {
     s.ACRiferimento = 0.5;
     s.mvAggregato = 2.65;
     ricalcolaSfondoACA();
+    panel::mostraQuantita();
     EXPECT_EQ(s.qtAcqua, 180);
     EXPECT_EQ(s.ariaIntIng, 20);
     EXPECT_EQ(s.qtCemento, 360);
@@ -71,6 +73,7 @@ TEST_F(MixQuantities, QuantitiesOfOneCubicMetre) {
     conAria.ACRiferimento = 0.5;
     conAria.additivoAerante = true;  // 4.5 % entrained
     ricalcolaSfondoACA();
+    panel::mostraQuantita();
     EXPECT_EQ(conAria.ariaIntIng, 45);
     EXPECT_EQ(conAria.qtAggregato, 0);  // density not yet asked
     EXPECT_EQ(caption("lblAria"), "Aria inglobata 45 l/mc");
@@ -106,6 +109,7 @@ TEST_F(MixQuantities, WaterReducerSilicaFumeAndBinderSplit) {
         s.valAdditivo = c.reducer;
         s.ACRiferimento = 0.5;
         ricalcolaSfondoACA();
+        panel::mostraQuantita();
         EXPECT_EQ(s.qtAcqua, c.water);
         EXPECT_EQ(s.qtCemento, c.binder);
         EXPECT_EQ(caption("lblVolCemento"), c.cementLine);

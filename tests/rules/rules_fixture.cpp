@@ -1,11 +1,11 @@
 #include "rules/rules_fixture.h"
+#include "support/painted_panel.h"
 
 #include <string>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
-#include "rules/summary_panel.h"
-#include "rules/wizard_windows.h"
 #include "shell/connection.h"
 #include "support/fixture_rows.h"
 #include "support/scratch_database.h"
@@ -72,7 +72,7 @@ void RulesTest::fresh() {
     port_ = session_->port();
     testing_support::useDatabase(folder_, "rules-fixture");
     testing_support::openDesignConnection();
-    rules::registerSummaryPanel();
+    panel::registerSummaryPanel();
     for (const char* name : {"frmQuery1", "frmQuery1B", "frmQuery1B_A", "frmQuery1B_C", "frmQuery1B_D", "frmQuery1B_S",
                              "frmQuery13", "frmQuery15", "frmQuery16", "frmQuery22"}) {
         forms::app().registerForm(name, [name] { return std::make_unique<forms::Window>(name); });
@@ -82,11 +82,6 @@ void RulesTest::fresh() {
         window->add(forms::ControlKind::OptionButton, "optScelta1");
         return window;
     });
-    retired.clear();
-    rules::impostaRitiro([this](const std::string& window) {
-        retired.push_back(window);
-        if (forms::Window* open = forms::app().loaded(window)) open->unload();
-    });
     basic::setDecimalSeparator('.');
     testing_support::newCubesDesign();
 }
@@ -95,7 +90,9 @@ void RulesTest::TearDown() { session_.reset(); }
 
 void RulesTest::sql(const std::string& statement) { shell::cnn1().execute(statement); }
 
-const std::string& RulesTest::caption(const std::string& label) { return rules::sfondo().control(label).caption; }
+const std::string& RulesTest::caption(const std::string& label) {
+    return testing_support::pannelloDipinto().control(label).caption;
+}
 
 bool RulesTest::shown(const std::string& window) { return testing_support::isShown(window); }
 

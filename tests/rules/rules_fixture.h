@@ -1,8 +1,8 @@
 #pragma once
 // A small reference database written for the rules (it does not depend on
 // the supplied data), a fresh design state in its new-design values, the
-// summary panel, stand-ins for the question windows that the rules open,
-// and a record of the windows they retire.
+// summary panel and stand-ins for the question windows that the answers
+// calling the rules open.
 
 #include <gtest/gtest.h>
 
@@ -22,8 +22,8 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Back to a new design, the panel fresh, no message and no window
-    // retired (also between the cases of one table).
+    // Back to a new design, the panel fresh and no message (also between
+    // the cases of one table).
     // A new session over the same database: references into the state of
     // the one before are gone.
     void fresh();
@@ -35,7 +35,6 @@ protected:
     static bool shown(const std::string& window);
 
     std::vector<std::string> messages() const;
-    std::vector<std::string> retired;
 
 private:
     testing_support::DecimalSeparatorScope separator_{'.'};

@@ -18,9 +18,7 @@ void writeLinearCurves(db::Connection& conn, std::span<const LinearCurve> curves
 
 shell::DesignState& newCubesDesign() {
     shell::DesignState& s = shell::designState();
-    s = shell::DesignState{};
-    s.azzeraDatiMix();
-    s.riordinaValoriIniziali();
+    s = shell::nuovoProgetto(shell::DesignState{});
     s.Cubici = "Cubici";
     s.tpoCemento = "CEM I";
     s.codCemento = "42.5 R";

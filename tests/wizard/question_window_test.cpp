@@ -187,7 +187,7 @@ TEST_F(TemplateTest, ABoundWrittenIntoTheWindowLimitsTheNumber) {
 
 TEST_F(TemplateTest, EsciClosesThePanelAndTheWindowOnly) {
     nuovo();
-    rules::sfondo().show();
+    panel::sfondo().show();
     answer("frmQuery2", "1");
     click("frmQuery3", "cdmEsc");
     EXPECT_EQ(loaded("frmSfondo"), nullptr);

@@ -9,13 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
 #include "questions/question_families.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "support/headless_application.h"
+#include "support/painted_panel.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/dispatcher.h"
 
@@ -24,7 +25,7 @@ protected:
     void SetUp() override {
         session_.emplace();
         port_ = session_->port();
-        rules::registerSummaryPanel();
+        panel::registerSummaryPanel();
         questions::registraFamiglie();
         // The questions after the first road, as plain windows.
         for (const char* name : {"frmQuery4", "frmQuery5"}) registerPlain(name);
@@ -71,7 +72,9 @@ protected:
     static void dblClick(const std::string& form, const std::string& name) { forms::userDblClick(control(form, name)); }
     static void back(const std::string& form) { click(form, "cmdBack"); }
 
-    static const std::string& panel(const std::string& label) { return rules::sfondo().control(label).caption; }
+    static const std::string& panel(const std::string& label) {
+        return testing_support::pannelloDipinto().control(label).caption;
+    }
 
     // The question windows now open.
     static std::vector<std::string> openQuestions() {

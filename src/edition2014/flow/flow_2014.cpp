@@ -3,20 +3,20 @@
 // for entrained air.
 
 #include "edition2014/flow/flow_2014.h"
+#include "panel/summary_panel.h"
 #include "questions/completion/edition2014/completion_family_2014.h"
 #include "questions/exposure/edition2014/exposure_family_2014.h"
 #include "questions/setup/edition2014/setup_family_2014.h"
 #include "questions/strength/edition2014/strength_family_2014.h"
 #include "questions/workability/edition2014/workability_family_2014.h"
-#include "rules/summary_panel.h"
 #include "shell/air_entrainment.h"
 
 namespace edition2014 {
 
 namespace {
 
-rules::TestiPannello testiPannello2014() {
-    return rules::TestiPannello{
+panel::TestiPannello testiPannello2014() {
+    return panel::TestiPannello{
         .separatoreCemento = " ",
         .ac1 = "==> (a/c)1   = ",
         .ac2 = "==> (a/c)2   = ",
@@ -37,7 +37,7 @@ void registraFlusso2014() {
     registraFamigliaResistenza2014();
     registraFamigliaLavorabilita2014();
     registraFamigliaCompletamento2014();
-    rules::impostaTestiPannello(testiPannello2014());
+    panel::impostaTestiPannello(testiPannello2014());
     shell::riduzioneAeranteEdizione() = shell::kRiduzioneAerante2014;
 }
 

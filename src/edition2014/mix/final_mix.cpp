@@ -6,21 +6,11 @@
 #include "rules/final_strength.h"
 #include "rules/mix_design.h"
 #include "rules/mix_quantities.h"
-#include "rules/state_guard.h"
-#include "rules/strength_curves.h"
-#include "rules/wizard_windows.h"
 
 namespace edition2014 {
 
-void case_21(double) {
-    rules::ritiraFinestra("frmQuery21");
-    rules::StatoIntatto guardia;
-    shell::DesignState& s = shell::designState();
-    rules::calcolaACDaFin();
-    // A density typed with a decimal comma keeps its decimals.
-    s.mvAggregato = basic::valComma(s.FormResponse);
-    rules::mostraFinestra("frmQuery22");
-
+void proporziona() {
+    const shell::DesignState& s = shell::designState();
     rules::Chiave chiave;
     const db::Recordset riga = rigaAcqua(s.dMax, chiave);
     const basic::Integer slump = rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);

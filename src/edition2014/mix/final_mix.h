@@ -4,11 +4,10 @@
 
 namespace edition2014 {
 
-// Retires the density window, opens the save question and works out the
-// whole mix: governing ratio, quantities (water of the exact maximum size),
-// final and early strengths, flexural and tensile strength, shrinkage,
-// temperature rise and strength development. The dispatcher passes 0; the
-// argument has no other use.
-void case_21(double argomento = 0);
+// The whole mix from the governing ratio and the density answered:
+// quantities (water of the exact maximum size), final and early strengths,
+// flexural and tensile strength, shrinkage, temperature rise and strength
+// development.
+void proporziona();
 
 }  // namespace edition2014

@@ -7,10 +7,8 @@
 
 #include "platform/basic/text.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -90,8 +88,7 @@ double ConvRFck(double valore, Integer tipo) {
     return 0;
 }
 
-void RipristinaAcRckSel() {
-    rules::StatoIntatto guardia;
+double RipristinaAcRckSel() {
     shell::DesignState& s = shell::designState();
     const bool cubi = shell::provini(s) == shell::Provini::cubi;
     const double f = cubi ? 1 : rules::kFattoreCilindroCubo;
@@ -128,11 +125,15 @@ void RipristinaAcRckSel() {
             break;
         }
     }
-    if (s.ACRiferimentoVap < 2) rules::sfondo().getACVapore(s.ACRiferimentoVap);
+    const double limite = s.ACRiferimentoVap;
+    if (limite == 0) {
+        s.ACRiferimentoVap = 2;
+        s.rapACScassero = 2;
+    }
+    return limite;
 }
 
 void CorreggiDatiFinali() {
-    rules::StatoIntatto guardia;
     shell::DesignState& s = shell::designState();
     const Integer su = 1, giu = 0;
     const bool cubi = shell::provini(s) == shell::Provini::cubi;

@@ -18,8 +18,9 @@ const char* listaClassi(basic::Integer norma, bool con115);
 double ConvRFck(double valore, basic::Integer tipo);
 
 // ACRcksel for the required strength, and ACRiferimentoVap restored from
-// the steam limit of the design; shows the (a/c)5 line.
-void RipristinaAcRckSel();
+// the steam limit of the design. Returns that limit: below 2 a limit to
+// show, 0 none, after which both steam limits hold 2.
+double RipristinaAcRckSel();
 // rckFinale snapped to a class plus the margin; ACRiferimento becomes the
 // ratio of that class unless the required strength or the exposure class
 // governs; without a curve point the class below is taken.

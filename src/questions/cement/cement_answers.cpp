@@ -2,9 +2,9 @@
 
 #include <span>
 
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -27,7 +27,7 @@ void scegli(std::span<const Ramo> rami) {
         if (s.FormResponse != r.risposta) continue;
         if (r.tipo) {
             s.tpoCemento = r.tipo;
-            rules::sfondo().getTpoCemento(s.tpoCemento);
+            panel::getTpoCemento(s.tpoCemento);
         }
         forms::form(r.finestra).show();
         return;
@@ -102,7 +102,7 @@ void rispostaClasseCemento() {
         if (s.FormResponse != c.risposta) continue;
         s.codCemento = c.codice;
         if (c.conversione != 0) s.convCemento = c.conversione;
-        rules::sfondo().getCodCemento(s.codCemento);
+        panel::getCodCemento(s.codCemento);
         break;
     }
     // The specimen question comes with the strength questions; until it is

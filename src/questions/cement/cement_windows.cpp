@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "panel/panel_lines.h"
 #include "platform/forms/application.h"
-#include "rules/summary_panel.h"
 #include "shell/cement_messages.h"
 #include "shell/design_state.h"
 #include "shell/question_names.h"
@@ -32,13 +32,13 @@ constexpr const char* notaClasse = "Se non si conosce la classe del cemento sceg
 
 // ---- Load --------------------------------------------------------------
 
-void svuotaRigaTipo() { rules::sfondo().getTpoCemento(""); }
+void svuotaRigaTipo() { panel::getTpoCemento(""); }
 
 // A class window shows the designation alone again; under steam curing the
 // 32.5 classes are out, so their options and the note recommending one of
 // them are hidden.
 void caricaClasse(const std::string& finestra) {
-    rules::sfondo().getCodCemento("");
+    panel::getCodCemento("");
     if (!shell::designState().Vapore) return;
     forms::Window& w = forms::form(finestra);  // the window now loading
     for (const char* nome : {"optScelta1", "optScelta2", "lblNote"}) w.control(nome).visible = false;

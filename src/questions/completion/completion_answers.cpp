@@ -7,11 +7,11 @@
 #include "grading/automatic_combination.h"
 #include "grading/custom_combination.h"
 #include "grading/moisture_sheet.h"
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "shell/saved_curves.h"
@@ -129,11 +129,9 @@ void caso_28() {
     const std::string risposta = s.FormResponse;
     if (risposta == "1") {
         // As Nuovo does: the panel is there for the new design.
-        rules::sfondo().show();
+        panel::sfondo().show();
         s.TabForm = "0";
         wizard::formShell();
-        s.numeroDiAggregati = 0;
-        s.contaAggregati = 1;
     } else if (risposta == "2") {
         mostra("frmQuery24");
         s.numeroDiAggregati = 0;

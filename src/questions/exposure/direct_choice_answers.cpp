@@ -3,13 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "panel/panel_steps.h"
 #include "platform/basic/text.h"
+#include "platform/forms/application.h"
 #include "rules/exposure_limits.h"
 #include "rules/exposure_requirements.h"
-#include "rules/summary_panel.h"
-#include "rules/wizard_windows.h"
 #include "shell/air_entrainment.h"
 #include "shell/design_state.h"
+#include "wizard/dispatcher.h"
 
 namespace questions {
 
@@ -31,10 +32,8 @@ std::string classeSenzaGelo(const std::string& classe) {
 char letteraFamiglia(const std::string& risposta) { return risposta.size() > 1 ? risposta[1] : '\0'; }
 
 void chiudiClasse() {
-    shell::DesignState& s = shell::designState();
-    rules::sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
-    rules::mostraFinestra("frmQuery13");
-    rules::calcolaDatiClasseEsp();
+    forms::form("frmQuery13").show();
+    panel::mostraRequisitiClasse(rules::calcolaDatiClasseEsp());
 }
 
 double limiteClasse(const shell::DesignState& s) {
@@ -43,12 +42,12 @@ double limiteClasse(const shell::DesignState& s) {
 }
 
 void metodo0_5() {
-    rules::ritiraFinestra("frmQuery0_5");
-    rules::mostraFinestra(shell::designState().FormResponse == "S" ? "frmQuery1B" : "frmQuery1");
+    wizard::prologo("frmQuery0_5");
+    forms::form(shell::designState().FormResponse == "S" ? "frmQuery1B" : "frmQuery1").show();
 }
 
 void metodo1b() {
-    rules::ritiraFinestra("frmQuery1B");
+    wizard::prologo("frmQuery1B");
     shell::DesignState& s = shell::designState();
     const std::string risposta = s.FormResponse;
     char lettera = letteraFamiglia(risposta);
@@ -58,10 +57,10 @@ void metodo1b() {
         chiudiClasse();
     } else if (lettera == 'F') {
         s.classeEsposizione.clear();
-        rules::mostraFinestra("frmQuery1B_X_F");
-        rules::nascondiControllo("frmQuery1B_X_F", "optScelta1");
+        forms::form("frmQuery1B_X_F").show();
+        forms::form("frmQuery1B_X_F").control("optScelta1").visible = false;
     } else if (!finestraFamiglia(lettera).empty()) {
-        rules::mostraFinestra(finestraFamiglia(lettera));
+        forms::form(finestraFamiglia(lettera)).show();
     }
 }
 
@@ -69,12 +68,12 @@ void metodo1b_x() {
     shell::DesignState& s = shell::designState();
     const std::string risposta = s.FormResponse;
     std::string finestra = finestraFamiglia(letteraFamiglia(risposta));
-    if (!finestra.empty()) rules::ritiraFinestra(finestra);
+    if (!finestra.empty()) wizard::prologo(finestra);
     s.classeEsposizione = risposta;
     bool conGelo = false;
     for (std::string_view classe : kClassiConGelo) conGelo = conGelo || classe == risposta;
     if (conGelo) {
-        rules::mostraFinestra("frmQuery1B_X_F");
+        forms::form("frmQuery1B_X_F").show();
         return;
     }
     s.valClasseEsposizione = limiteClasse(s);
@@ -82,7 +81,7 @@ void metodo1b_x() {
 }
 
 void metodo1b_x_f() {
-    rules::ritiraFinestra("frmQuery1B_X_F");
+    wizard::prologo("frmQuery1B_X_F");
     shell::DesignState& s = shell::designState();
     const std::string risposta = s.FormResponse;
     if (risposta != "N") {

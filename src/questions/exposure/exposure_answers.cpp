@@ -3,11 +3,11 @@
 #include <span>
 #include <string>
 
+#include "panel/panel_steps.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "rules/exposure_limits.h"
 #include "rules/exposure_requirements.h"
-#include "rules/summary_panel.h"
 #include "shell/air_entrainment.h"
 #include "shell/design_state.h"
 #include "wizard/openers.h"
@@ -36,9 +36,8 @@ void fineClasse() {
     shell::DesignState& s = designState();
     s.additivoAerante = s.classeEsposizione.find("XF") != std::string::npos;
     s.valRiduzioneAerante = s.additivoAerante ? shell::riduzioneAeranteEdizione() : 0;
-    rules::sfondo().getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
     wizard::aperturaFinestra13oLumo3();
-    rules::calcolaDatiClasseEsp();
+    panel::mostraRequisitiClasse(rules::calcolaDatiClasseEsp());
 }
 
 // One answer of a window: a class settled, or the next window shown.

@@ -1,11 +1,11 @@
 #include "questions/exposure/exposure_rows.h"
 
-#include "rules/summary_panel.h"
+#include "panel/panel_lines.h"
 #include "shell/design_state.h"
 
 namespace questions::esposizione {
 
-void svuotaRigaClasse() { rules::sfondo().getClasseEsp("", 0); }
+void svuotaRigaClasse() { panel::getClasseEsp("", 0); }
 
 void svuotaRigaClasseSenzaAria() {
     svuotaRigaClasse();

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "panel/panel_lines.h"
 #include "questions/exposure/exposure_rows.h"
-#include "rules/summary_panel.h"
 
 namespace questions {
 
@@ -41,7 +41,7 @@ std::vector<QuestionRow> righe() {
                 },
             // Refers to the hint on buried structures.
             .etichette = {Etichetta{"Label1", "*", Posto{7200, 840, 255, 375}}},
-            .caricamento = [] { rules::sfondo().getClasseEsp("", 0); },
+            .caricamento = [] { panel::getClasseEsp("", 0); },
         },
     };
 }

@@ -3,9 +3,9 @@
 #include <span>
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -16,14 +16,14 @@ using shell::designState;
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 
-using RigaPannello = void (rules::frmSfondo::*)(const std::string&);
+using RigaPannello = void (*)(const std::string&);
 
 void registraPasso(std::span<const PassoVapore> passi, std::string& chiave, std::string& testo, RigaPannello riga) {
     for (const PassoVapore& p : passi) {
         if (designState().FormResponse != p.risposta) continue;
         chiave = p.chiave;
         testo = p.testo;
-        (rules::sfondo().*riga)(p.mostrato);
+        riga(p.mostrato);
     }
 }
 
@@ -55,10 +55,10 @@ void risposta2Con(const char* armata, const char* precompressa) {
     if (s.valClasseEsposizione > 0.3) s.ACRiferimento = s.valClasseEsposizione;
     if (s.FormResponse == "1") {
         s.Armatura = true;
-        rules::sfondo().getArm(armata);
+        panel::getArm(armata);
     } else if (s.FormResponse == "2") {
         s.Armatura = false;
-        rules::sfondo().getArm(precompressa);
+        panel::getArm(precompressa);
     }
     s.dimeCopriferro = 0;
     mostra("frmQuery3");
@@ -71,7 +71,7 @@ void risposta3() {
         mostra("frmQuery3_5");
     } else if (s.FormResponse == "2") {
         s.Vapore = true;
-        rules::sfondo().getVap("Vapore : ");
+        panel::getVap("Vapore : ");
         mostra("frmQuery3_v");
     }
 }
@@ -80,7 +80,7 @@ void risposta3V() { risposta3VCon(prestagionatura); }
 
 void risposta3VCon(std::span<const PassoVapore> passi) {
     auto& s = designState();
-    registraPasso(passi, s.vaporePres, s.deVaporePres, &rules::frmSfondo::getVap2);
+    registraPasso(passi, s.vaporePres, s.deVaporePres, &panel::getVap2);
     mostra("frmQuery3_v_x");
 }
 
@@ -88,20 +88,20 @@ void risposta3VX() { risposta3VXCon(riscaldamento); }
 
 void risposta3VXCon(std::span<const PassoVapore> passi) {
     auto& s = designState();
-    registraPasso(passi, s.vaporeVelo, s.deVaporeVelo, &rules::frmSfondo::getVap3);
+    registraPasso(passi, s.vaporeVelo, s.deVaporeVelo, &panel::getVap3);
     mostra("frmQuery3_v_x_x");
 }
 
 void risposta3VXX() {
     auto& s = designState();
-    registraPasso(regime, s.vaporeTemp, s.deVaporeTemp, &rules::frmSfondo::getVap4);
+    registraPasso(regime, s.vaporeTemp, s.deVaporeTemp, &panel::getVap4);
     mostra("frmQuery3_5");
 }
 
 void Caso3_5() {
     auto& s = designState();
     s.CenereOFumo = basic::toInteger(basic::val(s.FormResponse) - 1);
-    rules::sfondo().getCeneriOpolveri(s.CenereOFumo);
+    panel::getCeneriOpolveri(s.CenereOFumo);
     const std::string& r = s.FormResponse;
     const bool classe425 = r == "2" || r == "3" || r == "4";
     if (!classe425 && r != "5") {
@@ -109,10 +109,10 @@ void Caso3_5() {
         return;
     }
     s.tpoCemento = "CEM I";
-    rules::sfondo().getTpoCemento(s.tpoCemento);
+    panel::getTpoCemento(s.tpoCemento);
     s.codCemento = classe425 ? "42.5 R" : "52.5 R";
     s.convCemento = classe425 ? 425 : 525;
-    rules::sfondo().getCodCemento(s.codCemento);
+    panel::getCodCemento(s.codCemento);
     mostra("frmQuery5");
 }
 

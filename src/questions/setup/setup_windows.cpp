@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/summary_panel.h"
+#include "panel/panel_lines.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -24,9 +24,9 @@ void azzeraCementoEAggiunte() {
     s.codCemento.clear();
     s.convCemento = 0;
     s.CenereOFumo = 0;
-    rules::sfondo().getTpoCemento("");
-    rules::sfondo().getCodCemento("");
-    rules::sfondo().getCeneriOpolveri(0);
+    panel::getTpoCemento("");
+    panel::getCodCemento("");
+    panel::getCeneriOpolveri(0);
 }
 
 std::vector<QuestionRow> righe() {
@@ -40,7 +40,7 @@ std::vector<QuestionRow> righe() {
             .opzioni = {{"1 =  Armata"}, {"2  =  Precompressa"}},
             // The first question of a design has no way back.
             .indietro = false,
-            .caricamento = [] { rules::sfondo().getArm(""); },
+            .caricamento = [] { panel::getArm(""); },
         },
         QuestionRow{
             .codice = "3",
@@ -48,7 +48,7 @@ std::vector<QuestionRow> righe() {
             .titolo = "Immissione dati sul tipo di maturazione",
             .testo = "Il CLS verra stagionato a vapore o a maturazione naturale ?",
             .opzioni = {{"1 = Naturale"}, {"2 = Vapore"}},
-            .caricamento = [] { rules::sfondo().getVap(""); },
+            .caricamento = [] { panel::getVap(""); },
         },
         QuestionRow{
             .codice = "3_V",
@@ -57,7 +57,7 @@ std::vector<QuestionRow> righe() {
             .testo = "Quale è il tempo di prestagionatura (t) in ore ?",
             .nota = "Nel caso non si conosca il tempo di prestagionatura scegliere 1 - 2 h (risposta n° 2)",
             .opzioni = {{"1 = Meno di 1"}, {"2  = 1 - 2"}, {"3  =  piu' di  2"}},
-            .caricamento = [] { rules::sfondo().getVap2(""); },
+            .caricamento = [] { panel::getVap2(""); },
         },
         QuestionRow{
             .codice = "3_V_X",
@@ -66,7 +66,7 @@ std::vector<QuestionRow> righe() {
             .testo = "Quale è la velocità (v) di riscaldamento in °C ora ?",
             .nota = "Nel caso non si conosca il tempo di prestagionatura scegliere 16 - 25 (risposta n° 2)",
             .opzioni = {{"1  =   6 - 15"}, {"2  = 16 - 25"}, {"3  = 26 - 35"}},
-            .caricamento = [] { rules::sfondo().getVap3(""); },
+            .caricamento = [] { panel::getVap3(""); },
         },
         QuestionRow{
             .codice = "3_V_X_X",
@@ -77,7 +77,7 @@ std::vector<QuestionRow> righe() {
             .opzioni = {{"1  =  40  -  55"}, {"2  =  56 - 70"}, {"3  =  71 - 85"}},
             .conferme = {Conferma{"3", avvisoTemperatura}},
             .confermaNasconde = true,
-            .caricamento = [] { rules::sfondo().getVap4(""); },
+            .caricamento = [] { panel::getVap4(""); },
         },
         QuestionRow{
             .codice = "3_5",

@@ -5,16 +5,16 @@
 #include <limits>
 #include <string>
 
+#include "panel/panel_lines.h"
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/mix_design.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "wizard/openers.h"
 
@@ -48,7 +48,7 @@ void registraAggregato() {
         s.Aggregato = "Frantumato";
         s.Kf = rules::kKfFrantumato;
     }
-    rules::sfondo().getTipoAggregato(s.Aggregato);
+    panel::getTipoAggregato(s.Aggregato);
 }
 
 // The tensile value into rckTrazioneSel, its limit (a/c)4 and the
@@ -79,6 +79,7 @@ void risposta14() {
         s.rFlesTraz = "";
         if (s.Vapore) {
             rules::calcolaRckFinale();
+            panel::mostraResistenzaFinale();
             wizard::apeturaFinestra16oLumo05();
         } else {
             forms::form("frmQuery15").show();
@@ -124,28 +125,43 @@ void risposta14_2() {
     w.control("lblNoteVal").caption = basic::numberText(s.rckTrazioneSelMax);
 }
 
+void calcolaFlessionedashell() { calcolaFlessionedashellCon(rules::CorreggiDatiFinali); }
+
+void calcolaFlessionedashellCon(rules::Correzione correggiDatiFinali) {
+    DesignState& s = designState();
+    rules::limiteFlessione(basic::valComma(s.FormResponse));
+    panel::getFlesTraz("Flessione", s.rckFlessioneSel);
+    panel::getACFlesTraz(s.ACFlesTraz);
+    if (!s.Vapore) {
+        forms::form("frmQuery15").show();
+        return;
+    }
+    forms::form("frmQuery16").show();
+    rules::rckFinaleFlessioneVapore(correggiDatiFinali);
+    if (s.ACRiferimento == s.ACRcksel) panel::getRckFinale(s.rckSel);
+    else if (s.accValCE == s.valClasseEsposizione)
+        panel::getRckFinale(rules::intM(s.rckFinale - rules::intM(s.kDelta)));
+}
+
 void risposta14_2_1() {
     risposta14_2_1Con("Tensile", rules::CorreggiDatiFinali, [] {
-        rules::mostraResistenzaFinale();
+        panel::mostraResistenzaFinale();
         wizard::apeturaFinestra16oLumo05();
     });
 }
 
 void risposta14_2_1Con(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)()) {
     DesignState& s = designState();
-    {
-        rules::StatoIntatto guardia;
-        limiteTrazione();
+    limiteTrazione();
 
-        if (s.Vapore) {
-            // The final strength at the governing ratio of every limit.
-            rules::calcolaAc();
-            rules::rckFinaleDallaCurva(rules::VarianteFinale{});
-            correggiDatiFinali();
-        }
+    if (s.Vapore) {
+        // The final strength at the governing ratio of every limit.
+        rules::calcolaAc();
+        rules::rckFinaleDallaCurva(rules::VarianteFinale{});
+        correggiDatiFinali();
     }
-    rules::sfondo().getFlesTraz(parola, s.rckTrazioneSel);
-    rules::sfondo().getACFlesTraz(s.ACFlesTraz);
+    panel::getFlesTraz(parola, s.rckTrazioneSel);
+    panel::getACFlesTraz(s.ACFlesTraz);
     if (!s.Vapore) {
         forms::form("frmQuery15").show();
         return;

@@ -1,7 +1,6 @@
 #pragma once
 // Answers of the flexural and tensile questions. Each runs after the
-// dispatcher's prologue and reads FormResponse; the flexural value ("14_1_1")
-// is the rules' calcolaFlessionedashell.
+// dispatcher's prologue and reads FormResponse.
 
 #include <string>
 
@@ -13,6 +12,12 @@ void risposta14();      // "14": flexural, tensile or neither
 void risposta14_1();    // "14_1": aggregate type for the flexural value
 void risposta14_2();    // "14_2": aggregate type for the tensile value
 void risposta14_2_1();  // "14_2_1": the tensile value
+// "14_1_1": the flexural value, its limit (a/c)4 and, under steam curing,
+// the final strength; then the formwork question, or the consistency class
+// under steam curing.
+void calcolaFlessionedashell();
+// The same with the edition's correction of the final data.
+void calcolaFlessionedashellCon(rules::Correzione correggiDatiFinali);
 // "14_2_1" with the requirement's word on the panel, the edition's
 // correction of the final data, and what follows under steam curing (the
 // final strength on the panel and frmQuery16, in the edition's order).

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "questions/strength/strength_rows.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -55,7 +55,7 @@ QuestionRow rigaValore(const char* codice, const char* titolo, const char* testo
 
 // Under natural curing the steam line has nothing to show.
 void svuotaVaporeNaturale() {
-    if (!shell::designState().Vapore) rules::sfondo().getACVapore(0);
+    if (!shell::designState().Vapore) panel::getACVapore(0);
 }
 
 }  // namespace
@@ -75,9 +75,9 @@ std::vector<QuestionRow> righeFlessioneTrazione() {
             .codici = {"N", "1", "2"},
             .caricamento =
                 [] {
-                    rules::sfondo().getTipoAggregato("");
-                    rules::sfondo().getACFlesTraz(0);
-                    rules::sfondo().getRckFinale(0);
+                    panel::getTipoAggregato("");
+                    panel::getACFlesTraz(0);
+                    panel::getRckFinale(0);
                 },
         },
         rigaAggregato("14_1"),
@@ -85,20 +85,20 @@ std::vector<QuestionRow> righeFlessioneTrazione() {
         rigaValore("14_1_1", "Immissione dati valore di resistenza a Flessione",
                    "Quale valore è richiesto per la resistenza a Flessione?",
                    [] {
-                       rules::sfondo().getACFlesTraz(0);
-                       rules::sfondo().getFlesTraz("", 0);
-                       rules::sfondo().getRckFinale(0);
-                       rules::sfondo().getACMin(0);
+                       panel::getACFlesTraz(0);
+                       panel::getFlesTraz("", 0);
+                       panel::getRckFinale(0);
+                       panel::getACMin(0);
                        svuotaVaporeNaturale();
                    }),
         rigaValore("14_2_1", "Immissione dati valore di resistenza a Trazione",
                    "Quale valore è richiesto per la resistenza a Trazione?",
                    [] {
-                       rules::sfondo().getACMin(0);
-                       rules::sfondo().getACFlesTraz(0);
-                       rules::sfondo().getFlesTraz("", 0);
-                       rules::sfondo().getRckFinale(0);
-                       rules::sfondo().getACMin(0);
+                       panel::getACMin(0);
+                       panel::getACFlesTraz(0);
+                       panel::getFlesTraz("", 0);
+                       panel::getRckFinale(0);
+                       panel::getACMin(0);
                        svuotaVaporeNaturale();
                    }),
     };

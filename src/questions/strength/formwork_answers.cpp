@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
@@ -69,13 +69,10 @@ void risposta15() {
     if (sceltaGiorniScassero()) return;
     DesignState& s = designState();
     if (s.FormResponse != "N") return;
-    {
-        rules::StatoIntatto guardia;
-        rules::calcolaAc();
-        rules::rckFinaleDallaCurva(rules::VarianteFinale{.cilindroDaClasse = true});
-        rules::CorreggiDatiFinali();
-    }
-    rules::mostraResistenzaFinale();
+    rules::calcolaAc();
+    rules::rckFinaleDallaCurva(rules::VarianteFinale{.cilindroDaClasse = true});
+    rules::CorreggiDatiFinali();
+    panel::mostraResistenzaFinale();
     wizard::apeturaFinestra16oLumo05();
 }
 
@@ -89,50 +86,41 @@ void risposta15_x() {
         forms::form("frmQuery15_x_x").show();
         return;
     }
-    {
-        rules::StatoIntatto guardia;
-        s.tempScassero = bande[n - 1];
-        leggiPercentualeScassero();
-        rules::MaxScassero();
-    }
+    s.tempScassero = bande[n - 1];
+    leggiPercentualeScassero();
+    rules::MaxScassero();
     mostraResistenzaScassero();
 }
 
 void risposta15_x_x() {
     DesignState& s = designState();
-    {
-        rules::StatoIntatto guardia;
-        if (s.FormResponse == "N") s.additivoScassero = false;
-        if (s.FormResponse == "S") s.additivoScassero = true;
-        s.valGiornAddiScassero = 1;
-        if (s.additivoScassero) {
-            if (s.ggScassero == 1) s.valGiornAddiScassero = 1.4;
-            if (s.ggScassero == 3) s.valGiornAddiScassero = 1.2;
-            if (s.ggScassero == 7) s.valGiornAddiScassero = 1.1;
-        }
-        leggiPercentualeScassero();
-        s.rckMaxScassero = massimoConAccelerante();
+    if (s.FormResponse == "N") s.additivoScassero = false;
+    if (s.FormResponse == "S") s.additivoScassero = true;
+    s.valGiornAddiScassero = 1;
+    if (s.additivoScassero) {
+        if (s.ggScassero == 1) s.valGiornAddiScassero = 1.4;
+        if (s.ggScassero == 3) s.valGiornAddiScassero = 1.2;
+        if (s.ggScassero == 7) s.valGiornAddiScassero = 1.1;
     }
+    leggiPercentualeScassero();
+    s.rckMaxScassero = massimoConAccelerante();
     mostraResistenzaScassero();
 }
 
 void risposta15_x_x_n() {
     DesignState& s = designState();
-    {
-        rules::StatoIntatto guardia;
-        rules::calcolaAc();
-        s.rckScassero = basic::valComma(s.FormResponse);
-        if (shell::provini(s) != shell::Provini::cubi) s.rckScassero /= rules::kFattoreCilindroCubo;
-        // The strength the standard curve must show at the removal age.
-        const double richiesta = rules::tronca(
-            100.0 / s.varTempScassero * rules::perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);
-        rules::calcolaRapACScassero(richiesta);
-        rules::calcolaAc();
-        rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
-        rules::CorreggiDatiFinali();
-        rules::arrotondaConcem();
-    }
-    rules::mostraDatiScassero();
+    rules::calcolaAc();
+    s.rckScassero = basic::valComma(s.FormResponse);
+    if (shell::provini(s) != shell::Provini::cubi) s.rckScassero /= rules::kFattoreCilindroCubo;
+    // The strength the standard curve must show at the removal age.
+    const double richiesta = rules::tronca(
+        100.0 / s.varTempScassero * rules::perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);
+    rules::calcolaRapACScassero(richiesta);
+    rules::calcolaAc();
+    rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
+    rules::CorreggiDatiFinali();
+    rules::arrotondaConcem();
+    panel::mostraDatiScassero();
     wizard::apeturaFinestra16oLumo05();
 }
 

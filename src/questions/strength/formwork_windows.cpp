@@ -3,10 +3,10 @@
 
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_rows.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -26,16 +26,15 @@ bool bandaFreddaAUnGiorno(const std::string& risposta) {
 }
 
 void caricaResistenzaScassero() {
-    auto& pannello = rules::sfondo();
-    pannello.getACMin(0);
-    pannello.getRckFinale(0);
-    if (!designState().Vapore) pannello.getACVapore(0);
+    panel::getACMin(0);
+    panel::getRckFinale(0);
+    if (!designState().Vapore) panel::getACVapore(0);
     forms::form("frmQuery15_x_x_n").control("lblTesto1").caption =
         shell::provini(designState()) == shell::Provini::cubi
             ? "Quale resistenza meccanica a compressione (Rcm) è richiesta ai fini dello scassero ?"
             : "Quale resistenza meccanica a compressione (fcm) è richiesta ai fini dello scassero ?";
-    pannello.getDatiScassero(0, "");
-    pannello.getRcmScassero(0);
+    panel::getDatiScassero(0, "");
+    panel::getRcmScassero(0);
 }
 
 }  // namespace
@@ -58,8 +57,8 @@ std::vector<QuestionRow> righeScassero() {
             .codici = {"N", "1", "3", "7"},
             .caricamento =
                 [] {
-                    rules::sfondo().getACMin(0);
-                    rules::sfondo().getRckFinale(0);
+                    panel::getACMin(0);
+                    panel::getRckFinale(0);
                 },
         },
         QuestionRow{

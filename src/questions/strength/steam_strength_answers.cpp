@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "wizard/question_window.h"
 
@@ -91,10 +90,7 @@ void registraEta(const Eta& e) {
 }
 
 void rispostaEta(const Eta& e) {
-    {
-        rules::StatoIntatto guardia;
-        registraEta(e);
-    }
+    registraEta(e);
     DesignState& s = designState();
     forms::Window& pannello = forms::form(pannelloVapore);
     pannello.control(e.valore).caption = s.FormResponse.empty() ? "*" : s.FormResponse;
@@ -108,7 +104,6 @@ void rispostaEta(const Eta& e) {
 }  // namespace
 
 void risposta5() {
-    rules::StatoIntatto guardia;
     DesignState& s = designState();
     if (s.FormResponse == "1") s.Cubici = "Cubici";
     if (s.FormResponse == "2") s.Cubici = "Cilindrici";
@@ -133,7 +128,7 @@ void risposta5() {
         s.rckMax = basic::toInteger(rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico,
                                                           rules::scegliCurva(s).ccCemento, 0, 28));
     }
-    rules::sfondo().getCubici(s.Cubici);
+    panel::getCubici(s.Cubici);
 
     if (!s.Vapore) {
         forms::form("frmQuery11").show();
@@ -151,15 +146,12 @@ void risposta8() { rispostaEta(giorni3); }
 void risposta9() { rispostaEta(giorni7); }
 
 void risposta10() {
-    {
-        rules::StatoIntatto guardia;
-        registraEta(giorni28);
-    }
+    registraEta(giorni28);
     DesignState& s = designState();
     if (forms::Window* pannello = forms::app().loaded(pannelloVapore)) pannello->unload();
     s.ACRiferimentoVap = std::min({s.acVap18h, s.acVap1gg, s.acVap3gg, s.acVap7gg, s.acVap28gg});
     s.acVapOri = s.ACRiferimentoVap;
-    rules::sfondo().getACVapore(s.ACRiferimentoVap);
+    panel::getACVapore(s.ACRiferimentoVap);
     s.ACRiferimento = s.ACRiferimentoVap;
     forms::form("frmQuery11").show();
 }

@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "questions/strength/steam_strength_panel.h"
 #include "questions/strength/strength_rows.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -76,7 +76,7 @@ QuestionRow rigaVapore(const Eta& e) {
         // An age asked again starts without a limit of its own.
         .caricamento =
             [limite = e.limite, ultima] {
-                if (ultima) rules::sfondo().getACVapore(0);
+                if (ultima) panel::getACVapore(0);
                 shell::designState().*limite = 2;
             },
         .chiudeConEsci = {nomePannelloVapore},
@@ -94,7 +94,7 @@ std::vector<QuestionRow> righeProviniEVapore() {
             .testo = "La classe di resistenza del CLS a che tipo di provini è riferita ?",
             .opzioni = {{"1  = Cubici        (con lato di 10-30 cm )"},
                         {"2  = Cilindrici    (con altezza/diametro =  2 )"}},
-            .caricamento = [] { rules::sfondo().getCubici(""); },
+            .caricamento = [] { panel::getCubici(""); },
         },
     };
     for (const Eta& e : eta) righe.push_back(rigaVapore(e));

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "panel/panel_lines.h"
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -10,10 +12,8 @@
 #include "rules/acceptance_control.h"
 #include "rules/cover.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -42,7 +42,7 @@ void limiteResistenzaRichiesta(bool controlloB) {
     s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACRcksel = limite;
     s.ACRiferimento = std::min(s.ACRiferimento, s.ACRcksel);
-    rules::sfondo().getAcRck28(s.ACRcksel);
+    panel::getAcRck28(s.ACRcksel);
 }
 
 void risposta11() {
@@ -55,62 +55,59 @@ void risposta11() {
         return;
     }
     s.rckSel = basic::toInteger(richiesta);
-    rules::sfondo().getRck(s.rckSel);
+    panel::getRck(s.rckSel);
     forms::form("frmQuery12").show();
 }
 
 void risposta12() {
     DesignState& s = designState();
     if (s.FormResponse != "A") {
-        rules::sfondo().getControlloQ("B");
+        panel::getControlloQ("B");
         // Moved in: GCC 12 misreports copying a one-letter literal (-Wrestrict).
         s.tpoControllo = std::string{"B"};
         forms::form("frmQuery12_B").show();
         return;
     }
-    {
-        rules::StatoIntatto guardia;
-        rules::sfondo().getControlloQ("A");
-        s.tpoControllo = std::string{"A"};
-        const bool cubi = shell::provini(s) == shell::Provini::cubi;
-        s.kDelta = cubi ? 3.5 : 2.8;
-        rules::sfondo().getControlloQVal(s.kDelta);
-        s.rckSelPrec = s.rckSel;
-        s.rck28 = cubi ? basic::toInteger(static_cast<long long>(s.rckSel) + 4)
-                       : rules::intM((s.rckSel + 3) / rules::kFattoreCilindroCubo);
-        limiteResistenzaRichiesta(false);
-    }
+    panel::getControlloQ("A");
+    s.tpoControllo = std::string{"A"};
+    const bool cubi = shell::provini(s) == shell::Provini::cubi;
+    s.kDelta = cubi ? 3.5 : 2.8;
+    panel::getControlloQVal(s.kDelta);
+    s.rckSelPrec = s.rckSel;
+    s.rck28 = cubi ? basic::toInteger(static_cast<long long>(s.rckSel) + 4)
+                   : rules::intM((s.rckSel + 3) / rules::kFattoreCilindroCubo);
+    limiteResistenzaRichiesta(false);
     forms::form(finestraEsposizione).show();
 }
 
 void risposta12B() {
-    {
-        rules::StatoIntatto guardia;
-        DesignState& s = designState();
-        const double scarto = basic::valComma(s.FormResponse);
-        s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
-        s.rck28 =
-            basic::toInteger(static_cast<long long>(s.rckSel) + static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
-        s.rckSelPrec = s.rck28;
-        rules::sfondo().getControlloQVal(s.kDelta);
-        limiteResistenzaRichiesta(true);
-    }
+    DesignState& s = designState();
+    const double scarto = basic::valComma(s.FormResponse);
+    s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
+    s.rck28 =
+        basic::toInteger(static_cast<long long>(s.rckSel) + static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
+    s.rckSelPrec = s.rck28;
+    panel::getControlloQVal(s.kDelta);
+    limiteResistenzaRichiesta(true);
     forms::form(finestraEsposizione).show();
 }
 
 void risposta13() { risposta13Con(rules::calcolaCopriferro); }
 
-void risposta13Con(void (*calcolaCopriferro)(basic::Integer tipStr)) {
+void risposta13Con(rules::Avvisi (*calcolaCopriferro)(basic::Integer tipStr)) {
     DesignState& s = designState();
     if (s.FormResponse == "S") {
         s.Impermeabile = true;
         s.ACImpermeabile = 0.55;
-        rules::sfondo().getImperm(true);
+        panel::getImperm(true);
     } else if (s.FormResponse == "N") {
         s.Impermeabile = false;
     }
     forms::form("frmQuery14").show();
-    calcolaCopriferro(s.Armatura ? 1 : 2);
+    const rules::Avvisi avvisi = calcolaCopriferro(s.Armatura ? 1 : 2);
+    // The warnings come over the panel as this answer leaves it.
+    if (!avvisi.empty()) panel::aggiornaPannello();
+    for (const std::string& avviso : avvisi) forms::msgBox(avviso);
 }
 
 }  // namespace questions

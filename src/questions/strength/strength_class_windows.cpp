@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
@@ -14,7 +15,6 @@
 #include "questions/strength/strength_rows.h"
 #include "rules/acceptance_control.h"
 #include "rules/strength_classes.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -105,7 +105,7 @@ std::optional<std::string> classeResistenza(const std::string& testo, Via via, d
 // The question and the classes shown follow the specimens, the structure
 // and the standard.
 void caricaClasse() {
-    rules::sfondo().getRck(0);
+    panel::getRck(0);
     const auto& s = designState();
     const bool cubi = shell::provini(s) == shell::Provini::cubi;
     forms::Window& w = forms::form("frmQuery11");
@@ -206,9 +206,9 @@ std::vector<QuestionRow> righeClasseEControllo() {
             .codici = {"A", "B"},
             .caricamento =
                 [] {
-                    rules::sfondo().getControlloQ("");
-                    rules::sfondo().getControlloQVal(0);
-                    rules::sfondo().getAcRck28(0);
+                    panel::getControlloQ("");
+                    panel::getControlloQVal(0);
+                    panel::getAcRck28(0);
                 },
         },
         QuestionRow{
@@ -223,7 +223,7 @@ std::vector<QuestionRow> righeClasseEControllo() {
                                     .posto = {480, 1320, 14052, 375}}},
             .verifica = wizard::Verifica::TestoLibero,
             .verificaPropria = scartoQuadratico,
-            .caricamento = [] { rules::sfondo().getAcRck28(0); },
+            .caricamento = [] { panel::getAcRck28(0); },
         },
         QuestionRow{
             .codice = "13",
@@ -232,7 +232,7 @@ std::vector<QuestionRow> righeClasseEControllo() {
             .testo = "E' richiesto un calcestruzzo impermeabile  ?  (S/N )",
             .nota = "(Ad esempio per vasche, serbatoi, gallerie, ecc.)",
             .verifica = wizard::Verifica::SiNo,
-            .caricamento = [] { rules::sfondo().getImperm(false); },
+            .caricamento = [] { panel::getImperm(false); },
         },
     };
 }

@@ -8,7 +8,6 @@
 #include "questions/strength/steam_strength_panel.h"
 #include "questions/strength/strength_answers.h"
 #include "questions/strength/strength_windows.h"
-#include "rules/final_strength.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/question_registry.h"
 #include "wizard/question_window.h"
@@ -30,7 +29,7 @@ constexpr std::array codici{
     wizard::Codice{"13", risposta13},
     wizard::Codice{"14", risposta14},
     wizard::Codice{"14_1", risposta14_1},
-    wizard::Codice{"14_1_1", rules::calcolaFlessionedashell, false},  // retires its window itself
+    wizard::Codice{"14_1_1", calcolaFlessionedashell},
     wizard::Codice{"14_2", risposta14_2},
     wizard::Codice{"14_2_1", risposta14_2_1},
     wizard::Codice{"15", risposta15},

@@ -3,16 +3,19 @@
 #include <span>
 #include <string>
 
+#include "panel/panel_lines.h"
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/workability/admixture_doses.h"
 #include "rules/admixture_products.h"
+#include "rules/final_strength.h"
+#include "rules/mix_design.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
+#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -34,14 +37,15 @@ void acquaEAria() {
     const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     s.qtAcquaIde = acqua;
     s.ariaIntIng = aria;
-    rules::sfondo().getAriaInglIntr(s.ariaIntIng);
+    panel::getAriaInglIntr(s.ariaIntIng);
 }
 
 void quantitaAggregato() {
     acquaEAria();
     rules::calcolaAc();
-    rules::sfondo().getTipoAggregato(designState().Aggregato);
+    panel::getTipoAggregato(designState().Aggregato);
     rules::ricalcolaSfondoACA();
+    panel::mostraQuantita();
 }
 
 struct Riduttore {
@@ -82,31 +86,30 @@ void righeProvvisorie(Arrotondamento a) {
     const basic::Integer cementoVolume = rules::intM(arrotondato(s.qtCemento / rules::kMassaVolumicaCemento, a));
     const basic::Integer volume = rules::intM(1000.0 - (static_cast<double>(cementoVolume) + s.qtAcqua + s.ariaIntIng));
 
-    rules::frmSfondo& pannello = rules::sfondo();
-    pannello.getQtCemento(std::to_string(cemento));
-    if (!riparto.codice.empty()) pannello.getMassaCV(rules::intM(legante - cemento), riparto.codice);
-    pannello.getQtAcqua(std::to_string(s.qtAcqua));
-    pannello.getVolAggregato(volume);
+    panel::getQtCemento(std::to_string(cemento));
+    if (!riparto.codice.empty()) panel::getMassaCV(rules::intM(legante - cemento), riparto.codice);
+    panel::getQtAcqua(std::to_string(s.qtAcqua));
+    panel::getVolAggregato(volume);
 }
 
 // The water reducer of the code; the acrylic one cuts the slump loss too.
 void applicaRiduttore(const char* codice, bool acrilico) {
     const rules::ProdottoAdditivo* p = rules::prodottoAdditivo(codice);
     if (!p) return;
-    rules::StatoIntatto guardia;
     auto& s = designState();
     s.tpoAdditivo = codice;
     s.valAdditivo = static_cast<basic::Integer>(p->riduzioneAcqua);
     if (acrilico) s.valRidPRitardante = static_cast<basic::Integer>(p->riduzionePerdita);
     mostra("frmQuery21");
     if (acrilico) {
-        rules::sfondo().getClasseMiscela(
+        panel::getClasseMiscela(
             std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
     }
-    rules::sfondo().getAddFluidificante(s.tpoAdditivo);
+    panel::getAddFluidificante(s.tpoAdditivo);
     if (acrilico) {
         rules::calcolaACDaFin();
         rules::ricalcolaSfondoACA();
+        panel::mostraQuantita();
         return;
     }
     acquaRidotta();
@@ -128,7 +131,6 @@ void risposta19() {
 
 void risposta19_1() {
     auto& s = designState();
-    rules::StatoIntatto guardia;
     s.dMax = basic::val(s.FormResponse);
     if (s.rFlesTraz.empty()) {
         mostra("frmQuery19_x");
@@ -137,12 +139,11 @@ void risposta19_1() {
     // The flexural or tensile question has fixed the aggregate type.
     quantitaAggregato();
     mostraDopoAggregato();
-    rules::sfondo().getDiametroMax(s.dMax);
+    panel::getDiametroMax(s.dMax);
 }
 
 void risposta19_x() {
     auto& s = designState();
-    rules::StatoIntatto guardia;
     const bool naturale = basic::val(s.FormResponse) == 1;
     s.Aggregato = naturale ? "Naturale" : "Frantumato";
     s.varANatFrant = naturale ? -10 : 10;
@@ -156,10 +157,9 @@ void risposta20() {
     if (s.FormResponse == "SA") return mostra("frmQuery20_SA");
     if (s.FormResponse == "FL") return applicaRiduttore("PL 0.36", false);
     if (s.FormResponse != "N") return;
-    rules::StatoIntatto guardia;
     mostra("frmQuery21");
     s.valAdditivo = 0;
-    rules::sfondo().getAddFluidificante("");
+    panel::getAddFluidificante("");
     acquaRidotta();
     rules::calcolaACDaFin();
     righeProvvisorie(Arrotondamento::Arrotonda);
@@ -172,6 +172,23 @@ void risposta20_SF() {
 void risposta20_SA() {
     for (const DoseAcrilica& d : dosiAcriliche)
         if (designState().FormResponse == d.risposta) applicaRiduttore(d.codice, true);
+}
+
+void case_21() {
+    case_21Con(
+        [] { rules::proporziona(rules::ricalcolaSfondoACA, rules::VarianteFinale{}, rules::CorreggiDatiFinali); });
+}
+
+void case_21Con(const std::function<void()>& proporziona) {
+    auto& s = designState();
+    rules::calcolaACDaFin();
+    // The density typed with a decimal comma, or handed over in the user's
+    // notation by Conferma, keeps its decimals.
+    s.mvAggregato = basic::valComma(s.FormResponse);
+    mostra("frmQuery22");
+    proporziona();
+    panel::mostraQuantita();
+    panel::mostraMixFinito();
 }
 
 }  // namespace questions

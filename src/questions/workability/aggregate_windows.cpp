@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "grading/sieve_series.h"
+#include "panel/panel_lines.h"
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/workability/aggregate_answers.h"
@@ -12,7 +14,6 @@
 #include "rules/consistency_classes.h"
 #include "rules/mix_quantities.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -40,12 +41,11 @@ basic::Integer serieDiametro = 0;
 
 void caricaDiametro() {
     const auto& s = shell::designState();
-    rules::frmSfondo& pannello = rules::sfondo();
-    pannello.getTipoAggregato("");
-    pannello.getQtAcqua("");
-    pannello.getQtCemento("");
-    pannello.getVolAggregato(0);
-    pannello.getDiametroMax(0);
+    panel::getTipoAggregato("");
+    panel::getQtAcqua("");
+    panel::getQtCemento("");
+    panel::getVolAggregato(0);
+    panel::getDiametroMax(0);
     serieDiametro = s.TipoVagli;
     forms::form("frmQuery19_1").control("lblDesc").caption = descrizioneDiametri(s.slumpCent, serieDiametro);
 }
@@ -63,13 +63,12 @@ void mostraMixSenzaRiduttore() {
     auto& s = shell::designState();
     s.valAdditivo = 0;
     s.valRidPRitardante = static_cast<basic::Integer>(questions::riduzionePerditaRitardante());
-    rules::frmSfondo& pannello = rules::sfondo();
-    pannello.getAddFluidificante("");
-    pannello.getClasseMiscela(
-        std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
-    pannello.getQtAcqua(std::to_string(s.qtAcquaIde));
+    panel::getAddFluidificante("");
+    panel::getClasseMiscela(std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
+    panel::getQtAcqua(std::to_string(s.qtAcquaIde));
     rules::calcolaACDaFin();
     rules::ricalcolaSfondoACA();
+    panel::mostraQuantita();
 }
 
 const char* const titoloDose = "Immissione dati dosaggio d'impiego dell'additivo";
@@ -122,11 +121,10 @@ std::vector<QuestionRow> righe() {
                         {"2  = Frantumato", "", {7800, 1800, 4332, 492}}},
             .caricamento =
                 [] {
-                    rules::frmSfondo& pannello = rules::sfondo();
-                    pannello.getTipoAggregato("");
-                    pannello.getQtAcqua("");
-                    pannello.getQtCemento("");
-                    pannello.getVolAggregato(0);
+                    panel::getTipoAggregato("");
+                    panel::getQtAcqua("");
+                    panel::getQtCemento("");
+                    panel::getVolAggregato(0);
                 },
         },
         QuestionRow{
@@ -261,10 +259,9 @@ std::vector<QuestionRow> righe() {
                                               {"cmdConferm", Posto{8520, 2880, 2412, 732}, {}, {}},
                                               {"cdmEsc", Posto{11160, 2880, 2412, 732}, {}, {}},
                                           });
-                    rules::frmSfondo& pannello = rules::sfondo();
-                    pannello.getMassaAggregato(0);
-                    pannello.getMassaVolumica(0);
-                    pannello.getVolAggregato(0);
+                    panel::getMassaAggregato(0);
+                    panel::getMassaVolumica(0);
+                    panel::getVolAggregato(0);
                 },
         },
     };

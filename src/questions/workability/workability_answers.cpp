@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
@@ -12,8 +13,6 @@
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/slump_loss.h"
-#include "rules/state_guard.h"
-#include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_state.h"
 #include "wizard/openers.h"
@@ -74,8 +73,8 @@ void verificaRimedio() {
         mostra("frmQuery18_ec");
         return;
     }
-    rules::sfondo().getClasseMiscela(std::to_string(m));
-    rules::sfondo().getAddRitardante(s.ritardante);
+    panel::getClasseMiscela(std::to_string(m));
+    panel::getAddRitardante(s.ritardante);
     wizard::aperturaFinestra19oSaltoVaglio();
 }
 
@@ -103,8 +102,8 @@ void risposta16() {
     s.slumpCent = c->slumpCent;
     s.slumpCentText = c->testoPannello;
     mostra("frmQuery17");
-    rules::sfondo().getClasseConsistenza(s.slumpCentText);
-    rules::sfondo().getClasseGetto("");
+    panel::getClasseConsistenza(s.slumpCentText);
+    panel::getClasseGetto("");
 }
 
 void risposta17() {
@@ -119,7 +118,6 @@ void risposta18() {
     auto& s = designState();
     const Banda* b = cerca(temperatureTrasporto, s.FormResponse);
     if (!b) return;
-    rules::StatoIntatto guardia;
     s.tempSlump = rules::intM(basic::val(s.FormResponse));
     s.deTempSlump = b->testo;
     const rules::Chiave chiave{"perditaLavor", "tempTrasporto " + s.timeSlump};
@@ -129,7 +127,7 @@ void risposta18() {
     rules::perdLavFun();
 
     const basic::Integer m0 = basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump);
-    rules::sfondo().getClasseMiscela(std::to_string(m0));
+    panel::getClasseMiscela(std::to_string(m0));
     if (slumpMiscelazioneAmmessa(s.slumpCent, m0)) wizard::aperturaFinestra19oSaltoVaglio();
     else mostra("frmQuery18_ec");
 }

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "panel/panel_lines.h"
 #include "platform/forms/application.h"
 #include "questions/workability/window_touches.h"
 #include "rules/consistency_classes.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace questions {
@@ -35,7 +35,7 @@ std::optional<std::pair<std::string, std::string>> offertaTemperatura() {
 }
 
 void caricaTemperatura() {
-    rules::sfondo().getClasseMiscela("");
+    panel::getClasseMiscela("");
     const auto offerta = offertaTemperatura();
     forms::Window& w = forms::form("frmQuery18");
     for (int k = 1; k <= 6; ++k) {
@@ -55,9 +55,8 @@ bool temperaturaNonOfferta(const std::string& risposta) {
 // chosen anew, and the panel shows the mixing slump without it.
 void caricaRimedio() {
     auto& s = shell::designState();
-    rules::frmSfondo& pannello = rules::sfondo();
-    pannello.getAddRitardante("");
-    pannello.getAddFluidificante("");
+    panel::getAddRitardante("");
+    panel::getAddFluidificante("");
     s.fluidificanti.clear();
     s.valAdditivo = 0;
     s.tpoAdditivo.clear();
@@ -66,7 +65,7 @@ void caricaRimedio() {
     // it nor its dose may be saved with the design or lower the water look-up.
     s.ritardante.clear();
     s.valRitardantePerc = 0;
-    pannello.getClasseMiscela(std::to_string(static_cast<long long>(s.slumpCent) + s.perdLavSlump));
+    panel::getClasseMiscela(std::to_string(static_cast<long long>(s.slumpCent) + s.perdLavSlump));
 
     const forms::Font opzioni = caratterePunti(12, true);
     ritocca("frmQuery18_ec", {
@@ -120,8 +119,8 @@ std::vector<QuestionRow> righe() {
             .opzioni = opzioniConsistenza(),
             .caricamento =
                 [] {
-                    rules::sfondo().getClasseConsistenza("");
-                    rules::sfondo().getClasseGetto("");
+                    panel::getClasseConsistenza("");
+                    panel::getClasseGetto("");
                     ritocca("frmQuery16", {{"lblTesto1", Posto{480, 720, 14052, 732}, {}, {}}});
                 },
         },

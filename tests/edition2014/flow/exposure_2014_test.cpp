@@ -2,6 +2,7 @@
 // yes/no questions, and the guided classes with a 15 % air reduction.
 
 #include "edition2014/flow/flow_fixture.h"
+#include "panel/panel_lines.h"
 
 #include <tuple>
 
@@ -146,7 +147,7 @@ TEST_F(Exposure2014Test, FrostOnAggressiveWaterPrefixesTheAgentsClass) {
 }
 
 TEST_F(Exposure2014Test, BuriedStructureWindowEmptiesTheStructureLine) {
-    rules::sfondo().getArm("Struttura Armata");
+    panel::getArm("Struttura Armata");
     open("frmQuery1_4");
     EXPECT_EQ(panel("lblArmata"), "");
 }

@@ -1,20 +1,21 @@
 // The summary panel under the earlier edition's texts.
 
 #include "edition2014/flow/flow_fixture.h"
+#include "panel/panel_lines.h"
+#include "support/painted_panel.h"
 
 namespace {
 
 using PanelTexts2014Test = Flow2014Test;
 
 TEST_F(PanelTexts2014Test, LimitLinesCarryTheEarlierSpacing) {
-    auto& p = rules::sfondo();
-    p.getAcRck28(0.5);
-    p.getImperm(true);
-    p.getACFlesTraz(0.48);
-    p.getACVapore(0.42);
-    p.getACMin(0.4);
-    p.getTpoCemento("CEM I");
-    p.getCodCemento("42.5 R");
+    panel::getAcRck28(0.5);
+    panel::getImperm(true);
+    panel::getACFlesTraz(0.48);
+    panel::getACVapore(0.42);
+    panel::getACMin(0.4);
+    panel::getTpoCemento("CEM I");
+    panel::getCodCemento("42.5 R");
     EXPECT_EQ(panel("lblACRck28"), "==> (a/c)1   = 0,5");
     EXPECT_EQ(panel("lblACImperm"), "==> (a/c)3   = 0.55");
     EXPECT_EQ(panel("lblACFlesTraz"), "==> (a/c)4   = 0,48");
@@ -44,7 +45,7 @@ TEST_F(PanelTexts2014Test, ClassLines) {
         state().Cubici = c.specimens;
         state().TipoNorma = 1;
         state().rckCE = 37;
-        rules::sfondo().getClasseEsp(c.cls, c.value);
+        panel::getClasseEsp(c.cls, c.value);
         EXPECT_EQ(panel("lblClasseEsposizioneVal"), c.line);
         EXPECT_EQ(panel("lblACClasEspo"), c.limit);
     }
@@ -56,11 +57,11 @@ TEST_F(PanelTexts2014Test, ConsistencyClassByNumber) {
                                                          {"6", "Classe Consistenza : SCC"},
                                                          {"7", "Classe Consistenza : SCC"}};
     for (const auto& [number, line] : cases) {
-        rules::sfondo().getClasseConsistenza(number);
+        panel::getClasseConsistenza(number);
         EXPECT_EQ(panel("lblSlumpSel"), line);
     }
-    rules::sfondo().getClasseConsistenza("");
-    EXPECT_FALSE(rules::sfondo().control("lblSlumpSel").visible);
+    panel::getClasseConsistenza("");
+    EXPECT_FALSE(testing_support::pannelloDipinto().control("lblSlumpSel").visible);
 }
 
 }  // namespace

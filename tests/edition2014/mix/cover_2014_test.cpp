@@ -31,9 +31,8 @@ TEST_F(Cover2014, LooksUpTheFirstTwoClassesAndKeepsTheLargest) {
     for (const Case& c : cases) {
         state().classeEsposizione = c.classe;
         state().dimeCopriferro = c.prima;
-        edition2014::calcolaCopriferro(c.tipo);
+        EXPECT_EQ(edition2014::calcolaCopriferro(c.tipo), c.messaggi) << c.classe;
         EXPECT_EQ(state().dimeCopriferro, c.attesa) << c.classe;
-        EXPECT_EQ(messages(), c.messaggi) << c.classe;
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "edition2014/mix/mix_water.h"
 #include "mix_2014_fixture.h"
+#include "panel/panel_steps.h"
+#include "questions/workability/aggregate_answers.h"
 #include "rules/reference_lookup.h"
 
 namespace {
@@ -21,6 +23,8 @@ protected:
         s.ACRcksel = 0.9;
         s.valClasseEsposizione = 0.9;
     }
+    // The density answer with this edition's proportioning.
+    static void answerDensity() { questions::case_21Con(edition2014::proporziona); }
 };
 
 TEST_F(FinalMix2014, WaterComesFromTheRowOfTheExactMaximumSize) {
@@ -41,12 +45,13 @@ TEST_F(FinalMix2014, SlumpLossRoundedWhileAnsweringAndCutAtTheEnd) {
     s.perdLavSlump = 7;
     s.valRidPRitardante = 50;
     edition2014::ricalcolaSfondoACA();
+    panel::mostraQuantita();
     EXPECT_EQ(s.qtAcqua, 220);
     EXPECT_EQ(caption("lblAcqua"), "Acqua : 220 kg/mc");
     EXPECT_EQ(s.qtAggregato, 0);  // no density yet
 
     s.FormResponse = "2.65";
-    edition2014::case_21();
+    answerDensity();
     EXPECT_EQ(s.qtAcqua, 210);
     EXPECT_EQ(edition2014::slumpMiscelazioneArrotondato(0, 5, 50), 2);
 }
@@ -54,8 +59,7 @@ TEST_F(FinalMix2014, SlumpLossRoundedWhileAnsweringAndCutAtTheEnd) {
 TEST_F(FinalMix2014, WorksOutTheWholeMix) {
     shell::DesignState& s = state();
     s.FormResponse = "2,65";
-    edition2014::case_21();
-    EXPECT_EQ(retired, std::vector<std::string>{"frmQuery21"});
+    answerDensity();
     EXPECT_TRUE(shown("frmQuery22"));
     EXPECT_EQ(s.mvAggregato, 2.65);
     // Without air and silica fume the curve leaves rckFinale at 40, which
@@ -85,6 +89,7 @@ TEST_F(FinalMix2014, BinderSplitOnThePanel) {
     s.CenereOFumo = 2;
     s.ACRiferimento = 0.525;  // 210 / 0.525 = 400
     edition2014::ricalcolaSfondoACA();
+    panel::mostraQuantita();
     EXPECT_EQ(s.qtCemento, 400);
     EXPECT_EQ(caption("lblVolCemento"), "Cemento : 310 kg/mc");
     EXPECT_EQ(caption("lblCV"), "CV = 90 kg/mc");

@@ -1,9 +1,9 @@
 #include "mix_2014_fixture.h"
+#include "support/painted_panel.h"
 
 #include "edition2014/mix/main_window_2014.h"
+#include "panel/summary_panel.h"
 #include "platform/forms/application.h"
-#include "rules/summary_panel.h"
-#include "rules/wizard_windows.h"
 #include "shell/connection.h"
 #include "shell/design_list.h"
 #include "shell/report_windows.h"
@@ -50,22 +50,14 @@ void Mix2014Test::SetUp() {
 
     shell::registerReportWindows();
     edition2014::registraMix2014();
-    rules::registerSummaryPanel();
+    panel::registerSummaryPanel();
     forms::app().registerForm("frmElenco", [] { return std::make_unique<shell::frmElenco>(); });
     for (const char* name : {"frmQuery21", "frmQuery22", "frmQuery24", "frmQuery27", "frmElencoAggregatiSel"})
         forms::app().registerForm(name, [name] { return std::make_unique<forms::Window>(name); });
-    rules::impostaRitiro([this](const std::string& window) {
-        retired.push_back(window);
-        if (forms::Window* open = forms::app().loaded(window)) open->unload();
-    });
-
     testing_support::newCubesDesign();
 }
 
-void Mix2014Test::TearDown() {
-    rules::impostaRitiro(nullptr);
-    session_.reset();
-}
+void Mix2014Test::TearDown() { session_.reset(); }
 
 void Mix2014Test::sql(const std::string& statement) { shell::cnn1().execute(statement); }
 
@@ -76,7 +68,9 @@ std::string Mix2014Test::value(const std::string& query) {
 
 bool Mix2014Test::shown(const std::string& window) { return testing_support::isShown(window); }
 
-const std::string& Mix2014Test::caption(const std::string& label) { return rules::sfondo().control(label).caption; }
+const std::string& Mix2014Test::caption(const std::string& label) {
+    return testing_support::pannelloDipinto().control(label).caption;
+}
 
 std::vector<std::string> Mix2014Test::messages() {
     std::vector<std::string> texts = testing_support::messageTexts(*port_);

@@ -2,8 +2,7 @@
 // The earlier edition's mix on a headless application: a database built
 // from the schema with a few reference rows of its own, the design
 // connection open, the summary panel and stand-ins for the question
-// windows, a record of the windows retired, and "." as decimal separator
-// unless a test pins another.
+// windows, and "." as decimal separator unless a test pins another.
 
 #include <gtest/gtest.h>
 
@@ -30,8 +29,6 @@ protected:
     static const std::string& caption(const std::string& label);
     // Messages shown so far, then forgotten.
     std::vector<std::string> messages();
-
-    std::vector<std::string> retired;
 
 private:
     testing_support::DecimalSeparatorScope separator_{'.'};

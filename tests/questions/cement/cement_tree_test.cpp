@@ -164,7 +164,7 @@ TEST_F(CementTreeTest, EsciLeavesStateAndStackAsTheyAre) {
 TEST_F(CementTreeTest, WithoutTheSpecimenQuestionTheRoadStopsAtTheCement) {
     session_.emplace();
     port_ = session_->port();
-    rules::registerSummaryPanel();
+    panel::registerSummaryPanel();
     wizard::avviaMotore();
     questions::registraFamigliaCemento();
     ASSERT_FALSE(forms::app().isRegistered("frmQuery5"));

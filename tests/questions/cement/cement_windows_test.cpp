@@ -2,10 +2,12 @@
 // the black captions, the refusals, steam curing, and the double click that
 // always sends its own option.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "cement_fixture.h"
+#include "panel/panel_lines.h"
 #include "shell/cement_messages.h"
 
 namespace {
@@ -73,8 +75,8 @@ enum class Handler { Enter, Conferma, DblClick };
 
 class CementWindowsTest : public CementTest {
 protected:
-    // A fresh start, then the window alone.
-    void fresh(const Params& p, bool steam = false) {
+    // A fresh start, then the window alone; `prima` runs just before it opens.
+    void fresh(const Params& p, bool steam = false, const std::function<void()>& prima = {}) {
         forms::app().runEvent([] {
             for (forms::Window* w : forms::app().loadedWindows())
                 if (w->name().starts_with("frmQuery")) w->unload();
@@ -82,6 +84,7 @@ protected:
         state() = shell::DesignState{};
         state().Vapore = steam;
         wizard::rilasciaForm();
+        if (prima) prima();
         open(p.code);
         ASSERT_TRUE(shown(window(p.code)));
     }
@@ -283,9 +286,10 @@ TEST_F(CementWindowsTest, LoadClearsTheWindowsOwnPartOfTheCementLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
-        rules::sfondo().getTpoCemento("CEM II/B-L");
-        rules::sfondo().getCodCemento("42.5 N");
-        fresh(Params{c.code, 0, "", "", "", ""});
+        fresh(Params{c.code, 0, "", "", "", ""}, false, [] {
+            panel::getTpoCemento("CEM II/B-L");
+            panel::getCodCemento("42.5 N");
+        });
         EXPECT_EQ(panel("lblTpoCemento"), c.line);
         EXPECT_EQ(state().TabForm, c.code);
         EXPECT_EQ(loaded(window(c.code))->top, 5130);

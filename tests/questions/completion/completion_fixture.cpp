@@ -1,9 +1,9 @@
 #include "completion_fixture.h"
 
 #include "grading/aggregate_slots.h"
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/user_actions.h"
-#include "rules/summary_panel.h"
 #include "shell/config.h"
 #include "shell/editions.h"
 #include "shell/main_window.h"
@@ -40,7 +40,7 @@ void CompletionTest::SetUp() {
     shell::registerEdition();
     shell::mdi().show();
     testing_support::openDesignConnection();
-    rules::sfondo().show();
+    panel::sfondo().show();
 
     // A finished UNI EN design of Dmax 20.
     shell::DesignState& s = state();

@@ -2,8 +2,10 @@
 // is stored under which name, and where Back leads.
 
 #include "completion_fixture.h"
+#include "panel/panel_lines.h"
+#include "panel/summary_panel.h"
 #include "platform/forms/user_actions.h"
-#include "rules/summary_panel.h"
+#include "support/painted_panel.h"
 #include "wizard/form_stack.h"
 
 namespace completiontest {
@@ -87,14 +89,14 @@ TEST_F(SaveTest, BackLeadsToTheDensityQuestionEvenAfterARefusedOverwrite) {
         port().queue(forms::MsgResult::No);
         answer("frmQuery22", "PONTE");
     }
-    rules::sfondo().getFine(true);
+    panel::getFine(true);
     click("frmQuery22", "cmdBack");
     EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery21"});
     EXPECT_TRUE(shown("frmQuery21"));
     EXPECT_EQ(state().TabForm, "21");
     EXPECT_EQ(wizard::contaForm(), 0);
     // The design is no longer marked finished on the panel.
-    EXPECT_EQ(rules::sfondo().control("lblAcqua").foreColor, forms::coloreTestoPulsante);
+    EXPECT_EQ(testing_support::pannelloDipinto().control("lblAcqua").foreColor, forms::coloreTestoPulsante);
 }
 
 TEST_F(SaveTest, TheDetailQuestionTakesSOrNInEitherCase) {

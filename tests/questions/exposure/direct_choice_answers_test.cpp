@@ -1,6 +1,7 @@
 #include "platform/forms/application.h"
 #include "questions/exposure/direct_choice_answers.h"
 #include "rules/rules_fixture.h"
+#include "wizard/form_stack.h"
 
 using namespace questions;
 
@@ -17,6 +18,12 @@ protected:
         else if (code == "1B_X") metodo1b_x();
         else if (code == "1B_X_F") metodo1b_x_f();
         else FAIL() << "unknown code " << code;
+    }
+    // The windows the methods retired, as the form stack holds them.
+    static std::vector<std::string> retired() {
+        std::vector<std::string> names;
+        for (const wizard::VoceForm& v : wizard::pilaForm().voci) names.push_back(v.finestra);
+        return names;
     }
 };
 
@@ -47,7 +54,7 @@ TEST_F(DirectSelection, WholeChoicesInANewDesign) {
         EXPECT_EQ(s.additivoAerante, c.air);
         EXPECT_EQ(s.valRiduzioneAerante, c.air ? 20 : 0);
         EXPECT_DOUBLE_EQ(s.accValCE, c.classLimit);
-        EXPECT_EQ(retired, c.retired);
+        EXPECT_EQ(retired(), c.retired);
         EXPECT_TRUE(shown("frmQuery13"));
         EXPECT_EQ(caption("lblClasseEsposizioneVal").rfind(c.cls, 0), 0u) << caption("lblClasseEsposizioneVal");
     }
@@ -83,7 +90,7 @@ TEST_F(DirectSelection, WindowsOfTheChoice) {
     fresh();
     answer("1B:XF");
     EXPECT_FALSE(forms::form("frmQuery1B_X_F").control("optScelta1").visible);
-    EXPECT_EQ(retired, std::vector<std::string>{"frmQuery1B"});
+    EXPECT_EQ(retired(), std::vector<std::string>{"frmQuery1B"});
 }
 
 // Back restores none of these fields: the answers given again start from
@@ -126,7 +133,7 @@ TEST_F(DirectSelection, CodeNobodySendsDoesNothing) {
     state().classeEsposizione = "XC3";
     metodo0_3();
     EXPECT_EQ(state().classeEsposizione, "XC3");
-    EXPECT_TRUE(retired.empty());
+    EXPECT_TRUE(retired().empty());
     EXPECT_TRUE(forms::app().loadedWindows().empty());
 }
 

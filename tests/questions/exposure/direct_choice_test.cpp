@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exposure_fixture.h"
+#include "support/painted_panel.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ TEST_F(DirectChoiceTest, FreezeThawWindowSwitchesAirOffWhenItLoads) {
     EXPECT_EQ(openQuestions(), Names{"frmQuery1B_X_F"});
     EXPECT_FALSE(state().additivoAerante);
     EXPECT_EQ(state().valRiduzioneAerante, 0);
-    EXPECT_FALSE(rules::sfondo().control("lblClasseEsposizione").visible);
+    EXPECT_FALSE(testing_support::pannelloDipinto().control("lblClasseEsposizione").visible);
     // Chosen again: the class of the class window with the new one.
     answer("frmQuery1B_X_F", "XF4");
     EXPECT_EQ(state().classeEsposizione, "XC2+XF4");

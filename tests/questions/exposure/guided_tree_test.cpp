@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "exposure_fixture.h"
+#include "support/painted_panel.h"
 
 namespace {
 
@@ -87,8 +88,8 @@ TEST_F(GuidedTreeTest, EveryLeafSettlesItsClassAndOpensImpermeability) {
         EXPECT_EQ(state().additivoAerante, leaf.air);
         EXPECT_EQ(state().valRiduzioneAerante, leaf.air ? 20 : 0);
         EXPECT_EQ(openQuestions(), Names{"frmQuery13"});
-        EXPECT_TRUE(rules::sfondo().control("lblClasseEsposizione").visible);
-        EXPECT_EQ(rules::sfondo().control("lblAddAerante").visible, leaf.air);
+        EXPECT_TRUE(testing_support::pannelloDipinto().control("lblClasseEsposizione").visible);
+        EXPECT_EQ(testing_support::pannelloDipinto().control("lblAddAerante").visible, leaf.air);
         TearDown();
     }
 }

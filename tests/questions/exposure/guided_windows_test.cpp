@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "exposure_fixture.h"
+#include "panel/panel_lines.h"
+#include "support/painted_panel.h"
 
 namespace {
 
@@ -123,18 +125,18 @@ TEST_F(GuidedWindowsTest, IndietroShowsTheWindowBeforeWithTheClassLineCleared) {
 
 TEST_F(GuidedWindowsTest, LoadsClearTheClassLineExceptWhereTheyShouldNot) {
     auto settleXC1 = [] {
-        rules::sfondo().getClasseEsp("XC1", 0.6);
-        return rules::sfondo().control("lblClasseEsposizione").visible;
+        panel::getClasseEsp("XC1", 0.6);
+        return testing_support::pannelloDipinto().control("lblClasseEsposizione").visible;
     };
     ASSERT_TRUE(settleXC1());
     open("frmQuery0_5");
-    EXPECT_TRUE(rules::sfondo().control("lblClasseEsposizione").visible);
+    EXPECT_TRUE(testing_support::pannelloDipinto().control("lblClasseEsposizione").visible);
     answer("frmQuery0_5", "N");
-    EXPECT_FALSE(rules::sfondo().control("lblClasseEsposizione").visible);
+    EXPECT_FALSE(testing_support::pannelloDipinto().control("lblClasseEsposizione").visible);
 
     ASSERT_TRUE(settleXC1());
     answer("frmQuery1", "4");
-    EXPECT_TRUE(rules::sfondo().control("lblClasseEsposizione").visible);
+    EXPECT_TRUE(testing_support::pannelloDipinto().control("lblClasseEsposizione").visible);
 }
 
 TEST_F(GuidedWindowsTest, FrostQuestionsStartWithoutAir) {

@@ -147,8 +147,7 @@ TEST(SourceNames, WindowsAndControlsNamedInTheCodeExist) {
     const std::regex finestra(R"re("(frmQuery\w+)")re");
     // A whole name: a control array's prefix joined to its index is no name.
     const std::regex controllo(R"re(\bcontrol\("(\w+)"\s*[,)])re");
-    const std::regex coppia(
-        R"re("(frmQuery\w+)"\)\s*\.\s*control\("(\w+)"|nascondiControllo\("(frmQuery\w+)",\s*"(\w+)")re");
+    const std::regex coppia(R"re("(frmQuery\w+)"\)\s*\.\s*control\("(\w+)")re");
     int nomiControllati = 0;
     for (const auto& voce : std::filesystem::recursive_directory_iterator(KORVANE_SOURCE_DIR)) {
         const auto estensione = voce.path().extension();
@@ -160,8 +159,8 @@ TEST(SourceNames, WindowsAndControlsNamedInTheCodeExist) {
         for (std::sregex_iterator m(testo.begin(), testo.end(), controllo), fine; m != fine; ++m, ++nomiControllati)
             EXPECT_TRUE(controlli.count((*m)[1])) << dove << ": no window has a control " << (*m)[1];
         for (std::sregex_iterator m(testo.begin(), testo.end(), coppia), fine; m != fine; ++m) {
-            const std::string w = (*m)[1].matched ? (*m)[1] : (*m)[3];
-            const std::string c = (*m)[1].matched ? (*m)[2] : (*m)[4];
+            const std::string w = (*m)[1];
+            const std::string c = (*m)[2];
             const auto trovata = finestre.find(w);
             EXPECT_TRUE(trovata != finestre.end() && trovata->second.contains(c))
                 << dove << ": " << w << " has no " << c;

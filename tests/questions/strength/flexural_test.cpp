@@ -132,6 +132,61 @@ TEST_F(FlexuralTest, ValueCheckReadsTheBoundWithTheDecimalComma) {
     }
 }
 
+TEST_F(FlexuralTest, FlexuralValueGivesItsLimit) {
+    state().Kf = 0.7;
+    state().ACRiferimento = 0.55;
+    give("14_1_1", "4,5");
+    // 4.5² / 0.7² = 41.33: 41 on the chosen cement's curve.
+    EXPECT_DOUBLE_EQ(state().rckFlessioneSel, 4.5);
+    EXPECT_EQ(state().rckrif, 41);
+    EXPECT_DOUBLE_EQ(state().ACFlesTraz, 0.59);
+    EXPECT_DOUBLE_EQ(state().ACRiferimentoPrec, 0.55);
+    EXPECT_DOUBLE_EQ(state().ACRiferimento, 0.55);
+    EXPECT_EQ(panel("lblFlesTrazVal"), "4,5");
+    EXPECT_EQ(panel("lblFlesTrazTpo"), "flessione");
+    EXPECT_EQ(panel("lblACFlesTraz"), "==> (a/c)4      = 0,59");
+    EXPECT_EQ(openQuestions(), Names{"frmQuery15"});
+}
+
+TEST_F(FlexuralTest, FlexuralValueUnderSteamSettlesTheFinalStrength) {
+    shell::DesignState& s = state();
+    s.Vapore = true;
+    s.kDelta = 3.5;
+    s.rckSel = 30;
+    s.ACRcksel = 0.66;
+    s.valClasseEsposizione = s.accValCE = 0.55;
+    s.rckCE = 35;
+    s.Kf = 0.7;
+    s.ACRiferimento = 0.55;
+    give("14_1_1", "4,5");
+    // The class limit 0.55 governs: 45 on the curve, the class 45 + 4,
+    // whose ratio 0.51 then governs; the panel shows the class strength.
+    EXPECT_DOUBLE_EQ(s.ACFlesTraz, 0.59);
+    EXPECT_EQ(s.rckFinale, 49);
+    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.51);
+    EXPECT_EQ(panel("lblRckFinale"), "Rck*: 45 N/mm²");
+    EXPECT_EQ(panel("lblACMin"), "");
+    EXPECT_EQ(openQuestions(), Names{"frmQuery16"});
+}
+
+TEST_F(FlexuralTest, FlexuralValueWithoutACurveLeavesTheDesignAsItWas) {
+    shell::DesignState& s = state();
+    s.codCemento = "99.9 X";
+    s.Kf = 0.7;
+    s.ACRiferimento = 0.55;
+    s.ACRiferimentoPrec = 0.6;
+    open("frmQuery14_1_1").control("lblNoteVal").caption = "9";
+    answer("frmQuery14_1_1", "8");
+    EXPECT_EQ(s.rckrif, 0);
+    EXPECT_DOUBLE_EQ(s.rckFlessioneSel, 0);
+    EXPECT_DOUBLE_EQ(s.ACRiferimentoPrec, 0.6);
+    EXPECT_DOUBLE_EQ(s.ACFlesTraz, 2);
+    EXPECT_EQ(panel("lblFlesTrazTpo"), "");
+    EXPECT_EQ(openQuestions(), Names{"frmQuery14_1_1"});
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_THAT(messages()[0], ::testing::HasSubstr("tpCemento"));
+}
+
 TEST_F(FlexuralTest, TensileValueGivesItsLimit) {
     state().rckSel = 30;
     state().Kf = 0.7;

@@ -5,6 +5,7 @@
 
 #include "platform/basic/text.h"
 #include "questions/strength/strength_fixture.h"
+#include "support/painted_panel.h"
 #include "support/silent_dispatch.h"
 
 namespace {
@@ -181,7 +182,7 @@ TEST_F(FormworkTest, StrengthAtRemovalGivesItsLimitAndTheFinalStrength) {
         EXPECT_DOUBLE_EQ(state().ACRiferimento, c.governing);
         EXPECT_EQ(state().rckFinale, c.rckFinale);
         EXPECT_EQ(panel("lblACVapore"), "==> (a/c)5      = " + basic::numberText(c.limit));
-        EXPECT_TRUE(rules::sfondo().control("lblAccelerante").visible);
+        EXPECT_TRUE(testing_support::pannelloDipinto().control("lblAccelerante").visible);
         EXPECT_EQ(openQuestions(), Names{"frmQuery16"});
         forms::app().runEvent([] { forms::form("frmQuery16").unload(); });
     }

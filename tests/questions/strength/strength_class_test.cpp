@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "questions/strength/strength_fixture.h"
+#include "shell/connection.h"
 #include "support/silent_dispatch.h"
 #include "wizard/form_stack.h"
 
@@ -299,6 +300,25 @@ TEST_F(StrengthClassTest, ImpermeabilitySetsItsLimitAndTheCover) {
         EXPECT_EQ(openQuestions(), Names{"frmQuery14"});
         forms::app().runEvent([] { forms::form("frmQuery14").unload(); });
     }
+}
+
+// A cover the table lacks stops the answer: the design stays as it was and
+// the question stays open with the message.
+TEST_F(StrengthClassTest, ImpermeabilityWithoutACoverLeavesTheDesignAsItWas) {
+    shell::cnn1().execute("INSERT INTO ClasEspCopriferro VALUES ('XD9', NULL, NULL)");
+    state().classeEsposizione = "XC4+XD9";
+    state().Armatura = true;
+    state().dimeCopriferro = 20;
+    open("frmQuery13");
+    answer("frmQuery13", "S");
+    EXPECT_EQ(state().dimeCopriferro, 20);
+    EXPECT_FALSE(state().Impermeabile);
+    EXPECT_DOUBLE_EQ(state().ACImpermeabile, 2);
+    EXPECT_EQ(panel("lblACImperm"), "");
+    EXPECT_EQ(openQuestions(), Names{"frmQuery13"});
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_THAT(messages()[0], ::testing::HasSubstr("ClasEspCopriferro"));
+    EXPECT_THAT(messages()[0], ::testing::HasSubstr("XD9"));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "questions/workability/workability_fixture.h"
+#include "support/painted_panel.h"
 
 #include <stdexcept>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/db/connection.h"
 #include "platform/forms/user_actions.h"
 #include "questions/question_families.h"
-#include "rules/summary_panel.h"
 #include "support/scratch_database.h"
 #include "wizard/dispatcher.h"
 
@@ -54,14 +55,13 @@ void WorkabilityTest::fresh() {
     port_ = session_->port();
     testing_support::useDatabase(folder_, "workability-fixture");
     testing_support::openDesignConnection();
-    rules::registerSummaryPanel();
+    panel::registerSummaryPanel();
     questions::registraFamiglie();
     // The design-name question after the density belongs to the completion.
     forms::app().registerForm("frmQuery22", [] { return std::make_unique<forms::Window>("frmQuery22"); });
 
     shell::DesignState& s = state();
-    s.azzeraDatiMix();
-    s.riordinaValoriIniziali();
+    s = shell::nuovoProgetto(s);
     s.Cubici = "Cubici";
     s.tpoCemento = "CEM I";
     s.codCemento = "32.5 R";  // no extra slump loss
@@ -110,7 +110,7 @@ std::vector<std::string> WorkabilityTest::openQuestions() {
 }
 
 std::string WorkabilityTest::panel(const std::string& label) {
-    const forms::Control& c = rules::sfondo().control(label);
+    const forms::Control& c = testing_support::pannelloDipinto().control(label);
     return c.visible ? c.caption : "";
 }
 

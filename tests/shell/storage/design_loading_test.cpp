@@ -11,6 +11,7 @@
 #include "shell/design_loading.h"
 #include "shell/design_record.h"
 #include "storage_fixture.h"
+#include "support/painted_panel.h"
 
 namespace storagetest {
 namespace {
@@ -246,7 +247,8 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
         shell::cnn1().execute("DELETE FROM MIXFILE");
         shell::rigaMix().scrivi(shell::cnn1(), saved, "MIXFILE", saved.nomeFile);
         shell::caricaDati("PONTE A");
-        const forms::Window& panel = *forms::app().loaded("frmSfondo");
+        ASSERT_NE(forms::app().loaded("frmSfondo"), nullptr);
+        const forms::Window& panel = testing_support::pannelloDipinto();
         EXPECT_EQ(panel.control("lblVolCemento").caption, c.cement);
         EXPECT_EQ(panel.control("lblCV").caption, c.ash);
     }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "panel/summary_panel.h"
 #include "platform/forms/user_actions.h"
-#include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/design_record.h"
 #include "shell/design_saving.h"
@@ -105,7 +105,7 @@ TEST_F(SavePrint, NameLongerThanTheColumnIsRefused) {
 }
 
 TEST_F(SavePrint, DetailsAskedKeepThePanelAndLeadToTheCurveQuestion) {
-    rules::sfondo().show();
+    panel::sfondo().show();
     shell::designState().nomeFile = "PONTE";
     rispondi23("s");
     EXPECT_TRUE(shell::designState().dettagliAggregati);
@@ -122,7 +122,7 @@ TEST_F(SavePrint, DetailsAskedKeepThePanelAndLeadToTheCurveQuestion) {
 }
 
 TEST_F(SavePrint, NoDetailsCloseThePanelAndClosingTheSheetEndsTheDesign) {
-    rules::sfondo().show();
+    panel::sfondo().show();
     // Printing again replaces the one print row.
     rispondi23("S");
     rispondi23("N");

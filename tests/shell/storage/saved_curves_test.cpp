@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "panel/summary_panel.h"
 #include "platform/forms/user_actions.h"
-#include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/report_windows.h"
 #include "shell/saved_curves.h"
@@ -123,7 +123,7 @@ TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
     EXPECT_TRUE(open("frmQuery24"));
 
     // Without the details the stored chart's closing ends the design.
-    rules::sfondo().show();
+    panel::sfondo().show();
     shell::designState().dettagliAggregati = false;
     shell::richiamaMiscela();
     chiudi("frmStampaFat");

@@ -1,7 +1,7 @@
 #include "storage_fixture.h"
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
-#include "rules/summary_panel.h"
 #include "shell/connection.h"
 #include "shell/report_windows.h"
 #include "support/headless_application.h"
@@ -25,7 +25,7 @@ void StorageTest::SetUp() {
     testing_support::openDesignConnection();
 
     forms::Application& app = forms::app();
-    rules::registerSummaryPanel();
+    panel::registerSummaryPanel();
     shell::registerReportWindows();
     for (const char* name : {"frmQuery22", "frmQuery23", "frmQuery24", "frmQuery28", "frmElenco"})
         app.registerForm(name, [name] { return std::make_unique<QuestionStandIn>(name); });

@@ -3,13 +3,14 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
+#include "panel/panel_lines.h"
 #include "platform/basic/text.h"
+#include "platform/forms/application.h"
 #include "questions/exposure/direct_choice_answers.h"
 #include "questions/exposure/exposure_windows.h"
-#include "rules/summary_panel.h"
-#include "rules/wizard_windows.h"
 #include "shell/air_entrainment.h"
 #include "shell/design_state.h"
+#include "wizard/dispatcher.h"
 
 namespace edition2014 {
 
@@ -37,7 +38,7 @@ void caricaSiNoGelo() {
     shell::DesignState& s = designState();
     s.additivoAerante = false;
     s.valRiduzioneAerante = 0;
-    rules::sfondo().getClasseEsp("", 0);
+    panel::getClasseEsp("", 0);
     if (s.classeEsposizione.find("XF3") != std::string::npos || s.classeEsposizione.find("XF4") != std::string::npos)
         s.classeEsposizione.clear();
 }
@@ -72,7 +73,7 @@ void risposta1_3_n_s() {
 }
 
 void metodo1b() {
-    rules::ritiraFinestra("frmQuery1B");
+    wizard::prologo("frmQuery1B");
     shell::DesignState& s = designState();
     const std::string risposta = s.FormResponse;
     const char lettera = questions::letteraFamiglia(risposta);
@@ -80,20 +81,20 @@ void metodo1b() {
         s.classeEsposizione = risposta;
         questions::chiudiClasse();
     } else if (lettera == 'F') {
-        rules::mostraFinestra("frmQuery1B_X_F_X");
+        forms::form("frmQuery1B_X_F_X").show();
     } else if (const std::string finestra = questions::finestraFamiglia(lettera); !finestra.empty()) {
-        rules::mostraFinestra(finestra);
+        forms::form(finestra).show();
     }
 }
 
 void metodo1b_x_f() {
-    rules::ritiraFinestra("frmQuery1B_X_F");
+    wizard::prologo("frmQuery1B_X_F");
     if (designState().FormResponse == "N") chiudiClasseDaTabella();
-    else rules::mostraFinestra("frmQuery1B_X_F_X");
+    else forms::form("frmQuery1B_X_F_X").show();
 }
 
 void metodo1b_x_f_x() {
-    rules::ritiraFinestra("frmQuery1B_X_F_X");
+    wizard::prologo("frmQuery1B_X_F_X");
     shell::DesignState& s = designState();
     const std::string gelo = s.FormResponse == "N" ? "XF3" : "XF4";
     s.classeEsposizione = basic::trim(s.classeEsposizione).empty() ? gelo : s.classeEsposizione + "+" + gelo;
@@ -105,7 +106,7 @@ std::vector<wizard::QuestionRow> finestreEsposizione2014() {
     wizard::QuestionRow interrate = rigaCorrente(questions::finestreEsposizione(), "frmQuery1_4");
     interrate.caricamento = [corrente = interrate.caricamento] {
         if (corrente) corrente();
-        rules::sfondo().getArm("");
+        panel::getArm("");
     };
     return {
         siNoGelo("1B_X_F", "Si richiede la resistenza ai cicli di gelo-disgelo ?"),

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "edition2014/mix/strength_classes.h"
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/formwork_answers.h"
 #include "rules/final_strength.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "shell/design_state.h"
@@ -29,38 +29,32 @@ void risposta15() {
     if (questions::sceltaGiorniScassero()) return;
     DesignState& s = designState();
     if (s.FormResponse != "N") return;
-    {
-        rules::StatoIntatto guardia;
-        rules::calcolaAc();
-        rules::rckFinaleDallaCurva(rules::VarianteFinale{});
-        // Cylinders governed by the class asked for: its cube class plus the
-        // margin in cube terms.
-        if (s.ACRcksel == s.ACRiferimento && shell::provini(s) != shell::Provini::cubi)
-            s.rckFinale = rules::intM(s.kDelta / rules::kFattoreCilindroCubo + ConvRFck(s.rckSel, 2));
-        CorreggiDatiFinali();
-    }
-    rules::mostraResistenzaFinale();
+    rules::calcolaAc();
+    rules::rckFinaleDallaCurva(rules::VarianteFinale{});
+    // Cylinders governed by the class asked for: its cube class plus the
+    // margin in cube terms.
+    if (s.ACRcksel == s.ACRiferimento && shell::provini(s) != shell::Provini::cubi)
+        s.rckFinale = rules::intM(s.kDelta / rules::kFattoreCilindroCubo + ConvRFck(s.rckSel, 2));
+    CorreggiDatiFinali();
+    panel::mostraResistenzaFinale();
     forms::form(finestraCloruro).show();
 }
 
 void risposta15_x_x_n() {
     DesignState& s = designState();
-    {
-        rules::StatoIntatto guardia;
-        rules::calcolaAc();
-        s.rckScassero = basic::valComma(s.FormResponse);
-        if (s.varTempScassero <= 0 || s.valGiornAddiScassero <= 0)
-            throw rules::DatoMancante("sviluppo di resistenza nullo per la banda " + s.tempScassero);
-        // The strength the standard curve must show at the removal age.
-        const double richiesta = rules::tronca(rules::perAria(s.rckScassero, s.valRiduzioneAerante) * 100 /
-                                               s.varTempScassero / s.valGiornAddiScassero);
-        rules::calcolaRapACScassero(richiesta);
-        rules::calcolaAc();
-        rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
-        CorreggiDatiFinali();
-        arrotondaConcem();
-    }
-    rules::mostraDatiScassero();
+    rules::calcolaAc();
+    s.rckScassero = basic::valComma(s.FormResponse);
+    if (s.varTempScassero <= 0 || s.valGiornAddiScassero <= 0)
+        throw rules::DatoMancante("sviluppo di resistenza nullo per la banda " + s.tempScassero);
+    // The strength the standard curve must show at the removal age.
+    const double richiesta = rules::tronca(rules::perAria(s.rckScassero, s.valRiduzioneAerante) * 100 /
+                                           s.varTempScassero / s.valGiornAddiScassero);
+    rules::calcolaRapACScassero(richiesta);
+    rules::calcolaAc();
+    rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
+    CorreggiDatiFinali();
+    arrotondaConcem();
+    panel::mostraDatiScassero();
     forms::form(finestraCloruro).show();
 }
 

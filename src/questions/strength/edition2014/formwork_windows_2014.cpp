@@ -5,10 +5,10 @@
 #include <string>
 
 #include "edition2014/flow/current_rows.h"
+#include "panel/panel_lines.h"
 #include "platform/forms/application.h"
 #include "questions/strength/edition2014/formwork_2014.h"
 #include "questions/strength/strength_windows.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -21,12 +21,11 @@ using wizard::QuestionRow;
 // The lines the strength answer fills, emptied; the question keeps the
 // text of its design, which names the strength (Rcm) for any specimen.
 void caricaResistenzaScassero() {
-    auto& pannello = rules::sfondo();
-    pannello.getACMin(0);
-    pannello.getRckFinale(0);
-    if (!shell::designState().Vapore) pannello.getACVapore(0);
-    pannello.getDatiScassero(0, "");
-    pannello.getRcmScassero(0);
+    panel::getACMin(0);
+    panel::getRckFinale(0);
+    if (!shell::designState().Vapore) panel::getACVapore(0);
+    panel::getDatiScassero(0, "");
+    panel::getRcmScassero(0);
 }
 
 QuestionRow resistenzaScassero() {

@@ -2,6 +2,8 @@
 
 #include "edition2014/mix/cover.h"
 #include "edition2014/mix/strength_classes.h"
+#include "panel/panel_lines.h"
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/flexural_answers.h"
@@ -10,8 +12,6 @@
 #include "rules/acceptance_control.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -25,17 +25,14 @@ void mostra(const char* finestra) { forms::form(finestra).show(); }
 }  // namespace
 
 void risposta12B() {
-    {
-        rules::StatoIntatto guardia;
-        shell::DesignState& s = designState();
-        // The window hands over a whole number.
-        const double scarto = basic::val(s.FormResponse);
-        s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
-        s.rck28 = basic::toInteger(rules::tronca(s.rckSel + s.kDelta));
-        s.rckSelPrec = rules::intM(s.rckSel + s.kDelta);
-        rules::sfondo().getControlloQVal(s.kDelta);
-        questions::limiteResistenzaRichiesta(true);
-    }
+    shell::DesignState& s = designState();
+    // The window hands over a whole number.
+    const double scarto = basic::val(s.FormResponse);
+    s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
+    s.rck28 = basic::toInteger(rules::tronca(s.rckSel + s.kDelta));
+    s.rckSelPrec = rules::intM(s.rckSel + s.kDelta);
+    panel::getControlloQVal(s.kDelta);
+    questions::limiteResistenzaRichiesta(true);
     mostra(questions::finestraEsposizione);
 }
 
@@ -48,6 +45,7 @@ void risposta14() {
         if (s.Vapore) {
             mostra("frmQuery16");
             rules::calcolaRckFinaleCon(CorreggiDatiFinali);
+            panel::mostraResistenzaFinale();
         } else {
             mostra("frmQuery15");
         }
@@ -60,13 +58,13 @@ void risposta14() {
     else if (s.FormResponse == "2") s.rFlesTraz = "Trazione";
 }
 
-void risposta14_1_1() { rules::calcolaFlessionedashellCon(CorreggiDatiFinali); }
+void risposta14_1_1() { questions::calcolaFlessionedashellCon(CorreggiDatiFinali); }
 
 // The window comes before the final strength on the panel here.
 void risposta14_2_1() {
     questions::risposta14_2_1Con("Trazione", CorreggiDatiFinali, [] {
         mostra("frmQuery16");
-        rules::mostraResistenzaFinale();
+        panel::mostraResistenzaFinale();
     });
 }
 
@@ -78,7 +76,7 @@ void risposta5() {
     shell::DesignState& s = designState();
     if (s.FormResponse != "2") return;
     s.Cubici = "Cylinder";
-    rules::sfondo().getCubici(s.Cubici);
+    panel::getCubici(s.Cubici);
 }
 
 }  // namespace edition2014

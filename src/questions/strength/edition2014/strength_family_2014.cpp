@@ -13,14 +13,10 @@ namespace edition2014 {
 namespace {
 
 constexpr std::array codici{
-    wizard::Codice{"5", risposta5},
-    wizard::Codice{"12_B", risposta12B},
-    wizard::Codice{"13", risposta13},
-    wizard::Codice{"14", risposta14},
-    wizard::Codice{"14_1_1", risposta14_1_1, false},
-    wizard::Codice{"14_2_1", risposta14_2_1},
-    wizard::Codice{"15", risposta15},
-    wizard::Codice{"15_x_x_n", risposta15_x_x_n},
+    wizard::Codice{"5", risposta5},           wizard::Codice{"12_B", risposta12B},
+    wizard::Codice{"13", risposta13},         wizard::Codice{"14", risposta14},
+    wizard::Codice{"14_1_1", risposta14_1_1}, wizard::Codice{"14_2_1", risposta14_2_1},
+    wizard::Codice{"15", risposta15},         wizard::Codice{"15_x_x_n", risposta15_x_x_n},
     wizard::Codice{"15b", metodo_15b},
 };
 

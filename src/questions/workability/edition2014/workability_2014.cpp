@@ -3,6 +3,8 @@
 #include <string>
 
 #include "edition2014/mix/mix_water.h"
+#include "panel/panel_lines.h"
+#include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/workability/aggregate_answers.h"
@@ -10,9 +12,7 @@
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/state_guard.h"
 #include "rules/strength_curves.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -35,8 +35,9 @@ void acquaIdeale() {
 void quantitaAggregato() {
     acquaIdeale();
     rules::calcolaAc();
-    rules::sfondo().getTipoAggregato(designState().Aggregato);
+    panel::getTipoAggregato(designState().Aggregato);
     ricalcolaSfondoACA();
+    panel::mostraQuantita();
 }
 
 }  // namespace
@@ -46,8 +47,8 @@ void metodo_16() {
     s.slumpGet = rules::intM(basic::val(s.FormResponse));
     for (const rules::ClasseConsistenza& c : rules::kClassiConsistenza)
         if (s.FormResponse == c.risposta) s.slumpCent = c.slumpCent;
-    rules::sfondo().getClasseConsistenza(std::to_string(s.slumpGet));
-    rules::sfondo().getClasseGetto(std::to_string(s.slumpCent));
+    panel::getClasseConsistenza(std::to_string(s.slumpGet));
+    panel::getClasseGetto(std::to_string(s.slumpCent));
     forms::form("frmQuery17").show();
 }
 
@@ -58,17 +59,13 @@ void metodo_19() {
         forms::form("frmQuery19_x").show();
         return;
     }
-    {
-        // The flexural or tensile question has fixed the aggregate type.
-        rules::StatoIntatto guardia;
-        quantitaAggregato();
-    }
+    // The flexural or tensile question has fixed the aggregate type.
+    quantitaAggregato();
     questions::mostraDopoAggregato();
-    rules::sfondo().getDiametroMax(s.dMax);
+    panel::getDiametroMax(s.dMax);
 }
 
 void risposta19_x() {
-    rules::StatoIntatto guardia;
     shell::DesignState& s = designState();
     const bool naturale = basic::val(s.FormResponse) == 1;
     s.Aggregato = naturale ? "Naturale" : "Frantumato";
@@ -76,7 +73,7 @@ void risposta19_x() {
     questions::mostraDopoAggregato();
     quantitaAggregato();
     // The maximum-size question hid the line; the size stands.
-    rules::sfondo().getDiametroMax(s.dMax);
+    panel::getDiametroMax(s.dMax);
 }
 
 }  // namespace edition2014

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "edition2014/mix/final_mix.h"
+#include "questions/workability/aggregate_answers.h"
 #include "questions/workability/edition2014/workability_2014.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/question_registry.h"
@@ -12,13 +13,12 @@ namespace edition2014 {
 
 namespace {
 
-// The density answer: the proportioning takes its density from the answer.
-void risposta21() { case_21(0); }
+// The density answer with this edition's proportioning.
+void risposta21() { questions::case_21Con(proporziona); }
 
 constexpr std::array codici{
-    wizard::Codice{"16", metodo_16},         wizard::Codice{"19", metodo_19},
-    wizard::Codice{"19_1", nullptr, false},  wizard::Codice{"19_x", risposta19_x},
-    wizard::Codice{"21", risposta21, false},
+    wizard::Codice{"16", metodo_16},      wizard::Codice{"19", metodo_19},  wizard::Codice{"19_1", nullptr, false},
+    wizard::Codice{"19_x", risposta19_x}, wizard::Codice{"21", risposta21},
 };
 
 }  // namespace

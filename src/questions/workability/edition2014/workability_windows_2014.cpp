@@ -7,13 +7,13 @@
 
 #include "edition2014/flow/current_rows.h"
 #include "grading/sieve_series.h"
+#include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/workability/edition2014/workability_2014.h"
 #include "questions/workability/workability_windows.h"
 #include "rules/consistency_classes.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 
 namespace edition2014 {
@@ -24,12 +24,11 @@ using wizard::Etichetta;
 using wizard::QuestionRow;
 
 void caricaDiametro() {
-    rules::frmSfondo& pannello = rules::sfondo();
-    pannello.getTipoAggregato("");
-    pannello.getQtAcqua("");
-    pannello.getQtCemento("");
-    pannello.getVolAggregato(0);
-    pannello.getDiametroMax(0);
+    panel::getTipoAggregato("");
+    panel::getQtAcqua("");
+    panel::getQtCemento("");
+    panel::getVolAggregato(0);
+    panel::getDiametroMax(0);
     // Self-compacting concrete wants the smaller sizes; all stay accepted.
     if (shell::designState().slumpGet == rules::kClasseAutocompattante)
         forms::form("frmQuery19").control("lblDesc").caption = "I valori disponibili sono: 8  12  16  20  25";

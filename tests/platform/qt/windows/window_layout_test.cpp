@@ -129,9 +129,7 @@ std::vector<std::string> layoutFaults(const forms::Window& window, const qtui::W
 
 // A design under way: the answers most windows read on Load.
 shell::DesignState designUnderWay() {
-    shell::DesignState s;
-    s.azzeraDatiMix();
-    s.riordinaValoriIniziali();
+    shell::DesignState s = shell::nuovoProgetto(shell::DesignState{});
     s.TabForm = "1";
     s.nomeFile = "momentaneo";
     s.TipoNorma = 1;

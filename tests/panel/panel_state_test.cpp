@@ -1,12 +1,12 @@
 #include <functional>
 #include <string>
 
+#include "panel/panel_lines.h"
 #include "panel_fixture.h"
 #include "shell/design_fields.h"
 
 namespace {
 
-using rules::sfondo;
 using shell::designState;
 
 // Every limit and every other field set to something no method writes.
@@ -39,10 +39,10 @@ struct Reset {
 
 TEST_F(PanelTest, FourLinesGiveTheirLimitBackWhenCleared) {
     const Reset resets[] = {
-        {"getAcRck28", [] { sfondo().getAcRck28(0); }, [] { sfondo().getAcRck28(0.5); }, "ACRcksel "},
-        {"getImperm", [] { sfondo().getImperm(false); }, [] { sfondo().getImperm(true); }, "ACImpermeabile "},
-        {"getACFlesTraz", [] { sfondo().getACFlesTraz(0); }, [] { sfondo().getACFlesTraz(0.5); }, "ACFlesTraz "},
-        {"getACVapore", [] { sfondo().getACVapore(0); }, [] { sfondo().getACVapore(0.5); },
+        {"getAcRck28", [] { panel::getAcRck28(0); }, [] { panel::getAcRck28(0.5); }, "ACRcksel "},
+        {"getImperm", [] { panel::getImperm(false); }, [] { panel::getImperm(true); }, "ACImpermeabile "},
+        {"getACFlesTraz", [] { panel::getACFlesTraz(0); }, [] { panel::getACFlesTraz(0.5); }, "ACFlesTraz "},
+        {"getACVapore", [] { panel::getACVapore(0); }, [] { panel::getACVapore(0.5); },
          "ACRiferimentoVap rapACScassero "},
     };
     for (const auto& reset : resets) {
@@ -61,42 +61,40 @@ TEST_F(PanelTest, FourLinesGiveTheirLimitBackWhenCleared) {
 TEST_F(PanelTest, NoOtherLineWritesTheState) {
     fillState();
     const shell::DesignState before = designState();
-    auto& p = sfondo();
-    p.getTipoNorma(0);
-    p.getArm("");
-    p.getTpoCemento("");
-    p.getCodCemento("");
-    p.getCeneriOpolveri(0);
-    p.getControlloQ("");
-    p.getControlloQVal(0);
-    p.getCubici("");
-    p.getRck(0);
-    p.getClasseEsp("", 0);
-    p.getClasseEsp("XC4", 0);
-    p.getFlesTraz("", 0);
-    p.getVap("");
-    p.getVap2("");
-    p.getVap3("");
-    p.getVap4("");
-    p.getDatiScassero(0, "");
-    p.getRcmScassero(0);
-    p.getQtAcqua("");
-    p.getQtCemento("");
-    p.getMassaCV(0, "");
-    p.getRckFinale(0);
-    p.getACMin(0);
-    p.getClasseConsistenza("");
-    p.getClasseGetto("");
-    p.getClasseMiscela("");
-    p.getAddRitardante("");
-    p.getTipoAggregato("");
-    p.getMassaAggregato(0);
-    p.getVolAggregato(0);
-    p.getMassaVolumica(0);
-    p.getDiametroMax(0);
-    p.getAriaInglIntr(0);
-    p.getAddFluidificante("");
-    p.getFine(false);
+    panel::getArm("");
+    panel::getTpoCemento("");
+    panel::getCodCemento("");
+    panel::getCeneriOpolveri(0);
+    panel::getControlloQ("");
+    panel::getControlloQVal(0);
+    panel::getCubici("");
+    panel::getRck(0);
+    panel::getClasseEsp("", 0);
+    panel::getClasseEsp("XC4", 0);
+    panel::getFlesTraz("", 0);
+    panel::getVap("");
+    panel::getVap2("");
+    panel::getVap3("");
+    panel::getVap4("");
+    panel::getDatiScassero(0, "");
+    panel::getRcmScassero(0);
+    panel::getQtAcqua("");
+    panel::getQtCemento("");
+    panel::getMassaCV(0, "");
+    panel::getRckFinale(0);
+    panel::getACMin(0);
+    panel::getClasseConsistenza("");
+    panel::getClasseGetto("");
+    panel::getClasseMiscela("");
+    panel::getAddRitardante("");
+    panel::getTipoAggregato("");
+    panel::getMassaAggregato(0);
+    panel::getVolAggregato(0);
+    panel::getMassaVolumica(0);
+    panel::getDiametroMax(0);
+    panel::getAriaInglIntr(0);
+    panel::getAddFluidificante("");
+    panel::getFine(false);
     EXPECT_EQ(changedFields(before), "");
 }
 

@@ -8,11 +8,12 @@
 
 #include <string>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
-#include "rules/summary_panel.h"
 #include "shell/design_state.h"
 #include "support/headless_application.h"
+#include "support/painted_panel.h"
 
 class PanelTest : public ::testing::Test {
 protected:
@@ -23,7 +24,7 @@ protected:
     // Also between the cases of one table.
     void fresh() {
         session_.emplace();
-        rules::registerSummaryPanel();
+        panel::registerSummaryPanel();
         basic::setDecimalSeparator('.');
     }
     void TearDown() override {
@@ -31,7 +32,7 @@ protected:
         basic::setDecimalSeparator(separator_);
     }
 
-    static forms::Control& label(const std::string& name) { return rules::sfondo().control(name); }
+    static forms::Control& label(const std::string& name) { return testing_support::pannelloDipinto().control(name); }
     static const std::string& caption(const std::string& name) { return label(name).caption; }
 
 private:

@@ -1,0 +1,131 @@
+#include "panel/panel_lines.h"
+
+#include "panel/summary_panel.h"
+#include "shell/design_state.h"
+
+namespace panel {
+
+namespace {
+
+shell::DesignState& stato() { return shell::designState(); }
+shell::RighePannello& righe() { return stato().righePannello; }
+bool cubi() { return shell::provini(stato()) == shell::Provini::cubi; }
+
+}  // namespace
+
+void getArm(const std::string& arm) { righe().struttura = arm; }
+
+void getTpoCemento(const std::string& cem) {
+    righe().tipoCemento = cem;
+    righe().classiCemento.clear();
+}
+
+void getCodCemento(const std::string& cod) {
+    if (cod.empty()) return getTpoCemento(righe().tipoCemento);
+    righe().classiCemento += testiPannello().separatoreCemento + cod;
+}
+
+void getCeneriOpolveri(Integer Num) {
+    if (Num <= 4) righe().aggiunta = Num < 0 ? 0 : Num;
+}
+
+void getControlloQ(const std::string& cq) { righe().controllo = cq; }
+
+void getControlloQVal(double cqv) { righe().ks = cqv; }
+
+void getCubici(const std::string& cub) { righe().provini = cub; }
+
+void getRck(Integer rck) {
+    righe().rck = rck;
+    righe().rckCubi = cubi();
+}
+
+void getAcRck28(double sel) {
+    shell::DesignState& s = stato();
+    s.righePannello.acRck28 = sel;
+    if (sel == 0) {
+        s.ACRcksel = 2;
+        return;
+    }
+    s.righePannello.rcm28Cubi = cubi();
+    s.righePannello.rcm28 = cubi() ? s.rck28 : basic::toInteger(s.rckSel + s.kDelta);
+}
+
+void getClasseEsp(const std::string& cEsposizione, double valCEsposizione) {
+    shell::DesignState& s = stato();
+    shell::RighePannello& r = s.righePannello;
+    if (cEsposizione.empty()) {
+        r.classe.clear();
+        r.valoreClasse = 0;
+        r.normaClasse = r.rckClasse = 0;
+        r.classeCubi = r.ariaInglobata = false;
+        return;
+    }
+    r.classe = cEsposizione;
+    r.valoreClasse = valCEsposizione;
+    r.normaClasse = s.TipoNorma;
+    r.rckClasse = s.rckCE;
+    r.classeCubi = cubi();
+    // Only an empty class takes the air away.
+    r.ariaInglobata = r.ariaInglobata || s.additivoAerante;
+}
+
+void getImperm(bool imper) {
+    righe().impermeabile = imper;
+    if (!imper) stato().ACImpermeabile = 2;
+}
+
+void getFlesTraz(const std::string& fttp, double ftva) {
+    righe().flesTraz = fttp;
+    righe().flesTrazValore = ftva;
+}
+
+void getACFlesTraz(double aft) {
+    righe().acFlesTraz = aft;
+    if (aft == 0) stato().ACFlesTraz = 2;
+}
+
+void getVap(const std::string& vap) { righe().vapore1 = vap; }
+void getVap2(const std::string& vap2) { righe().vapore2 = vap2; }
+void getVap3(const std::string& vap3) { righe().vapore3 = vap3; }
+void getVap4(const std::string& vap4) { righe().vapore4 = vap4; }
+
+void getDatiScassero(Integer ggScas, const std::string& tempScas) {
+    righe().scassero = ggScas != 0;
+    if (ggScas == 0) return;
+    righe().giorniScassero = ggScas;
+    righe().tempScassero = tempScas;
+}
+
+void getRcmScassero(double rcs) { righe().rcmScassero = rcs; }
+
+void getACVapore(double sel) {
+    shell::DesignState& s = stato();
+    s.righePannello.acVapore = sel;
+    s.righePannello.accelerante = sel != 0 && s.additivoScassero;
+    if (sel != 0) return;
+    s.ACRiferimentoVap = 2;
+    s.rapACScassero = 2;
+}
+
+void getQtAcqua(const std::string& acq) { righe().acqua = acq; }
+void getQtCemento(const std::string& qcm) { righe().cemento = qcm; }
+void getMassaCV(Integer qta, const std::string& tipo) { righe().massaAggiunta = {qta, tipo}; }
+
+void getRckFinale(Integer rfin) { righe().rckFinale = {rfin, shell::provini(stato()) == shell::Provini::cilindri}; }
+
+void getACMin(double acm) { righe().acMin = acm; }
+void getClasseConsistenza(const std::string& qcs) { righe().consistenza = qcs; }
+void getClasseGetto(const std::string& qcg) { righe().slumpGetto = qcg; }
+void getClasseMiscela(const std::string& qcm) { righe().slumpMiscelazione = qcm; }
+void getAddRitardante(const std::string& ari) { righe().ritardante = ari; }
+void getTipoAggregato(const std::string& tpa) { righe().aggregato = tpa; }
+void getMassaAggregato(Integer qta) { righe().massaAggregato = qta; }
+void getVolAggregato(Integer vla) { righe().volAggregato = vla; }
+void getMassaVolumica(double mav) { righe().massaVolumica = mav; }
+void getDiametroMax(double dmx) { righe().dMax = dmx; }
+void getAriaInglIntr(Integer aii) { righe().aria = aii; }
+void getAddFluidificante(const std::string& afl) { righe().fluidificante = afl; }
+void getFine(bool fin) { righe().fine = fin; }
+
+}  // namespace panel

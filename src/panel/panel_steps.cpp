@@ -1,0 +1,69 @@
+#include "panel/panel_steps.h"
+
+#include <string>
+
+#include "panel/panel_lines.h"
+#include "panel/summary_panel.h"
+#include "rules/mix_quantities.h"
+#include "rules/rounding.h"
+#include "shell/design_state.h"
+
+namespace panel {
+
+void mostraLegante(double qtCemento, basic::Integer CenereOFumo) {
+    const rules::MasseLegante masse = rules::masseLegante(qtCemento, CenereOFumo);
+    getQtCemento(basic::numberText(masse.cemento));
+    if (!masse.codice.empty()) getMassaCV(basic::toInteger(masse.aggiunta), masse.codice);
+}
+
+void mostraQuantita() {
+    const shell::DesignState& s = shell::designState();
+    getAriaInglIntr(s.ariaIntIng);
+    getQtAcqua(std::to_string(s.qtAcqua));
+    mostraLegante(s.qtCemento, s.CenereOFumo);
+    getVolAggregato(s.qtLitAggregato);
+}
+
+void mostraResistenzaFinale() {
+    const shell::DesignState& s = shell::designState();
+    getACMin(s.ACRiferimento);
+    getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : rules::intM(s.rckFinale - rules::intM(s.kDelta)));
+}
+
+void mostraDatiScassero() {
+    const shell::DesignState& s = shell::designState();
+    getACVapore(s.rapACScassero);
+    getDatiScassero(s.ggScassero, s.tempScassero);
+    getRcmScassero(s.rckScassero);
+    mostraResistenzaFinale();
+}
+
+void mostraMixFinito() {
+    const shell::DesignState& s = shell::designState();
+    getMassaVolumica(s.mvAggregato);
+    getMassaAggregato(s.qtAggregato);
+    getVolAggregato(s.qtLitAggregato);
+    mostraResistenzaFinale();
+    getFine(true);
+}
+
+void mostraRequisitiClasse(double limiteVapore) {
+    const shell::DesignState& s = shell::designState();
+    getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
+    if (limiteVapore < 2) getACVapore(limiteVapore);
+    getAcRck28(s.ACRcksel);
+}
+
+void mostraDesignCaricato() {
+    sfondo().show();
+    const shell::DesignState& s = shell::designState();
+    getTpoCemento(s.tpoCemento);
+    getQtAcqua(basic::numberText(s.qtAcqua));
+    mostraLegante(s.qtCemento, s.CenereOFumo);
+    getDiametroMax(s.dMax);
+    getTipoAggregato(s.Aggregato);
+    getVolAggregato(rules::intM(1000 - (s.qtCemento / rules::kMassaVolumicaCemento + s.qtAcqua + s.ariaIntIng)));
+    if (s.tpoAdditivo != " ") getAddFluidificante(s.tpoAdditivo);
+}
+
+}  // namespace panel

@@ -1,0 +1,100 @@
+// Nuovo: the start window closes, the structure question opens, the
+// standard, counters and limits are back at their start and the panel's
+// class line is cleared in the normal colour.
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "panel/panel_lines.h"
+#include "shell/design_fields.h"
+#include "support/painted_panel.h"
+#include "wizard/wizard_fixture.h"
+
+namespace {
+
+class NewDesign : public WizardTest {
+protected:
+    // Every field as Nuovo leaves it, by name.
+    static std::map<std::string, std::string> fieldsAfterNuovo(const shell::DesignState& before) {
+        state() = before;
+        nuovo();
+        std::map<std::string, std::string> after;
+        for (const auto& field : shell::designFields()) after[std::string(field.name)] = field.get(state());
+        return after;
+    }
+};
+
+bool carriedOver(const shell::FieldRef& field) {
+    const auto carried = shell::campiRiportati();
+    return std::find(carried.begin(), carried.end(), field.member) != carried.end();
+}
+
+// Nuovo on a design where every field holds something else than a new
+// design gives it: the fields a design carries over keep their values,
+// every other field is as Nuovo leaves a program just started.
+TEST_F(NewDesign, CarriesOverItsFieldsAndStartsEveryOtherAfresh) {
+    const auto fresh = fieldsAfterNuovo(shell::DesignState{});
+    shell::DesignState before;
+    for (const auto& field : shell::designFields()) {
+        const std::string name(field.name);
+        switch (field.kind()) {
+        case shell::FieldKind::Integer: field.set(before, fresh.at(name) == "7" ? "8" : "7"); break;
+        case shell::FieldKind::Double: field.set(before, fresh.at(name) == "0.45" ? "0.46" : "0.45"); break;
+        case shell::FieldKind::String: field.set(before, fresh.at(name) + "old"); break;
+        case shell::FieldKind::Boolean: field.set(before, fresh.at(name) == "True" ? "False" : "True"); break;
+        }
+    }
+    const auto after = fieldsAfterNuovo(before);
+    for (const auto& field : shell::designFields()) {
+        const std::string name(field.name);
+        EXPECT_EQ(after.at(name), carriedOver(field) ? field.get(before) : fresh.at(name)) << name;
+    }
+}
+
+// A new design starts from the program's start values but for the
+// standard, two limits, the strength percentages and the window asking.
+TEST_F(NewDesign, StartsFromTheStartValuesWithItsOwnStandardLimitsAndPercentages) {
+    const shell::DesignState start;
+    const auto fresh = fieldsAfterNuovo(start);
+    const std::map<std::string, std::string> ownValues = {
+        {"TabForm", "2"},        {"TipoNorma", "1"},      {"ACImpermeabile", "2"}, {"ACRiferimentoPrec", "2"},
+        {"modRck18h", "100"},    {"modRck1gg", "100"},    {"modRck3gg", "100"},    {"modRck7gg", "100"},
+        {"modRck28gg", "100"},   {"modTemp1gg5", "100"},  {"modTemp3gg5", "100"},  {"modTemp7gg5", "100"},
+        {"modTemp28gg5", "100"}, {"modTemp1gg35", "100"}, {"modTemp3gg35", "100"}, {"modTemp7gg35", "100"},
+        {"modTemp28gg35", "100"}};
+    for (const auto& field : shell::designFields()) {
+        const std::string name(field.name);
+        EXPECT_EQ(fresh.at(name), ownValues.contains(name) ? ownValues.at(name) : field.get(start)) << name;
+    }
+}
+
+TEST_F(NewDesign, ClearsTheClassAndOpensTheStructureQuestion) {
+    forms::app().runEvent([] { forms::form("frmQuery1").show(); });
+    auto& s = state();
+    s.TipoNorma = 2;
+    s.ACRcksel = 0.45;
+    s.acVap3gg = 0.5;
+    s.ggScassero = 3;
+    s.contaAggregati = 4;
+    s.classeAgente = "XA2";
+    panel::getClasseEsp("XC4", 0.5);
+    panel::getFine(true);
+
+    nuovo();
+
+    EXPECT_EQ(loaded("frmQuery1"), nullptr);
+    EXPECT_TRUE(shown("frmQuery2"));
+    EXPECT_EQ(s.TipoNorma, 1);
+    EXPECT_EQ(s.ACRcksel, 2);
+    EXPECT_EQ(s.acVap3gg, 2);
+    EXPECT_EQ(s.ggScassero, 0);
+    EXPECT_EQ(s.contaAggregati, 1);
+    EXPECT_EQ(s.classeAgente, "");
+    EXPECT_FALSE(testing_support::pannelloDipinto().control("lblClasseEsposizione").visible);
+    EXPECT_EQ(panel("lblClasseEsposizioneVal"), "");
+    EXPECT_EQ(testing_support::pannelloDipinto().control("lblClasseEsposizioneVal").foreColor,
+              forms::coloreTestoPulsante);
+}
+
+}  // namespace
