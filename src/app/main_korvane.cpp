@@ -2,4 +2,4 @@
 
 #include "app/run_program.h"
 
-int main(int argc, char** argv) { return app::runProgram(argc, argv, "Korvane", shell::Edition::Earlier); }
+int main(int argc, char** argv) { return app::runProgram(argc, argv, "Korvane", session::Edition::Earlier); }

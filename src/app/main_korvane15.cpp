@@ -2,4 +2,4 @@
 
 #include "app/run_program.h"
 
-int main(int argc, char** argv) { return app::runProgram(argc, argv, "Korvane15", shell::Edition::Current); }
+int main(int argc, char** argv) { return app::runProgram(argc, argv, "Korvane15", session::Edition::Current); }

@@ -14,12 +14,12 @@
 
 namespace app {
 
-int runProgram(int argc, char** argv, const char* applicationName, shell::Edition edition) {
+int runProgram(int argc, char** argv, const char* applicationName, session::Edition edition) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(applicationName);
     qtui::installItalianQtTexts();
     basic::useSystemDecimalSeparator();
-    shell::Session session(edition);
+    session::Session session(edition);
 
     // Messages of the start-up (such as the database just created) need a
     // real box before the main frame exists.

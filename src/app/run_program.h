@@ -2,11 +2,11 @@
 // The start of either program: the Qt application, the start-up of the
 // chosen edition and its main frame.
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace app {
 
 // Runs the edition until the user leaves it; returns the exit code.
-int runProgram(int argc, char** argv, const char* applicationName, shell::Edition edition);
+int runProgram(int argc, char** argv, const char* applicationName, session::Edition edition);
 
 }  // namespace app

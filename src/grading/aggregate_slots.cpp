@@ -4,12 +4,12 @@
 #include <utility>
 
 #include "grading/combination_sieves.h"
-#include "shell/design_state.h"
-#include "shell/session.h"
+#include "session/design_state.h"
+#include "session/session.h"
 
 namespace grading {
 
-SlotAggregati& slotAggregati() { return shell::Session::current().parte<SlotAggregati>(); }
+SlotAggregati& slotAggregati() { return session::Session::current().parte<SlotAggregati>(); }
 
 db::Recordset leggiAggregato(db::Connection& connection, const std::string& codice) {
     db::Recordset rec = connection.query("SELECT * FROM aggregati WHERE codice=?", {codice});
@@ -33,7 +33,7 @@ std::string valoreNonNumerico(const db::Recordset& record) {
 
 void caricaSlot(db::Connection& connection) {
     SlotAggregati& slot = slotAggregati();
-    const int n = shell::designState().numeroDiAggregati;
+    const int n = session::designState().numeroDiAggregati;
     for (int s = 0; s < n; ++s) {
         const std::string& codice = slot.codiciAggregati.at(static_cast<std::size_t>(s));
         const db::Recordset rec = leggiAggregato(connection, codice);
@@ -56,7 +56,7 @@ void ordinaVettori() {
     const auto& v = slot.vetAggregati;
     for (int j = 0; j <= 6; ++j) ordine[static_cast<std::size_t>(j)] = slotCombinato;
 
-    const int n = shell::designState().numeroDiAggregati;
+    const int n = session::designState().numeroDiAggregati;
     for (int i = 0; i < n; ++i) {
         // Slot i goes before the first entry that is empty or has a larger
         // Dmax or a larger fineness modulus.

@@ -2,8 +2,8 @@
 
 #include "grading/aggregate_slots.h"
 #include "grading/chart_rows.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 
 namespace grading {
 
@@ -58,7 +58,7 @@ basic::Integer costanteBolomey(basic::Integer slumpGet, const std::string& Aggre
 }
 
 std::optional<CurvaIdeale> curvaDelDesign() {
-    const shell::DesignState& state = shell::designState();
+    const session::DesignState& state = session::designState();
     const double totale = static_cast<double>(state.qtCemento) + state.qtAggregato;
     const double C = state.dosaggioCemento && totale != 0 ? 100.0 * state.qtCemento / totale : 0;
     if (state.grafico == "Fuller") return CurvaIdeale{0, C, 1.0 / 2};
@@ -70,8 +70,8 @@ std::optional<CurvaIdeale> curvaDelDesign() {
 
 void ricavaDatiFinali() {
     SlotAggregati& slot = slotAggregati();
-    const int n = shell::designState().numeroDiAggregati;
-    db::Connection& connection = shell::cnn1();
+    const int n = session::designState().numeroDiAggregati;
+    db::Connection& connection = session::cnn1();
     caricaSlot(connection);
     ordinaVettori();
 

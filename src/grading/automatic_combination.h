@@ -19,7 +19,7 @@ std::optional<CurvaIdeale> curvaDelDesign();
 
 // Runs the combination for the codes in codiciAggregati on the design
 // connection and rewrites table Grafico. The caller shows the chart next
-// (shell::richiamaGrafico).
+// (sheets::richiamaGrafico).
 void ricavaDatiFinali();
 
 }  // namespace grading

@@ -7,7 +7,7 @@
 #include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
 #include "grading/sieve_series.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace grading {
 
@@ -75,10 +75,10 @@ std::string cifre(double intero) { return basic::numberText(intero); }
 class ScrittoreGrafico {
 public:
     ScrittoreGrafico(db::Connection& connection, Combinazione combinazione)
-        : db_(connection), combinazione_(combinazione), nome_(shell::designState().nomeFile) {}
+        : db_(connection), combinazione_(combinazione), nome_(session::designState().nomeFile) {}
 
     void scrivi() {
-        const shell::DesignState& state = shell::designState();
+        const session::DesignState& state = session::designState();
         const SlotAggregati& slot = slotAggregati();
         const int n = state.numeroDiAggregati;
 
@@ -135,7 +135,7 @@ private:
 
     // Finest sieve first; above the design's maximum size both curves pass
     // 100. The extra points are drawn for the UNI EN series only.
-    void righeVagli(const shell::DesignState& state) {
+    void righeVagli(const session::DesignState& state) {
         const bool puntiExtraSi = state.TipoVagli != serieASTM;
         for (int k = 0; k < numeroVagli; ++k) {
             const int s = numeroVagli - 1 - k;

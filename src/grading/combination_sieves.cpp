@@ -3,7 +3,7 @@
 #include <array>
 
 #include "grading/sieve_series.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace grading {
 
@@ -34,8 +34,8 @@ basic::Integer dimensioniNum(double dime, basic::Integer tipoVagli) {
     return 0;
 }
 
-double dimensioneVaglio(int indice) { return dimensioneVaglio(indice, shell::designState().TipoVagli); }
-basic::Integer dimensioniNum(double dime) { return dimensioniNum(dime, shell::designState().TipoVagli); }
+double dimensioneVaglio(int indice) { return dimensioneVaglio(indice, session::designState().TipoVagli); }
+basic::Integer dimensioniNum(double dime) { return dimensioniNum(dime, session::designState().TipoVagli); }
 
 std::string colonnaVaglio(int indice) { return colonna('c', rigaASTM(indice)); }
 

@@ -5,7 +5,7 @@
 
 #include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace grading {
 
@@ -44,7 +44,7 @@ void vettoreCombinato(int vetGhiaia, int vetSabbia, const CurvaIdeale& curva, bo
     if (!(D > 0)) throw basic::RuntimeError("diametro massimo nullo dell'aggregato " + slot.codiciAggregati.at(u(g)));
     if (!(curva.CbP < 100)) throw basic::RuntimeError("dosaggio degli aggregati nullo");
 
-    const basic::Integer tipoVagli = shell::designState().TipoVagli;
+    const basic::Integer tipoVagli = session::designState().TipoVagli;
     const int a = dimensioniNum(D, tipoVagli);
 
     double F = 0;

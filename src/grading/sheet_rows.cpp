@@ -5,8 +5,8 @@
 
 #include "grading/aggregate_slots.h"
 #include "platform/forms/application.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 
 namespace grading {
 
@@ -22,13 +22,13 @@ RigaScheda rigaScheda(forms::Window& scheda, const FamiglieScheda& famiglie, int
 }
 
 void riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna) {
-    shell::DesignState& state = shell::designState();
+    session::DesignState& state = session::designState();
     const SlotAggregati& slot = slotAggregati();
     const int n = state.numeroDiAggregati;
     std::vector<db::Recordset> record;
     record.reserve(u(std::max(n, 0)));
     for (int r = 0; r < n; ++r)
-        record.push_back(leggiAggregato(shell::cnn1(), slot.codiciAggregati.at(u(slot.ordineAggregati.at(u(r))))));
+        record.push_back(leggiAggregato(session::cnn1(), slot.codiciAggregati.at(u(slot.ordineAggregati.at(u(r))))));
 
     forms::Window& scheda = forms::form(nomeScheda);
     scheda.show();

@@ -1,15 +1,15 @@
 #include "panel/panel_lines.h"
 
 #include "panel/summary_panel.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace panel {
 
 namespace {
 
-shell::DesignState& stato() { return shell::designState(); }
-shell::RighePannello& righe() { return stato().righePannello; }
-bool cubi() { return shell::provini(stato()) == shell::Provini::cubi; }
+session::DesignState& stato() { return session::designState(); }
+session::RighePannello& righe() { return stato().righePannello; }
+bool cubi() { return session::provini(stato()) == session::Provini::cubi; }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void getRck(Integer rck) {
 }
 
 void getAcRck28(double sel) {
-    shell::DesignState& s = stato();
+    session::DesignState& s = stato();
     s.righePannello.acRck28 = sel;
     if (sel == 0) {
         s.ACRcksel = 2;
@@ -52,8 +52,8 @@ void getAcRck28(double sel) {
 }
 
 void getClasseEsp(const std::string& cEsposizione, double valCEsposizione) {
-    shell::DesignState& s = stato();
-    shell::RighePannello& r = s.righePannello;
+    session::DesignState& s = stato();
+    session::RighePannello& r = s.righePannello;
     if (cEsposizione.empty()) {
         r.classe.clear();
         r.valoreClasse = 0;
@@ -100,7 +100,7 @@ void getDatiScassero(Integer ggScas, const std::string& tempScas) {
 void getRcmScassero(double rcs) { righe().rcmScassero = rcs; }
 
 void getACVapore(double sel) {
-    shell::DesignState& s = stato();
+    session::DesignState& s = stato();
     s.righePannello.acVapore = sel;
     s.righePannello.accelerante = sel != 0 && s.additivoScassero;
     if (sel != 0) return;
@@ -112,7 +112,7 @@ void getQtAcqua(const std::string& acq) { righe().acqua = acq; }
 void getQtCemento(const std::string& qcm) { righe().cemento = qcm; }
 void getMassaCV(Integer qta, const std::string& tipo) { righe().massaAggiunta = {qta, tipo}; }
 
-void getRckFinale(Integer rfin) { righe().rckFinale = {rfin, shell::provini(stato()) == shell::Provini::cilindri}; }
+void getRckFinale(Integer rfin) { righe().rckFinale = {rfin, session::provini(stato()) == session::Provini::cilindri}; }
 
 void getACMin(double acm) { righe().acMin = acm; }
 void getClasseConsistenza(const std::string& qcs) { righe().consistenza = qcs; }

@@ -1,6 +1,6 @@
 #pragma once
 // The display methods of the summary panel: each writes its own lines into
-// the design state's record of the panel (shell::RighePannello), which the
+// the design state's record of the panel (session::RighePannello), which the
 // panel is painted from. A zero number or an empty text clears the line.
 // Four of them, given 0, also put their water/cement limit back to 2 (no
 // limit) in the design state. Those that read the design (the specimens,

@@ -6,7 +6,7 @@
 #include "panel/summary_panel.h"
 #include "rules/mix_quantities.h"
 #include "rules/rounding.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace panel {
 
@@ -17,7 +17,7 @@ void mostraLegante(double qtCemento, basic::Integer CenereOFumo) {
 }
 
 void mostraQuantita() {
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     getAriaInglIntr(s.ariaIntIng);
     getQtAcqua(std::to_string(s.qtAcqua));
     mostraLegante(s.qtCemento, s.CenereOFumo);
@@ -25,13 +25,13 @@ void mostraQuantita() {
 }
 
 void mostraResistenzaFinale() {
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     getACMin(s.ACRiferimento);
     getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : rules::intM(s.rckFinale - rules::intM(s.kDelta)));
 }
 
 void mostraDatiScassero() {
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     getACVapore(s.rapACScassero);
     getDatiScassero(s.ggScassero, s.tempScassero);
     getRcmScassero(s.rckScassero);
@@ -39,7 +39,7 @@ void mostraDatiScassero() {
 }
 
 void mostraMixFinito() {
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     getMassaVolumica(s.mvAggregato);
     getMassaAggregato(s.qtAggregato);
     getVolAggregato(s.qtLitAggregato);
@@ -48,7 +48,7 @@ void mostraMixFinito() {
 }
 
 void mostraRequisitiClasse(double limiteVapore) {
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     getClasseEsp(s.classeEsposizione, s.valClasseEsposizione);
     if (limiteVapore < 2) getACVapore(limiteVapore);
     getAcRck28(s.ACRcksel);
@@ -56,7 +56,7 @@ void mostraRequisitiClasse(double limiteVapore) {
 
 void mostraDesignCaricato() {
     sfondo().show();
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     getTpoCemento(s.tpoCemento);
     getQtAcqua(basic::numberText(s.qtAcqua));
     mostraLegante(s.qtCemento, s.CenereOFumo);

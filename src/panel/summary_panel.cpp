@@ -8,14 +8,14 @@
 #include "rules/consistency_classes.h"
 #include "rules/exposure_limits.h"
 #include "rules/strength_classes.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace panel {
 
 namespace {
 
 using forms::Color;
-using shell::designState;
+using session::designState;
 
 // The main window's client size, for a panel opened without it.
 constexpr int larghezzaPrincipale = 15055;
@@ -107,7 +107,7 @@ std::string lower(std::string_view s) {
 std::string numero(double value) { return basic::numberText(value); }
 std::string numero(Integer value) { return std::to_string(value); }
 
-TestiPannello& testiInUso() { return shell::Session::current().parte<TestiPannello>(); }
+TestiPannello& testiInUso() { return session::Session::current().parte<TestiPannello>(); }
 
 }  // namespace
 
@@ -163,8 +163,8 @@ std::optional<std::string> testoRiga(const std::optional<T>& valore, bool vuoto,
 
 }  // namespace
 
-void frmSfondo::mostra(const shell::DesignState& stato) {
-    const shell::RighePannello& r = stato.righePannello;
+void frmSfondo::mostra(const session::DesignState& stato) {
+    const session::RighePannello& r = stato.righePannello;
     const TestiPannello& testi = testiPannello();
     for (const auto& l : layout) {
         auto& c = label(l.name);
@@ -242,11 +242,11 @@ void frmSfondo::mostra(const shell::DesignState& stato) {
     riga("lblVolCemento", testoRiga(r.cemento, r.cemento && r.cemento->empty(),
                                     [](const std::string& q) { return "Cemento : " + q + " kg/mc"; }));
     riga("lblCV", testoRiga(r.massaAggiunta, r.massaAggiunta && r.massaAggiunta->massa == 0,
-                            [](const shell::RighePannello::Aggiunta& a) {
+                            [](const session::RighePannello::Aggiunta& a) {
                                 return a.tipo + " = " + numero(a.massa) + " kg/mc";
                             }));
     riga("lblRckFinale", testoRiga(r.rckFinale, r.rckFinale && r.rckFinale->valore <= 0,
-                                   [](const shell::RighePannello::ResistenzaFinale& f) {
+                                   [](const session::RighePannello::ResistenzaFinale& f) {
                                        return (f.cilindri ? "fck*: " : "Rck*: ") + numero(f.valore) + " N/mm²";
                                    }));
     label("lblACMin").caption = r.acMin == 0 ? "" : testi.acMin + numero(r.acMin);

@@ -9,7 +9,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/window.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace panel {
 
@@ -44,7 +44,7 @@ public:
     void onUnload() override;
 
     // Every line as the state's record of the panel has it.
-    void mostra(const shell::DesignState& stato);
+    void mostra(const session::DesignState& stato);
 
 private:
     forms::Control& label(const char* name) const { return control(name); }

@@ -4,8 +4,8 @@
 
 namespace rules {
 
-double margineControlloB(double scarto, shell::Provini provini) {
-    return provini == shell::Provini::cubi ? scarto * 1.4 : scarto * 1.4 * kFattoreCilindroCubo;
+double margineControlloB(double scarto, session::Provini provini) {
+    return provini == session::Provini::cubi ? scarto * 1.4 : scarto * 1.4 * kFattoreCilindroCubo;
 }
 
 }  // namespace rules

@@ -3,10 +3,10 @@
 // acceptance control of type B asks for: 1.4 times the standard deviation
 // s, taken as 0.8 of that for cylinder strengths (anything but cubes).
 
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace rules {
 
-double margineControlloB(double scarto, shell::Provini provini);
+double margineControlloB(double scarto, session::Provini provini);
 
 }  // namespace rules

@@ -5,8 +5,8 @@
 
 #include "platform/basic/text.h"
 #include "rules/reference_lookup.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 
 namespace rules {
 
@@ -39,7 +39,7 @@ void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo, Avvisi
 }
 
 void copriferroTabellato(const std::string& ClasseEsp, basic::Integer Tpo, Avvisi& avvisi) {
-    db::Recordset rs = shell::cnn1().query("SELECT * FROM ClasEspCopriferro WHERE ClassEsp = ?", {ClasseEsp});
+    db::Recordset rs = session::cnn1().query("SELECT * FROM ClasEspCopriferro WHERE ClassEsp = ?", {ClasseEsp});
     if (rs.eof()) {
         avvisi.emplace_back("Si è verificato un errore sull'estrazione del copriferro relativo alla classe di "
                             "esposizione selezionata");
@@ -51,13 +51,13 @@ void copriferroTabellato(const std::string& ClasseEsp, basic::Integer Tpo, Avvis
     }
     const std::string campo = Tpo == 1 ? "ca" : "cap";
     double copriferro = numero(rs, campo, {"ClasEspCopriferro", "ClassEsp " + ClasseEsp});
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     s.dimeCopriferro = std::max(s.dimeCopriferro, basic::toInteger(copriferro));
 }
 
 Avvisi calcolaCopriferro(basic::Integer tipStr) {
     Avvisi avvisi;
-    for (const std::string& classe : classiDellaClasse(shell::designState().classeEsposizione)) {
+    for (const std::string& classe : classiDellaClasse(session::designState().classeEsposizione)) {
         CopriferroDaClasse(classe, tipStr, avvisi);
     }
     return avvisi;

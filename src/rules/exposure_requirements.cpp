@@ -11,8 +11,8 @@ namespace {
 
 // The limit of a required 28-day strength a (already raised for air) with
 // the margin kDelta, both on the cube scale.
-double acPerResistenza(const shell::DesignState& s, double a) {
-    double f = shell::provini(s) != shell::Provini::cubi ? kFattoreCilindroCubo : 1;
+double acPerResistenza(const session::DesignState& s, double a) {
+    double f = session::provini(s) != session::Provini::cubi ? kFattoreCilindroCubo : 1;
     Curva curva = scegliCurva(s);
     if (s.CenereOFumo == 4)
         return calcolaACRequisito((a + intM(s.kDelta)) / f / kFattoreFumo, kCementoGenerico, kClasseFumo, 0, 28);
@@ -22,12 +22,12 @@ double acPerResistenza(const shell::DesignState& s, double a) {
 }  // namespace
 
 double calcolaDatiClasseEsp() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     s.rckCE = rckDaClasse(s.classeEsposizione, s.TipoNorma);
     double x = arrotonda(perAria(s.rckCE, s.valRiduzioneAerante));
     s.valClasseEspRck = basic::toInteger(x);
     s.accValCE = s.valClasseEsposizione;
-    double margine = shell::provini(s) != shell::Provini::cubi
+    double margine = session::provini(s) != session::Provini::cubi
                          ? arrotonda(perAria(s.kDelta / kFattoreCilindroCubo, s.valRiduzioneAerante))
                          : arrotonda(perAria(arrotonda(s.kDelta), s.valRiduzioneAerante));
     Curva curva = scegliCurva(s);
@@ -42,7 +42,7 @@ double calcolaDatiClasseEsp() {
 }
 
 double RipristinaAcRckSel() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     double a = arrotonda(perAria(s.rckSel, s.valRiduzioneAerante));
     s.ACRcksel = acPerResistenza(s, a);
     // Only a design whose steam questions set a real limit has one to

@@ -6,16 +6,16 @@
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 
 namespace rules {
 
 void rckFinaleDallaCurva(VarianteFinale variante) {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     if (!variante.curvaSoloConAriaOFumo || s.additivoAerante || s.CenereOFumo == 4) {
         Curva curva = scegliCurva(s);
         Chiave chiave = chiaveCurva(curva.deCemento, curva.ccCemento, 28, "coAcquaCemento >= ", s.ACRiferimento);
-        db::Recordset rs = primaRiga(shell::cnn1(),
+        db::Recordset rs = primaRiga(session::cnn1(),
                                      "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
                                      "And ggStagionatura = 28 And coAcquaCemento >= ? ORDER BY coAcquaCemento",
                                      {curva.deCemento, curva.ccCemento, s.ACRiferimento}, chiave);
@@ -32,7 +32,7 @@ void rckFinaleDallaCurva(VarianteFinale variante) {
     basic::Integer richiesta = intM(s.rckSel + s.kDelta);
     s.rckFinale = std::max(s.rckFinale, richiesta);
     if (s.ACRcksel != s.ACRiferimento) return;
-    if (shell::provini(s) == shell::Provini::cubi) {
+    if (session::provini(s) == session::Provini::cubi) {
         s.rckFinale = richiesta;
     } else if (variante.cilindroDaClasse) {
         s.rckFinale = intM(ConvRFck(s.rckSel, 2) + s.kDelta / kFattoreCilindroCubo);
@@ -50,7 +50,7 @@ void calcolaRckFinaleCon(Correzione correggiDatiFinali) {
 }
 
 void limiteFlessione(double richiesta) {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     s.rckFlessioneSel = richiesta;
     double quadrato = s.rckFlessioneSel * s.rckFlessioneSel / (s.Kf * s.Kf);
     s.rckrif = intM(quadrato);
@@ -62,7 +62,7 @@ void limiteFlessione(double richiesta) {
 
 void rckFinaleFlessioneVapore(Correzione correggiDatiFinali) {
     calcolaRckFinaleCon(correggiDatiFinali);
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     if (s.ACRiferimento != s.ACRcksel && s.accValCE != s.valClasseEsposizione &&
         s.ACRiferimento == s.valClasseEsposizione)
         s.rckFinale = s.rckCE;

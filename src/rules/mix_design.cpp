@@ -8,17 +8,17 @@
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 
 namespace rules {
 
 namespace {
 
-using shell::DesignState;
+using session::DesignState;
 
 void sviluppoAllaTemperatura(const std::string& banda, basic::Integer* percentuali[4]) {
     Chiave chiave{"tempScassero", "Temp " + banda};
-    db::Recordset rs = primaRiga(shell::cnn1(), "SELECT * From tempScassero WHERE Temp = ?", {banda}, chiave);
+    db::Recordset rs = primaRiga(session::cnn1(), "SELECT * From tempScassero WHERE Temp = ?", {banda}, chiave);
     const char* campi[] = {"gg1", "gg3", "gg7", "gg28"};
     for (int i = 0; i < 4; ++i) *percentuali[i] = intM(numero(rs, campi[i], chiave));
 }
@@ -42,24 +42,24 @@ void sviluppoTemperature(DesignState& s) {
     sviluppoAllaTemperatura("31-37", a35);
 }
 
-void resistenzeFlessioneTrazione(shell::DesignState& s) {
+void resistenzeFlessioneTrazione(session::DesignState& s) {
     if (s.Aggregato == "Naturale") s.Kf = kKfNaturale;
     else if (s.Aggregato == "Frantumato") s.Kf = kKfFrantumato;
-    double r = shell::provini(s) == shell::Provini::cubi ? s.rckFinale : s.rckFinale / kFattoreCilindroCubo;
+    double r = session::provini(s) == session::Provini::cubi ? s.rckFinale : s.rckFinale / kFattoreCilindroCubo;
     double radice = s.additivoAerante ? std::sqrt(r * (100 - s.valRiduzioneAerante) / 100) : std::sqrt(r);
     s.rckFlessioneFinale = tronca(radice * s.Kf * 100) / 100;
     s.kt = coefficienteKt(r);
     s.rckTrazioneFinale = tronca(radice * s.Kf * s.kt * 100) / 100;
 }
 
-void calcolaRitiro(shell::DesignState& s) {
+void calcolaRitiro(session::DesignState& s) {
     if (s.qtCemento <= 0) return;
     double q = static_cast<double>(s.qtAggregato) / s.qtCemento;
     double n = tronca(q);
     if (n < 3 || n > 9) return;
     double ac = intM(s.ACRiferimento * 10) / 10.0;
     Chiave chiave{"ritiroStandard", "AC = " + testoChiave(ac)};
-    db::Recordset rs = primaRiga(shell::cnn1(), "SELECT * FROM ritiroStandard WHERE AC = ?", {ac}, chiave);
+    db::Recordset rs = primaRiga(session::cnn1(), "SELECT * FROM ritiroStandard WHERE AC = ?", {ac}, chiave);
     // Columns r3 to r10, one per whole aggregate/binder ratio.
     static const char* const colonne[] = {"r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"};
     auto colonna = static_cast<std::size_t>(n) - 3;
@@ -68,11 +68,11 @@ void calcolaRitiro(shell::DesignState& s) {
     s.ritiroStandard = intM(std::fabs(a + (q - n) * (b - a)));
 }
 
-void calcolaRiscaldamento(shell::DesignState& s) {
+void calcolaRiscaldamento(session::DesignState& s) {
     std::string tipo = chiaveTipoCemento(s.tpoCemento);
     Chiave chiave{"maxRiscaldamento", "tpoCemento " + tipo + ", codCemento " + s.codCemento};
     db::Recordset rs =
-        primaRiga(shell::cnn1(), "SELECT * FROM maxRiscaldamento WHERE tpoCemento = ? And codCemento = ?",
+        primaRiga(session::cnn1(), "SELECT * FROM maxRiscaldamento WHERE tpoCemento = ? And codCemento = ?",
                   {tipo, s.codCemento}, chiave);
     double q7 = numero(rs, "Q7", chiave);
     const double cemento = masseLegante(s.qtCemento, s.CenereOFumo).cemento;
@@ -90,7 +90,7 @@ std::string chiaveTipoCemento(const std::string& tpoCemento) {
 }
 
 void proporziona(const std::function<void()>& quantita, VarianteFinale variante, Correzione correggiDatiFinali) {
-    DesignState& s = shell::designState();
+    DesignState& s = session::designState();
     quantita();
     const double rapportoDelleQuantita = s.ACRiferimento;
     rckFinaleDallaCurva(variante);

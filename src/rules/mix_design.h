@@ -7,7 +7,7 @@
 #include <string>
 
 #include "rules/final_strength.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace rules {
 
@@ -27,17 +27,17 @@ inline double coefficienteKt(double resistenza) { return resistenza > 20 ? kKtAl
 
 // Kf from the aggregate type, then the flexural and tensile strength of
 // rckFinale (two decimals, cut) and kt.
-void resistenzeFlessioneTrazione(shell::DesignState& s);
+void resistenzeFlessioneTrazione(session::DesignState& s);
 // ritiroStandard, interpolated between the columns of the two whole
 // aggregate/binder ratios around the mix's own; outside 3 to 10 (or
 // without binder) it keeps its value.
-void calcolaRitiro(shell::DesignState& s);
+void calcolaRitiro(session::DesignState& s);
 // maxRiscaldamento from the cement's heat of hydration at 7 days.
-void calcolaRiscaldamento(shell::DesignState& s);
+void calcolaRiscaldamento(session::DesignState& s);
 // rck1, rck3, rck7: the curve of the design at the governing ratio.
-void resistenzeIniziali(shell::DesignState& s);
+void resistenzeIniziali(session::DesignState& s);
 // modTemp..5 and modTemp..35: strength development at 5-9 and 31-37 °C.
-void sviluppoTemperature(shell::DesignState& s);
+void sviluppoTemperature(session::DesignState& s);
 
 // The proportioning from the quantities on: `quantita` works out the
 // quantities at the governing ratio; then the final strength from the curve

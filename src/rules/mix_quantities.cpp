@@ -3,7 +3,7 @@
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/strength_curves.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 
 namespace rules {
 
@@ -38,7 +38,7 @@ basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLa
     return basic::toInteger(slumpCent + perdita);
 }
 
-basic::Integer slumpAcquaIdeale(const shell::DesignState& s) {
+basic::Integer slumpAcquaIdeale(const session::DesignState& s) {
     return s.ritardante.empty() ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
                                 : slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
 }
@@ -48,7 +48,7 @@ basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo,
     return intM(acquaIdeale * (100 - valAdditivo) / 100 * fattoreFumo);
 }
 
-double rapportoRiferimento(const shell::DesignState& s) {
+double rapportoRiferimento(const session::DesignState& s) {
     if (s.ACRiferimento <= 0) {
         throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " + testoChiave(s.ACRiferimento));
     }
@@ -58,20 +58,20 @@ double rapportoRiferimento(const shell::DesignState& s) {
 db::Recordset rigaAcquaPerDmax(double dMax, Chiave& chiave) {
     chiave = {"acquaSlumpDmax", "Dmax >= " + testoChiave(dMax)};
     db::Recordset rs =
-        primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {dMax}, chiave);
+        primaRiga(session::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {dMax}, chiave);
     chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));
     return rs;
 }
 
 void ricalcolaSfondoACA() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     Chiave chiave;
     const db::Recordset rs = rigaAcquaPerDmax(s.dMax, chiave);
     quantitaDaRigaAcqua(rs, chiave, slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
 }
 
 void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::Integer slump) {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     double acqua = arrotonda(numero(rs, colonnaAcqua(slump), chiave) + s.varANatFrant);
     basic::Integer aria = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     basic::Integer qtAcqua = acquaConRiduttore(acqua, s.valAdditivo, s.CenereOFumo);

@@ -7,7 +7,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/db/recordset.h"
 #include "rules/reference_lookup.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace rules {
 
@@ -46,7 +46,7 @@ basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLa
 // The slump the ideal water is read for: without a retarder the whole
 // transport loss is added to the slump at placing; with one, the slump at
 // mixing.
-basic::Integer slumpAcquaIdeale(const shell::DesignState& s);
+basic::Integer slumpAcquaIdeale(const session::DesignState& s);
 
 // The mixing water: the ideal water less the water reducer's share, 5 %
 // more with silica fume. Worked in wide arithmetic: only the result is
@@ -55,7 +55,7 @@ basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo,
 
 // ACRiferimento, the ratio the water is divided by for the binder; one of 0
 // or below is an error rather than a divisor.
-double rapportoRiferimento(const shell::DesignState& s);
+double rapportoRiferimento(const session::DesignState& s);
 
 // The water row of the smallest tabulated Dmax at or above dMax, on the
 // design connection; chiave then names the row found, for the messages of

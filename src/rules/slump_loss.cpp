@@ -1,11 +1,11 @@
 #include "rules/slump_loss.h"
 
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace rules {
 
 void perdLavFun() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const std::string tipo8 = s.tpoCemento.substr(0, 8);
     if (s.tpoCemento != "CEM I" && tipo8 != "CEM II/A" && tipo8 != "CEM II/B") return;
     int aumento = 0;

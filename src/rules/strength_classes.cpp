@@ -7,7 +7,7 @@
 #include "platform/basic/text.h"
 #include "rules/rounding.h"
 #include "rules/strength_curves.h"
-#include "shell/air_entrainment.h"
+#include "session/air_entrainment.h"
 
 namespace rules {
 
@@ -35,8 +35,8 @@ constexpr std::array<std::pair<double, double>, 18> kCuboCilindro{{
     {115, 100},
 }};
 
-basic::Integer margineClasse(const shell::DesignState& s) {
-    return shell::provini(s) != shell::Provini::cubi ? intM(s.kDelta / kFattoreCilindroCubo) : intM(s.kDelta);
+basic::Integer margineClasse(const session::DesignState& s) {
+    return session::provini(s) != session::Provini::cubi ? intM(s.kDelta / kFattoreCilindroCubo) : intM(s.kDelta);
 }
 
 // The cube class itself when it has a cylinder counterpart, else the next
@@ -54,8 +54,9 @@ basic::Integer classeConvertibile(basic::Integer cubo) {
 
 // The final strength of a cube class: class + margin, or for cylinders the
 // cylinder class + the cylinder margin.
-basic::Integer resistenzaDiClasse(const shell::DesignState& s, basic::Integer classe, basic::Integer margine) {
-    if (shell::provini(s) == shell::Provini::cubi) return basic::toInteger(static_cast<long long>(classe) + margine);
+basic::Integer resistenzaDiClasse(const session::DesignState& s, basic::Integer classe, basic::Integer margine) {
+    if (session::provini(s) == session::Provini::cubi)
+        return basic::toInteger(static_cast<long long>(classe) + margine);
     return intM(ConvRFck(classe, 1) + intM(s.kDelta));
 }
 
@@ -70,9 +71,9 @@ const char* listaClassi(basic::Integer norma, bool con115) {
 }
 
 void CorreggiDatiFinali() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const basic::Integer su = 1, giu = 0;
-    const bool cilindri = shell::provini(s) != shell::Provini::cubi;
+    const bool cilindri = session::provini(s) != session::Provini::cubi;
     basic::Integer c = margineClasse(s);
     basic::Integer b = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - c), 3,
                                               listaClassi(s.TipoNorma, true), su);
@@ -81,8 +82,8 @@ void CorreggiDatiFinali() {
 
     double bAria = b, dAria = c;
     if (s.additivoAerante) {
-        bAria = intM(b / shell::kQuotaResistenzaAerante);
-        dAria = intM(c / shell::kQuotaResistenzaAerante);
+        bAria = intM(b / session::kQuotaResistenzaAerante);
+        dAria = intM(c / session::kQuotaResistenzaAerante);
     }
     Curva curva = scegliCurva(s);
     double r = s.CenereOFumo == 4
@@ -107,7 +108,7 @@ void CorreggiDatiFinali() {
 }
 
 void arrotondaConcem() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const basic::Integer su = 1;
     basic::Integer m = intM(s.kDelta);
     basic::Integer classe = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3,
@@ -124,7 +125,7 @@ double ConvRFck(double valore, basic::Integer tipo) {
 }
 
 void MaxScassero() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     Curva curva = scegliCurva(s);
     double resistenza =
         s.CenereOFumo == 4
@@ -132,12 +133,12 @@ void MaxScassero() {
             : calcolaRckDaAC(kRapportoACMinimo, kCementoGenerico, curva.ccCemento, 0, s.ggScassero);
     double massimo = tronca(resistenza / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     massimo = intM(massimo / 100 * (100 - s.valRiduzioneAerante));
-    if (shell::provini(s) != shell::Provini::cubi) massimo *= kFattoreCilindroCubo;
+    if (session::provini(s) != session::Provini::cubi) massimo *= kFattoreCilindroCubo;
     s.rckMaxScassero = massimo;
 }
 
 void calcolaRapACScassero(double richiesta) {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     s.Inte2 = s.ggScassero;
     s.rapACScassero = s.CenereOFumo == 4
                           ? calcolaACRequisito(richiesta / kFattoreFumo, kCementoGenerico, kClasseFumo, 0, s.Inte2)

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "shell/connection.h"
+#include "session/connection.h"
 
 namespace rules {
 
@@ -20,7 +20,7 @@ double perAria(double valore, basic::Integer riduzione) {
     return valore * 100.0 / (100.0 - riduzione);
 }
 
-Curva scegliCurva(const shell::DesignState& stato) {
+Curva scegliCurva(const session::DesignState& stato) {
     switch (stato.CenereOFumo) {
     case 1: return {kCementoGenerico, "42.5 N", 1};
     case 2: return {kCementoGenerico, "32.5 N", 1};
@@ -61,7 +61,7 @@ double rapportoMinimo(db::Connection& conn, const std::string& deCemento, const 
 
 double calcolaACDaRck(double resistenza, double tetto, const std::string& deCemento, const std::string& ccCemento,
                       double margine, basic::Integer giorni) {
-    const shell::ConnessioneOperazione conn;
+    const session::ConnessioneOperazione conn;
     const auto rapporto =
         rapportoPerResistenza(*conn, arrotonda(resistenza + arrotonda(margine)), deCemento, ccCemento, giorni);
     return rapporto ? std::min(tetto, *rapporto) : tetto;
@@ -69,20 +69,20 @@ double calcolaACDaRck(double resistenza, double tetto, const std::string& deCeme
 
 double calcolaACRequisito(double resistenza, const std::string& deCemento, const std::string& ccCemento, double margine,
                           basic::Integer giorni) {
-    const shell::ConnessioneOperazione conn;
+    const session::ConnessioneOperazione conn;
     const auto rapporto =
         rapportoPerResistenza(*conn, arrotonda(resistenza + arrotonda(margine)), deCemento, ccCemento, giorni);
     return rapporto ? *rapporto : rapportoMinimo(*conn, deCemento, ccCemento, giorni);
 }
 
 double acCementoScelto(double resistenza) {
-    const shell::DesignState& s = shell::designState();
-    const auto rapporto = rapportoPerResistenza(shell::cnn1(), resistenza, s.CemGen, s.codCemento, 28);
-    return rapporto ? *rapporto : rapportoMinimo(shell::cnn1(), s.CemGen, s.codCemento, 28);
+    const session::DesignState& s = session::designState();
+    const auto rapporto = rapportoPerResistenza(session::cnn1(), resistenza, s.CemGen, s.codCemento, 28);
+    return rapporto ? *rapporto : rapportoMinimo(session::cnn1(), s.CemGen, s.codCemento, 28);
 }
 
 double acFlesTraz(double resistenza) {
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     const Curva curva = scegliCurva(s);
     if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3)
         return calcolaACRequisito(resistenza, kCementoGenerico, curva.ccCemento, 0, 28);
@@ -93,7 +93,7 @@ double acFlesTraz(double resistenza) {
 
 double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string& ccCemento, double margine,
                       basic::Integer giorni) {
-    const shell::ConnessioneOperazione conn;
+    const session::ConnessioneOperazione conn;
     db::Recordset rs = (*conn).query(
         "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? And ggStagionatura = ? And coAcquaCemento >= ? "
         "ORDER BY coAcquaCemento",
@@ -103,7 +103,7 @@ double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string
         Chiave chiave = chiaveCurva(deCemento, ccCemento, giorni, "coAcquaCemento >= ", ac);
         resistenza = arrotonda(numero(rs, "varck", chiave));
     }
-    const shell::DesignState& stato = shell::designState();
+    const session::DesignState& stato = session::designState();
     if (stato.additivoAerante) {
         resistenza = arrotonda((100.0 - stato.valRiduzioneAerante) / 100.0 * resistenza + 0.5);
     }
@@ -111,7 +111,7 @@ double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string
 }
 
 void calcolaAc() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     double minimo = 0;
     for (double limite :
          {s.valClasseEsposizione, s.ACRiferimentoVap, s.ACRcksel, s.ACImpermeabile, s.ACFlesTraz, s.rapACScassero}) {
@@ -122,7 +122,7 @@ void calcolaAc() {
 }
 
 void calcolaACDaFin() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     Curva curva = scegliCurva(s);
     s.ACRiferimento =
         calcolaACDaRck(s.rckFinale / curva.fattore, s.ACRiferimento, kCementoGenerico, curva.ccCemento, 0, 28);

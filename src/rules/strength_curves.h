@@ -8,7 +8,7 @@
 #include "platform/basic/numbers.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace rules {
 
@@ -33,7 +33,7 @@ struct Curva {
     std::string ccCemento;
     double fattore = 1;  // kFattoreFumo: the curve's strengths count 1.3 times
 };
-Curva scegliCurva(const shell::DesignState& stato);
+Curva scegliCurva(const session::DesignState& stato);
 
 // The largest tabulated ratio whose strength reaches strength + margin
 // (both rounded), never above the ceiling; the ceiling when no point does

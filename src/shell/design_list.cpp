@@ -2,9 +2,9 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/connection.h"
-#include "shell/design_loading.h"
-#include "shell/list_filling.h"
+#include "session/connection.h"
+#include "sheets/design_loading.h"
+#include "storage/list_filling.h"
 
 namespace shell {
 
@@ -20,7 +20,7 @@ forms::Control& addButton(forms::Window& w, const char* name, const char* captio
 }  // namespace
 
 frmElenco::frmElenco(Caricatore carica)
-    : forms::Window("frmElenco"), carica_(carica ? std::move(carica) : Caricatore(caricaDati)) {
+    : forms::Window("frmElenco"), carica_(carica ? std::move(carica) : Caricatore(sheets::caricaDati)) {
     borderless = true;
     width = 11595;
     height = 7485;
@@ -59,8 +59,8 @@ void frmElenco::onLoad() {
 }
 
 void frmElenco::riempi() {
-    db::Recordset rows = cnn1().query("SELECT * FROM MIXFILE WHERE NOMEMIX <> '' order by NOMEMIX ");
-    riempiLista(control("List1"), rows, "NOMEMIX");
+    db::Recordset rows = session::cnn1().query("SELECT * FROM MIXFILE WHERE NOMEMIX <> '' order by NOMEMIX ");
+    storage::riempiLista(control("List1"), rows, "NOMEMIX");
 }
 
 std::string frmElenco::selezionato() const {
@@ -72,7 +72,7 @@ void frmElenco::apriSelezionato() { carica_(selezionato()); }
 
 void frmElenco::cancella() {
     const std::string name = selezionato();
-    if (!name.empty()) cnn1().execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {name});
+    if (!name.empty()) session::cnn1().execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {name});
     else forms::msgBox("Selezionare il Mix \r prima di premere ' Cancella ' ");
     riempi();
 }

@@ -9,11 +9,11 @@
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "questions/question_families.h"
+#include "session/session.h"
+#include "sheets/report_windows.h"
 #include "shell/design_list.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
-#include "shell/report_windows.h"
-#include "shell/session.h"
 #include "wizard/question_window.h"
 
 namespace shell {
@@ -41,12 +41,12 @@ void registerEdition() {
     app.registerForm("frmMDI", [] { return std::make_unique<frmMDI>(); });
     app.registerForm("frmHelp", [] { return std::make_unique<frmHelp>(); });
     app.registerForm("frmElenco", [] { return std::make_unique<frmElenco>(); });
-    registerReportWindows();
+    sheets::registerReportWindows();
     panel::registerSummaryPanel();
     questions::registraFamiglie();
     aggregates::registerAggregateSheets();
     aggregates::registerAggregateList();
-    if (Session::current().edition() == Edition::Earlier) registraEdizionePrecedente();
+    if (session::Session::current().edition() == session::Edition::Earlier) registraEdizionePrecedente();
 }
 
 void openMainWindow() {

@@ -3,9 +3,9 @@
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/config.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/config.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 
 namespace shell {
 
@@ -24,7 +24,7 @@ frmHelp& help() { return forms::form<frmHelp>("frmHelp"); }
 // The help rows are read on the operation's connection, so that help works
 // before any design has opened the design connection.
 db::Recordset cercaHelp(const std::string& code) {
-    return ConnessioneOperazione()->query("SELECT * FROM Help WHERE Finestra = ?", {code});
+    return session::ConnessioneOperazione()->query("SELECT * FROM Help WHERE Finestra = ?", {code});
 }
 
 }  // namespace
@@ -76,7 +76,7 @@ void frmHelp::onLoad() {
 }
 
 void mostraHelp() {
-    const std::string code = designState().TabForm;
+    const std::string code = session::designState().TabForm;
     if (basic::trim(code).empty()) {
         help().control("txtHelp").setText(panoramica);
         help().show();
@@ -93,8 +93,8 @@ void mostraHelp() {
     }
     help().control("txtForm").setText(code);
     help().show();
-    help().control("cmdSalva").visible = config().DEBUG;
-    help().control("txtHelp").locked = !config().DEBUG;
+    help().control("cmdSalva").visible = session::config().DEBUG;
+    help().control("txtHelp").locked = !session::config().DEBUG;
 }
 
 void frmHelp::salva() {
@@ -103,7 +103,7 @@ void frmHelp::salva() {
         forms::msgBox("Non è possibile salvare i dati di questa finestra");
         return;
     }
-    const ConnessioneOperazione conn;
+    const session::ConnessioneOperazione conn;
     const std::string text = basic::trim(control("txtHelp").text());
     db::Recordset rows = conn->query("SELECT rowid AS riga FROM Help WHERE Finestra = ?", {code});
     if (rows.eof()) conn->execute("INSERT INTO Help (Finestra, Help) VALUES (?, ?)", {code, text});

@@ -5,11 +5,11 @@
 #include "panel/panel_lines.h"
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
-#include "shell/connection.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 #include "shell/design_list.h"
-#include "shell/design_state.h"
 #include "shell/help_window.h"
-#include "shell/list_filling.h"
+#include "storage/list_filling.h"
 #include "wizard/dispatcher.h"
 
 namespace shell {
@@ -56,31 +56,31 @@ void frmMDI::onLoad() {
 
 void frmMDI::aperturaFinestra() {
     panel::sfondo().show();
-    designState().TabForm = "0";
-    apriConnessioneDesign();
+    session::designState().TabForm = "0";
+    session::apriConnessioneDesign();
     wizard::formShell();
 }
 
 void frmMDI::carica() {
     wizard::rilasciaForm();
-    designState().contaAggregati = 1;
+    session::designState().contaAggregati = 1;
     if (forms::Window* start = forms::app().loaded("frmQuery1")) start->unload();
     frmElenco& list = elenco();
     list.show();
-    apriConnessioneDesign();
+    session::apriConnessioneDesign();
     list.riempi();
 }
 
 void frmMDI::aggregati() {
-    apriConnessioneDesign();
+    session::apriConnessioneDesign();
     wizard::rilasciaForm();
     // The list opens (its Load runs) before it is filled; an open list
     // starts again from the UNI EN series.
     aggregates::frmElencoAggregati& lista = aggregates::elencoAggregati();
     lista.show();
     lista.selezionaEN();
-    db::Recordset righe = aggregates::aggregatiDellaSerie(cnn1(), grading::serieUNIEN);
-    riempiLista(lista.control("lstAggregati"), righe, "Codice");
+    db::Recordset righe = aggregates::aggregatiDellaSerie(session::cnn1(), grading::serieUNIEN);
+    storage::riempiLista(lista.control("lstAggregati"), righe, "Codice");
 }
 
 void frmMDI::esci() { forms::app().quit(); }

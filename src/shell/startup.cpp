@@ -3,20 +3,20 @@
 #include <filesystem>
 
 #include "platform/forms/messages.h"
-#include "shell/config.h"
+#include "session/config.h"
 #include "shell/editions.h"
-#include "shell/working_database.h"
+#include "storage/working_database.h"
 
 namespace shell {
 
 void startProgram(const StartOptions& options) {
-    const FileIni fileIni = leggiFileIni(options.iniFolders);
+    const session::FileIni fileIni = session::leggiFileIni(options.iniFolders);
     if (!fileIni.errore.empty()) {
         forms::msgBox(fileIni.errore, forms::MsgButtons::OK, forms::MsgIcon::Critical);
         return;
     }
-    const EsitoDatabase esito = preparaDatabase(options.templateDatabase, fileIni.percorso);
-    using Stato = EsitoDatabase::Stato;
+    const storage::EsitoDatabase esito = storage::preparaDatabase(options.templateDatabase, fileIni.percorso);
+    using Stato = storage::EsitoDatabase::Stato;
     switch (esito.stato) {
     case Stato::Pronto: break;
     case Stato::Creato: forms::msgBox(esito.messaggio, forms::MsgButtons::OK, forms::MsgIcon::Information); break;

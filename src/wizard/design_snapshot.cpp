@@ -40,7 +40,7 @@ forms::WindowSnapshot fotografa(const forms::Window& w) {
 
 std::shared_ptr<const Istantanea> fotografaDesign() {
     auto i = std::make_shared<Istantanea>();
-    i->stato = shell::designState();
+    i->stato = session::designState();
     i->slot = grading::slotAggregati();
     for (const forms::Window* w : forms::app().loadedWindows())
         if (w->ofDesign) i->finestre.push_back(fotografa(*w));
@@ -63,7 +63,7 @@ void ripristinaDesign(const Istantanea& i) {
         forms::Window& w = forms::form(f.name);
         if (!dipintoDalloStato(w)) forms::restoreWindow(w, f);
     }
-    shell::designState() = i.stato;
+    session::designState() = i.stato;
     grading::slotAggregati() = i.slot;
     panel::aggiornaPannello();
     for (const auto& f : i.finestre) {

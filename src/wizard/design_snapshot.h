@@ -10,12 +10,12 @@
 
 #include "grading/aggregate_slots.h"
 #include "platform/forms/window_snapshot.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace wizard {
 
 struct Istantanea {
-    shell::DesignState stato;
+    session::DesignState stato;
     grading::SlotAggregati slot;
     std::vector<forms::WindowSnapshot> finestre;  // the open windows of the design, in opening order
     std::string attiva;                           // the active window then, "" for none

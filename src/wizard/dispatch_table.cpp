@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "wizard/navigation.h"
 
 namespace wizard {
@@ -21,7 +21,7 @@ struct Tabella {
     std::vector<std::span<const Codice>> sovrapposte;
 };
 
-Tabella& tabella() { return shell::Session::current().parte<Tabella>(); }
+Tabella& tabella() { return session::Session::current().parte<Tabella>(); }
 
 const Codice* cerca(const std::vector<std::span<const Codice>>& gruppi, std::string_view codice) {
     for (const auto& gruppo : gruppi)

@@ -1,16 +1,16 @@
 #include "wizard/dispatcher.h"
 
 #include "platform/forms/application.h"
-#include "shell/design_state.h"
-#include "shell/question_names.h"
+#include "session/design_state.h"
+#include "session/question_names.h"
 #include "wizard/dispatch_table.h"
 
 namespace wizard {
 
 void formShell() {
-    const Codice* voce = cercaCodice(shell::designState().TabForm);
+    const Codice* voce = cercaCodice(session::designState().TabForm);
     if (!voce || !voce->gestore) return;
-    if (voce->ritira) prologo(shell::nomeDomanda(voce->codice));
+    if (voce->ritira) prologo(session::nomeDomanda(voce->codice));
     voce->gestore();
 }
 

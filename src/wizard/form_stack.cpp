@@ -1,14 +1,14 @@
 #include "wizard/form_stack.h"
 
 #include "platform/forms/application.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "wizard/question_window.h"
 
 namespace wizard {
 
 namespace {
 
-PilaForm& pila() { return shell::Session::current().parte<PilaForm>(); }
+PilaForm& pila() { return session::Session::current().parte<PilaForm>(); }
 
 // The design as the window showed it; a window that was never seen at the
 // end of an event (driven from code) is taken as it is now.

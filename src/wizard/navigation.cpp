@@ -3,8 +3,8 @@
 #include "panel/panel_lines.h"
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
-#include "shell/design_state.h"
-#include "shell/report_windows.h"
+#include "session/design_state.h"
+#include "sheets/report_windows.h"
 #include "wizard/form_stack.h"
 
 namespace wizard {
@@ -28,11 +28,11 @@ void nuovoDesign() {
     // earlier design close first, with what their closing does for it,
     // then every window of that design, and the summary panel opens again
     // as the program starts it.
-    shell::chiudiStampe();
+    sheets::chiudiStampe();
     chiudiFinestreDesign();
     panel::sfondo().show();
     rilasciaForm();
-    shell::designState() = shell::nuovoProgetto(shell::designState());
+    session::designState() = session::nuovoProgetto(session::designState());
     riordinadatiIniziali();
 }
 

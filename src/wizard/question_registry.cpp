@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/forms/application.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "wizard/question_window.h"
 
 namespace wizard {
@@ -16,7 +16,7 @@ struct Registro {
 };
 
 std::map<std::string, std::shared_ptr<const QuestionRow>>& registro() {
-    return shell::Session::current().parte<Registro>().righe;
+    return session::Session::current().parte<Registro>().righe;
 }
 
 }  // namespace

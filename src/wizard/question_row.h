@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
-#include "shell/question_names.h"
+#include "session/question_names.h"
 
 namespace wizard {
 
@@ -128,7 +128,7 @@ struct QuestionRow {
     std::vector<std::string> chiudeConEsci{};
 
     // The window's name: its own, or the one of its code.
-    std::string nomeFinestra() const { return nome.empty() ? shell::nomeDomanda(codice) : nome; }
+    std::string nomeFinestra() const { return nome.empty() ? session::nomeDomanda(codice) : nome; }
 };
 
 }  // namespace wizard

@@ -6,7 +6,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 #include "wizard/answer_check.h"
 #include "wizard/dispatcher.h"
 
@@ -165,7 +165,7 @@ void QuestionWindow::onLoad() {
     top = riga_->top;
     left = riga_->left;
     risposta().setText("");
-    shell::designState().TabForm = riga_->codice;
+    session::designState().TabForm = riga_->codice;
     if (riga_->caricamento) riga_->caricamento();
 }
 
@@ -213,7 +213,7 @@ bool QuestionWindow::progettoAvviato() {
 }
 
 void QuestionWindow::consegnaRisposta(const std::string& risposta) {
-    auto& s = shell::designState();
+    auto& s = session::designState();
     // Under this window's own code: a window opened since (the aggregate
     // archive, say) may have written its key over the code of the Load.
     s.TabForm = riga_->codice;
@@ -276,7 +276,7 @@ void QuestionWindow::indietro() {
     // With nothing answered before this window there is no way back: the
     // window stays as it is.
     if (contaForm() == 0) return;
-    shell::designState().TabForm = "IND";
+    session::designState().TabForm = "IND";
     if (riga_->primaDiIndietro) riga_->primaDiIndietro();
     // Back puts the design back as the window it shows again found it,
     // which closes this one unless it is that window.

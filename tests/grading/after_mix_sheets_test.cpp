@@ -1,10 +1,10 @@
 // The two sheets of the after-mix menu: the moisture-correction sheet and
 // its arithmetic, and the custom combination with its chart.
 
-#include "grading/custom_combination.h"
-#include "grading/moisture_sheet.h"
 #include "grading_fixture.h"
 #include "platform/forms/user_actions.h"
+#include "questions/completion/custom_combination.h"
+#include "questions/completion/moisture_sheet.h"
 #include "support/special_numbers.h"
 
 using namespace grading;
@@ -15,7 +15,7 @@ namespace {
 // order, 35 % and 65 % by weight.
 void dueAggregati() {
     SlotAggregati& slot = slotAggregati();
-    shell::designState().numeroDiAggregati = 2;
+    session::designState().numeroDiAggregati = 2;
     slot.codiciAggregati[0] = "G1";
     slot.codiciAggregati[1] = "S1";
     slot.ordineAggregati = {1, 0, 6, 6, 6, 6, 6, 6};
@@ -45,13 +45,13 @@ TEST(MoistureArithmetic, AsIsMassRoundsHalvesToEven) {
     };
     for (const Caso& c : {Caso{666, 3.5, 1.2, 681}, Caso{35, 10, 0, 38}, Caso{25, 2, 0, 26}, Caso{500, 1.5, 1.5, 500},
                           Caso{500, 0, 2, 490}}) {
-        EXPECT_EQ(massaTalQuale(c.m, c.umidita, c.assorbimento), c.atteso) << c.m << " " << c.umidita;
+        EXPECT_EQ(questions::massaTalQuale(c.m, c.umidita, c.assorbimento), c.atteso) << c.m << " " << c.umidita;
     }
     EXPECT_EQ(massaSSA(1800, 37), 666);
-    EXPECT_THROW(massaTalQuale(500, 1, -100), basic::RuntimeError);
+    EXPECT_THROW(questions::massaTalQuale(500, 1, -100), basic::RuntimeError);
     // Beyond the 16-bit range of the batch sheet: no mass at all.
-    EXPECT_EQ(massaTalQuale(2000, 1700, 0), std::nullopt);
-    EXPECT_EQ(massaTalQuale(2000, -1800, 0), std::nullopt);
+    EXPECT_EQ(questions::massaTalQuale(2000, 1700, 0), std::nullopt);
+    EXPECT_EQ(questions::massaTalQuale(2000, -1800, 0), std::nullopt);
 }
 
 using AfterMixSheets = GradingTest;
@@ -60,45 +60,45 @@ TEST_F(AfterMixSheets, MoistureSheetShowsTheRowsInOrder) {
     archivia({"G1", 32, 6.8, 2.65, 0.8});
     archivia({"S1", 4, 2.9, 2.65, 1.5, sabbia});
     dueAggregati();
-    creaFrmUmidita();
-    const char* f = nomeFormUmidita;
+    questions::creaFrmUmidita();
+    const char* f = questions::nomeFormUmidita;
     EXPECT_TRUE(finestra(f).visible());
-    EXPECT_EQ(shell::designState().TabForm, "29");
+    EXPECT_EQ(session::designState().TabForm, "29");
     EXPECT_EQ(controllo(f, "lblCodAggregato1").caption, "S1");
     EXPECT_EQ(controllo(f, "lblDeAggregato1").caption, "Aggregato S1");
     EXPECT_EQ(controllo(f, "lblqtAggregato1").caption, "648");   // 647.5
     EXPECT_EQ(controllo(f, "lblqtAggregato2").caption, "1203");  // 1202.5
     EXPECT_EQ(controllo(f, "lblUmAggregato1").caption, "1,5");
     EXPECT_EQ(controllo(f, "lblqtAggregatoTot").caption, "1851");
-    EXPECT_EQ(shell::designState().qtAggregatoUmiditaTot, 1851);
+    EXPECT_EQ(session::designState().qtAggregatoUmiditaTot, 1851);
     EXPECT_EQ(controllo(f, "lblQtAcqua").caption, "185");
     EXPECT_TRUE(controllo(f, "txtUmiditaMod2").visible);
     for (const char* nascosto : {"txtUmiditaMod3", "lblCodAggregato3", "txtUmiditaMod6"})
         EXPECT_FALSE(controllo(f, nascosto).visible) << nascosto;
 
     forms::userType(controllo(f, "txtUmiditaMod2"), "3,5");
-    EXPECT_EQ(testoUmidita(1), "3,5");
-    EXPECT_EQ(testoUmidita(0), "");
+    EXPECT_EQ(questions::testoUmidita(1), "3,5");
+    EXPECT_EQ(questions::testoUmidita(0), "");
 
     forms::userClick(controllo(f, "cdmEsc"));
     EXPECT_FALSE(aperta(f));
-    EXPECT_EQ(testoUmidita(1), "");
+    EXPECT_EQ(questions::testoUmidita(1), "");
 }
 
 TEST_F(AfterMixSheets, MissingRecordIsNamedAndNoSheetOpens) {
     archivia({"G1", 32, 6.8});
     dueAggregati();
-    forms::app().runEvent([] { creaFrmUmidita(); });
+    forms::app().runEvent([] { questions::creaFrmUmidita(); });
     ASSERT_EQ(messaggi().size(), 1u);
     EXPECT_NE(messaggi()[0].text.find("S1"), std::string::npos) << messaggi()[0].text;
-    EXPECT_FALSE(aperta(nomeFormUmidita));
+    EXPECT_FALSE(aperta(questions::nomeFormUmidita));
 }
 
 TEST_F(AfterMixSheets, CustomSheetTakesOnlyASumOf100) {
     archivia({"G1", 32, 6.8});
     archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
     dueAggregati();
-    const char* f = nomeFormPersonalizza;
+    const char* f = questions::nomeFormPersonalizza;
     struct Caso {
         const char* sabbia;
         const char* ghiaia;
@@ -106,8 +106,8 @@ TEST_F(AfterMixSheets, CustomSheetTakesOnlyASumOf100) {
     };
     for (const Caso& c : {Caso{"40", "59.5", 0}, Caso{"40", "59,5", 0}, Caso{"30%", "70", 30}, Caso{"33,3", "66,7", 33},
                           Caso{"1,5", "98,5", 2}}) {
-        creaFrmPersonalizza();
-        EXPECT_EQ(shell::designState().TabForm, "30");
+        questions::creaFrmPersonalizza();
+        EXPECT_EQ(session::designState().TabForm, "30");
         const std::size_t prima = messaggi().size();
         forms::userType(controllo(f, "txtPercMod1"), c.sabbia);
         forms::userType(controllo(f, "txtPercMod2"), c.ghiaia);
@@ -130,11 +130,11 @@ TEST_F(AfterMixSheets, CustomSheetCountsSpecialValuesAsTextThatIsNoNumber) {
     archivia({"G1", 32, 6.8});
     archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
     dueAggregati();
-    const char* f = nomeFormPersonalizza;
+    const char* f = questions::nomeFormPersonalizza;
     // As any text without a leading number: 0 %, so the gravel's 100 % is the whole.
     for (const char* word : testing_support::paroleSpeciali) {
         SCOPED_TRACE(word);
-        creaFrmPersonalizza();
+        questions::creaFrmPersonalizza();
         forms::userType(controllo(f, "txtPercMod1"), word);
         forms::userType(controllo(f, "txtPercMod2"), "100");
         forms::userClick(controllo(f, "cmdConferm"));
@@ -150,7 +150,7 @@ TEST_F(AfterMixSheets, CustomSheetRefusesANegativeShareByAggregate) {
     archivia({"G1", 32, 6.8});
     archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
     dueAggregati();
-    const char* f = nomeFormPersonalizza;
+    const char* f = questions::nomeFormPersonalizza;
     const std::string huge(400, '9');
     struct Caso {
         std::string sabbia, ghiaia;
@@ -166,7 +166,7 @@ TEST_F(AfterMixSheets, CustomSheetRefusesANegativeShareByAggregate) {
          {Caso{"-50", "150", negativa("S1")}, Caso{"150", "-50", negativa("G1")},
           Caso{"32768", "-32668", negativa("G1")}, Caso{"-" + huge, huge, negativa("S1")}, Caso{huge, "0", somma}}) {
         SCOPED_TRACE(c.sabbia.substr(0, 12) + " + " + c.ghiaia.substr(0, 12));
-        creaFrmPersonalizza();
+        questions::creaFrmPersonalizza();
         forms::userType(controllo(f, "txtPercMod1"), c.sabbia);
         forms::userType(controllo(f, "txtPercMod2"), c.ghiaia);
         forms::userClick(controllo(f, "cmdConferm"));
@@ -183,12 +183,12 @@ TEST_F(AfterMixSheets, CustomCombinationGradesAndChartsTheTypedPercentages) {
     archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
     dueAggregati();
     slotAggregati().vetIdeale[19] = 4.841;
-    creaFrmPersonalizza();
-    const char* f = nomeFormPersonalizza;
+    questions::creaFrmPersonalizza();
+    const char* f = questions::nomeFormPersonalizza;
     forms::userType(controllo(f, "txtPercMod1"), "32.5");  // the sand
     forms::userType(controllo(f, "txtPercMod2"), "67.5");
-    shell::designState().FormResponse = "3";
-    graficoPersonalizzato();
+    session::designState().FormResponse = "3";
+    questions::graficoPersonalizzato();
 
     const SlotAggregati& slot = slotAggregati();
     EXPECT_EQ(slot.percPeso[1], 32);
@@ -208,7 +208,7 @@ TEST_F(AfterMixSheets, CustomCombinationGradesAndChartsTheTypedPercentages) {
     EXPECT_EQ(sabbiaRiga["Peso"].toText(), "592");
 
     // Opened again, the sheet shows the custom percentages.
-    creaFrmPersonalizza();
+    questions::creaFrmPersonalizza();
     EXPECT_EQ(controllo(f, "lblDoAggregato1").caption, "32");
     EXPECT_EQ(controllo(f, "lblqtAggregato1").caption, "592");
 }
@@ -217,11 +217,11 @@ TEST_F(AfterMixSheets, CustomCombinationDoesNothingAfterANewDesignAnswer) {
     archivia({"G1", 32, 6.8});
     archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
     dueAggregati();
-    creaFrmPersonalizza();
-    forms::userType(controllo(nomeFormPersonalizza, "txtPercMod1"), "50");
-    shell::designState().FormResponse = "0";
-    graficoPersonalizzato();
+    questions::creaFrmPersonalizza();
+    forms::userType(controllo(questions::nomeFormPersonalizza, "txtPercMod1"), "50");
+    session::designState().FormResponse = "0";
+    questions::graficoPersonalizzato();
     EXPECT_EQ(slotAggregati().percPeso[1], 35);
-    EXPECT_TRUE(aperta(nomeFormPersonalizza));
+    EXPECT_TRUE(aperta(questions::nomeFormPersonalizza));
     EXPECT_EQ(conta("SELECT * FROM Grafico"), 0);
 }

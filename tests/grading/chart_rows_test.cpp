@@ -13,7 +13,7 @@ namespace {
 // ideal curve fall linearly from the coarsest position to the finest.
 void treAggregati() {
     SlotAggregati& slot = slotAggregati();
-    shell::designState().numeroDiAggregati = 3;
+    session::designState().numeroDiAggregati = 3;
     slot.ordineAggregati = {2, 1, 0, 6, 6, 6, 6, 6};
     slot.codiciAggregati = {"G", "M", "S"};
     slot.percVolume = {50, 30, 20};
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(ChartRows, UniEnMaxSize32WithThreeAggregates) {
     treAggregati();
-    scriviGrafico(shell::cnn1(), Combinazione::Automatica);
+    scriviGrafico(session::cnn1(), Combinazione::Automatica);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE Nome='prova'"), 53);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE Ordine=1"), 1);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE Ordine=2"), 5);
@@ -65,11 +65,11 @@ TEST_F(ChartRows, UniEnMaxSize32WithThreeAggregates) {
 
 TEST_F(ChartRows, QuarterPointsInterpolateBetweenSieves) {
     treAggregati();
-    shell::designState().dMax = 4;
+    session::designState().dMax = 4;
     auto& v = slotAggregati().vetAggregati;
     v[13][slotCombinato] = 50;  // 4 mm passes 50
     v[14][slotCombinato] = 70;  // 2 mm passes 30
-    scriviGrafico(shell::cnn1(), Combinazione::Automatica);
+    scriviGrafico(session::cnn1(), Combinazione::Automatica);
     EXPECT_DOUBLE_EQ(punto(2.5)["Reale"].toDouble(), 35);
     EXPECT_DOUBLE_EQ(punto(3)["Reale"].toDouble(), 40);
     EXPECT_DOUBLE_EQ(punto(3.5)["Reale"].toDouble(), 45);
@@ -79,9 +79,9 @@ TEST_F(ChartRows, QuarterPointsInterpolateBetweenSieves) {
 
 TEST_F(ChartRows, AstmSeriesHasTheSieveRowsAlone) {
     treAggregati();
-    shell::designState().TipoVagli = serieASTM;
-    shell::designState().dMax = 19.1;
-    scriviGrafico(shell::cnn1(), Combinazione::Automatica);
+    session::designState().TipoVagli = serieASTM;
+    session::designState().dMax = 19.1;
+    scriviGrafico(session::cnn1(), Combinazione::Automatica);
     EXPECT_EQ(conta("SELECT * FROM Grafico"), 24 + 3);
     EXPECT_EQ(punto(25)["Reale"].toDouble(), 100);
     EXPECT_EQ(punto(19.1)["rigaVagli"].toDouble(), 1);
@@ -90,7 +90,7 @@ TEST_F(ChartRows, AstmSeriesHasTheSieveRowsAlone) {
 TEST_F(ChartRows, HeaderNotesAndOneChartAtATime) {
     treAggregati();
     slotAggregati().primoPasso = 2;
-    scriviGrafico(shell::cnn1(), Combinazione::Automatica);
+    scriviGrafico(session::cnn1(), Combinazione::Automatica);
     db::Recordset testa = riga("SELECT * FROM Grafico WHERE Ordine=1");
     EXPECT_EQ(testa["CodiceAggregato"].toText(), "0,5");
     EXPECT_EQ(testa["QtAggregato"].toText(), "185 ");
@@ -98,8 +98,8 @@ TEST_F(ChartRows, HeaderNotesAndOneChartAtATime) {
     EXPECT_EQ(testa["Peso"].toText(), "1850");
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE Ordine=2 AND CodiceAggregato IS NULL"), 5);
 
-    shell::designState().nomeFile = "seconda";
-    scriviGrafico(shell::cnn1(), Combinazione::Personale);
+    session::designState().nomeFile = "seconda";
+    scriviGrafico(session::cnn1(), Combinazione::Personale);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE Nome<>'seconda'"), 0);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE descrizione='COMBINAZIONE DEGLI AGGREGATI'"), 1);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE descrizione LIKE 'Degli%'"), 0);  // never on a custom chart

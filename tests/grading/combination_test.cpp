@@ -71,11 +71,11 @@ TEST(SortingSlots, FinestFirstByDmaxAndFinenessModulus) {
     for (const Caso& c : casi) {
         slot() = SlotAggregati{};
         for (std::size_t s = 0; s < c.slots.size(); ++s) colonna(int(s), c.slots[s].first, c.slots[s].second);
-        shell::designState().numeroDiAggregati = static_cast<basic::Integer>(c.slots.size());
+        session::designState().numeroDiAggregati = static_cast<basic::Integer>(c.slots.size());
         ordinaVettori();
         for (std::size_t p = 0; p < 7; ++p) EXPECT_EQ(slot().ordineAggregati[p], c.ordine[p]) << p;
     }
-    shell::designState() = shell::DesignState{};
+    session::designState() = session::DesignState{};
 }
 
 // One step with a coarse member that always combines (fineness modulus 9)
@@ -84,7 +84,7 @@ class CombinationStep : public ::testing::Test {
 protected:
     testing_support::FreshSession session_;
     void SetUp() override {
-        shell::designState().TipoVagli = serieUNIEN;
+        session::designState().TipoVagli = serieUNIEN;
         slot().passoCorrente = 1;
         slot().ultimoPasso = 1;
         slot().primoPasso = -1;
@@ -112,7 +112,7 @@ TEST_F(CombinationStep, IdealCurvesAndTheirFinenessModulus) {
          {Caso{"Fuller", 2, 32, {0, 0, 0.5}, 5.7367}, Caso{"Bolomey", 2, 32, {12, 0, 0.5}, 5.0483},
           Caso{"Cubica", 2, 32, {0, 0, 1.0 / 3}, 4.7586}, Caso{"Fuller con cemento", 2, 32, {0, 15.909, 0.5}, 6.5825},
           Caso{"ASTM 19.1", 1, 19.1, {0, 0, 0.5}, 4.8019}, Caso{"ASTM 100", 1, 100, {0, 0, 0.5}, 7.1133}}) {
-        shell::designState().TipoVagli = c.tipo;
+        session::designState().TipoVagli = c.tipo;
         EXPECT_NEAR(moduloIdeale(c.D, c.curva), c.F, 5e-5) << c.nome;
     }
 }
@@ -191,8 +191,8 @@ TEST(BolomeyConstant, ByConsistencyAndAggregateType) {
 
 TEST(IdealCurveOfTheDesign, CementShareOnlyWithCementDosage) {
     const testing_support::FreshSession session;
-    shell::DesignState& s = shell::designState();
-    s = shell::DesignState{};
+    session::DesignState& s = session::designState();
+    s = session::DesignState{};
     s.qtCemento = 350;
     s.qtAggregato = 1850;
     s.grafico = "Cubica";
@@ -202,7 +202,7 @@ TEST(IdealCurveOfTheDesign, CementShareOnlyWithCementDosage) {
     EXPECT_NEAR(curvaDelDesign()->CbP, 15.909, 5e-4);
     s.grafico = "fuller";
     EXPECT_FALSE(curvaDelDesign().has_value());
-    s = shell::DesignState{};
+    s = session::DesignState{};
 }
 
 using AutomaticCombination = GradingTest;
@@ -283,13 +283,13 @@ TEST_F(AutomaticCombination, ZeroDensitiesGiveNoWeightsInsteadOfADivisionByZero)
 }
 
 TEST_F(AutomaticCombination, AMissingOrSizelessAggregateIsNamedAndNothingIsWritten) {
-    shell::cnn1().execute("INSERT INTO Grafico (Nome, Ordine, descrizione) VALUES ('altro', 2, 'x')");
+    session::cnn1().execute("INSERT INTO Grafico (Nome, Ordine, descrizione) VALUES ('altro', 2, 'x')");
     archivia({"GROSSO", 32, 6.8});
     archivia({"SENZADMAX", 0, 2.9});
     for (const char* mancante : {"SPARITO", "SENZADMAX"}) {
         slot().codiciAggregati[0] = "GROSSO";
         slot().codiciAggregati[1] = mancante;
-        shell::designState().numeroDiAggregati = 2;
+        session::designState().numeroDiAggregati = 2;
         try {
             ricavaDatiFinali();
             ADD_FAILURE() << "no error for " << mancante;

@@ -16,10 +16,10 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/question_families.h"
-#include "shell/config.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
-#include "shell/report_windows.h"
+#include "session/config.h"
+#include "session/connection.h"
+#include "session/design_state.h"
+#include "sheets/report_windows.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
 
@@ -46,11 +46,11 @@ protected:
         port_ = session_->port();
         testing_support::writeDatabase(folder_, "grading", testing_support::schemaScript());
         testing_support::openDesignConnection();
-        shell::registerReportWindows();
+        sheets::registerReportWindows();
         questions::registraFamiglie();
 
-        shell::DesignState& s = shell::designState();
-        s = shell::DesignState{};
+        session::DesignState& s = session::designState();
+        s = session::DesignState{};
         s.nomeFile = "prova";
         s.TipoVagli = grading::serieUNIEN;
         s.dMax = 32;
@@ -75,7 +75,7 @@ protected:
             segni += ",?";
             valori.emplace_back(a.trattenuto[static_cast<std::size_t>(i)]);
         }
-        shell::cnn1().execute("INSERT INTO aggregati (" + colonne + ") VALUES (" + segni + ")", valori);
+        session::cnn1().execute("INSERT INTO aggregati (" + colonne + ") VALUES (" + segni + ")", valori);
     }
 
     // Archives the aggregates and gives their codes to the design, in order.
@@ -85,14 +85,14 @@ protected:
             archivia(a);
             grading::slotAggregati().codiciAggregati[static_cast<std::size_t>(slot++)] = a.codice;
         }
-        shell::designState().numeroDiAggregati = static_cast<basic::Integer>(slot);
+        session::designState().numeroDiAggregati = static_cast<basic::Integer>(slot);
     }
 
     static long long conta(const std::string& sql, const db::Params& params = {}) {
-        return shell::cnn1().query(sql, params).recordCount();
+        return session::cnn1().query(sql, params).recordCount();
     }
     static db::Recordset riga(const std::string& sql, const db::Params& params = {}) {
-        db::Recordset r = shell::cnn1().query(sql, params);
+        db::Recordset r = session::cnn1().query(sql, params);
         EXPECT_FALSE(r.eof()) << sql;
         return r;
     }

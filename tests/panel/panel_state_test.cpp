@@ -3,28 +3,28 @@
 
 #include "panel/panel_lines.h"
 #include "panel_fixture.h"
-#include "shell/design_fields.h"
+#include "session/design_fields.h"
 
 namespace {
 
-using shell::designState;
+using session::designState;
 
 // Every limit and every other field set to something no method writes.
 void fillState() {
-    for (const auto& field : shell::designFields()) {
+    for (const auto& field : session::designFields()) {
         switch (field.kind()) {
-        case shell::FieldKind::Integer: field.set(designState(), "7"); break;
-        case shell::FieldKind::Double: field.set(designState(), "0.45"); break;
-        case shell::FieldKind::String: field.set(designState(), "x"); break;
-        case shell::FieldKind::Boolean: field.set(designState(), "True"); break;
+        case session::FieldKind::Integer: field.set(designState(), "7"); break;
+        case session::FieldKind::Double: field.set(designState(), "0.45"); break;
+        case session::FieldKind::String: field.set(designState(), "x"); break;
+        case session::FieldKind::Boolean: field.set(designState(), "True"); break;
         }
     }
 }
 
 // The names of the fields whose text differs from the snapshot.
-std::string changedFields(const shell::DesignState& before) {
+std::string changedFields(const session::DesignState& before) {
     std::string changed;
-    for (const auto& field : shell::designFields()) {
+    for (const auto& field : session::designFields()) {
         if (field.get(designState()) != field.get(before)) changed += std::string(field.name) + " ";
     }
     return changed;
@@ -48,7 +48,7 @@ TEST_F(PanelTest, FourLinesGiveTheirLimitBackWhenCleared) {
     for (const auto& reset : resets) {
         fresh();
         fillState();
-        const shell::DesignState before = designState();
+        const session::DesignState before = designState();
         reset.show();
         EXPECT_EQ(changedFields(before), "") << reset.method;
         reset.clear();
@@ -60,7 +60,7 @@ TEST_F(PanelTest, FourLinesGiveTheirLimitBackWhenCleared) {
 
 TEST_F(PanelTest, NoOtherLineWritesTheState) {
     fillState();
-    const shell::DesignState before = designState();
+    const session::DesignState before = designState();
     panel::getArm("");
     panel::getTpoCemento("");
     panel::getCodCemento("");

@@ -8,7 +8,7 @@
 namespace {
 
 using panel::sfondo;
-using shell::designState;
+using session::designState;
 
 struct Line {
     const char* what;
@@ -225,7 +225,7 @@ TEST_F(PanelTest, PaintedFromTheStateAlone) {
     panel::getACVapore(0.45);
     panel::getFine(true);
     const std::string before = shown();
-    const shell::DesignState state = designState();
+    const session::DesignState state = designState();
 
     sfondo().unload();
     EXPECT_EQ(caption("lblTpoCemento"), "");

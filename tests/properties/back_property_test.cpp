@@ -21,7 +21,7 @@ struct Straight {
 };
 
 // A design answered straight through, from Nuovo to its end.
-Straight answerStraight(shell::Edition edition, std::mt19937& random) {
+Straight answerStraight(session::Edition edition, std::mt19937& random) {
     Straight s;
     Walk walk(edition);
     const Step nuovo{"menu Nuovo", {}};
@@ -52,7 +52,7 @@ std::optional<std::size_t> shownAt(const Straight& s, std::size_t i, int depth) 
     return std::nullopt;
 }
 
-std::string describe(const Road& road, shell::Edition edition, std::size_t i, int backs, std::size_t branch) {
+std::string describe(const Road& road, session::Edition edition, std::size_t i, int backs, std::size_t branch) {
     std::ostringstream out;
     out << "road of " << road.size() << " steps, Back " << backs << " times after step " << i << ", then from step "
         << branch << "; the road as a script:\n"
@@ -60,11 +60,11 @@ std::string describe(const Road& road, shell::Edition edition, std::size_t i, in
     return out.str();
 }
 
-class BackProperty : public ::testing::TestWithParam<shell::Edition> {};
+class BackProperty : public ::testing::TestWithParam<session::Edition> {};
 
 TEST_P(BackProperty, BackThenAnyAnswersEqualsTheStraightRunOfTheAnswersThatStand) {
-    const shell::Edition edition = GetParam();
-    std::mt19937 random(walkSeed() + (edition == shell::Edition::Earlier ? 1 : 0));
+    const session::Edition edition = GetParam();
+    std::mt19937 random(walkSeed() + (edition == session::Edition::Earlier ? 1 : 0));
     const int walks = walkCount(40);
     // Walks with a Back to press, and straight roads that saved a design:
     // a run where none do shows nothing of Back or of the saved rows.
@@ -133,8 +133,8 @@ TEST_P(BackProperty, BackThenAnyAnswersEqualsTheStraightRunOfTheAnswersThatStand
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, BackProperty,
-                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier), [](const auto& info) {
-                             return info.param == shell::Edition::Current ? "Current" : "Earlier";
+                         ::testing::Values(session::Edition::Current, session::Edition::Earlier), [](const auto& info) {
+                             return info.param == session::Edition::Current ? "Current" : "Earlier";
                          });
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
-#include "shell/design_fields.h"
-#include "shell/design_state.h"
+#include "session/design_fields.h"
+#include "session/design_state.h"
 #include "support/scratch_database.h"
 #include "wizard/form_stack.h"
 
@@ -54,8 +54,8 @@ std::string flag(bool on, const char* name) { return on ? std::string(" ") + nam
 
 }  // namespace
 
-std::string asScript(const Road& road, shell::Edition edition) {
-    std::string script = edition == shell::Edition::Earlier ? "edition earlier\n" : "";
+std::string asScript(const Road& road, session::Edition edition) {
+    std::string script = edition == session::Edition::Earlier ? "edition earlier\n" : "";
     script += "sql " + archivioAggregati() + "\n";
     for (const Step& s : road) {
         for (forms::MsgResult r : s.replies) script += "reply " + replyWord(r) + "\n";
@@ -93,7 +93,7 @@ std::vector<forms::MsgResult> WalkPort::takeGiven() {
     return given;
 }
 
-Walk::Walk(shell::Edition edition) : edition_(edition), port_(std::make_shared<WalkPort>()) {
+Walk::Walk(session::Edition edition) : edition_(edition), port_(std::make_shared<WalkPort>()) {
     headless::Options options;
     options.edition = edition;
     options.templateDatabase = testing_support::templateDatabaseFile();
@@ -231,7 +231,7 @@ std::optional<std::string> Walk::nextAnswer(std::mt19937& random) {
     } catch (const headless::CommandError&) {
         return std::nullopt;
     }
-    const std::string& code = shell::designState().TabForm;
+    const std::string& code = session::designState().TabForm;
     // The after-mix menu: the design is complete.
     if (code == "28") return std::nullopt;
     if (front->name() == lastFront_) {
@@ -285,8 +285,9 @@ std::optional<std::string> Walk::nextAnswer(std::mt19937& random) {
 Observation Walk::observe() const {
     Observation o;
     std::ostringstream out;
-    const shell::DesignState& state = shell::designState();
-    for (const shell::FieldRef& f : shell::designFields()) out << "state " << f.name << " = " << f.get(state) << "\n";
+    const session::DesignState& state = session::designState();
+    for (const session::FieldRef& f : session::designFields())
+        out << "state " << f.name << " = " << f.get(state) << "\n";
     o.depth = wizard::contaForm();
     out << "stack " << o.depth << "\n";
     for (const forms::Window* w : forms::app().loadedWindows()) {

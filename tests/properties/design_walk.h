@@ -23,7 +23,7 @@ struct Step {
 using Road = std::vector<Step>;
 
 // A road as a scenario script, for reproducing a failure by hand.
-std::string asScript(const Road& road, shell::Edition edition);
+std::string asScript(const Road& road, session::Edition edition);
 
 // Answers Yes/No boxes from a queue; when exploring, draws the answer at
 // random and writes it down. Records every text shown.
@@ -56,7 +56,7 @@ struct Observation {
 // and a gravel in the archive.
 class Walk {
 public:
-    explicit Walk(shell::Edition edition);
+    explicit Walk(session::Edition edition);
 
     void play(const Step& step);
     // Carries out the line, drawing the answers to its Yes/No boxes.
@@ -94,7 +94,7 @@ public:
 private:
     void perform(Step& step);
 
-    shell::Edition edition_;
+    session::Edition edition_;
     std::shared_ptr<WalkPort> port_;
     std::unique_ptr<headless::Program> program_;
     std::string lastFront_;

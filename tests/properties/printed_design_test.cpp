@@ -17,7 +17,7 @@
 #include "platform/forms/application.h"
 #include "properties/design_walk.h"
 #include "properties/walk_settings.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace properties {
 namespace {
@@ -184,7 +184,7 @@ Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
             act("click frmQuery29.cmdConferm");
             continue;
         }
-        const shell::DesignState& state = shell::designState();
+        const session::DesignState& state = session::designState();
         const std::string code = walk.frontQuestion().empty() ? "" : state.TabForm;
         if (code == "22") act("answer PROVA");
         else if (code == "23") act("answer S");
@@ -238,11 +238,11 @@ std::string disagreements(const Printed& p) {
     return out.str();
 }
 
-class PrintedDesign : public ::testing::TestWithParam<shell::Edition> {};
+class PrintedDesign : public ::testing::TestWithParam<session::Edition> {};
 
 TEST_P(PrintedDesign, AgreesWithItselfOnEverySheetThePanelAndTheSavedRows) {
-    const shell::Edition edition = GetParam();
-    std::mt19937 random(walkSeed() + (edition == shell::Edition::Earlier ? 21 : 20));
+    const session::Edition edition = GetParam();
+    std::mt19937 random(walkSeed() + (edition == session::Edition::Earlier ? 21 : 20));
     const int walks = walkCount(40) / 3;
     int printed = 0, charts = 0, batches = 0;
     for (int n = 0; n < walks; ++n) {
@@ -263,8 +263,8 @@ TEST_P(PrintedDesign, AgreesWithItselfOnEverySheetThePanelAndTheSavedRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, PrintedDesign,
-                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier), [](const auto& info) {
-                             return info.param == shell::Edition::Current ? "Current" : "Earlier";
+                         ::testing::Values(session::Edition::Current, session::Edition::Earlier), [](const auto& info) {
+                             return info.param == session::Edition::Current ? "Current" : "Earlier";
                          });
 
 }  // namespace

@@ -49,11 +49,11 @@ std::string shownWindows() {
     return names;
 }
 
-class RandomWalk : public ::testing::TestWithParam<shell::Edition> {};
+class RandomWalk : public ::testing::TestWithParam<session::Edition> {};
 
 TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
-    const shell::Edition edition = GetParam();
-    std::mt19937 random(walkSeed() + (edition == shell::Edition::Earlier ? 11 : 10));
+    const session::Edition edition = GetParam();
+    std::mt19937 random(walkSeed() + (edition == session::Edition::Earlier ? 11 : 10));
     const int walks = walkCount(40);
     for (int n = 0; n < walks; ++n) {
         Walk walk(edition);
@@ -92,9 +92,9 @@ TEST_P(RandomWalk, NoStepEndsInAnErrorOrWithoutAWayOn) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, RandomWalk, ::testing::Values(shell::Edition::Current, shell::Edition::Earlier),
-                         [](const auto& info) {
-                             return info.param == shell::Edition::Current ? "Current" : "Earlier";
+INSTANTIATE_TEST_SUITE_P(BothEditions, RandomWalk,
+                         ::testing::Values(session::Edition::Current, session::Edition::Earlier), [](const auto& info) {
+                             return info.param == session::Edition::Current ? "Current" : "Earlier";
                          });
 
 }  // namespace

@@ -40,7 +40,7 @@ TEST_F(ExposureRequirements, ClassLimitOnTheCurveOfTheDesign) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls + std::string(" ") + c.specimens + (c.air ? " air" : ""));
         fresh();
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.classeEsposizione = c.cls;
         s.TipoNorma = c.norma;
         s.Cubici = c.specimens;
@@ -60,7 +60,7 @@ TEST_F(ExposureRequirements, ClassLimitOnTheCurveOfTheDesign) {
 }
 
 TEST_F(ExposureRequirements, ShowsTheClassAndTheStrengthLimit) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.classeEsposizione = "XC4";
     s.valClasseEsposizione = 0.5;
     s.kDelta = 3.5;
@@ -95,7 +95,7 @@ TEST_F(ExposureRequirements, SteamLimitFollowsTheAirReduction) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.Vapore = c.steam;
         s.acVapOri = c.acVapOri;
         s.additivoAerante = c.air;

@@ -40,7 +40,7 @@ TEST_F(FinalStrength, StrengthOfTheCurveAtTheGoverningRatio) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.CenereOFumo = c.addition;
         s.additivoAerante = c.air;
         s.valRiduzioneAerante = c.air ? 20 : 0;
@@ -70,7 +70,7 @@ TEST_F(FinalStrength, NoCurvePointAtTheRatioStopsTheStep) {
 
 // The design of these cases: class limit 0.55 (rckCE 35), required strength
 // 30 with kDelta 3.5 and its limit 0.66.
-void steamDesign(shell::DesignState& s) {
+void steamDesign(session::DesignState& s) {
     s.Vapore = true;
     s.kDelta = 3.5;
     s.rckSel = 30;
@@ -80,7 +80,7 @@ void steamDesign(shell::DesignState& s) {
 }
 
 TEST_F(FinalStrength, SteamCuredFinalStrength) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     steamDesign(s);
     calcolaRckFinale();
     panel::mostraResistenzaFinale();
@@ -91,7 +91,7 @@ TEST_F(FinalStrength, SteamCuredFinalStrength) {
     EXPECT_EQ(caption("lblRckFinale"), "Rck*: 45 N/mm²");
 
     fresh();
-    shell::DesignState& nuovo = state();
+    session::DesignState& nuovo = state();
     steamDesign(nuovo);
     nuovo.ACRcksel = 0.5;
     calcolaRckFinale();
@@ -124,7 +124,7 @@ TEST_F(FinalStrength, FlexuralLimit) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.answer) + " addition " + std::to_string(c.addition) + (c.air ? " air" : ""));
         fresh();
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.FormResponse = c.answer;
         s.Kf = c.Kf;
         s.CenereOFumo = c.addition;
@@ -140,7 +140,7 @@ TEST_F(FinalStrength, FlexuralLimit) {
 }
 
 TEST_F(FinalStrength, FlexuralStrengthBeyondTheCurveTakesItsLowestRatio) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.Kf = 0.7;
     s.ACRiferimento = 0.55;
     limiteFlessione(8);

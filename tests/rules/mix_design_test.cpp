@@ -22,7 +22,7 @@ TEST_F(MixDesign, FlexuralAndTensileStrength) {
         {"Cilindrici", 17, false, 3.22, 1.93, 0.6},  // R = 21.25
     };
     for (const Case& c : cases) {
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.Aggregato = "Naturale";
         s.Cubici = c.specimens;
         s.rckFinale = c.rckFinale;
@@ -37,7 +37,7 @@ TEST_F(MixDesign, FlexuralAndTensileStrength) {
     }
 
     // Crushed aggregate, and a type that is neither keeps the factor.
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.additivoAerante = false;
     s.Cubici = "Cubici";
     s.rckFinale = 40;
@@ -66,7 +66,7 @@ TEST_F(MixDesign, StandardShrinkage) {
         {0.42, 1850, 0, 7},                              // no binder: kept
     };
     for (const Case& c : cases) {
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.ACRiferimento = c.ratio;
         s.qtAggregato = c.aggregate;
         s.qtCemento = c.binder;
@@ -93,7 +93,7 @@ TEST_F(MixDesign, MaximumTemperatureRise) {
         {"CEM II/A-L", 0, 37},  // key CEM II/A, 280
     };
     for (const Case& c : cases) {
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.tpoCemento = c.type;
         s.codCemento = "42.5 R";
         s.CenereOFumo = c.addition;

@@ -35,7 +35,7 @@ TEST_F(MixQuantities, WaterOfTheSizeRowAndTheSlumpBand) {
         {40, 12, 0, 0, -10, 170},  // natural aggregate
     };
     for (const Case& c : cases) {
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.dMax = c.dMax;
         s.slumpCent = c.slumpCent;
         s.perdLavSlump = c.loss;
@@ -48,7 +48,7 @@ TEST_F(MixQuantities, WaterOfTheSizeRowAndTheSlumpBand) {
 }
 
 TEST_F(MixQuantities, QuantitiesOfOneCubicMetre) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.dMax = 40;
     s.slumpCent = 12;  // 180 l of water, 2 % trapped air
     s.ACRiferimento = 0.5;
@@ -67,7 +67,7 @@ TEST_F(MixQuantities, QuantitiesOfOneCubicMetre) {
     EXPECT_EQ(caption("lblCV"), "");
 
     fresh();
-    shell::DesignState& conAria = state();
+    session::DesignState& conAria = state();
     conAria.dMax = 40;
     conAria.slumpCent = 12;
     conAria.ACRiferimento = 0.5;
@@ -102,7 +102,7 @@ TEST_F(MixQuantities, WaterReducerSilicaFumeAndBinderSplit) {
     for (const Case& c : cases) {
         SCOPED_TRACE("addition " + std::to_string(c.addition) + " reducer " + std::to_string(c.reducer));
         fresh();
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.dMax = 40;
         s.slumpCent = c.reducer ? 21 : 12;  // 200 l with the reducer, else 180
         s.CenereOFumo = c.addition;
@@ -129,7 +129,7 @@ TEST_F(MixQuantities, MissingOrEmptyReferenceValueLeavesTheQuantities) {
     };
     for (const Case& c : cases) {
         fresh();
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.dMax = c.dMax;
         s.slumpCent = c.slumpCent;
         s.ACRiferimento = 0.5;
@@ -148,7 +148,7 @@ TEST_F(MixQuantities, MissingOrEmptyReferenceValueLeavesTheQuantities) {
 }
 
 TEST_F(MixQuantities, SixteenBitLimits) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     // 330 l of water: 330 × 100 does not fit 16 bits, the water does.
     s.dMax = 10;
     s.slumpCent = 16;

@@ -6,7 +6,7 @@
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 #include "support/fixture_rows.h"
 #include "support/scratch_database.h"
 
@@ -88,7 +88,7 @@ void RulesTest::fresh() {
 
 void RulesTest::TearDown() { session_.reset(); }
 
-void RulesTest::sql(const std::string& statement) { shell::cnn1().execute(statement); }
+void RulesTest::sql(const std::string& statement) { session::cnn1().execute(statement); }
 
 const std::string& RulesTest::caption(const std::string& label) {
     return testing_support::pannelloDipinto().control(label).caption;

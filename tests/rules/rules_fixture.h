@@ -13,7 +13,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/forms/messages.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
@@ -28,7 +28,7 @@ protected:
     // the one before are gone.
     void fresh();
 
-    static shell::DesignState& state() { return shell::designState(); }
+    static session::DesignState& state() { return session::designState(); }
     // A statement on the fixture database (fixture rows of one test).
     void sql(const std::string& statement);
     static const std::string& caption(const std::string& label);

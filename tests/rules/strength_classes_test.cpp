@@ -33,7 +33,7 @@ TEST_F(StrengthClasses, FinalStrengthRoundsUpToAClassPlusTheMargin) {
     for (const FinalCase& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.TipoNorma = c.norma;
         s.Cubici = c.specimens;
         s.kDelta = c.kDelta;
@@ -59,7 +59,7 @@ TEST_F(StrengthClasses, RatioOfTheClass) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fresh();
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.kDelta = 3.5;
         s.rckFinale = 37;
         s.additivoAerante = c.air;
@@ -73,7 +73,7 @@ TEST_F(StrengthClasses, RatioOfTheClass) {
 }
 
 TEST_F(StrengthClasses, WhatGovernsKeepsItsStrengthOrRatio) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.kDelta = 3.5;
 
     // The required strength governs: rckSel + margin whatever the rounding gave.
@@ -104,7 +104,7 @@ TEST_F(StrengthClasses, WhatGovernsKeepsItsStrengthOrRatio) {
 }
 
 TEST_F(StrengthClasses, NoPointForTheClassTakesOneClassLower) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.kDelta = 3.5;
     s.ACRcksel = 1.9;
     s.ACRiferimento = 2;
@@ -155,7 +155,7 @@ TEST_F(StrengthClasses, StrengthReachableAtFormworkRemoval) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.Cubici = c.specimens;
         s.ggScassero = 3;
         s.varTempScassero = 60;

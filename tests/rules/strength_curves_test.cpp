@@ -110,7 +110,7 @@ TEST_F(StrengthCurves, GoverningRatioIsTheLeastLimit) {
         {0, 0, 0, 0, 0, 0, 2},
     };
     for (const Case& c : cases) {
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.ACRiferimento = 0.3;  // plays no part
         s.valClasseEsposizione = c.exposure;
         s.ACRiferimentoVap = c.steam;

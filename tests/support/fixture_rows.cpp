@@ -16,9 +16,9 @@ void writeLinearCurves(db::Connection& conn, std::span<const LinearCurve> curves
     conn.commit();
 }
 
-shell::DesignState& newCubesDesign() {
-    shell::DesignState& s = shell::designState();
-    s = shell::nuovoProgetto(shell::DesignState{});
+session::DesignState& newCubesDesign() {
+    session::DesignState& s = session::designState();
+    s = session::nuovoProgetto(session::DesignState{});
     s.Cubici = "Cubici";
     s.tpoCemento = "CEM I";
     s.codCemento = "42.5 R";

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "platform/db/connection.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace testing_support {
 
@@ -37,6 +37,6 @@ void writeLinearCurves(db::Connection& conn, std::span<const LinearCurve> curves
 
 // The design state of a new design: every field cleared, the mix data
 // zeroed and the initial values in place; cubes of CEM I 42.5 R.
-shell::DesignState& newCubesDesign();
+session::DesignState& newCubesDesign();
 
 }  // namespace testing_support

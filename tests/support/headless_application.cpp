@@ -5,7 +5,7 @@
 
 namespace testing_support {
 
-FreshSession::FreshSession(shell::Edition edition)
+FreshSession::FreshSession(session::Edition edition)
     : session_(edition), port_(std::make_shared<forms::QueueMessagePort>()) {
     forms::app().setMessagePort(port_);
 }

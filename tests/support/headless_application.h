@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/forms/messages.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace testing_support {
 
@@ -15,11 +15,11 @@ namespace testing_support {
 // records what is shown and answers from a queue.
 class FreshSession {
 public:
-    explicit FreshSession(shell::Edition edition = shell::Edition::Current);
+    explicit FreshSession(session::Edition edition = session::Edition::Current);
     const std::shared_ptr<forms::QueueMessagePort>& port() const { return port_; }
 
 private:
-    shell::Session session_;
+    session::Session session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };
 

@@ -3,13 +3,13 @@
 // design state (a test that writes lines outside an event reads them here).
 
 #include "panel/summary_panel.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace testing_support {
 
 inline panel::frmSfondo& pannelloDipinto() {
     panel::frmSfondo& pannello = panel::sfondo();
-    pannello.mostra(shell::designState());
+    pannello.mostra(session::designState());
     return pannello;
 }
 

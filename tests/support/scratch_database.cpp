@@ -6,16 +6,16 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "shell/config.h"
-#include "shell/connection.h"
+#include "session/config.h"
+#include "session/connection.h"
 
 namespace testing_support {
 
 namespace {
 
 void configure(const ScratchFolder& folder, const std::string& name) {
-    shell::config() = shell::Config{folder.withSeparator(), name, false};
-    std::filesystem::remove(shell::databaseFile());
+    session::config() = session::Config{folder.withSeparator(), name, false};
+    std::filesystem::remove(session::databaseFile());
 }
 
 }  // namespace
@@ -34,9 +34,9 @@ const std::string& schemaScript() {
 void writeDatabase(const ScratchFolder& folder, const std::string& name, const std::string& script,
                    const std::function<void(db::Connection&)>& rows) {
     configure(folder, name);
-    createDatabaseFile(shell::databaseFile());
+    createDatabaseFile(session::databaseFile());
     db::Connection conn;
-    conn.open(shell::databaseFile());
+    conn.open(session::databaseFile());
     conn.executeScript(script);
     if (rows) rows(conn);
 }
@@ -50,16 +50,16 @@ std::string templateDatabaseFile() {
 void copyTemplateDatabase(const ScratchFolder& folder, const std::string& name) {
     const std::string templateDb = templateDatabaseFile();
     configure(folder, name);
-    std::filesystem::copy_file(templateDb, shell::databaseFile());
+    std::filesystem::copy_file(templateDb, session::databaseFile());
 }
 
 void useDatabase(const ScratchFolder& folder, const std::string& name) {
-    shell::config() = shell::Config{folder.withSeparator(), name, false};
+    session::config() = session::Config{folder.withSeparator(), name, false};
 }
 
 db::Connection& openDesignConnection() {
-    shell::apriConnessioneDesign();
-    return shell::cnn1();
+    session::apriConnessioneDesign();
+    return session::cnn1();
 }
 
 }  // namespace testing_support

@@ -1,6 +1,6 @@
 #pragma once
 // Databases of a test's own in a scratch folder, configured as the
-// program's database (shell::config()).
+// program's database (session::config()).
 
 #include <functional>
 #include <string>

@@ -90,7 +90,7 @@ TEST_F(DispatcherTest, BackWalksTheStackOneWindowAtATime) {
 TEST_F(DispatcherTest, BackPutsTheDesignBackAsTheWindowFoundIt) {
     nuovo();
     answer("frmQuery2", "1");
-    const shell::DesignState asked = state();
+    const session::DesignState asked = state();
     const std::string curingLine = panel("lblVapore1");
     answer("frmQuery3", "2");
     answer("frmQuery3_v", "1");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "panel/panel_lines.h"
-#include "shell/design_fields.h"
+#include "session/design_fields.h"
 #include "support/painted_panel.h"
 #include "wizard/wizard_fixture.h"
 
@@ -16,17 +16,17 @@ namespace {
 class NewDesign : public WizardTest {
 protected:
     // Every field as Nuovo leaves it, by name.
-    static std::map<std::string, std::string> fieldsAfterNuovo(const shell::DesignState& before) {
+    static std::map<std::string, std::string> fieldsAfterNuovo(const session::DesignState& before) {
         state() = before;
         nuovo();
         std::map<std::string, std::string> after;
-        for (const auto& field : shell::designFields()) after[std::string(field.name)] = field.get(state());
+        for (const auto& field : session::designFields()) after[std::string(field.name)] = field.get(state());
         return after;
     }
 };
 
-bool carriedOver(const shell::FieldRef& field) {
-    const auto carried = shell::campiRiportati();
+bool carriedOver(const session::FieldRef& field) {
+    const auto carried = session::campiRiportati();
     return std::find(carried.begin(), carried.end(), field.member) != carried.end();
 }
 
@@ -34,19 +34,19 @@ bool carriedOver(const shell::FieldRef& field) {
 // design gives it: the fields a design carries over keep their values,
 // every other field is as Nuovo leaves a program just started.
 TEST_F(NewDesign, CarriesOverItsFieldsAndStartsEveryOtherAfresh) {
-    const auto fresh = fieldsAfterNuovo(shell::DesignState{});
-    shell::DesignState before;
-    for (const auto& field : shell::designFields()) {
+    const auto fresh = fieldsAfterNuovo(session::DesignState{});
+    session::DesignState before;
+    for (const auto& field : session::designFields()) {
         const std::string name(field.name);
         switch (field.kind()) {
-        case shell::FieldKind::Integer: field.set(before, fresh.at(name) == "7" ? "8" : "7"); break;
-        case shell::FieldKind::Double: field.set(before, fresh.at(name) == "0.45" ? "0.46" : "0.45"); break;
-        case shell::FieldKind::String: field.set(before, fresh.at(name) + "old"); break;
-        case shell::FieldKind::Boolean: field.set(before, fresh.at(name) == "True" ? "False" : "True"); break;
+        case session::FieldKind::Integer: field.set(before, fresh.at(name) == "7" ? "8" : "7"); break;
+        case session::FieldKind::Double: field.set(before, fresh.at(name) == "0.45" ? "0.46" : "0.45"); break;
+        case session::FieldKind::String: field.set(before, fresh.at(name) + "old"); break;
+        case session::FieldKind::Boolean: field.set(before, fresh.at(name) == "True" ? "False" : "True"); break;
         }
     }
     const auto after = fieldsAfterNuovo(before);
-    for (const auto& field : shell::designFields()) {
+    for (const auto& field : session::designFields()) {
         const std::string name(field.name);
         EXPECT_EQ(after.at(name), carriedOver(field) ? field.get(before) : fresh.at(name)) << name;
     }
@@ -55,7 +55,7 @@ TEST_F(NewDesign, CarriesOverItsFieldsAndStartsEveryOtherAfresh) {
 // A new design starts from the program's start values but for the
 // standard, two limits, the strength percentages and the window asking.
 TEST_F(NewDesign, StartsFromTheStartValuesWithItsOwnStandardLimitsAndPercentages) {
-    const shell::DesignState start;
+    const session::DesignState start;
     const auto fresh = fieldsAfterNuovo(start);
     const std::map<std::string, std::string> ownValues = {
         {"TabForm", "2"},        {"TipoNorma", "1"},      {"ACImpermeabile", "2"}, {"ACRiferimentoPrec", "2"},
@@ -63,7 +63,7 @@ TEST_F(NewDesign, StartsFromTheStartValuesWithItsOwnStandardLimitsAndPercentages
         {"modRck28gg", "100"},   {"modTemp1gg5", "100"},  {"modTemp3gg5", "100"},  {"modTemp7gg5", "100"},
         {"modTemp28gg5", "100"}, {"modTemp1gg35", "100"}, {"modTemp3gg35", "100"}, {"modTemp7gg35", "100"},
         {"modTemp28gg35", "100"}};
-    for (const auto& field : shell::designFields()) {
+    for (const auto& field : session::designFields()) {
         const std::string name(field.name);
         EXPECT_EQ(fresh.at(name), ownValues.contains(name) ? ownValues.at(name) : field.get(start)) << name;
     }

@@ -78,15 +78,15 @@ TEST_F(SetupAnswersTest, SteamCycleAnswersStoreKeysAndTexts) {
     struct Case {
         const char* window;
         const char* answer;
-        std::string shell::DesignState::*key;
-        std::string shell::DesignState::*text;
+        std::string session::DesignState::*key;
+        std::string session::DesignState::*text;
         const char* label;
         const char* expectedKey;
         const char* stored;
         const char* shown;
         const char* next;
     };
-    using S = shell::DesignState;
+    using S = session::DesignState;
     const Case cases[] = {
         {"frmQuery3_v", "1", &S::vaporePres, &S::deVaporePres, "lblVapore2", "1", "t: meno di 1 ", "t: meno di 1 ",
          "frmQuery3_v_x"},

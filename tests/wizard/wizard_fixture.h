@@ -14,7 +14,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
 #include "questions/question_families.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 #include "support/headless_application.h"
 #include "support/painted_panel.h"
 #include "wizard/dispatch_table.h"
@@ -36,7 +36,7 @@ protected:
         forms::app().registerForm(name, [name] { return std::make_unique<forms::Window>(name); });
     }
 
-    static shell::DesignState& state() { return shell::designState(); }
+    static session::DesignState& state() { return session::designState(); }
 
     // Nuovo, as far as the dispatcher sees it.
     static void nuovo() { dispatch("0"); }

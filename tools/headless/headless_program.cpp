@@ -14,9 +14,9 @@
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
-#include "shell/config.h"
+#include "session/config.h"
 #include "shell/startup.h"
-#include "shell/working_database.h"
+#include "storage/working_database.h"
 
 namespace headless {
 
@@ -60,9 +60,9 @@ Program::Program(const Options& options) {
     if (options.database == "fresh" && !hasPathLine(options.iniLines)) {
         if (!fs::exists(options.templateDatabase))
             throw CommandError("database di partenza assente: " + options.templateDatabase);
-        const shell::Config planned = shell::parseIni(ini);
+        const session::Config planned = session::parseIni(ini);
         try {
-            shell::creaDaModello(options.templateDatabase, planned.PATH + planned.DB + ".sqlite");
+            storage::creaDaModello(options.templateDatabase, planned.PATH + planned.DB + ".sqlite");
         } catch (const std::system_error&) {
             // The program's start tells the user why.
         }
@@ -70,7 +70,7 @@ Program::Program(const Options& options) {
 
     basic::setDecimalSeparator(options.decimalSeparator);
     // A new run of the program: a session of its own.
-    session_ = std::make_unique<shell::Session>(options.edition);
+    session_ = std::make_unique<session::Session>(options.edition);
     forms::app().setMessagePort(options.port ? options.port : std::make_shared<forms::QueueMessagePort>());
     shell::StartOptions start;
     start.iniFolders = {folder_.string()};
@@ -116,7 +116,7 @@ void Program::act(const std::string& line) {
 }
 
 db::Connection& Program::connessioneScript() {
-    const std::string file = shell::databaseFile();
+    const std::string file = session::databaseFile();
     if (!script_.isOpen() || script_.path() != file || !script_.comeRiaperta()) script_.open(file);
     return script_;
 }

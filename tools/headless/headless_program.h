@@ -12,7 +12,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/window.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace headless {
 
@@ -22,7 +22,7 @@ struct CommandError : std::runtime_error {
 };
 
 struct Options {
-    shell::Edition edition = shell::Edition::Current;
+    session::Edition edition = session::Edition::Current;
     char decimalSeparator = ',';
     std::vector<std::string> iniLines;         // without a PATH line, PATH is the program's folder
     std::string database = "fresh";            // "fresh", or a .sqlite file to work on
@@ -65,7 +65,7 @@ private:
 
     std::filesystem::path folder_;
     std::filesystem::path previousFolder_;
-    std::unique_ptr<shell::Session> session_;
+    std::unique_ptr<session::Session> session_;
     db::Connection script_;
 };
 

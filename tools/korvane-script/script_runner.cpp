@@ -9,9 +9,9 @@
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/reports/document.h"
-#include "shell/config.h"
-#include "shell/design_fields.h"
-#include "shell/session.h"
+#include "session/config.h"
+#include "session/design_fields.h"
+#include "session/session.h"
 
 namespace scenario {
 
@@ -53,8 +53,8 @@ private:
 
         if (command == "edition")
             return preamble(command, [&] {
-                if (argument == "current") edition_ = shell::Edition::Current;
-                else if (argument == "earlier") edition_ = shell::Edition::Earlier;
+                if (argument == "current") edition_ = session::Edition::Current;
+                else if (argument == "earlier") edition_ = session::Edition::Earlier;
                 else throw CommandError("edizione sconosciuta: " + argument);
             });
         if (command == "locale")
@@ -138,9 +138,9 @@ private:
             forms::Window* w = forms::app().loaded(lhs.substr(5));
             return boolText(w && w->visible());
         }
-        if (lhs == "config PATH") return shell::config().PATH;
-        if (lhs == "config DB") return shell::config().DB;
-        if (lhs == "config DEBUG") return boolText(shell::config().DEBUG);
+        if (lhs == "config PATH") return session::config().PATH;
+        if (lhs == "config DB") return session::config().DB;
+        if (lhs == "config DEBUG") return boolText(session::config().DEBUG);
         if (lhs.rfind("sql ", 0) == 0) return sqlValue(lhs.substr(4));
         if (lhs.rfind("report ", 0) == 0) return reportText(program_->openWindow(lhs.substr(7)));
         if (lhs.rfind("frmMDI.", 0) == 0) return designField(lhs.substr(7));
@@ -177,9 +177,9 @@ private:
     }
 
     static std::string designField(const std::string& name) {
-        const shell::FieldRef* field = shell::findField(name);
+        const session::FieldRef* field = session::findField(name);
         if (!field) throw CommandError("campo inesistente: " + name);
-        return field->get(shell::designState());
+        return field->get(session::designState());
     }
 
     std::string sqlValue(const std::string& sql) const {
@@ -209,7 +209,7 @@ private:
     std::ostream& out_;
     Result result_;
     bool started_ = false;
-    shell::Edition edition_ = shell::Edition::Current;
+    session::Edition edition_ = session::Edition::Current;
     char separator_ = ',';
     std::string database_ = "fresh";
     std::vector<std::string> iniLines_;

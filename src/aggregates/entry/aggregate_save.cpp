@@ -4,7 +4,7 @@
 #include "aggregates/entry/aggregate_record.h"
 #include "aggregates/entry/sieve_sheet.h"
 #include "platform/forms/messages.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 
 namespace aggregates {
 
@@ -15,7 +15,7 @@ void SchedaAnalisi::salva() {
         return;
     }
     const std::string codice = control("txtCodice").text();
-    db::Connection& cnn = shell::cnn1();
+    db::Connection& cnn = session::cnn1();
     // Codes are one set for both series: the look-up ignores TipoVaglio.
     const bool esistente = !cnn.query("SELECT codice FROM aggregati WHERE codice = ?", {codice}).empty();
     if (esistente && forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",

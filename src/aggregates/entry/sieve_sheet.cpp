@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/forms/application.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace aggregates {
 
@@ -177,7 +177,7 @@ void SchedaAnalisi::onLoad() {
     colonna.items.assign(std::begin(modi), std::end(modi));
     colonna.setListIndex(-1);
     colonna.setText("");
-    shell::designState().TabForm = "IAG";
+    session::designState().TabForm = "IAG";
     control("txtCodice").setFocus();
 }
 
@@ -188,7 +188,7 @@ void SchedaAnalisi::onUnload() {
         lista.enabled = true;
         lista.show();
     }
-    shell::designState().TabForm = "EAG";
+    session::designState().TabForm = "EAG";
 }
 
 Integer SchedaAnalisi::modoDelTesto() const {

@@ -3,8 +3,8 @@
 #include "aggregates/list/list_controls.h"
 #include "platform/basic/text.h"
 #include "platform/forms/messages.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 #include "wizard/dispatcher.h"
 
 namespace aggregates {
@@ -45,9 +45,9 @@ frmElencoAggregatiSel::frmElencoAggregatiSel() : forms::Window("frmElencoAggrega
 }
 
 db::Recordset frmElencoAggregatiSel::aggregatiMostrati() const {
-    return shell::cnn1().query(
+    return session::cnn1().query(
         " Select Codice,NomeAggregato,Dmax,Assorbimento,ModFinezza,MassaVolumica From Aggregati where TipoVaglio = ?",
-        {shell::designState().TipoVagli});
+        {session::designState().TipoVagli});
 }
 
 void frmElencoAggregatiSel::onLoad() {
@@ -93,7 +93,7 @@ void frmElencoAggregatiSel::esci() { rispondi(""); }
 
 void frmElencoAggregatiSel::rispondi(const std::string& risposta) {
     // The answer is handled in full while the picker is still open.
-    shell::designState().FormResponse = risposta;
+    session::designState().FormResponse = risposta;
     wizard::formShell();
     unload();
 }

@@ -4,9 +4,9 @@
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
-#include "shell/list_filling.h"
+#include "session/connection.h"
+#include "session/design_state.h"
+#include "storage/list_filling.h"
 #include "wizard/question_window.h"
 
 namespace aggregates {
@@ -49,13 +49,13 @@ frmElencoAggregati::frmElencoAggregati() : forms::Window("frmElencoAggregati") {
 }
 
 void codiceAllApertura() {
-    shell::DesignState& stato = shell::designState();
+    session::DesignState& stato = session::designState();
     if (stato.TabForm != "IAG") stato.comStr3 = stato.TabForm;
     stato.TabForm = "EAG";
 }
 
 void codiceAllaChiusura(const forms::Window& elenco) {
-    shell::DesignState& stato = shell::designState();
+    session::DesignState& stato = session::designState();
     const auto* domanda = dynamic_cast<const wizard::QuestionWindow*>(forms::app().frontWindow(&elenco));
     stato.TabForm = domanda ? domanda->codice() : stato.comStr3;
 }
@@ -79,7 +79,7 @@ void frmElencoAggregati::selezionaEN() {
 
 void frmElencoAggregati::riempi(db::Connection& cnn) {
     db::Recordset righe = aggregatiDellaSerie(cnn, serieInVigore());
-    shell::riempiLista(control("lstAggregati"), righe, "Codice");
+    storage::riempiLista(control("lstAggregati"), righe, "Codice");
 }
 
 std::string frmElencoAggregati::selezionato() const {
@@ -91,7 +91,7 @@ std::string frmElencoAggregati::nomeScheda() const {
     return serieInVigore() == grading::serieASTM ? "frmInserAggregati2" : "frmInserAggregati";
 }
 
-void frmElencoAggregati::cambioSerie() { riempi(*shell::ConnessioneOperazione()); }
+void frmElencoAggregati::cambioSerie() { riempi(*session::ConnessioneOperazione()); }
 
 void frmElencoAggregati::inserisci() {
     forms::form(nomeScheda()).show();
@@ -102,8 +102,8 @@ void frmElencoAggregati::inserisci() {
 void frmElencoAggregati::cancella() {
     const std::string codice = selezionato();
     if (codice.empty()) forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
-    else shell::cnn1().execute("DELETE FROM aggregati WHERE codice = ?", {codice});
-    riempi(shell::cnn1());
+    else session::cnn1().execute("DELETE FROM aggregati WHERE codice = ?", {codice});
+    riempi(session::cnn1());
 }
 
 frmElencoAggregati& elencoAggregati() { return forms::form<frmElencoAggregati>("frmElencoAggregati"); }

@@ -8,7 +8,7 @@
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 
 namespace aggregates {
 
@@ -104,7 +104,7 @@ void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, cons
     // The sheet enables the list again when it closes.
     lista.enabled = false;
     try {
-        db::Recordset record = shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
+        db::Recordset record = session::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
         if (record.empty()) {
             scheda.unload();
             forms::msgBox("L'aggregato " + codice + " non è più in archivio");

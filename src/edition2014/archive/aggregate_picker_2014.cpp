@@ -1,11 +1,11 @@
 #include "edition2014/archive/aggregate_picker_2014.h"
 
-#include "shell/connection.h"
+#include "session/connection.h"
 
 namespace edition2014 {
 
 db::Recordset frmElencoAggregatiSel2014::aggregatiMostrati() const {
-    return shell::cnn1().query(
+    return session::cnn1().query(
         " Select Codice,NomeAggregato,Dmax,Assorbimento,ModFinezza,MassaVolumica From Aggregati");
 }
 

@@ -3,7 +3,7 @@
 #include "aggregates/entry/sieve_sheet.h"
 #include "edition2014/archive/aggregate_record_2014.h"
 #include "platform/forms/messages.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 
 namespace edition2014 {
 
@@ -17,7 +17,7 @@ void salvaAggregato2014(aggregates::SchedaAnalisi& scheda) {
         return;
     }
     const std::string codice = scheda.control("txtCodice").text();
-    db::Connection& cnn = shell::cnn1();
+    db::Connection& cnn = session::cnn1();
     const bool esistente = !cnn.query("Select * from aggregati where codice = ?", {codice}).empty();
     if (esistente && forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
                                    forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes)

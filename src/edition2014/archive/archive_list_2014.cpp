@@ -5,9 +5,9 @@
 #include "aggregates/list/record_loading.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
-#include "shell/list_filling.h"
+#include "session/connection.h"
+#include "session/design_state.h"
+#include "storage/list_filling.h"
 #include "wizard/form_stack.h"
 
 namespace edition2014 {
@@ -62,7 +62,7 @@ void frmElencoAggregati2014::onUnload() { aggregates::codiceAllaChiusura(*this);
 
 void frmElencoAggregati2014::riempi(db::Connection& cnn) {
     db::Recordset righe = aggregatiInArchivio(cnn);
-    shell::riempiLista(control("lstAggregati"), righe, "Codice");
+    storage::riempiLista(control("lstAggregati"), righe, "Codice");
 }
 
 std::string frmElencoAggregati2014::selezionato() const {
@@ -81,16 +81,16 @@ void frmElencoAggregati2014::modificaConsulta() { aggregates::consultaAggregato(
 void frmElencoAggregati2014::cancella() {
     const std::string codice = selezionato();
     if (codice.empty()) forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
-    else shell::cnn1().execute("DELETE FROM aggregati WHERE codice = ?", {codice});
-    riempi(shell::cnn1());
+    else session::cnn1().execute("DELETE FROM aggregati WHERE codice = ?", {codice});
+    riempi(session::cnn1());
 }
 
 void mnuAggregati() {
-    shell::apriConnessioneDesign();
+    session::apriConnessioneDesign();
     wizard::rilasciaForm();
     auto& lista = forms::form<frmElencoAggregati2014>(nomeLista);
     lista.show();
-    lista.riempi(shell::cnn1());
+    lista.riempi(session::cnn1());
 }
 
 }  // namespace edition2014

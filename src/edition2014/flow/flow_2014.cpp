@@ -3,13 +3,13 @@
 // for entrained air.
 
 #include "edition2014/flow/flow_2014.h"
+#include "edition2014/questions/completion/completion_family_2014.h"
+#include "edition2014/questions/exposure/exposure_family_2014.h"
+#include "edition2014/questions/setup/setup_family_2014.h"
+#include "edition2014/questions/strength/strength_family_2014.h"
+#include "edition2014/questions/workability/workability_family_2014.h"
 #include "panel/summary_panel.h"
-#include "questions/completion/edition2014/completion_family_2014.h"
-#include "questions/exposure/edition2014/exposure_family_2014.h"
-#include "questions/setup/edition2014/setup_family_2014.h"
-#include "questions/strength/edition2014/strength_family_2014.h"
-#include "questions/workability/edition2014/workability_family_2014.h"
-#include "shell/air_entrainment.h"
+#include "session/air_entrainment.h"
 
 namespace edition2014 {
 
@@ -38,7 +38,7 @@ void registraFlusso2014() {
     registraFamigliaLavorabilita2014();
     registraFamigliaCompletamento2014();
     panel::impostaTestiPannello(testiPannello2014());
-    shell::riduzioneAeranteEdizione() = shell::kRiduzioneAerante2014;
+    session::riduzioneAeranteEdizione() = session::kRiduzioneAerante2014;
 }
 
 }  // namespace edition2014

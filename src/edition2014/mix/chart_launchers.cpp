@@ -2,21 +2,21 @@
 
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 
 namespace edition2014 {
 
 void richiamaMiscela() {
-    const std::string nome = basic::trim(shell::designState().nomeFile);
-    db::Recordset rows =
-        shell::ConnessioneOperazione()->query("Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
+    const std::string nome = basic::trim(session::designState().nomeFile);
+    db::Recordset rows = session::ConnessioneOperazione()->query(
+        "Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
     if (rows.empty()) forms::form("frmQuery24").show();
-    else shell::apriGraficoSalvato(std::move(rows), reports::SieveSeries::UniEn);
+    else sheets::apriGraficoSalvato(std::move(rows), reports::SieveSeries::UniEn);
 }
 
 void frmStampaVapore::onUnload() {
-    if (shell::designState().dettagliAggregati) richiamaMiscela();
+    if (session::designState().dettagliAggregati) richiamaMiscela();
     else if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
 }
 

@@ -2,10 +2,10 @@
 // The stored chart of the earlier edition, shown when its summary sheet
 // closes with the aggregate details wanted. Its one sieve series is drawn
 // by the UNI EN chart ("curva"); the chart of the design at work is the
-// current edition's launcher (shell::richiamaGrafico), which draws the
+// current edition's launcher (sheets::richiamaGrafico), which draws the
 // same chart for a design without sieve series.
 
-#include "shell/report_windows.h"
+#include "sheets/report_windows.h"
 
 namespace edition2014 {
 
@@ -14,7 +14,7 @@ namespace edition2014 {
 void richiamaMiscela();
 
 // The summary sheet, whose closing goes on to the stored chart.
-class frmStampaVapore : public shell::frmStampaVapore {
+class frmStampaVapore : public sheets::frmStampaVapore {
 public:
     void onUnload() override;
 };

@@ -1,7 +1,7 @@
 #include "edition2014/mix/cover.h"
 
 #include "platform/basic/text.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace edition2014 {
 
@@ -11,7 +11,7 @@ void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo, rules:
 
 rules::Avvisi calcolaCopriferro(basic::Integer tipStr) {
     rules::Avvisi avvisi;
-    std::string resto = shell::designState().classeEsposizione;
+    std::string resto = session::designState().classeEsposizione;
     const std::string prima = basic::estraiElemento(resto, "+");
     if (!prima.empty()) CopriferroDaClasse(prima, tipStr, avvisi);
     const std::string seconda = basic::estraiElemento(resto, "+");

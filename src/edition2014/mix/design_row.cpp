@@ -5,19 +5,19 @@
 #include "rules/consistency_classes.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
-#include "shell/air_entrainment.h"
-#include "shell/design_loading.h"
-#include "shell/design_saving.h"
+#include "session/air_entrainment.h"
+#include "sheets/design_loading.h"
+#include "sheets/design_saving.h"
 
 namespace edition2014 {
 
 namespace {
 
 using basic::Integer;
-using shell::Conversione;
-using shell::Lettura;
-using shell::Scrittura;
-using S = shell::DesignState;
+using storage::Conversione;
+using storage::Lettura;
+using storage::Scrittura;
+using S = session::DesignState;
 
 const std::string kImpermeabile = "impermeabile secondo norma UNI EN 12390-8";
 const Conversione<bool, std::string> impermeabilita{
@@ -33,7 +33,7 @@ const Conversione<Integer, std::string> classeSCC{
                                                   : rules::kSiglaConsistenza + std::to_string(v);
     },
     [](Integer& c, const Lettura& l) {
-        shell::rigaMix().colonna("classeConsistenza").leggi(l);
+        storage::rigaMix().colonna("classeConsistenza").leggi(l);
         if (basic::trim(l.testo()) == rules::kSiglaAutocompattante) c = rules::kClasseAutocompattante;
     },
 };
@@ -47,7 +47,7 @@ double altraSpecie(Integer netta, bool daCilindro) {
                                     : netta * rules::kFattoreCilindroCubo + 0.5);
 }
 
-bool cilindri(const Scrittura& s) { return shell::provini(s.stato) == shell::Provini::cilindri; }
+bool cilindri(const Scrittura& s) { return session::provini(s.stato) == session::Provini::cilindri; }
 
 // The saved design keeps the characteristic strength as it is for either
 // specimen, and fck its cylinder class, as reloading reads them. The print
@@ -55,14 +55,14 @@ bool cilindri(const Scrittura& s) { return shell::provini(s.stato) == shell::Pro
 // summary sheet prints, for cylinders ("Cylinder") as for cubes.
 const Conversione<Integer, std::string> rckNetta{
     [](const Integer&, const Scrittura& s) {
-        const Integer netta = shell::resistenzaNetta(s.stato);
+        const Integer netta = storage::resistenzaNetta(s.stato);
         return s.stampa && cilindri(s) ? basic::numberText(altraSpecie(netta, true)) : std::to_string(netta);
     },
-    [](Integer& c, const Lettura& l) { c = shell::rckFinaleDaNetta(basic::valComma(l.testo()), l.stato); },
+    [](Integer& c, const Lettura& l) { c = storage::rckFinaleDaNetta(basic::valComma(l.testo()), l.stato); },
 };
 const Conversione<Integer, long long> fckClasseCilindrica{
     [](const Integer&, const Scrittura& s) {
-        const Integer netta = shell::resistenzaNetta(s.stato);
+        const Integer netta = storage::resistenzaNetta(s.stato);
         if (!s.stampa) return static_cast<long long>(ConvRFck(netta, 1));
         return static_cast<long long>(cilindri(s) ? netta : altraSpecie(netta, false));
     },
@@ -82,37 +82,37 @@ const Conversione<bool, std::string> aeranteAl15{
     .leggi =
         [](bool& c, const Lettura& l) {
             c = basic::trim(l.testo()) == "Aerante";
-            l.stato.valRiduzioneAerante = c ? shell::kRiduzioneAerante2014 : 0;
+            l.stato.valRiduzioneAerante = c ? session::kRiduzioneAerante2014 : 0;
         },
 };
 
 // The columns this edition writes or reads otherwise than the current
 // one. A conversion left out here is the current edition's.
-std::vector<shell::ColonnaRiga> varianti() {
+std::vector<storage::ColonnaRiga> varianti() {
     return {
-        shell::testo("impermeabilita", &S::Impermeabile, impermeabilita),
-        shell::testo("classeConsistenza", &S::slumpGet, classeSCC),
-        shell::testo("tipoAggregati", &S::Aggregato),  // as it stands, also when blank
-        shell::testo("rckFinale", &S::rckFinale, rckNetta),
-        shell::intero("fck", &S::rckFinale, fckClasseCilindrica),
-        shell::testo("tipoNorma", &S::TipoNorma, normaONumero),
-        shell::testo("aerante", &S::additivoAerante, aeranteAl15),
+        storage::testo("impermeabilita", &S::Impermeabile, impermeabilita),
+        storage::testo("classeConsistenza", &S::slumpGet, classeSCC),
+        storage::testo("tipoAggregati", &S::Aggregato),  // as it stands, also when blank
+        storage::testo("rckFinale", &S::rckFinale, rckNetta),
+        storage::intero("fck", &S::rckFinale, fckClasseCilindrica),
+        storage::testo("tipoNorma", &S::TipoNorma, normaONumero),
+        storage::testo("aerante", &S::additivoAerante, aeranteAl15),
     };
 }
 
 }  // namespace
 
-const shell::RigaMix& rigaMix2014() {
+const storage::RigaMix& rigaMix2014() {
     // One sieve series: no tipovaglio, and a reloaded design keeps its
     // TipoVagli.
-    static const shell::RigaMix riga = shell::rigaMix().variante({"tipovaglio"}, varianti());
+    static const storage::RigaMix riga = storage::rigaMix().variante({"tipovaglio"}, varianti());
     return riga;
 }
 
-void caso_22() { shell::caso_22Con(rigaMix2014()); }
+void caso_22() { sheets::caso_22Con(rigaMix2014()); }
 
-void caso_23() { shell::caso_23Con(rigaMix2014()); }
+void caso_23() { sheets::caso_23Con(rigaMix2014()); }
 
-void caricaDati(const std::string& name) { shell::caricaDatiCon(name, rigaMix2014()); }
+void caricaDati(const std::string& name) { sheets::caricaDatiCon(name, rigaMix2014()); }
 
 }  // namespace edition2014

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "shell/design_record.h"
+#include "storage/design_record.h"
 
 namespace edition2014 {
 
-const shell::RigaMix& rigaMix2014();
+const storage::RigaMix& rigaMix2014();
 
 // Questions 22 and 23 of the earlier edition: saving and printing with
 // this record.

@@ -10,7 +10,7 @@
 namespace edition2014 {
 
 void proporziona() {
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     rules::Chiave chiave;
     const db::Recordset riga = rigaAcqua(s.dMax, chiave);
     const basic::Integer slump = rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);

@@ -2,14 +2,14 @@
 
 #include "rules/mix_quantities.h"
 #include "rules/rounding.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 
 namespace edition2014 {
 
 db::Recordset rigaAcqua(double dMax, rules::Chiave& chiave) {
     chiave = {"acquaSlumpDmax", "Dmax = " + rules::testoChiave(dMax)};
-    return rules::primaRiga(shell::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax = ?", {dMax}, chiave);
+    return rules::primaRiga(session::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax = ?", {dMax}, chiave);
 }
 
 basic::Integer slumpMiscelazioneArrotondato(basic::Integer slumpCent, basic::Integer perdLavSlump,
@@ -19,7 +19,7 @@ basic::Integer slumpMiscelazioneArrotondato(basic::Integer slumpCent, basic::Int
 }
 
 void ricalcolaSfondoACA() {
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     rules::Chiave chiave;
     const db::Recordset riga = rigaAcqua(s.dMax, chiave);
     rules::quantitaDaRigaAcqua(riga, chiave,

@@ -9,7 +9,7 @@
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace edition2014 {
 
@@ -27,7 +27,7 @@ constexpr std::array<std::pair<double, double>, 20> kCuboCilindro{{
 }};
 
 // The share of strength that entrained air leaves: (100 − reduction) / 100.
-double quotaAria(const shell::DesignState& s) {
+double quotaAria(const session::DesignState& s) {
     if (s.valRiduzioneAerante >= 100)
         throw basic::RuntimeError("riduzione per aria inglobata non valida: " + std::to_string(s.valRiduzioneAerante) +
                                   "%");
@@ -67,8 +67,9 @@ Integer classeConvertibile(Integer cubo, const char* lista, bool suPerSu) {
 
 // rckFinale of a cube class: class + margin, or for cylinders the
 // cylinder class + the cylinder margin.
-Integer resistenzaDiClasse(const shell::DesignState& s, Integer classe, Integer margine) {
-    if (shell::provini(s) == shell::Provini::cubi) return basic::toInteger(static_cast<long long>(classe) + margine);
+Integer resistenzaDiClasse(const session::DesignState& s, Integer classe, Integer margine) {
+    if (session::provini(s) == session::Provini::cubi)
+        return basic::toInteger(static_cast<long long>(classe) + margine);
     return intM(ConvRFck(classe, 1) + intM(s.kDelta));
 }
 
@@ -89,8 +90,8 @@ double ConvRFck(double valore, Integer tipo) {
 }
 
 double RipristinaAcRckSel() {
-    shell::DesignState& s = shell::designState();
-    const bool cubi = shell::provini(s) == shell::Provini::cubi;
+    session::DesignState& s = session::designState();
+    const bool cubi = session::provini(s) == session::Provini::cubi;
     const double f = cubi ? 1 : rules::kFattoreCilindroCubo;
     const double aria = quotaAria(s);
     const double S = arrotonda(s.rckSel / aria);
@@ -134,9 +135,9 @@ double RipristinaAcRckSel() {
 }
 
 void CorreggiDatiFinali() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const Integer su = 1, giu = 0;
-    const bool cubi = shell::provini(s) == shell::Provini::cubi;
+    const bool cubi = session::provini(s) == session::Provini::cubi;
     const Integer m = cubi ? intM(s.kDelta) : intM(s.kDelta / rules::kFattoreCilindroCubo);
     const char* listaSu = listaClassi(s.TipoNorma, true);
     Integer c = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3, listaSu, su);
@@ -173,7 +174,7 @@ void CorreggiDatiFinali() {
 }
 
 void arrotondaConcem() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const Integer m = intM(s.kDelta);
     const Integer classe = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3,
                                                   listaClassi(s.TipoNorma, false), 1);

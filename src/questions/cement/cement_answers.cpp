@@ -5,13 +5,13 @@
 #include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
 namespace {
 
-using shell::designState;
+using session::designState;
 
 // One answer of a type or designation question: the designation it records
 // (nullptr: none yet) and the window it opens.

@@ -8,9 +8,9 @@
 
 #include "panel/panel_lines.h"
 #include "platform/forms/application.h"
-#include "shell/cement_messages.h"
-#include "shell/design_state.h"
-#include "shell/question_names.h"
+#include "session/cement_messages.h"
+#include "session/design_state.h"
+#include "session/question_names.h"
 
 namespace questions {
 
@@ -39,13 +39,13 @@ void svuotaRigaTipo() { panel::getTpoCemento(""); }
 // them are hidden.
 void caricaClasse(const std::string& finestra) {
     panel::getCodCemento("");
-    if (!shell::designState().Vapore) return;
+    if (!session::designState().Vapore) return;
     forms::Window& w = forms::form(finestra);  // the window now loading
     for (const char* nome : {"optScelta1", "optScelta2", "lblNote"}) w.control(nome).visible = false;
 }
 
 bool esclusaDalVapore(const std::string& risposta) {
-    return shell::designState().Vapore && (risposta == "1" || risposta == "2");
+    return session::designState().Vapore && (risposta == "1" || risposta == "2");
 }
 
 // ---- Strength-class windows -------------------------------------------
@@ -91,11 +91,11 @@ QuestionRow classe(const Classe& c) {
     }
     for (const Richiesta& q : c.richieste)
         for (const std::string& risposta : q.risposte)
-            r.conferme.push_back(Conferma{risposta, shell::msgCementoClasse(), q.invio, q.conferma, q.doppioClick});
+            r.conferme.push_back(Conferma{risposta, session::msgCementoClasse(), q.invio, q.conferma, q.doppioClick});
     r.coloreNota = forms::azzurro;
     r.rifiutoLascia = c.rifiutoLascia;
     r.esclusa = esclusaDalVapore;
-    r.caricamento = [nome = shell::nomeDomanda(c.codice)] { caricaClasse(nome); };
+    r.caricamento = [nome = session::nomeDomanda(c.codice)] { caricaClasse(nome); };
     return r;
 }
 
@@ -224,7 +224,7 @@ QuestionRow aggiunta() {
                 Opzione{"6  = Al Calcare", "", posto(1, 2)},
                 Opzione{"7  = Portland Composito", "", posto(2, 0)},
             },
-        .conferme = {Conferma{"2", shell::msgCementoTipo()}, Conferma{"5", shell::msgCementoTipo()}},
+        .conferme = {Conferma{"2", session::msgCementoTipo()}, Conferma{"5", session::msgCementoTipo()}},
         .caricamento = svuotaRigaTipo,
     };
     r.coloreNota = forms::azzurro;

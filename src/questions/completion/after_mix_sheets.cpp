@@ -3,13 +3,13 @@
 #include <cmath>
 #include <memory>
 
-#include "grading/custom_combination.h"
-#include "grading/moisture_sheet.h"
 #include "grading/sheet_rows.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/design_state.h"
+#include "questions/completion/custom_combination.h"
+#include "questions/completion/moisture_sheet.h"
+#include "session/design_state.h"
 #include "wizard/dispatcher.h"
 
 namespace questions {
@@ -36,7 +36,7 @@ struct Disegno {
     int topPulsanti;
 };
 
-constexpr Disegno disegnoUmidita{grading::nomeFormUmidita,
+constexpr Disegno disegnoUmidita{questions::nomeFormUmidita,
                                  "29",
                                  {"lblUmAggregato", "txtUmiditaMod"},
                                  "Assorbimento %",
@@ -46,7 +46,7 @@ constexpr Disegno disegnoUmidita{grading::nomeFormUmidita,
                                  13680,
                                  4800,
                                  5400};
-constexpr Disegno disegnoPersonalizza{grading::nomeFormPersonalizza,
+constexpr Disegno disegnoPersonalizza{questions::nomeFormPersonalizza,
                                       "30",
                                       {"lblDoAggregato", "txtPercMod"},
                                       "Dosaggio ideale %",
@@ -120,7 +120,7 @@ public:
     void onLoad() override {
         top = 2130;
         left = 40;
-        shell::designState().TabForm = disegno_.codice;
+        session::designState().TabForm = disegno_.codice;
     }
 
 protected:
@@ -202,8 +202,8 @@ protected:
 }  // namespace
 
 void registraFogliDopoMiscela() {
-    forms::app().registerForm(grading::nomeFormUmidita, [] { return std::make_unique<frmQuery29>(); });
-    forms::app().registerForm(grading::nomeFormPersonalizza, [] { return std::make_unique<frmQuery30>(); });
+    forms::app().registerForm(questions::nomeFormUmidita, [] { return std::make_unique<frmQuery29>(); });
+    forms::app().registerForm(questions::nomeFormPersonalizza, [] { return std::make_unique<frmQuery30>(); });
 }
 
 }  // namespace questions

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "grading/aggregate_slots.h"
-#include "grading/moisture_sheet.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/completion/completion_answers.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
-#include "shell/report_windows.h"
+#include "questions/completion/moisture_sheet.h"
+#include "session/connection.h"
+#include "session/design_state.h"
+#include "sheets/report_windows.h"
 
 namespace questions {
 
@@ -51,7 +51,7 @@ double doseRiduttore(const std::string& tpoAdditivo) {
 
 void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, bool talQuali,
                    std::string_view titoloTalQuali) {
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     db::Transaction transazione(c);
     // The table holds one sheet: every row of the last one goes.
     c.execute("DELETE FROM dosaggi");
@@ -80,9 +80,9 @@ void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, b
 void risposta29() { compilaDosaggi("Composizione con aggregati tal-quali  del Mix "); }
 
 void compilaDosaggi(std::string_view titoloTalQuali) {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const grading::SlotAggregati& slot = grading::slotAggregati();
-    db::Connection& c = shell::cnn1();
+    db::Connection& c = session::cnn1();
 
     std::vector<RigaAggregato> righe;
     long long difAcqua = 0;
@@ -95,7 +95,7 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
         const auto k = static_cast<std::size_t>(slot.ordineAggregati[static_cast<std::size_t>(i)]);
         const db::Recordset record = grading::leggiAggregato(c, slot.codiciAggregati[k]);
         RigaAggregato riga{slot.codiciAggregati[k], record["NomeAggregato"].toText(), 0,
-                           record["assorbimento"].toText(), grading::testoUmidita(i)};
+                           record["assorbimento"].toText(), questions::testoUmidita(i)};
         const Integer ssa = grading::massaSSA(s.qtAggregato, slot.percPeso[k]);
         riga.massa = ssa;
         if (!riga.umidita.empty()) {
@@ -107,7 +107,7 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
             // Typed as the sheet shows numbers, with a decimal comma.
             const double umidita = basic::valCommaOrInfinity(riga.umidita);
             if (umidita < 0) return rifiuta(umiditaNegativa(riga.codice));
-            const auto massa = grading::massaTalQuale(ssa, umidita, record["assorbimento"].toDouble());
+            const auto massa = questions::massaTalQuale(ssa, umidita, record["assorbimento"].toDouble());
             if (!massa) return rifiuta(umiditaEccessiva(riga.codice));
             riga.massa = *massa;
             const long long acqua = static_cast<long long>(riga.massa) - ssa;
@@ -126,9 +126,9 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
 
     s.difAcqua = basic::toInteger(difAcqua);
     s.qtAggregatoUmiditaTot = basic::toInteger(totale);
-    if (forms::Window* foglio = forms::app().loaded(grading::nomeFormUmidita)) foglio->unload();
+    if (forms::Window* foglio = forms::app().loaded(questions::nomeFormUmidita)) foglio->unload();
     scriviDosaggi(c, righe, talQuali, titoloTalQuali);
-    shell::mostraDosaggi();
+    sheets::mostraDosaggi();
 }
 
 }  // namespace questions

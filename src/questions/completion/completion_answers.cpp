@@ -5,16 +5,16 @@
 
 #include "grading/aggregate_slots.h"
 #include "grading/automatic_combination.h"
-#include "grading/custom_combination.h"
-#include "grading/moisture_sheet.h"
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
-#include "shell/saved_curves.h"
+#include "questions/completion/custom_combination.h"
+#include "questions/completion/moisture_sheet.h"
+#include "session/connection.h"
+#include "session/design_state.h"
+#include "sheets/saved_curves.h"
 #include "wizard/dispatcher.h"
 
 namespace questions {
@@ -34,18 +34,18 @@ std::optional<double> dMaxAggregato(const db::Recordset& record) {
 }
 
 db::Recordset aggregatoDelCodice(const std::string& codice) {
-    return shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
+    return session::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
 }
 
 // One code of the list: looked up (in the design's series, when asked) and
 // taken into the next slot when it is no larger than the mix and the
 // combination can read its numbers.
 void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const db::Recordset record =
-        soloSerieDelProgetto
-            ? shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ? and TipoVaglio = ?", {codice, s.TipoVagli})
-            : aggregatoDelCodice(codice);
+        soloSerieDelProgetto ? session::cnn1().query("SELECT * FROM aggregati WHERE codice = ? and TipoVaglio = ?",
+                                                     {codice, s.TipoVagli})
+                             : aggregatoDelCodice(codice);
     if (record.empty()) {
         forms::msgBox("Non esiste alcun aggregato con questo codice");
         return;
@@ -69,7 +69,7 @@ void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
 // The complete list needs an aggregate of the mix's own size; otherwise it
 // starts again from its first code.
 bool elencoValido() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const auto& codici = grading::slotAggregati().codiciAggregati;
     bool uguale = false;
     for (int k = 0; k < std::min<int>(s.numeroDiAggregati, 6); ++k) {
@@ -88,7 +88,7 @@ bool elencoValido() {
 }  // namespace
 
 void risposta24() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     if (s.FormResponse == "1") s.grafico = "Fuller";
     else if (s.FormResponse == "2") s.grafico = "Bolomey";
     else if (s.FormResponse == "3") s.grafico = "Cubica";
@@ -97,7 +97,7 @@ void risposta24() {
 }
 
 void risposta26() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     s.numeroDiAggregati = basic::toInteger(basic::val(s.FormResponse));
     mostra(finestraCodici);
 }
@@ -105,7 +105,7 @@ void risposta26() {
 void caso_27() { caso_27Con({.soloSerieDelProgetto = true, .ricavaDatiFinali = grading::ricavaDatiFinali}); }
 
 void caso_27Con(VarianteCodici variante) {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const std::string risposta = s.FormResponse;
     if (basic::upper(risposta) == "L") {
         // TabForm stays "27": the picker's answer comes back here.
@@ -116,7 +116,7 @@ void caso_27Con(VarianteCodici variante) {
         accettaCodice(risposta, variante.soloSerieDelProgetto);
         if (s.contaAggregati > s.numeroDiAggregati && elencoValido()) {
             variante.ricavaDatiFinali();
-            shell::richiamaGrafico();
+            sheets::richiamaGrafico();
             return;
         }
     }
@@ -124,7 +124,7 @@ void caso_27Con(VarianteCodici variante) {
 }
 
 void caso_28() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     if (forms::Window* menu = forms::app().loaded("frmQuery28")) menu->unload();
     const std::string risposta = s.FormResponse;
     if (risposta == "1") {
@@ -137,14 +137,14 @@ void caso_28() {
         s.numeroDiAggregati = 0;
         s.contaAggregati = 1;
     } else if (risposta == "3") {
-        grading::creaFrmPersonalizza();
+        questions::creaFrmPersonalizza();
     } else if (risposta == "4") {
-        grading::creaFrmUmidita();
+        questions::creaFrmUmidita();
     }
 }
 
 std::string codiciAccettati() {
-    const shell::DesignState& s = shell::designState();
+    const session::DesignState& s = session::designState();
     const auto& codici = grading::slotAggregati().codiciAggregati;
     std::string elenco;
     for (int k = 0; k < std::min(s.contaAggregati - 1, 6); ++k) elenco += codici[static_cast<std::size_t>(k)] + ";";

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "grading/custom_combination.h"
 #include "questions/completion/after_mix_sheets.h"
 #include "questions/completion/completion_answers.h"
 #include "questions/completion/completion_windows.h"
-#include "shell/design_saving.h"
+#include "questions/completion/custom_combination.h"
+#include "sheets/design_saving.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/question_registry.h"
 #include "wizard/question_window.h"
@@ -16,14 +16,14 @@ namespace questions {
 namespace {
 
 constexpr std::array codici{
-    wizard::Codice{"22", shell::caso_22},
-    wizard::Codice{"23", shell::caso_23},
+    wizard::Codice{"22", sheets::caso_22},
+    wizard::Codice{"23", sheets::caso_23},
     wizard::Codice{"24", risposta24},
     wizard::Codice{"26", risposta26},
     wizard::Codice{"27", caso_27},
     wizard::Codice{"28", caso_28, false},  // the menu and the two sheets are never stacked
     wizard::Codice{"29", risposta29, false},
-    wizard::Codice{"30", grading::graficoPersonalizzato, false},
+    wizard::Codice{"30", questions::graficoPersonalizzato, false},
 };
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include "platform/forms/application.h"
 #include "rules/exposure_limits.h"
 #include "rules/exposure_requirements.h"
-#include "shell/air_entrainment.h"
-#include "shell/design_state.h"
+#include "session/air_entrainment.h"
+#include "session/design_state.h"
 #include "wizard/dispatcher.h"
 
 namespace questions {
@@ -36,19 +36,19 @@ void chiudiClasse() {
     panel::mostraRequisitiClasse(rules::calcolaDatiClasseEsp());
 }
 
-double limiteClasse(const shell::DesignState& s) {
+double limiteClasse(const session::DesignState& s) {
     double limite = rules::acDaClasse(s.classeEsposizione, s.TipoNorma);
     return limite > 0 ? limite : 2;
 }
 
 void metodo0_5() {
     wizard::prologo("frmQuery0_5");
-    forms::form(shell::designState().FormResponse == "S" ? "frmQuery1B" : "frmQuery1").show();
+    forms::form(session::designState().FormResponse == "S" ? "frmQuery1B" : "frmQuery1").show();
 }
 
 void metodo1b() {
     wizard::prologo("frmQuery1B");
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const std::string risposta = s.FormResponse;
     char lettera = letteraFamiglia(risposta);
     if (lettera == '0') {
@@ -65,7 +65,7 @@ void metodo1b() {
 }
 
 void metodo1b_x() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const std::string risposta = s.FormResponse;
     std::string finestra = finestraFamiglia(letteraFamiglia(risposta));
     if (!finestra.empty()) wizard::prologo(finestra);
@@ -82,13 +82,13 @@ void metodo1b_x() {
 
 void metodo1b_x_f() {
     wizard::prologo("frmQuery1B_X_F");
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     const std::string risposta = s.FormResponse;
     if (risposta != "N") {
         std::string base = classeSenzaGelo(s.classeEsposizione);
         s.classeEsposizione = basic::trim(base).empty() ? risposta : base + "+" + risposta;
         s.additivoAerante = true;
-        s.valRiduzioneAerante = shell::kRiduzioneAerante;
+        s.valRiduzioneAerante = session::kRiduzioneAerante;
     }
     s.valClasseEsposizione = limiteClasse(s);
     chiudiClasse();

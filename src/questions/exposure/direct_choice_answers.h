@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
@@ -18,7 +18,7 @@ char letteraFamiglia(const std::string& risposta);
 void chiudiClasse();
 // The class table's limit; a class the table lacks sets no limit rather
 // than a ratio of 0.
-double limiteClasse(const shell::DesignState& s);
+double limiteClasse(const session::DesignState& s);
 
 // The window with the classes of a family (A, C, D, S: the second letter
 // of the answer); "" for any other letter.

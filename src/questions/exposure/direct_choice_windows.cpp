@@ -3,7 +3,7 @@
 
 #include "platform/forms/application.h"
 #include "questions/exposure/exposure_rows.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions::esposizione {
 
@@ -54,7 +54,7 @@ QuestionRow classiCarbonatazione() {
 
 // Air entrainment is off until a freeze-thaw class is chosen.
 void caricaGelo() {
-    shell::DesignState& s = shell::designState();
+    session::DesignState& s = session::designState();
     s.additivoAerante = false;
     s.valRiduzioneAerante = 0;
     svuotaRigaClasse();

@@ -8,22 +8,22 @@
 #include "platform/forms/application.h"
 #include "rules/exposure_limits.h"
 #include "rules/exposure_requirements.h"
-#include "shell/air_entrainment.h"
-#include "shell/design_state.h"
+#include "session/air_entrainment.h"
+#include "session/design_state.h"
 #include "wizard/openers.h"
 
 namespace questions {
 
 namespace {
 
-using shell::designState;
+using session::designState;
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 
 bool risposta(const char* attesa) { return designState().FormResponse == attesa; }
 
 void fissa(const std::string& classe, double valore) {
-    shell::DesignState& s = designState();
+    session::DesignState& s = designState();
     s.classeEsposizione = classe;
     s.valClasseEsposizione = valore;
 }
@@ -33,9 +33,9 @@ void fissa(const std::string& classe, double valore) {
 // follow the class settled: neither outlives an answer that Indietro took
 // back.
 void fineClasse() {
-    shell::DesignState& s = designState();
+    session::DesignState& s = designState();
     s.additivoAerante = s.classeEsposizione.find("XF") != std::string::npos;
-    s.valRiduzioneAerante = s.additivoAerante ? shell::riduzioneAeranteEdizione() : 0;
+    s.valRiduzioneAerante = s.additivoAerante ? session::riduzioneAeranteEdizione() : 0;
     wizard::aperturaFinestra13oLumo3();
     panel::mostraRequisitiClasse(rules::calcolaDatiClasseEsp());
 }
@@ -76,7 +76,7 @@ constexpr ClasseFuoriTerra partiFuoriTerra[] = {{"XC4+XF4", 0.45}, {"XC4+XF3", 0
 // The soil class is one code: a class joined on a pass that Indietro took
 // back keeps only its soil code, so the part is never joined twice.
 void fineTerreno() {
-    shell::DesignState& s = designState();
+    session::DesignState& s = designState();
     if (!s.classeFuoriTerra.empty()) {
         s.classeEsposizione = basic::parteSinistra(s.classeEsposizione, "+") + "+" + s.classeFuoriTerra;
         s.valClasseEsposizione = basic::valoreMinore(s.valClasseEsposizione, s.valClasseFuoriTerra);
@@ -188,19 +188,19 @@ void risposta1_4_2() {
 }
 
 void risposta1_4_2_n() {
-    shell::DesignState& s = designState();
+    session::DesignState& s = designState();
     if (risposta("N")) {
         mostra("frmQuery1_4_1");
         s.valRiduzioneAerante = 0;
     } else {
         mostra("frmQuery1_4_2_n_s");
         s.additivoAerante = true;
-        s.valRiduzioneAerante = shell::riduzioneAeranteEdizione();
+        s.valRiduzioneAerante = session::riduzioneAeranteEdizione();
     }
 }
 
 void risposta1_4_2_n_s() {
-    shell::DesignState& s = designState();
+    session::DesignState& s = designState();
     if (risposta("S")) fissa("XC4+XF4", 0.45);
     else fissa("XC4+XF3", basic::valoreMinore(0.5, s.valClasseEsposizione));
     mostra("frmQuery1_4_1");
@@ -210,7 +210,7 @@ void risposta1_4_1() {
     // The part above ground is the class that the questions before left. A
     // soil class held here comes from an answer of this branch that
     // Indietro took back: the part recorded then still stands.
-    shell::DesignState& s = designState();
+    session::DesignState& s = designState();
     if (s.classeEsposizione.empty()) {
         s.classeFuoriTerra.clear();
         s.valClasseFuoriTerra = nessunLimite;
@@ -226,7 +226,7 @@ void risposta1_4_1() {
 }
 
 void risposta1_4_1_s() {
-    shell::DesignState& s = designState();
+    session::DesignState& s = designState();
     if (risposta("1")) {
         fissa("XA1", 0.55);
         mostra("frmQuery1_4_1_s_1");
@@ -279,7 +279,7 @@ void risposta1_6() {
 }
 
 void risposta1_6_4() {
-    shell::DesignState& s = designState();
+    session::DesignState& s = designState();
     s.CodCompAgg = s.FormResponse;
     const std::string classe = rules::classeDaAgenti(s.FormResponse);
     s.classeEsposizione = classe == "XA3+" ? protezioneAntiacidi : classe;
@@ -288,7 +288,7 @@ void risposta1_6_4() {
 }
 
 void rispostaGeloIdraulico() {
-    shell::DesignState& s = designState();
+    session::DesignState& s = designState();
     // The work's own class, also when an earlier "S" taken back with
     // Indietro put XF3 in front of it and the class requirements lowered
     // its limit.

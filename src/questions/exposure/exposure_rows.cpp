@@ -1,7 +1,7 @@
 #include "questions/exposure/exposure_rows.h"
 
 #include "panel/panel_lines.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions::esposizione {
 
@@ -9,7 +9,7 @@ void svuotaRigaClasse() { panel::getClasseEsp("", 0); }
 
 void svuotaRigaClasseSenzaAria() {
     svuotaRigaClasse();
-    shell::designState().additivoAerante = false;
+    session::designState().additivoAerante = false;
 }
 
 wizard::QuestionRow domandaSiNo(std::string codice, std::string titolo, std::string testo, std::string nota,

@@ -6,13 +6,13 @@
 #include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
 namespace {
 
-using shell::designState;
+using session::designState;
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 

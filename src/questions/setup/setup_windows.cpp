@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "panel/panel_lines.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
@@ -19,7 +19,7 @@ const char* const avvisoTemperatura = "Secondo norme EN 206 evitare la scelta 3 
 
 // An answer given again starts from a clean cement choice.
 void azzeraCementoEAggiunte() {
-    auto& s = shell::designState();
+    auto& s = session::designState();
     s.tpoCemento.clear();
     s.codCemento.clear();
     s.convCemento = 0;

@@ -15,15 +15,15 @@
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 #include "wizard/openers.h"
 
 namespace questions {
 
 namespace {
 
-using shell::DesignState;
-using shell::designState;
+using session::DesignState;
+using session::designState;
 
 // The strength the cement reaches at 28 days, lowered for entrained air
 // (the product formed as a 16-bit whole number).

@@ -5,7 +5,7 @@
 
 #include "panel/panel_lines.h"
 #include "questions/strength/strength_rows.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
@@ -55,7 +55,7 @@ QuestionRow rigaValore(const char* codice, const char* titolo, const char* testo
 
 // Under natural curing the steam line has nothing to show.
 void svuotaVaporeNaturale() {
-    if (!shell::designState().Vapore) panel::getACVapore(0);
+    if (!session::designState().Vapore) panel::getACVapore(0);
 }
 
 }  // namespace

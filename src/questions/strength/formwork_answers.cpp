@@ -10,15 +10,15 @@
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 #include "wizard/openers.h"
 
 namespace questions {
 
 namespace {
 
-using shell::DesignState;
-using shell::designState;
+using session::DesignState;
+using session::designState;
 
 constexpr const char* finestraResistenza = "frmQuery15_x_x_n";
 
@@ -48,7 +48,7 @@ double massimoConAccelerante() {
                                                      rules::scegliCurva(s).ccCemento, 0, s.ggScassero);
     const double b = rules::tronca(curva / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     double massimo = rules::intM(rules::tronca(b) / 100 * (100 - s.valRiduzioneAerante));
-    if (shell::provini(s) != shell::Provini::cubi) massimo *= rules::kFattoreCilindroCubo;
+    if (session::provini(s) != session::Provini::cubi) massimo *= rules::kFattoreCilindroCubo;
     return massimo;
 }
 
@@ -111,7 +111,7 @@ void risposta15_x_x_n() {
     DesignState& s = designState();
     rules::calcolaAc();
     s.rckScassero = basic::valComma(s.FormResponse);
-    if (shell::provini(s) != shell::Provini::cubi) s.rckScassero /= rules::kFattoreCilindroCubo;
+    if (session::provini(s) != session::Provini::cubi) s.rckScassero /= rules::kFattoreCilindroCubo;
     // The strength the standard curve must show at the removal age.
     const double richiesta = rules::tronca(
         100.0 / s.varTempScassero * rules::perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);

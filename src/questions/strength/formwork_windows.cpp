@@ -7,13 +7,13 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/strength/strength_rows.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
 namespace {
 
-using shell::designState;
+using session::designState;
 using wizard::Etichetta;
 using wizard::Limite;
 using wizard::Opzione;
@@ -30,7 +30,7 @@ void caricaResistenzaScassero() {
     panel::getRckFinale(0);
     if (!designState().Vapore) panel::getACVapore(0);
     forms::form("frmQuery15_x_x_n").control("lblTesto1").caption =
-        shell::provini(designState()) == shell::Provini::cubi
+        session::provini(designState()) == session::Provini::cubi
             ? "Quale resistenza meccanica a compressione (Rcm) è richiesta ai fini dello scassero ?"
             : "Quale resistenza meccanica a compressione (fcm) è richiesta ai fini dello scassero ?";
     panel::getDatiScassero(0, "");

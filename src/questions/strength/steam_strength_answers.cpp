@@ -10,15 +10,15 @@
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 #include "wizard/question_window.h"
 
 namespace questions {
 
 namespace {
 
-using shell::DesignState;
-using shell::designState;
+using session::DesignState;
+using session::designState;
 
 constexpr const char* pannelloVapore = "frmInformationVap";
 
@@ -34,7 +34,7 @@ basic::Integer massimoEta(basic::Integer p) {
     } else {
         massimo = rules::intM(s.rckMax / 100.0 * p);
     }
-    return shell::provini(s) == shell::Provini::cubi ? massimo : rules::intM(massimo * rules::kFattoreCilindroCubo);
+    return session::provini(s) == session::Provini::cubi ? massimo : rules::intM(massimo * rules::kFattoreCilindroCubo);
 }
 
 // One age of the steam questions: where its answer, percentage and limit
@@ -79,7 +79,7 @@ void registraEta(const Eta& e) {
     if (a.empty()) return;
 
     s.rckMinimoVapore = e.valore ? basic::toInteger(letto) : 0;
-    const double cubo = shell::provini(s) == shell::Provini::cubi ? letto : letto * rules::kFattoreCuboCilindro;
+    const double cubo = session::provini(s) == session::Provini::cubi ? letto : letto * rules::kFattoreCuboCilindro;
     s.rckVapore = rules::intM(std::max<double>(s.rckVapore, cubo));
     const basic::Integer p = s.*e.percentuale;
     const basic::Integer centuplo = basic::toInteger(static_cast<long long>(s.rckVapore) * 100);

@@ -7,7 +7,7 @@
 #include "platform/basic/numbers.h"
 #include "questions/strength/steam_strength_panel.h"
 #include "questions/strength/strength_rows.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
@@ -37,25 +37,25 @@ struct Eta {
     const char* titolo;
     const char* testo;
     const char* riferimento;
-    double shell::DesignState::*limite;
+    double session::DesignState::*limite;
 };
 
 constexpr Eta eta[] = {
     {"6", "Immissione dati resistenza dopo ciclo di vapore a 18h",
      "Digitare la resistenza meccanica a compressione, in N/mm², dopo il ciclo di vapore alla stagionatura di 18h",
-     "valore massimo per Rcmv  :", &shell::DesignState::acVap18h},
+     "valore massimo per Rcmv  :", &session::DesignState::acVap18h},
     {"7", "Immissione dati resistenza dopo ciclo di vapore a 1 gg",
      "Digitare la resistenza meccanica a compressione, in N/mm², dopo il ciclo di vapore alla stagionatura di  1 gg",
-     "valore massimo per Rcmv  :", &shell::DesignState::acVap1gg},
+     "valore massimo per Rcmv  :", &session::DesignState::acVap1gg},
     {"8", "Immissione dati resistenza dopo ciclo di vapore a 3 gg",
      "Digitare la resistenza meccanica a compressione, in N/mm², dopo il ciclo di vapore alla stagionatura di  3 gg",
-     "valore massimo per Rcmv  :", &shell::DesignState::acVap3gg},
+     "valore massimo per Rcmv  :", &session::DesignState::acVap3gg},
     {"9", "Immissione dati resistenza dopo ciclo di vapore a  7 gg",
      "Digitare la resistenza meccanica a compressione, in N/mm², dopo il ciclo di vapore alla stagionatura di  7 gg",
-     "valore massimo per Rcmv  :", &shell::DesignState::acVap7gg},
+     "valore massimo per Rcmv  :", &session::DesignState::acVap7gg},
     {"10", "Immissione dati resistenza dopo ciclo di vapore a  28 gg",
      "Digitare la resistenza meccanica a compressione, in N/mm² , dopo il ciclo di vapore alla stagionatura di  28 gg",
-     "valore massimo per Rcmv :", &shell::DesignState::acVap28gg},
+     "valore massimo per Rcmv :", &session::DesignState::acVap28gg},
 };
 
 QuestionRow rigaVapore(const Eta& e) {
@@ -77,7 +77,7 @@ QuestionRow rigaVapore(const Eta& e) {
         .caricamento =
             [limite = e.limite, ultima] {
                 if (ultima) panel::getACVapore(0);
-                shell::designState().*limite = 2;
+                session::designState().*limite = 2;
             },
         .chiudeConEsci = {nomePannelloVapore},
     };

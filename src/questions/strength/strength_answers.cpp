@@ -14,12 +14,12 @@
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
-using shell::DesignState;
-using shell::designState;
+using session::DesignState;
+using session::designState;
 
 // Under control B the characteristic strength enters the curves with its
 // margin whatever the specimens.
@@ -28,7 +28,7 @@ void limiteResistenzaRichiesta(bool controlloB) {
     const rules::Curva curva = rules::scegliCurva(s);
     double limite;
     if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        limite = (controlloB || shell::provini(s) == shell::Provini::cubi)
+        limite = (controlloB || session::provini(s) == session::Provini::cubi)
                      ? rules::calcolaACRequisito(s.rckSel, rules::kCementoGenerico, curva.ccCemento, s.kDelta, 28)
                      : rules::calcolaACRequisito(s.rck28, rules::kCementoGenerico, curva.ccCemento, 0, 28);
     } else if (s.CenereOFumo == 4) {
@@ -70,7 +70,7 @@ void risposta12() {
     }
     panel::getControlloQ("A");
     s.tpoControllo = std::string{"A"};
-    const bool cubi = shell::provini(s) == shell::Provini::cubi;
+    const bool cubi = session::provini(s) == session::Provini::cubi;
     s.kDelta = cubi ? 3.5 : 2.8;
     panel::getControlloQVal(s.kDelta);
     s.rckSelPrec = s.rckSel;
@@ -83,7 +83,7 @@ void risposta12() {
 void risposta12B() {
     DesignState& s = designState();
     const double scarto = basic::valComma(s.FormResponse);
-    s.kDelta = rules::margineControlloB(scarto, shell::provini(s));
+    s.kDelta = rules::margineControlloB(scarto, session::provini(s));
     s.rck28 =
         basic::toInteger(static_cast<long long>(s.rckSel) + static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
     s.rckSelPrec = s.rck28;

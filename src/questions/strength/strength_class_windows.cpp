@@ -15,13 +15,13 @@
 #include "questions/strength/strength_rows.h"
 #include "rules/acceptance_control.h"
 #include "rules/strength_classes.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
 namespace {
 
-using shell::designState;
+using session::designState;
 using wizard::Etichetta;
 using wizard::QuestionRow;
 using wizard::Via;
@@ -67,7 +67,7 @@ const std::vector<std::string> cubiConferma{"15", "20", "25", "30", "35", "37", 
 
 const std::vector<std::string>& classiAccettate(Via via) {
     const bool armata = designState().Armatura;
-    const bool cubi = shell::provini(designState()) == shell::Provini::cubi;
+    const bool cubi = session::provini(designState()) == session::Provini::cubi;
     if (via == Via::Conferma) return cubi ? cubiConferma : cilindriArmatiInvio;
     if (cubi) return armata ? cubiArmatiInvio : cubiPrecompressiInvio;
     return armata ? cilindriArmatiInvio : cilindriPrecompressiInvio;
@@ -76,7 +76,7 @@ const std::vector<std::string>& classiAccettate(Via via) {
 // Whether the chosen cement reaches the class; tells the user when not.
 bool controllaDatiClasse(basic::Integer n) {
     const basic::Integer rckMax = designState().rckMax;
-    if (shell::provini(designState()) == shell::Provini::cubi) {
+    if (session::provini(designState()) == session::Provini::cubi) {
         const int limite = rckMax - 4;
         if (n <= limite) return true;
         forms::msgBox("Il valore di resistenza selezionato è eccessivo per questo cemento.\r"
@@ -107,7 +107,7 @@ std::optional<std::string> classeResistenza(const std::string& testo, Via via, d
 void caricaClasse() {
     panel::getRck(0);
     const auto& s = designState();
-    const bool cubi = shell::provini(s) == shell::Provini::cubi;
+    const bool cubi = session::provini(s) == session::Provini::cubi;
     forms::Window& w = forms::form("frmQuery11");
     const char* classi;
     if (cubi) {
@@ -135,12 +135,12 @@ void caricaClasse() {
 
 bool controllaDatiScarto(double scarto) {
     const auto& s = designState();
-    const shell::Provini provini = shell::provini(s);
+    const session::Provini provini = session::provini(s);
     const double margine = basic::roundHalfEven(rules::margineControlloB(scarto, provini));
     // A margin beyond 16 bits belongs to no deviation from 2 to 10.
     if (margine < -32768 || margine > 32767 || s.rckSel + margine > 32767) return false;
     std::string limite;
-    if (provini == shell::Provini::cubi) {
+    if (provini == session::Provini::cubi) {
         if (s.rckSel + margine <= s.rckMax) return true;
         limite = std::to_string(s.rckMax);
     } else {

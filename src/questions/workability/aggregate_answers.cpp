@@ -16,13 +16,13 @@
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
 namespace {
 
-using shell::designState;
+using session::designState;
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 

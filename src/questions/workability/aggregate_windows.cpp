@@ -14,7 +14,7 @@
 #include "rules/consistency_classes.h"
 #include "rules/mix_quantities.h"
 #include "rules/strength_curves.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
@@ -40,7 +40,7 @@ using wizard::QuestionRow;
 basic::Integer serieDiametro = 0;
 
 void caricaDiametro() {
-    const auto& s = shell::designState();
+    const auto& s = session::designState();
     panel::getTipoAggregato("");
     panel::getQtAcqua("");
     panel::getQtCemento("");
@@ -60,7 +60,7 @@ bool diametroFuoriSerie(const std::string& risposta) {
 // Each showing takes back the reduction chosen before, so the question can
 // be answered again; the panel shows the mix without it.
 void mostraMixSenzaRiduttore() {
-    auto& s = shell::designState();
+    auto& s = session::designState();
     s.valAdditivo = 0;
     s.valRidPRitardante = static_cast<basic::Integer>(questions::riduzionePerditaRitardante());
     panel::getAddFluidificante("");
@@ -146,7 +146,7 @@ std::vector<QuestionRow> righe() {
             .codici = {"N", "FL", "SF", "SA"},
             .caricamento =
                 [] {
-                    auto& s = shell::designState();
+                    auto& s = session::designState();
                     s.fluidificanti.clear();
                     s.tpoAdditivo.clear();
                     const forms::Font opzioni = caratterePunti(12);

@@ -13,15 +13,15 @@
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/slump_loss.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 #include "wizard/openers.h"
 
 namespace questions {
 
 namespace {
 
-using shell::designState;
+using session::designState;
 
 constexpr int slumpMassimoMiscelazione = 26;
 
@@ -122,7 +122,7 @@ void risposta18() {
     s.deTempSlump = b->testo;
     const rules::Chiave chiave{"perditaLavor", "tempTrasporto " + s.timeSlump};
     db::Recordset rs =
-        rules::primaRiga(shell::cnn1(), "SELECT * FROM perditaLavor WHERE tempTrasporto = ?", {s.timeSlump}, chiave);
+        rules::primaRiga(session::cnn1(), "SELECT * FROM perditaLavor WHERE tempTrasporto = ?", {s.timeSlump}, chiave);
     s.perdLavSlump = rules::intM(rules::numero(rs, std::string("temp") + b->risposta, chiave));
     rules::perdLavFun();
 

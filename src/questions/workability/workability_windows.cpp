@@ -9,7 +9,7 @@
 #include "platform/forms/application.h"
 #include "questions/workability/window_touches.h"
 #include "rules/consistency_classes.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace questions {
 
@@ -28,7 +28,7 @@ std::optional<std::pair<std::string, std::string>> offertaTemperatura() {
         {"0-4", {"1", "2"}},   {"5-9", {"2", "3"}},   {"10-16", {"3", "4"}},
         {"17-23", {"4", "5"}}, {"24-30", {"5", "6"}}, {"31-37", {"5", "6"}},
     };
-    const std::string& banda = shell::designState().tempScassero;
+    const std::string& banda = session::designState().tempScassero;
     for (const auto& [chiave, coppia] : offerte)
         if (banda == chiave) return std::pair<std::string, std::string>{coppia.first, coppia.second};
     return std::nullopt;
@@ -54,7 +54,7 @@ bool temperaturaNonOfferta(const std::string& risposta) {
 // Shown again after each remedy found insufficient: the admixture is
 // chosen anew, and the panel shows the mixing slump without it.
 void caricaRimedio() {
-    auto& s = shell::designState();
+    auto& s = session::designState();
     panel::getAddRitardante("");
     panel::getAddFluidificante("");
     s.fluidificanti.clear();
@@ -232,7 +232,7 @@ std::vector<QuestionRow> righe() {
                 },
             .caricamento =
                 [] {
-                    auto& s = shell::designState();
+                    auto& s = session::designState();
                     s.valAdditivo = 0;
                     s.valRidPRitardante = 0;
                     ritocca("frmQuery18_SA", {{"lblTesto1", Posto{480, 480, 14055, 495}, {}, {}}});

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "platform/basic/numbers.h"
+#include "session/connection.h"
 #include "sheet_fixture.h"
-#include "shell/connection.h"
 #include "support/scratch_database.h"
 #include "support/sheet_special_numbers.h"
 
@@ -25,9 +25,11 @@ protected:
     }
 
     static db::Recordset stored(const std::string& code) {
-        return shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {code});
+        return session::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {code});
     }
-    static long long rows() { return shell::cnn1().query("SELECT COUNT(*) AS n FROM aggregati").field("n").toInt64(); }
+    static long long rows() {
+        return session::cnn1().query("SELECT COUNT(*) AS n FROM aggregati").field("n").toInt64();
+    }
 
     // Grams 0, 0, 0, 0, 100, 200, 300, 400 of 1000 on the UNI EN sheet.
     static SchedaAnalisi& completeGramsEN(const std::string& code, const std::string& name) {
@@ -97,7 +99,7 @@ TEST_F(SaveTest, AUniEnGramsAnalysisIsStoredColumnByColumn) {
 
     EXPECT_TRUE(messages().empty());  // a new code: no question
     EXPECT_EQ(forms::app().loaded("frmInserAggregati"), nullptr);
-    EXPECT_EQ(shell::designState().TabForm, "EAG");
+    EXPECT_EQ(session::designState().TabForm, "EAG");
 
     db::Recordset row = stored("l'inerte");
     ASSERT_EQ(row.recordCount(), 1);
@@ -184,7 +186,7 @@ TEST_F(SaveTest, AStoredCodeIsReplacedOnlyAfterYes) {
 
 TEST_F(SaveTest, ARefusedReplacementKeepsTheStoredRow) {
     forms::userClick(completeGramsEN("G1", "Ghiaia").control("cmdSalva"));
-    shell::cnn1().executeScript(
+    session::cnn1().executeScript(
         "CREATE TRIGGER rifiuta BEFORE INSERT ON aggregati WHEN NEW.NomeAggregato = 'rifiutato' "
         "BEGIN SELECT RAISE(ABORT, 'inserimento rifiutato'); END;");
 

@@ -14,7 +14,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 #include "support/headless_application.h"
 
 class SheetTest : public ::testing::Test {

@@ -29,7 +29,7 @@ TEST_F(SheetTest, FreshSheetsShowOnlyTheCodeAndTheGridLabels) {
             EXPECT_EQ(s->control("Label" + std::to_string(r)).caption,
                       std::string(s->serie()[static_cast<std::size_t>(r - 1)].etichetta));
         }
-        EXPECT_EQ(shell::designState().TabForm, "IAG");
+        EXPECT_EQ(session::designState().TabForm, "IAG");
         EXPECT_EQ(s->tipoColonna, 0);
         EXPECT_EQ(focused(), &s->control("txtCodice"));
         EXPECT_EQ(s->control("cboColonna").items,
@@ -205,7 +205,7 @@ TEST_F(SheetTest, ClosingASheetHandsTheKeyBackToTheList) {
         const std::string name = s->name();
         forms::userClose(*s);
         EXPECT_EQ(forms::app().loaded(name), nullptr);
-        EXPECT_EQ(shell::designState().TabForm, "EAG");
+        EXPECT_EQ(session::designState().TabForm, "EAG");
     }
     // With the archive list registered, it is brought back in front.
     forms::app().registerForm("frmElencoAggregati",

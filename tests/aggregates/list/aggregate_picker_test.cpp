@@ -12,12 +12,12 @@ class PickerTest : public ArchiveTest {
 protected:
     void SetUp() override {
         ArchiveTest::SetUp();
-        shell::apriConnessioneDesign();
-        shell::designState().TabForm = "27";
-        shell::designState().FormResponse = "prima";
+        session::apriConnessioneDesign();
+        session::designState().TabForm = "27";
+        session::designState().FormResponse = "prima";
     }
     static frmElencoAggregatiSel& open(int series) {
-        shell::designState().TipoVagli = static_cast<basic::Integer>(series);
+        session::designState().TipoVagli = static_cast<basic::Integer>(series);
         auto& picker = forms::form<frmElencoAggregatiSel>("frmElencoAggregatiSel");
         picker.show();
         return picker;
@@ -56,36 +56,36 @@ TEST_F(PickerTest, ConfermaHandsBackTheCodeOfTheCurrentRow) {
     frmElencoAggregatiSel& picker = open(2);
     EXPECT_EQ(grid().listIndex(), 0);
     forms::userClick(picker.control("cmdConferm"));
-    EXPECT_EQ(shell::designState().FormResponse, "E1");
+    EXPECT_EQ(session::designState().FormResponse, "E1");
     EXPECT_FALSE(pickerOpen());
-    EXPECT_EQ(shell::designState().TabForm, "27");
+    EXPECT_EQ(session::designState().TabForm, "27");
 
     // A double click on a row picks it as Conferma does.
     open(2);
     forms::userPick(grid(), 2);
     forms::userDblClick(grid());
-    EXPECT_EQ(shell::designState().FormResponse, "E3");
+    EXPECT_EQ(session::designState().FormResponse, "E3");
     EXPECT_FALSE(pickerOpen());
 }
 
 TEST_F(PickerTest, EsciAndAnEmptyGridAnswerNothing) {
     store("E1", 2);
-    shell::designState().contaAggregati = 2;
+    session::designState().contaAggregati = 2;
     forms::userClick(open(2).control("cdmEsc"));
-    EXPECT_EQ(shell::designState().FormResponse, "");
+    EXPECT_EQ(session::designState().FormResponse, "");
     EXPECT_FALSE(pickerOpen());
     // Handed to the codes question, which asks again with nothing changed.
     forms::Window* codes = forms::app().loaded("frmQuery27");
     ASSERT_NE(codes, nullptr);
     EXPECT_TRUE(codes->visible());
-    EXPECT_EQ(shell::designState().contaAggregati, 2);
+    EXPECT_EQ(session::designState().contaAggregati, 2);
 
-    shell::designState().FormResponse = "prima";
+    session::designState().FormResponse = "prima";
     frmElencoAggregatiSel& empty = open(1);
     EXPECT_TRUE(grid().gridRows.empty());
     EXPECT_EQ(grid().listIndex(), -1);
     forms::userClick(empty.control("cmdConferm"));
-    EXPECT_EQ(shell::designState().FormResponse, "");
+    EXPECT_EQ(session::designState().FormResponse, "");
     EXPECT_FALSE(pickerOpen());
     EXPECT_TRUE(messages().empty());
 }
@@ -97,11 +97,11 @@ TEST_F(PickerTest, TheCodeThatAsksForTheListCannotBePicked) {
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_EQ(messages()[0].text, "Il codice l non si può scegliere dall'elenco");
     EXPECT_TRUE(pickerOpen());
-    EXPECT_EQ(shell::designState().FormResponse, "prima");
+    EXPECT_EQ(session::designState().FormResponse, "prima");
 
     forms::userPick(grid(), 1);
     forms::userClick(picker.control("cmdConferm"));
-    EXPECT_EQ(shell::designState().FormResponse, "M");
+    EXPECT_EQ(session::designState().FormResponse, "M");
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
-#include "shell/config.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/config.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 #include "shell/editions.h"
 #include "shell/main_window.h"
 #include "support/headless_application.h"
@@ -28,7 +28,7 @@ public:
         session_.emplace();
         port_ = session_->port();
         testing_support::writeDatabase(folder_, "archivio", testing_support::schemaScript());
-        db_.open(shell::databaseFile());
+        db_.open(session::databaseFile());
         shell::registerEdition();
         shell::mdi().show();
     }

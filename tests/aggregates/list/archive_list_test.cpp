@@ -18,7 +18,7 @@ protected:
 
 TEST_F(ArchiveListTest, AggregatiListsTheUniEnCodesInCodeOrder) {
     storeBothSeries();
-    shell::designState().TabForm = "12_B";
+    session::designState().TabForm = "12_B";
     menuAggregati();
     ASSERT_NE(forms::app().loaded("frmElencoAggregati"), nullptr);
     EXPECT_TRUE(list().visible());
@@ -31,8 +31,8 @@ TEST_F(ArchiveListTest, AggregatiListsTheUniEnCodesInCodeOrder) {
     // Codes compare without regard to case, so they sort that way too.
     EXPECT_EQ(codes(), (Codes{"A1", "b2", "c3"}));
     EXPECT_EQ(listControl("lstAggregati").listIndex(), -1);
-    EXPECT_EQ(shell::designState().TabForm, "EAG");
-    EXPECT_EQ(shell::designState().comStr3, "12_B");
+    EXPECT_EQ(session::designState().TabForm, "EAG");
+    EXPECT_EQ(session::designState().comStr3, "12_B");
 }
 
 TEST_F(ArchiveListTest, TheSeriesSwitchListsEachCodeOfTheSeriesOnce) {
@@ -115,7 +115,7 @@ TEST_F(ArchiveListTest, InserisciOpensTheEmptySheetOfTheSeriesAndDisablesTheList
         EXPECT_EQ(s->control("txtCodice").text(), "");
         EXPECT_FALSE(s->control("txtAggregato").visible);
         EXPECT_FALSE(list().enabled);
-        EXPECT_EQ(shell::designState().TabForm, "IAG");
+        EXPECT_EQ(session::designState().TabForm, "IAG");
 
         // The list takes no input while the sheet is open.
         click("cdmEsc");
@@ -125,7 +125,7 @@ TEST_F(ArchiveListTest, InserisciOpensTheEmptySheetOfTheSeriesAndDisablesTheList
 
         forms::userClose(*s);
         EXPECT_TRUE(list().enabled);
-        EXPECT_EQ(shell::designState().TabForm, "EAG");
+        EXPECT_EQ(session::designState().TabForm, "EAG");
         click("cdmEsc");
     }
 }
@@ -141,21 +141,21 @@ TEST_F(ArchiveListTest, ACodeSavedInTheSheetIsListedFromTheNextRefill) {
 }
 
 TEST_F(ArchiveListTest, EsciGivesBackTheWindowCodeFoundAtOpening) {
-    shell::designState().TabForm = "12_B";
+    session::designState().TabForm = "12_B";
     menuAggregati();
     click("cmdInsert");
-    EXPECT_EQ(shell::designState().TabForm, "IAG");
+    EXPECT_EQ(session::designState().TabForm, "IAG");
     forms::userClose(*sheet("frmInserAggregati"));
-    EXPECT_EQ(shell::designState().TabForm, "EAG");
+    EXPECT_EQ(session::designState().TabForm, "EAG");
     click("cdmEsc");
     EXPECT_EQ(forms::app().loaded("frmElencoAggregati"), nullptr);
-    EXPECT_EQ(shell::designState().TabForm, "12_B");
+    EXPECT_EQ(session::designState().TabForm, "12_B");
 
     // Loaded while a sheet's code is in force, the list keeps the code it had.
-    shell::designState().TabForm = "IAG";
+    session::designState().TabForm = "IAG";
     forms::form("frmElencoAggregati");
-    EXPECT_EQ(shell::designState().comStr3, "12_B");
-    EXPECT_EQ(shell::designState().TabForm, "EAG");
+    EXPECT_EQ(session::designState().comStr3, "12_B");
+    EXPECT_EQ(session::designState().TabForm, "EAG");
 }
 
 }  // namespace

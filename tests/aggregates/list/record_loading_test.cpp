@@ -149,7 +149,7 @@ TEST_F(RecordLoadingTest, NothingSelectedShowsTheMessageAndOpensNothing) {
     EXPECT_EQ(messages()[0].icon, forms::MsgIcon::None);
     EXPECT_TRUE(list().enabled);
     EXPECT_EQ(sheet("frmInserAggregati"), nullptr);
-    EXPECT_EQ(shell::designState().TabForm, "EAG");
+    EXPECT_EQ(session::designState().TabForm, "EAG");
 }
 
 TEST_F(RecordLoadingTest, ACodeDeletedSinceTheFillClosesTheSheetAgain) {
@@ -162,7 +162,7 @@ TEST_F(RecordLoadingTest, ACodeDeletedSinceTheFillClosesTheSheetAgain) {
     EXPECT_EQ(messages()[0].text, "L'aggregato A1 non è più in archivio");
     EXPECT_EQ(sheet("frmInserAggregati"), nullptr);
     EXPECT_TRUE(list().enabled);
-    EXPECT_EQ(shell::designState().TabForm, "EAG");
+    EXPECT_EQ(session::designState().TabForm, "EAG");
 }
 
 // An analysis entered through a sheet, loaded again and saved with a new

@@ -15,9 +15,9 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
-#include "shell/config.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/config.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
 
@@ -70,9 +70,11 @@ public:
     }
 
     static db::Recordset stored(const std::string& code) {
-        return shell::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {code});
+        return session::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {code});
     }
-    static long long rows() { return shell::cnn1().query("SELECT COUNT(*) AS n FROM aggregati").field("n").toInt64(); }
+    static long long rows() {
+        return session::cnn1().query("SELECT COUNT(*) AS n FROM aggregati").field("n").toInt64();
+    }
 
     const std::vector<forms::Message>& messages() const { return port_->shown(); }
     std::string lastMessage() const { return messages().empty() ? "" : messages().back().text; }

@@ -22,8 +22,8 @@ protected:
     }
 
     static void store(const std::string& code, const db::Value& series) {
-        shell::cnn1().execute("INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, dMax) VALUES (?, ?, ?, 16)",
-                              {code, "Aggregato " + code, series});
+        session::cnn1().execute("INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, dMax) VALUES (?, ?, ?, 16)",
+                                {code, "Aggregato " + code, series});
     }
     static forms::Window* list() { return forms::app().loaded("frmElencoAggregati"); }
     static forms::Control& listControl(const std::string& name) { return list()->control(name); }
@@ -42,14 +42,14 @@ TEST_F(List2014Test, TheMenuListsEveryStoredCodeOnceInCodeOrder) {
     store("A1", 1);
     store("C3", db::Value{});  // an earlier edition's row
     store("", 2);              // no code: not listed
-    shell::designState().TabForm = "27";
+    session::designState().TabForm = "27";
 
     edition2014::mnuAggregati();
     ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->find("optTipoEn", 0), nullptr);  // no choice of series
     EXPECT_EQ(list()->left, 1000);
     EXPECT_EQ(codes(), (std::vector<std::string>{"A1", "B2", "C3"}));
-    EXPECT_EQ(shell::designState().TabForm, "EAG");
+    EXPECT_EQ(session::designState().TabForm, "EAG");
 
     // Again while open: emptied and refilled.
     store("0", 2);
@@ -58,7 +58,7 @@ TEST_F(List2014Test, TheMenuListsEveryStoredCodeOnceInCodeOrder) {
 
     click("cdmEsc");
     EXPECT_EQ(list(), nullptr);
-    EXPECT_EQ(shell::designState().TabForm, "27");
+    EXPECT_EQ(session::designState().TabForm, "27");
 }
 
 TEST_F(List2014Test, InserisciOpensAnEmptySheetBehindADisabledList) {
@@ -68,14 +68,14 @@ TEST_F(List2014Test, InserisciOpensAnEmptySheetBehindADisabledList) {
     ASSERT_NE(s, nullptr);
     EXPECT_FALSE(list()->enabled);
     EXPECT_EQ(s->control("txtCodice").text(), "");
-    EXPECT_EQ(shell::designState().TabForm, "IAG");
+    EXPECT_EQ(session::designState().TabForm, "IAG");
 
     header(*s, "N1", "Trattenuto Cumulativo");
     enterAll({"100", "100"});
     lastEntries(*s, "1", "2,7");
     forms::userClick(s->control("cmdSalva"));
     EXPECT_TRUE(list()->enabled);
-    EXPECT_EQ(shell::designState().TabForm, "EAG");
+    EXPECT_EQ(session::designState().TabForm, "EAG");
     EXPECT_TRUE(codes().empty());  // not refilled until asked
     edition2014::mnuAggregati();
     EXPECT_EQ(codes(), std::vector<std::string>{"N1"});
@@ -111,7 +111,7 @@ TEST_F(List2014Test, AStoredAggregateComesBackAsItWasSavedAndSavesAgainUnchanged
     };
     for (const auto& entry : entries) {
         SCOPED_TRACE(entry.mode);
-        shell::cnn1().execute("DELETE FROM aggregati");
+        session::cnn1().execute("DELETE FROM aggregati");
         click("cmdInsert");
         SchedaAnalisi& typedSheet = *loadedSheet();
         const bool grams = entry.mode == std::string("Trattenuto Grammi");
@@ -162,7 +162,7 @@ TEST_F(List2014Test, AStoredAggregateComesBackAsItWasSavedAndSavesAgainUnchanged
     }
 }
 
-void recordPickedCode() { shell::designState().TabForm = "27 <- " + shell::designState().FormResponse; }
+void recordPickedCode() { session::designState().TabForm = "27 <- " + session::designState().FormResponse; }
 const wizard::Codice codesQuestion[] = {{"27", recordPickedCode, false}};
 
 TEST_F(List2014Test, ThePickerOffersEveryStoredRecordAndHandsBackTheChosenCode) {
@@ -171,7 +171,7 @@ TEST_F(List2014Test, ThePickerOffersEveryStoredRecordAndHandsBackTheChosenCode) 
     store("A1", 1);
     store("V1", db::Value{});
     store("", 2);
-    shell::designState().TabForm = "27";
+    session::designState().TabForm = "27";
 
     forms::Window& picker = forms::form("frmElencoAggregatiSel");
     picker.show();
@@ -186,7 +186,7 @@ TEST_F(List2014Test, ThePickerOffersEveryStoredRecordAndHandsBackTheChosenCode) 
 
     forms::userPick(grid, 2);
     forms::userClick(picker.control("cmdConferm"));
-    EXPECT_EQ(shell::designState().TabForm, "27 <- V1");
+    EXPECT_EQ(session::designState().TabForm, "27 <- V1");
     EXPECT_EQ(forms::app().loaded("frmElencoAggregatiSel"), nullptr);
 }
 

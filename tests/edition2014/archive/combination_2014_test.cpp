@@ -34,7 +34,7 @@ class Combination2014Test : public Archive2014Test {
 protected:
     void SetUp() override {
         Archive2014Test::SetUp();
-        shell::DesignState& s = shell::designState();
+        session::DesignState& s = session::designState();
         s.nomeFile = "MIX1";
         s.grafico = "Fuller";
         s.dMax = 63;
@@ -65,10 +65,10 @@ protected:
                 names += (names.empty() ? "" : ",") + c;
                 marks += marks.empty() ? "?" : ",?";
             }
-            shell::cnn1().execute("INSERT INTO aggregati (" + names + ") VALUES (" + marks + ")", values);
+            session::cnn1().execute("INSERT INTO aggregati (" + names + ") VALUES (" + marks + ")", values);
             slot.codiciAggregati[k] = a.code;
         }
-        shell::designState().numeroDiAggregati = static_cast<basic::Integer>(aggregates.size());
+        session::designState().numeroDiAggregati = static_cast<basic::Integer>(aggregates.size());
     }
 
     struct DetailRow {
@@ -78,7 +78,7 @@ protected:
     static std::vector<DetailRow> detail() {
         std::vector<DetailRow> rows;
         db::Recordset r =
-            shell::cnn1().query("SELECT * FROM Grafico WHERE Ordine = 2 AND descrizione IS NULL ORDER BY ID");
+            session::cnn1().query("SELECT * FROM Grafico WHERE Ordine = 2 AND descrizione IS NULL ORDER BY ID");
         for (; !r.eof(); r.moveNext())
             rows.push_back({r["CodiceAggregato"].toText(), r["QtAggregato"].toText(), r["QtAggregatoPeso"].toText(),
                             r["Peso"].toText()});
@@ -86,13 +86,13 @@ protected:
     }
     static std::vector<std::string> notes() {
         std::vector<std::string> texts;
-        db::Recordset r = shell::cnn1().query(
+        db::Recordset r = session::cnn1().query(
             "SELECT descrizione FROM Grafico WHERE Ordine = 2 AND descrizione IS NOT NULL ORDER BY ID");
         for (; !r.eof(); r.moveNext()) texts.push_back(r["descrizione"].toText());
         return texts;
     }
     static long long chartRows() {
-        return shell::cnn1().query("SELECT COUNT(*) AS n FROM Grafico").field("n").toInt64();
+        return session::cnn1().query("SELECT COUNT(*) AS n FROM Grafico").field("n").toInt64();
     }
 };
 
@@ -104,11 +104,11 @@ std::vector<Aggregate> workedExample() {
 }
 
 TEST_F(Combination2014Test, VolumesAndWeightsOfTheWorkedExample) {
-    shell::cnn1().execute("INSERT INTO Grafico (Nome, Ordine, descrizione) VALUES ('ALTRO', 2, 'altro mix')");
+    session::cnn1().execute("INSERT INTO Grafico (Nome, Ordine, descrizione) VALUES ('ALTRO', 2, 'altro mix')");
     use(workedExample());
     edition2014::ricavaDatiFinali();
 
-    EXPECT_EQ(shell::designState().TipoVagli, grading::serieUNIEN);
+    EXPECT_EQ(session::designState().TipoVagli, grading::serieUNIEN);
     // Coarsest first: 30, Int(70 x 0.55) = 38, the rest 32; with the
     // densities the weights are 30, 38 and 32 of 1850 kg.
     EXPECT_EQ(detail(), (std::vector<DetailRow>{{"Codice Aggregati", "% in volume", "% in peso", "Peso in "},
@@ -119,8 +119,8 @@ TEST_F(Combination2014Test, VolumesAndWeightsOfTheWorkedExample) {
     // Header, 5 detail rows, titles, 20 sieves and 26 points; the other
     // mix's row is gone.
     EXPECT_EQ(chartRows(), 53);
-    EXPECT_EQ(shell::cnn1().query("SELECT COUNT(*) AS n FROM Grafico WHERE Nome <> 'MIX1'").field("n").toInt64(), 0);
-    db::Recordset header = shell::cnn1().query("SELECT * FROM Grafico WHERE Ordine = 1");
+    EXPECT_EQ(session::cnn1().query("SELECT COUNT(*) AS n FROM Grafico WHERE Nome <> 'MIX1'").field("n").toInt64(), 0);
+    db::Recordset header = session::cnn1().query("SELECT * FROM Grafico WHERE Ordine = 1");
     EXPECT_EQ(header["CodiceAggregato"].toText(), "0,55");
     EXPECT_EQ(header["QtAggregato"].toText(), "185 ");
     EXPECT_EQ(header["QtAggregatoPeso"].toText(), "320");
@@ -152,7 +152,7 @@ TEST_F(Combination2014Test, WithoutACombinedPairEveryShareIsZeroWhateverEarlierR
     use(workedExample());
     edition2014::ricavaDatiFinali();
     // A curve the combination does not know runs no step.
-    shell::designState().grafico = "fuller";
+    session::designState().grafico = "fuller";
     edition2014::ricavaDatiFinali();
     EXPECT_EQ(grading::slotAggregati().primoPasso, -1);
     for (const DetailRow& row : detail()) {
@@ -164,7 +164,7 @@ TEST_F(Combination2014Test, WithoutACombinedPairEveryShareIsZeroWhateverEarlierR
 
 TEST_F(Combination2014Test, ChartRowsAboveAndBelowTheMaximumSize) {
     use(workedExample());
-    shell::designState().dMax = 8;
+    session::designState().dMax = 8;
     edition2014::ricavaDatiFinali();
 
     struct Point {
@@ -173,7 +173,7 @@ TEST_F(Combination2014Test, ChartRowsAboveAndBelowTheMaximumSize) {
     };
     std::map<double, Point> chart;
     db::Recordset r =
-        shell::cnn1().query("SELECT * FROM Grafico WHERE Ordine = 3 AND diametro IS NOT NULL ORDER BY ID");
+        session::cnn1().query("SELECT * FROM Grafico WHERE Ordine = 3 AND diametro IS NOT NULL ORDER BY ID");
     std::vector<double> order;
     for (; !r.eof(); r.moveNext()) {
         const double d = r["diametro"].toDouble();

@@ -108,7 +108,7 @@ TEST_F(Save2014Test, AGramsAnalysisIsStoredColumnByColumn) {
     forms::userClick(s.control("cmdSalva"));
     EXPECT_TRUE(messages().empty());  // a new code: no question
     EXPECT_EQ(loadedSheet(), nullptr);
-    EXPECT_EQ(shell::designState().TabForm, "EAG");
+    EXPECT_EQ(session::designState().TabForm, "EAG");
 
     const db::Recordset row = stored("G'1");
     ASSERT_EQ(row.recordCount(), 1);
@@ -134,13 +134,13 @@ TEST_F(Save2014Test, WithoutTheGramsColumnTheSampleGramsAndPartialsAreZero) {
         ASSERT_EQ(row.recordCount(), 1);
         expectStored(row, expected);
         EXPECT_EQ(row["TipoColonna"].toInt64(), grams ? 1 : 2);
-        shell::cnn1().execute("DELETE FROM aggregati");
+        session::cnn1().execute("DELETE FROM aggregati");
     }
 }
 
 TEST_F(Save2014Test, AStoredCodeIsReplacedOnlyAfterYes) {
     // A row of the current edition with the same code (codes are one set).
-    shell::cnn1().execute(
+    session::cnn1().execute(
         "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, g14) VALUES ('s1', 'vecchio', 2, 7)");
 
     SchedaAnalisi& s = completeSand("S1");

@@ -22,7 +22,7 @@ TEST_F(Archive2014Test, TheSheetShowsTheTwentySievesOfTheEarlierSeries) {
     EXPECT_EQ(s.control("Label20").caption, "0.063");
     EXPECT_EQ(s.control("cboColonna").items,
               (std::vector<std::string>{"Trattenuto Grammi", "Trattenuto Cumulativo", "Passante Percentuale"}));
-    EXPECT_EQ(shell::designState().TabForm, "IAG");
+    EXPECT_EQ(session::designState().TabForm, "IAG");
     EXPECT_TRUE(s.control("txtCodice").visible);
     EXPECT_FALSE(s.control("txtAggregato").visible);
     EXPECT_FALSE(s.txtCumulativo(1).visible);

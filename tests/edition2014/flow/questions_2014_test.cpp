@@ -8,7 +8,7 @@
 #include "edition2014/flow/flow_2014.h"
 #include "platform/forms/messages.h"
 #include "rules/rounding.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 #include "wizard/dispatch_table.h"
 
 namespace {
@@ -150,9 +150,9 @@ TEST_F(Questions2014Test, FormworkEndsAtTheChlorideClass) {
 
     // At 3 days the curve gives 50 − a/c × 50: 10 N/mm² at half the
     // development asks 20, reached up to a/c 0.6 (12,5 for 10 / 0.8: 0.5).
-    db::Transaction curve(shell::cnn1());
+    db::Transaction curve(session::cnn1());
     for (int k = 20; k <= 80; ++k)
-        shell::cnn1().execute("INSERT INTO tpCemento VALUES ('GEN', '42.5 R', 3, ?, ?)", {k / 100.0, 50.0 - k / 2.0});
+        session::cnn1().execute("INSERT INTO tpCemento VALUES ('GEN', '42.5 R', 3, ?, ?)", {k / 100.0, 50.0 - k / 2.0});
     curve.commit();
     state().Cubici = "Cylinder";
     state().ggScassero = 3;

@@ -1,15 +1,15 @@
 #include "edition2014/mix/design_row.h"
 
 #include "mix_2014_fixture.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 
 namespace {
 
 class DesignRow2014 : public Mix2014Test {
 protected:
     // A finished design of cubes without steam curing or formwork removal.
-    static shell::DesignState design() {
-        shell::DesignState s = state();
+    static session::DesignState design() {
+        session::DesignState s = state();
         s.rckSel = 30;
         s.kDelta = 3.5;
         s.rckFinale = 34;
@@ -37,7 +37,7 @@ protected:
 
 TEST_F(DesignRow2014, WritesSixtyEightColumnsAsThisEditionHasThem) {
     basic::setDecimalSeparator(',');
-    edition2014::rigaMix2014().scrivi(shell::cnn1(), design(), "MIXFILE", "Ponte");
+    edition2014::rigaMix2014().scrivi(session::cnn1(), design(), "MIXFILE", "Ponte");
     EXPECT_EQ(stored("tipovaglio IS NULL"), "1");
     EXPECT_EQ(stored("impermeabilita"), "impermeabile secondo norma UNI EN 12390-8");
     EXPECT_EQ(stored("classeConsistenza"), "SCC");
@@ -54,15 +54,15 @@ TEST_F(DesignRow2014, WritesSixtyEightColumnsAsThisEditionHasThem) {
 }
 
 TEST_F(DesignRow2014, ColumnsWithoutAPairOrAStandard) {
-    shell::DesignState s = design();
+    session::DesignState s = design();
     s.rckFinale = 37;  // 33 has no cylinder class
     s.TipoNorma = 0;   // before any design
     s.slumpGet = 0;
-    edition2014::rigaMix2014().scrivi(shell::cnn1(), s, "MIXFILE", "Ponte");
+    edition2014::rigaMix2014().scrivi(session::cnn1(), s, "MIXFILE", "Ponte");
     EXPECT_EQ(stored("fck"), "0");
     EXPECT_EQ(stored("tipoNorma"), "0");
     EXPECT_EQ(stored("classeConsistenza"), "S0");
-    EXPECT_THROW(edition2014::rigaMix2014().scrivi(shell::cnn1(), s, "Grafico", "Ponte"), basic::RuntimeError);
+    EXPECT_THROW(edition2014::rigaMix2014().scrivi(session::cnn1(), s, "Grafico", "Ponte"), basic::RuntimeError);
 }
 
 // The print row holds the cube and the cylinder strength the summary sheet
@@ -89,10 +89,10 @@ TEST_F(DesignRow2014, PrintRowHoldsTheCubeAndTheCylinderStrength) {
         SCOPED_TRACE(std::string(c.specimens) + " " + std::to_string(c.rckFinale) + " " + c.table);
         sql("DELETE FROM MIXFILE");
         sql("DELETE FROM stampa");
-        shell::DesignState s = design();
+        session::DesignState s = design();
         s.Cubici = c.specimens;
         s.rckFinale = c.rckFinale;
-        edition2014::rigaMix2014().scrivi(shell::cnn1(), s, c.table, "Ponte");
+        edition2014::rigaMix2014().scrivi(session::cnn1(), s, c.table, "Ponte");
         EXPECT_EQ(value(std::string("SELECT rckFinale FROM ") + c.table), c.rck);
         EXPECT_EQ(value(std::string("SELECT fck FROM ") + c.table), c.fck);
     }
@@ -114,11 +114,11 @@ TEST_F(DesignRow2014, FormworkStrengthScaledOnlyInThePrintRowOfCylinders) {
         SCOPED_TRACE(std::string(c.specimens) + " " + c.table);
         sql("DELETE FROM MIXFILE");
         sql("DELETE FROM stampa");
-        shell::DesignState s = design();
+        session::DesignState s = design();
         s.Cubici = c.specimens;
         s.ggScassero = 3;
         s.rckScassero = 25.6;
-        edition2014::rigaMix2014().scrivi(shell::cnn1(), s, c.table, "Ponte");
+        edition2014::rigaMix2014().scrivi(session::cnn1(), s, c.table, "Ponte");
         EXPECT_EQ(value(std::string("SELECT rckScassero FROM ") + c.table), c.stored);
     }
 }
@@ -129,7 +129,7 @@ TEST_F(DesignRow2014, ReadsBackWhatItWrote) {
     for (char separator : {',', '.'}) {
         basic::setDecimalSeparator(separator);
         sql("DELETE FROM MIXFILE");
-        shell::DesignState s = design();
+        session::DesignState s = design();
         s.Cubici = "Cilindrici";
         s.rckFinale = 35;
         s.Vapore = true;
@@ -137,12 +137,12 @@ TEST_F(DesignRow2014, ReadsBackWhatItWrote) {
         s.modRck18h = 60;
         s.modRck28gg = 100;
         s.tpoAdditivo = "PL 0.36";
-        edition2014::rigaMix2014().scrivi(shell::cnn1(), s, "MIXFILE", "Ponte");
+        edition2014::rigaMix2014().scrivi(session::cnn1(), s, "MIXFILE", "Ponte");
 
-        shell::DesignState back;
+        session::DesignState back;
         back.TipoVagli = 7;
         back.CloruroVal = "CL 0,20";
-        edition2014::rigaMix2014().leggi(shell::cnn1().query("SELECT * FROM MIXFILE"), back);
+        edition2014::rigaMix2014().leggi(session::cnn1().query("SELECT * FROM MIXFILE"), back);
         EXPECT_EQ(back.rckFinale, 35) << separator;
         EXPECT_EQ(back.kDelta, 3.5) << separator;
         EXPECT_EQ(back.mvAggregato, 2.65) << separator;

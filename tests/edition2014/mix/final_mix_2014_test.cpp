@@ -12,7 +12,7 @@ class FinalMix2014 : public Mix2014Test {
 protected:
     void SetUp() override {
         Mix2014Test::SetUp();
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.dMax = 20;
         s.slumpCent = 10;
         s.Aggregato = "Naturale";
@@ -40,7 +40,7 @@ TEST_F(FinalMix2014, WaterComesFromTheRowOfTheExactMaximumSize) {
 // The recalculation rounds the slump loss to the nearest cm, the final
 // proportioning takes its whole part: 12 + 3.5 is 16 (slump4) or 15 (slump3).
 TEST_F(FinalMix2014, SlumpLossRoundedWhileAnsweringAndCutAtTheEnd) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.slumpCent = 12;
     s.perdLavSlump = 7;
     s.valRidPRitardante = 50;
@@ -57,7 +57,7 @@ TEST_F(FinalMix2014, SlumpLossRoundedWhileAnsweringAndCutAtTheEnd) {
 }
 
 TEST_F(FinalMix2014, WorksOutTheWholeMix) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.FormResponse = "2,65";
     answerDensity();
     EXPECT_TRUE(shown("frmQuery22"));
@@ -85,7 +85,7 @@ TEST_F(FinalMix2014, WorksOutTheWholeMix) {
 }
 
 TEST_F(FinalMix2014, BinderSplitOnThePanel) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.CenereOFumo = 2;
     s.ACRiferimento = 0.525;  // 210 / 0.525 = 400
     edition2014::ricalcolaSfondoACA();

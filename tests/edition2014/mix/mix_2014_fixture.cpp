@@ -4,9 +4,9 @@
 #include "edition2014/mix/main_window_2014.h"
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
-#include "shell/connection.h"
+#include "session/connection.h"
+#include "sheets/report_windows.h"
 #include "shell/design_list.h"
-#include "shell/report_windows.h"
 #include "support/fixture_rows.h"
 #include "support/scratch_database.h"
 
@@ -48,7 +48,7 @@ void Mix2014Test::SetUp() {
     testing_support::writeDatabase(folder_, "mix2014", testing_support::schemaScript() + kRows, writeCurves);
     testing_support::openDesignConnection();
 
-    shell::registerReportWindows();
+    sheets::registerReportWindows();
     edition2014::registraMix2014();
     panel::registerSummaryPanel();
     forms::app().registerForm("frmElenco", [] { return std::make_unique<shell::frmElenco>(); });
@@ -59,10 +59,10 @@ void Mix2014Test::SetUp() {
 
 void Mix2014Test::TearDown() { session_.reset(); }
 
-void Mix2014Test::sql(const std::string& statement) { shell::cnn1().execute(statement); }
+void Mix2014Test::sql(const std::string& statement) { session::cnn1().execute(statement); }
 
 std::string Mix2014Test::value(const std::string& query) {
-    const db::Recordset rows = shell::cnn1().query(query);
+    const db::Recordset rows = session::cnn1().query(query);
     return rows.empty() ? "" : rows.rows()[0][0].toText();
 }
 

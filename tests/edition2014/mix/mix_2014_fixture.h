@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/forms/messages.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
@@ -21,7 +21,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    static shell::DesignState& state() { return shell::designState(); }
+    static session::DesignState& state() { return session::designState(); }
     static void sql(const std::string& statement);
     // First column of the first row, as text ("" without rows).
     static std::string value(const std::string& query);

@@ -4,14 +4,14 @@
 #include "edition2014/mix/chart_launchers.h"
 #include "mix_2014_fixture.h"
 #include "platform/forms/application.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 
 namespace {
 
 class Reload2014 : public Mix2014Test {
 protected:
     static void save(basic::Integer cenereOFumo) {
-        shell::DesignState s = state();
+        session::DesignState s = state();
         s.kDelta = 3.5;
         s.rckFinale = 39;
         s.qtCemento = 350;
@@ -21,7 +21,7 @@ protected:
         s.tpoAdditivo = "";
         s.TipoNorma = 1;
         sql("DELETE FROM MIXFILE");
-        edition2014::rigaMix2014().scrivi(shell::cnn1(), s, "MIXFILE", "Ponte");
+        edition2014::rigaMix2014().scrivi(session::cnn1(), s, "MIXFILE", "Ponte");
     }
 };
 

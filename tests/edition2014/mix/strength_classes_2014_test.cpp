@@ -56,7 +56,7 @@ TEST_F(CorreggiDatiFinali2014, RoundsToAClassAndTakesItsRatio) {
         {"65 cilindri", "Cilindrici", 1, 2.8, false, "42.5 R", 0.3, 68, 58, 0.26},
     };
     for (const Case& c : cases) {
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         s.Cubici = c.cubici;
         s.TipoNorma = c.norma;
         s.kDelta = c.kDelta;
@@ -74,7 +74,7 @@ TEST_F(CorreggiDatiFinali2014, RoundsToAClassAndTakesItsRatio) {
 }
 
 TEST_F(CorreggiDatiFinali2014, RequiredStrengthOrExposureClassKeepTheirRatio) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.kDelta = 3.5;
     s.rckSel = 30;
     s.rckFinale = 38;
@@ -93,7 +93,7 @@ TEST_F(CorreggiDatiFinali2014, RequiredStrengthOrExposureClassKeepTheirRatio) {
 }
 
 TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.kDelta = 3.5;
     s.TipoNorma = 1;
     s.rckFinale = 43;
@@ -106,7 +106,7 @@ TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
 }
 
 TEST_F(CorreggiDatiFinali2014, RipristinaAcRckSelScalesTheMarginForAirInCubeUnits) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     // Cubes without air: strength 30 and margin 4 reach 34 on 42.5 R.
     s.rckSel = 30;
     s.kDelta = 3.5;

@@ -8,7 +8,7 @@
 
 #include "cement_fixture.h"
 #include "panel/panel_lines.h"
-#include "shell/cement_messages.h"
+#include "session/cement_messages.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ protected:
             for (forms::Window* w : forms::app().loadedWindows())
                 if (w->name().starts_with("frmQuery")) w->unload();
         });
-        state() = shell::DesignState{};
+        state() = session::DesignState{};
         state().Vapore = steam;
         wizard::rilasciaForm();
         if (prima) prima();
@@ -99,7 +99,7 @@ protected:
     }
 
     static const std::string& message(const Params& p) {
-        return std::string(p.code) == "4_2" ? shell::msgCementoTipo() : shell::msgCementoClasse();
+        return std::string(p.code) == "4_2" ? session::msgCementoTipo() : session::msgCementoClasse();
     }
 
     // The window stayed with an empty box and nothing went to the engine.

@@ -4,7 +4,7 @@
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/user_actions.h"
-#include "shell/config.h"
+#include "session/config.h"
 #include "shell/editions.h"
 #include "shell/main_window.h"
 #include "support/scratch_database.h"
@@ -35,7 +35,7 @@ void CompletionTest::SetUp() {
     session_.emplace();
     port_ = session_->port();
     testing_support::writeDatabase(folder_, "completamento", testing_support::schemaScript());
-    db_.open(shell::databaseFile());
+    db_.open(session::databaseFile());
 
     shell::registerEdition();
     shell::mdi().show();
@@ -43,7 +43,7 @@ void CompletionTest::SetUp() {
     panel::sfondo().show();
 
     // A finished UNI EN design of Dmax 20.
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.TipoVagli = 2;
     s.dMax = 20;
     s.slumpGet = 4;

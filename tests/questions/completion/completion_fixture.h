@@ -13,7 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
@@ -47,7 +47,7 @@ protected:
     std::string sql(const std::string& query, const db::Params& params = {});
     long long count(const std::string& query, const db::Params& params = {});
 
-    static shell::DesignState& state() { return shell::designState(); }
+    static session::DesignState& state() { return session::designState(); }
     static forms::Window* loaded(const std::string& name) { return forms::app().loaded(name); }
     static bool shown(const std::string& name);
     static forms::Control& control(const std::string& form, const std::string& name, int index = -1);

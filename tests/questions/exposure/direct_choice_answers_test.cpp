@@ -49,7 +49,7 @@ TEST_F(DirectSelection, WholeChoicesInANewDesign) {
         SCOPED_TRACE(c.cls);
         fresh();
         for (const std::string& step : c.answers) answer(step);
-        shell::DesignState& s = state();
+        session::DesignState& s = state();
         EXPECT_EQ(s.classeEsposizione, c.cls);
         EXPECT_EQ(s.additivoAerante, c.air);
         EXPECT_EQ(s.valRiduzioneAerante, c.air ? 20 : 0);

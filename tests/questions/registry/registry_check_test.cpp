@@ -14,9 +14,9 @@
 
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
+#include "session/question_names.h"
+#include "session/session.h"
 #include "shell/editions.h"
-#include "shell/question_names.h"
-#include "shell/session.h"
 #include "support/headless_application.h"
 #include "support/special_numbers.h"
 #include "wizard/answer_check.h"
@@ -26,16 +26,16 @@
 
 namespace {
 
-const char* nome(shell::Edition e) { return e == shell::Edition::Current ? "corrente" : "precedente"; }
+const char* nome(session::Edition e) { return e == session::Edition::Current ? "corrente" : "precedente"; }
 
 // Codes in force that no window sends: a new design, Back, and "0_3".
 bool senzaFinestra(std::string_view codice) { return codice == "0" || codice == "IND" || codice == "0_3"; }
 
 // The window whose code the earlier edition drops on purpose: its overlay
 // enters the code without a handler, and the window stays unused.
-bool tolto(shell::Edition e, std::string_view codice) { return e == shell::Edition::Earlier && codice == "19_1"; }
+bool tolto(session::Edition e, std::string_view codice) { return e == session::Edition::Earlier && codice == "19_1"; }
 
-class RegistryCheck : public ::testing::TestWithParam<shell::Edition> {
+class RegistryCheck : public ::testing::TestWithParam<session::Edition> {
 protected:
     void SetUp() override { shell::registerEdition(); }
 
@@ -59,7 +59,7 @@ TEST_P(RegistryCheck, EveryCodeInForceHasItsWindow) {
     for (const auto& riga : wizard::righeInVigore()) codiciDelleRighe.insert(riga->codice);
     for (std::string_view codice : wizard::codiciInVigore()) {
         if (senzaFinestra(codice)) continue;
-        const bool finestra = forms::app().isRegistered(shell::nomeDomanda(codice));
+        const bool finestra = forms::app().isRegistered(session::nomeDomanda(codice));
         if (wizard::cercaCodice(codice)->ritira) {
             EXPECT_TRUE(finestra) << nome(GetParam()) << ": the window of code " << codice << " is not registered";
         } else {
@@ -113,13 +113,13 @@ TEST_P(RegistryCheck, NumberAnswersTakeSpecialValuesAsText) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, RegistryCheck,
-                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier),
+                         ::testing::Values(session::Edition::Current, session::Edition::Earlier),
                          [](const auto& info) { return std::string(nome(info.param)); });
 
 // Every window of either edition, by name, with the names of its controls.
 std::map<std::string, std::set<std::string>> finestreDelleEdizioni() {
     std::map<std::string, std::set<std::string>> finestre;
-    for (shell::Edition e : {shell::Edition::Current, shell::Edition::Earlier}) {
+    for (session::Edition e : {session::Edition::Current, session::Edition::Earlier}) {
         const testing_support::FreshSession sessione(e);
         shell::registerEdition();
         for (const std::string& n : forms::app().registeredNames()) {

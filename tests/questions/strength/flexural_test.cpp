@@ -149,7 +149,7 @@ TEST_F(FlexuralTest, FlexuralValueGivesItsLimit) {
 }
 
 TEST_F(FlexuralTest, FlexuralValueUnderSteamSettlesTheFinalStrength) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.Vapore = true;
     s.kDelta = 3.5;
     s.rckSel = 30;
@@ -170,7 +170,7 @@ TEST_F(FlexuralTest, FlexuralValueUnderSteamSettlesTheFinalStrength) {
 }
 
 TEST_F(FlexuralTest, FlexuralValueWithoutACurveLeavesTheDesignAsItWas) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     s.codCemento = "99.9 X";
     s.Kf = 0.7;
     s.ACRiferimento = 0.55;

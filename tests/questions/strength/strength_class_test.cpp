@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "questions/strength/strength_fixture.h"
-#include "shell/connection.h"
+#include "session/connection.h"
 #include "support/silent_dispatch.h"
 #include "wizard/form_stack.h"
 
@@ -305,7 +305,7 @@ TEST_F(StrengthClassTest, ImpermeabilitySetsItsLimitAndTheCover) {
 // A cover the table lacks stops the answer: the design stays as it was and
 // the question stays open with the message.
 TEST_F(StrengthClassTest, ImpermeabilityWithoutACoverLeavesTheDesignAsItWas) {
-    shell::cnn1().execute("INSERT INTO ClasEspCopriferro VALUES ('XD9', NULL, NULL)");
+    session::cnn1().execute("INSERT INTO ClasEspCopriferro VALUES ('XD9', NULL, NULL)");
     state().classeEsposizione = "XC4+XD9";
     state().Armatura = true;
     state().dimeCopriferro = 20;

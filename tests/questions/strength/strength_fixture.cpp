@@ -56,7 +56,7 @@ void StrengthTest::SetUp() {
 void StrengthTest::TearDown() { WizardTest::TearDown(); }
 
 void StrengthTest::baseDesign() {
-    shell::DesignState& s = testing_support::newCubesDesign();
+    session::DesignState& s = testing_support::newCubesDesign();
     s.Armatura = true;
     s.convCemento = 425;
     s.vaporePres = std::string{"2"};  // moved in: GCC 12 misreports a one-letter copy

@@ -13,7 +13,7 @@ using DensityAnswer = RulesTest;
 
 // A design ready for the density answer: class limit 0.55 (rckCE 35),
 // required strength 30 + 3.5 with its limit 0.66, final strength 45.
-void readyForDensity(shell::DesignState& s) {
+void readyForDensity(session::DesignState& s) {
     s.kDelta = 3.5;
     s.rckSel = 30;
     s.ACRcksel = 0.66;
@@ -28,7 +28,7 @@ void readyForDensity(shell::DesignState& s) {
 }
 
 TEST_F(DensityAnswer, FinalProportioning) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     readyForDensity(s);
     questions::case_21();
 
@@ -67,7 +67,7 @@ TEST_F(DensityAnswer, FinalProportioning) {
 // The required strength governs: the class keeps the ratio, and the mix is
 // the one worked out at 0.55.
 TEST_F(DensityAnswer, AClassThatKeepsTheRatioKeepsTheQuantities) {
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     readyForDensity(s);
     s.ACRcksel = 0.55;
     questions::case_21();
@@ -84,7 +84,7 @@ TEST_F(DensityAnswer, AClassThatKeepsTheRatioKeepsTheQuantities) {
 // As the program runs it: inside an event, with the wizard's undo.
 TEST_F(DensityAnswer, MissingRowLeavesTheDesignAsItWas) {
     wizard::installaAnnullamento();
-    shell::DesignState& s = state();
+    session::DesignState& s = state();
     readyForDensity(s);
     sql("DELETE FROM tempScassero WHERE Temp = '31-37'");
     forms::app().runEvent(questions::case_21);

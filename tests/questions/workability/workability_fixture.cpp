@@ -60,8 +60,8 @@ void WorkabilityTest::fresh() {
     // The design-name question after the density belongs to the completion.
     forms::app().registerForm("frmQuery22", [] { return std::make_unique<forms::Window>("frmQuery22"); });
 
-    shell::DesignState& s = state();
-    s = shell::nuovoProgetto(s);
+    session::DesignState& s = state();
+    s = session::nuovoProgetto(s);
     s.Cubici = "Cubici";
     s.tpoCemento = "CEM I";
     s.codCemento = "32.5 R";  // no extra slump loss

@@ -15,7 +15,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/user_actions.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
@@ -28,7 +28,7 @@ protected:
     // between the cases of one table).
     void fresh();
 
-    static shell::DesignState& state() { return shell::designState(); }
+    static session::DesignState& state() { return session::designState(); }
 
     // Shows a question window as the code before it would.
     static void open(const std::string& form);

@@ -11,8 +11,8 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "platform/forms/user_actions.h"
-#include "shell/config.h"
-#include "shell/design_state.h"
+#include "session/config.h"
+#include "session/design_state.h"
 #include "shell/help_window.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
@@ -23,17 +23,17 @@ namespace {
 class HelpWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        shell::config() = shell::Config{folder.withSeparator(), "prova", false};
-        std::filesystem::copy_file(testing_support::templateDatabaseFile(), shell::databaseFile());
+        session::config() = session::Config{folder.withSeparator(), "prova", false};
+        std::filesystem::copy_file(testing_support::templateDatabaseFile(), session::databaseFile());
         forms::app().registerForm("frmHelp", [] { return std::make_unique<shell::frmHelp>(); });
-        database.open(shell::databaseFile());
+        database.open(session::databaseFile());
         database.execute("DELETE FROM Help WHERE Finestra IN ('2', 'X9')");
         database.execute("INSERT INTO Help (Finestra, Help) VALUES ('2', 'Tipo di struttura')");
     }
     void TearDown() override { database.close(); }
 
     static void askHelp(const std::string& code) {
-        shell::designState().TabForm = code;
+        session::designState().TabForm = code;
         forms::app().runEvent([] { shell::mostraHelp(); });
     }
     static forms::Control& control(const char* name) { return forms::app().loaded("frmHelp")->control(name); }
@@ -77,7 +77,7 @@ TEST_F(HelpWindowTest, OverviewOnANewWindowCannotBeSaved) {
 }
 
 TEST_F(HelpWindowTest, SavingANewCodeAddsATrimmedRowAndAnOldOneChangesOnlyItsText) {
-    shell::config().DEBUG = true;
+    session::config().DEBUG = true;
     askHelp(" X9 ");
     EXPECT_FALSE(control("txtHelp").locked);
     control("txtHelp").setText("  Nuovo aiuto  ");

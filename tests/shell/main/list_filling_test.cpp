@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/forms/window.h"
-#include "shell/list_filling.h"
+#include "storage/list_filling.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(ListFilling, KeepsQueryOrderAndListsTheLastKeyOnce) {
         forms::Control& list = window.add(forms::ControlKind::ListBox, "List1");
         list.items = {"vecchio"};
         db::Recordset rows = keys(c.rows);
-        shell::riempiLista(list, rows, "nomemix");
+        storage::riempiLista(list, rows, "nomemix");
         EXPECT_EQ(list.items, c.listed) << c.what;
         EXPECT_EQ(list.listIndex(), -1) << c.what;
     }

@@ -19,9 +19,9 @@
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
-#include "shell/config.h"
-#include "shell/design_state.h"
-#include "shell/session.h"
+#include "session/config.h"
+#include "session/design_state.h"
+#include "session/session.h"
 #include "shell/startup.h"
 #include "support/child_process.h"
 #include "support/headless_application.h"
@@ -63,7 +63,7 @@ struct Case {
     bool goesOn;
 };
 
-class BrokenDatabase : public ::testing::TestWithParam<shell::Edition> {
+class BrokenDatabase : public ::testing::TestWithParam<session::Edition> {
 protected:
     void SetUp() override { ASSERT_TRUE(fs::exists(templateDatabaseFile())); }
     void TearDown() override { session.reset(); }
@@ -351,8 +351,8 @@ TEST_P(BrokenDatabase, AFullDiskIsToldAsSuch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, BrokenDatabase,
-                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier), [](const auto& info) {
-                             return info.param == shell::Edition::Current ? "corrente" : "precedente";
+                         ::testing::Values(session::Edition::Current, session::Edition::Earlier), [](const auto& info) {
+                             return info.param == session::Edition::Current ? "corrente" : "precedente";
                          });
 
 }  // namespace

@@ -11,11 +11,11 @@
 
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
-#include "shell/config.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/config.h"
+#include "session/connection.h"
+#include "session/design_state.h"
+#include "session/session.h"
 #include "shell/editions.h"
-#include "shell/session.h"
 #include "support/fixture_rows.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
@@ -32,7 +32,7 @@ const std::vector<std::string> kHugeNumbers{kDigits, "-" + kDigits, kDigits + ",
 
 // What the windows read on Load, for a design well under way.
 void designUnderWay() {
-    shell::DesignState& s = testing_support::newCubesDesign();
+    session::DesignState& s = testing_support::newCubesDesign();
     s.TipoNorma = 1;
     s.TipoVagli = 2;
     s.Armatura = true;
@@ -52,17 +52,17 @@ protected:
     }
 
     // A new session of the edition on the fixture's database, its windows registered.
-    void freshSession(shell::Edition edition) {
+    void freshSession(session::Edition edition) {
         silent_.reset();
         session_.emplace(edition);
         port_ = session_->port();
         testing_support::useDatabase(folder_, "prova");
-        shell::apriConnessioneDesign();
+        session::apriConnessioneDesign();
         shell::registerEdition();
     }
 
     // The window opened afresh over the design; nullptr when it needs more.
-    forms::Window* openAfresh(shell::Edition edition, const std::string& name) {
+    forms::Window* openAfresh(session::Edition edition, const std::string& name) {
         freshSession(edition);
         designUnderWay();
         try {
@@ -104,8 +104,8 @@ std::vector<Box> typingBoxes(const forms::Window& window) {
 
 TEST_F(HugeNumbers, NoBoxOfEitherEditionEndsInAnError) {
     int tried = 0;
-    for (shell::Edition edition : {shell::Edition::Current, shell::Edition::Earlier}) {
-        const char* editionName = edition == shell::Edition::Current ? "corrente" : "precedente";
+    for (session::Edition edition : {session::Edition::Current, session::Edition::Earlier}) {
+        const char* editionName = edition == session::Edition::Current ? "corrente" : "precedente";
         freshSession(edition);
         for (const std::string& name : forms::app().registeredNames()) {
             forms::Window* first = openAfresh(edition, name);

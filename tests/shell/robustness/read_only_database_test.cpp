@@ -18,7 +18,7 @@
 
 #include "platform/db/connection.h"
 #include "script_runner.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/child_process.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
@@ -48,13 +48,13 @@ std::set<std::string> namesIn(const fs::path& folder) {
     return names;
 }
 
-const char* editionLine(shell::Edition edition) {
-    return edition == shell::Edition::Current ? "edition current" : "edition earlier";
+const char* editionLine(session::Edition edition) {
+    return edition == session::Edition::Current ? "edition current" : "edition earlier";
 }
 
 // Runs a scenario script on the database, in the edition; its report goes
 // into the test's output when an expectation fails.
-void runScript(shell::Edition edition, const fs::path& database, const std::string& script,
+void runScript(session::Edition edition, const fs::path& database, const std::string& script,
                const std::string& templateDatabase) {
     std::vector<std::string> lines = {editionLine(edition), "database " + database.string()};
     for (const std::string& line : split(script)) lines.push_back(line);
@@ -128,7 +128,7 @@ const char* const kChange = "expect message = \n"
                             "expect frmElenco.List1.Items = \n"
                             "expect sql SELECT count(*) FROM MIXFILE = 0\n";
 
-class ReadOnlyDatabase : public ::testing::TestWithParam<shell::Edition> {
+class ReadOnlyDatabase : public ::testing::TestWithParam<session::Edition> {
 protected:
     // One database with a saved design, its chart and two aggregates, made
     // by the whole design of the scenarios, where every user may read it.
@@ -177,7 +177,7 @@ TEST_P(ReadOnlyDatabase, IsConsultedWithoutTraceInEveryJournalModeAndWrittenOnce
         for (bool folder : {false, true})
             for (bool file : {false, true}) cases.push_back({mode, folder, file});
 
-    const shell::Edition edition = GetParam();
+    const session::Edition edition = GetParam();
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             for (const Case& c : cases) {
                 SCOPED_TRACE(std::string(c.journalMode) + (c.folderReadOnly ? ", folder read-only" : "") +
@@ -209,14 +209,14 @@ TEST_P(ReadOnlyDatabase, IsConsultedWithoutTraceInEveryJournalModeAndWrittenOnce
 // through; saving the design is refused in words and the design goes on
 // without it, up to the chart, whose curve must be stored.
 TEST_P(ReadOnlyDatabase, ADesignRunsUntilItMustWrite) {
-    const shell::Edition edition = GetParam();
+    const session::Edition edition = GetParam();
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             testing_support::ScratchFolder own;
             const fs::path database = workingCopy(own.path(), "wal");
             setMode(own.path(), 0555);
             // The answers up to the design's name, then the same steps in both editions.
             const std::string answers =
-                edition == shell::Edition::Current
+                edition == session::Edition::Current
                     ? "answer 1\nanswer 1\nanswer 2\nanswer 1\nanswer 30\nanswer A\nanswer S\nanswer XC\n"
                       "answer xc2\ndblclick frmQuery1B_X_F.optScelta4\nanswer N\nanswer N\nanswer N\n"
                       "answer 4\nanswer 3\nanswer 6\nanswer 2\nanswer 20\nanswer 1\nanswer N\nanswer 2,65\n"
@@ -261,7 +261,7 @@ TEST_P(ReadOnlyDatabase, ADesignRunsUntilItMustWrite) {
 // database's read-only bits: once the database may be written, changes go
 // through all the same.
 TEST_P(ReadOnlyDatabase, LogFilesLeftReadOnlyByAnEarlierSessionDoNotBlockChanges) {
-    const shell::Edition edition = GetParam();
+    const session::Edition edition = GetParam();
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             testing_support::ScratchFolder own;
             const fs::path database = workingCopy(own.path(), "wal");
@@ -282,8 +282,8 @@ TEST_P(ReadOnlyDatabase, LogFilesLeftReadOnlyByAnEarlierSessionDoNotBlockChanges
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, ReadOnlyDatabase,
-                         ::testing::Values(shell::Edition::Current, shell::Edition::Earlier), [](const auto& info) {
-                             return info.param == shell::Edition::Current ? "corrente" : "precedente";
+                         ::testing::Values(session::Edition::Current, session::Edition::Earlier), [](const auto& info) {
+                             return info.param == session::Edition::Current ? "corrente" : "precedente";
                          });
 
 }  // namespace

@@ -26,8 +26,8 @@ protected:
 };
 
 TEST_F(FrameFit, TheMainWindowHoldsItsQuestionWindowsWhole) {
-    for (shell::Edition edition : {shell::Edition::Current, shell::Edition::Earlier}) {
-        SCOPED_TRACE(edition == shell::Edition::Current ? "corrente" : "precedente");
+    for (session::Edition edition : {session::Edition::Current, session::Edition::Earlier}) {
+        SCOPED_TRACE(edition == session::Edition::Current ? "corrente" : "precedente");
         start(edition);
         EXPECT_LE(frame->frameGeometry().right(), 1024);
         EXPECT_LE(frame->frameGeometry().bottom(), 768);

@@ -10,10 +10,10 @@ namespace {
 class NuovoViewers : public ProgramOnScreen {};
 
 TEST_F(NuovoViewers, TheViewersGoAndTheFirstQuestionTakesTheKeys) {
-    for (shell::Edition edition : {shell::Edition::Current, shell::Edition::Earlier}) {
-        SCOPED_TRACE(edition == shell::Edition::Current ? "corrente" : "precedente");
+    for (session::Edition edition : {session::Edition::Current, session::Edition::Earlier}) {
+        SCOPED_TRACE(edition == session::Edition::Current ? "corrente" : "precedente");
         start(edition);
-        if (edition == shell::Edition::Current) {
+        if (edition == session::Edition::Current) {
             roadToSummarySheet();
         } else {
             act({"menu Nuovo", "answer 1", "answer 1",    "answer 2",    "answer 1",          "answer 30",

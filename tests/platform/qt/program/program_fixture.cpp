@@ -19,7 +19,7 @@
 
 namespace qttest {
 
-void ProgramOnScreen::start(shell::Edition edition) {
+void ProgramOnScreen::start(session::Edition edition) {
     ensureApplication();
     TearDown();
     headless::Options options;

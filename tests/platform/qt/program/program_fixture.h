@@ -22,7 +22,7 @@ namespace qttest {
 class ProgramOnScreen : public ::testing::Test {
 protected:
     // Starts the program anew (a run before it ends first).
-    void start(shell::Edition edition = shell::Edition::Current);
+    void start(session::Edition edition = session::Edition::Current);
     void TearDown() override;
 
     // Scenario actions (menu Nuovo, answer 1, close frmStampaVapore), each

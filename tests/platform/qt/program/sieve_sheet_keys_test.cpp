@@ -22,13 +22,13 @@ namespace {
 using aggregates::SchedaAnalisi;
 
 struct Sheet {
-    shell::Edition edition;
+    session::Edition edition;
     const char* name;
     bool astm;  // the list's ASTM series first
 };
-constexpr Sheet kSheets[] = {{shell::Edition::Current, "frmInserAggregati", false},
-                             {shell::Edition::Current, "frmInserAggregati2", true},
-                             {shell::Edition::Earlier, "frmInserAggregati", false}};
+constexpr Sheet kSheets[] = {{session::Edition::Current, "frmInserAggregati", false},
+                             {session::Edition::Current, "frmInserAggregati2", true},
+                             {session::Edition::Earlier, "frmInserAggregati", false}};
 
 struct Mode {
     const char* caption;
@@ -69,7 +69,7 @@ protected:
 TEST_F(SieveSheetKeys, TabReachesTheTypedBoxesOfTheModeAndNoLockedBox) {
     for (const Sheet& s : kSheets) {
         for (const Mode& m : kModes) {
-            SCOPED_TRACE(std::string(s.name) + (s.edition == shell::Edition::Earlier ? " precedente" : "") + " " +
+            SCOPED_TRACE(std::string(s.name) + (s.edition == session::Edition::Earlier ? " precedente" : "") + " " +
                          m.caption);
             SchedaAnalisi& sheet = openSheet(s);
             const std::string name = s.name;
@@ -105,7 +105,7 @@ TEST_F(SieveSheetKeys, TabReachesTheTypedBoxesOfTheModeAndNoLockedBox) {
 // row, and the entry goes on from the row after it.
 TEST_F(SieveSheetKeys, PassingModeGoesBackToARowWithShiftTab) {
     for (const Sheet& s : kSheets) {
-        SCOPED_TRACE(std::string(s.name) + (s.edition == shell::Edition::Earlier ? " precedente" : ""));
+        SCOPED_TRACE(std::string(s.name) + (s.edition == session::Edition::Earlier ? " precedente" : ""));
         SchedaAnalisi& sheet = openSheet(s);
         const std::string name = s.name;
         act({"set " + name + ".txtCodice T1", "set " + name + ".txtAggregato Sabbia",

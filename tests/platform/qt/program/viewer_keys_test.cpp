@@ -8,7 +8,7 @@
 
 #include "platform/forms/application.h"
 #include "program_fixture.h"
-#include "shell/design_state.h"
+#include "session/design_state.h"
 
 namespace qttest {
 namespace {
@@ -36,7 +36,7 @@ TEST_F(ViewerKeys, EachClosingKeyDoesWhatTheMouseDoes) {
         roadToSummarySheet();
         if (keys.isEmpty()) container("frmStampaVapore")->close();
         else closeWith("frmStampaVapore", keys);
-        EXPECT_EQ(shell::designState().TabForm, "24");
+        EXPECT_EQ(session::designState().TabForm, "24");
         expectQuestionTakesTheKeys("frmQuery24");
     }
 }

@@ -40,7 +40,7 @@
 #include "../qt_fixture.h"
 #include "platform/db/connection.h"
 #include "platform/qt/report_viewer.h"
-#include "shell/working_database.h"
+#include "storage/working_database.h"
 #include "support/scoped_env.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
@@ -134,7 +134,7 @@ class ReportDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
         qttest::ensureApplication();
-        ASSERT_TRUE(shell::creaDaModello(testing_support::templateDatabaseFile(), database.string()));
+        ASSERT_TRUE(storage::creaDaModello(testing_support::templateDatabaseFile(), database.string()));
         connection.open(database.string());
         save(connection, "PRIMA");
         document->title = "Informazioni Riepilogative - PROVA";

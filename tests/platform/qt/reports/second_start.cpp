@@ -8,22 +8,22 @@
 #include <iostream>
 
 #include "platform/db/connection.h"
-#include "shell/config.h"
-#include "shell/session.h"
-#include "shell/working_database.h"
+#include "session/config.h"
+#include "session/session.h"
+#include "storage/working_database.h"
 
 int main(int argc, char** argv) {
     if (argc != 4) return 2;
-    const shell::Session session;
-    shell::config() = shell::Config{argv[1], argv[2], false};
-    const shell::EsitoDatabase esito = shell::preparaDatabase("", "init.ini");
-    if (esito.stato != shell::EsitoDatabase::Stato::Pronto) {
+    const session::Session session;
+    session::config() = session::Config{argv[1], argv[2], false};
+    const storage::EsitoDatabase esito = storage::preparaDatabase("", "init.ini");
+    if (esito.stato != storage::EsitoDatabase::Stato::Pronto) {
         std::cerr << esito.messaggio << "\n";
         return 3;
     }
     try {
         db::Connection connessione;
-        connessione.open(shell::databaseFile());
+        connessione.open(session::databaseFile());
         connessione.execute("INSERT INTO MisceleSalvate (Nome, Ordine) VALUES (?, 1)", {argv[3]});
         const db::Recordset curve = connessione.query("SELECT Nome FROM MisceleSalvate");
         for (const auto& riga : curve.rows()) std::cout << riga[0].toText() << "\n";

@@ -26,11 +26,11 @@
 #include "platform/forms/application.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/window_view.h"
-#include "shell/config.h"
-#include "shell/connection.h"
-#include "shell/design_state.h"
+#include "session/config.h"
+#include "session/connection.h"
+#include "session/design_state.h"
+#include "session/session.h"
 #include "shell/editions.h"
-#include "shell/session.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
@@ -128,8 +128,8 @@ std::vector<std::string> layoutFaults(const forms::Window& window, const qtui::W
 }
 
 // A design under way: the answers most windows read on Load.
-shell::DesignState designUnderWay() {
-    shell::DesignState s = shell::nuovoProgetto(shell::DesignState{});
+session::DesignState designUnderWay() {
+    session::DesignState s = session::nuovoProgetto(session::DesignState{});
     s.TabForm = "1";
     s.nomeFile = "momentaneo";
     s.TipoNorma = 1;
@@ -209,8 +209,8 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
     std::unique_ptr<ContactSheets> sheets;
     if (sheetsFolder) sheets = std::make_unique<ContactSheets>(QString::fromUtf8(sheetsFolder));
 
-    for (shell::Edition edition : {shell::Edition::Current, shell::Edition::Earlier}) {
-        const std::string editionName = edition == shell::Edition::Current ? "corrente" : "precedente";
+    for (session::Edition edition : {session::Edition::Current, session::Edition::Earlier}) {
+        const std::string editionName = edition == session::Edition::Current ? "corrente" : "precedente";
         std::vector<std::string> names;
         {
             const testing_support::FreshSession session(edition);
@@ -222,9 +222,9 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
             // Each window on its own, over the same design.
             const testing_support::FreshSession session(edition);
             testing_support::useDatabase(folder, "prova");
-            shell::apriConnessioneDesign();
+            session::apriConnessioneDesign();
             shell::registerEdition();
-            shell::designState() = designUnderWay();
+            session::designState() = designUnderWay();
             try {
                 forms::app().runEvent([&] { forms::form(windowName).show(); });
             } catch (const forms::UnansweredQuestion& question) {

@@ -1,0 +1,31 @@
+#include "edition2014/questions/strength/strength_family_2014.h"
+
+#include <array>
+
+#include "edition2014/questions/strength/formwork_2014.h"
+#include "edition2014/questions/strength/strength_2014.h"
+#include "wizard/dispatch_table.h"
+#include "wizard/question_registry.h"
+#include "wizard/question_window.h"
+
+namespace edition2014 {
+
+namespace {
+
+constexpr std::array codici{
+    wizard::Codice{"5", risposta5},           wizard::Codice{"12_B", risposta12B},
+    wizard::Codice{"13", risposta13},         wizard::Codice{"14", risposta14},
+    wizard::Codice{"14_1_1", risposta14_1_1}, wizard::Codice{"14_2_1", risposta14_2_1},
+    wizard::Codice{"15", risposta15},         wizard::Codice{"15_x_x_n", risposta15_x_x_n},
+    wizard::Codice{"15b", metodo_15b},
+};
+
+}  // namespace
+
+void registraFamigliaResistenza2014() {
+    wizard::registraDomande(finestreResistenza2014());
+    wizard::registraDomande(finestreScassero2014());
+    wizard::sovrapponiCodici(codici);
+}
+
+}  // namespace edition2014

@@ -1,0 +1,61 @@
+#include "questions/completion/custom_combination.h"
+
+#include <array>
+
+#include "grading/aggregate_slots.h"
+#include "grading/chart_rows.h"
+#include "grading/combination_sieves.h"
+#include "grading/sheet_rows.h"
+#include "platform/forms/application.h"
+#include "session/connection.h"
+#include "session/design_state.h"
+#include "sheets/saved_curves.h"
+
+namespace questions {
+
+namespace {
+constexpr grading::FamiglieScheda famigliePersonalizza{"lblDoAggregato", "txtPercMod"};
+constexpr std::size_t u(int i) { return static_cast<std::size_t>(i); }
+}  // namespace
+
+void creaFrmPersonalizza() {
+    grading::riempiScheda(nomeFormPersonalizza, famigliePersonalizza, [](const db::Recordset&, std::size_t s) {
+        return std::to_string(grading::slotAggregati().percPeso[s]);
+    });
+}
+
+void graficoPersonalizzato() {
+    session::DesignState& state = session::designState();
+    if (state.FormResponse == "0") return;
+    grading::SlotAggregati& slot = grading::slotAggregati();
+    forms::Window& scheda = forms::form(nomeFormPersonalizza);
+    const int n = state.numeroDiAggregati;
+
+    // Every value is read and converted before anything changes.
+    std::array<double, 8> tipizzate{};
+    std::array<basic::Integer, 8> arrotondate{};
+    for (int r = 0; r < n; ++r) {
+        const auto s = u(slot.ordineAggregati.at(u(r)));
+        tipizzate[s] = basic::valComma(grading::rigaScheda(scheda, famigliePersonalizza, r).casella->text());
+        arrotondate[s] = basic::toInteger(tipizzate[s]);
+    }
+    for (int r = 0; r < n; ++r) {
+        const auto s = u(slot.ordineAggregati[u(r)]);
+        slot.percPersonale[s] = tipizzate[s];
+        slot.percPeso[s] = arrotondate[s];
+    }
+    scheda.unload();
+
+    auto& v = slot.vetAggregati;
+    for (int i = 0; i < grading::numeroVagli; ++i) v[u(i)][grading::slotPersonale] = 0;
+    const int d = grading::dimensioniNum(state.dMax);
+    for (int r = 0; r < n; ++r) {
+        const auto s = u(slot.ordineAggregati[u(r)]);
+        for (int i = d; i < grading::numeroVagli; ++i)
+            v[u(i)][grading::slotPersonale] += v[u(i)][s] * slot.percPersonale[s] / 100;
+    }
+    grading::scriviGrafico(session::cnn1(), grading::Combinazione::Personale);
+    sheets::richiamaGrafico();
+}
+
+}  // namespace questions

@@ -1,0 +1,20 @@
+#pragma once
+// frmQuery30, the custom combination: the user gives the weight percentage
+// of each aggregate; when they add up to 100 the dispatcher (window code
+// "30") calls graficoPersonalizzato, which grades the mixture against the
+// ideal curve of the last automatic combination and shows its chart.
+
+namespace questions {
+
+inline constexpr const char* nomeFormPersonalizza = "frmQuery30";
+
+// Answer "3" of the after-mix menu: shows the sheet with the batch and each
+// aggregate's weight percentage of the last combination.
+void creaFrmPersonalizza();
+
+// Code "30": the typed percentages become percPeso, column 7 takes the
+// combined grading, the chart rows are rewritten and the chart is shown.
+// Does nothing while FormResponse is "0".
+void graficoPersonalizzato();
+
+}  // namespace questions

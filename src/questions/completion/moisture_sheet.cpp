@@ -1,0 +1,31 @@
+#include "questions/completion/moisture_sheet.h"
+
+#include "grading/sheet_rows.h"
+#include "platform/forms/application.h"
+
+namespace questions {
+
+namespace {
+constexpr grading::FamiglieScheda famiglieUmidita{"lblUmAggregato", "txtUmiditaMod"};
+}
+
+void creaFrmUmidita() {
+    grading::riempiScheda(nomeFormUmidita, famiglieUmidita,
+                          [](const db::Recordset& rec, std::size_t) { return rec["assorbimento"].toText(); });
+}
+
+std::string testoUmidita(int riga) {
+    forms::Window* scheda = forms::app().loaded(nomeFormUmidita);
+    if (!scheda || riga < 0 || riga >= grading::righeScheda) return "";
+    return grading::rigaScheda(*scheda, famiglieUmidita, riga).casella->text();
+}
+
+std::optional<basic::Integer> massaTalQuale(basic::Integer m, double umidita, double assorbimento) {
+    if (!(assorbimento > -100))
+        throw basic::RuntimeError("assorbimento non valido: " + basic::numberText(assorbimento));
+    const double massa = basic::roundHalfEven(m * ((umidita + 100) / (assorbimento + 100)));
+    if (!(massa >= -32768 && massa <= 32767)) return std::nullopt;
+    return basic::toInteger(massa);
+}
+
+}  // namespace questions

@@ -1,0 +1,42 @@
+#pragma once
+// The three configuration values read once at start from "init.ini".
+
+#include <string>
+#include <vector>
+
+namespace session {
+
+struct Config {
+    std::string PATH;  // folder of the database, ending in "/"
+    std::string DB = "bralo";
+    bool DEBUG = false;
+};
+
+// The values in force in the session in use.
+Config& config();
+
+// The user's data folder with a trailing "/": $XDG_DATA_HOME/korvane/, else
+// ~/.local/share/korvane/.
+std::string defaultDataFolder();
+
+struct FileIni {
+    // The file's full path, for messages that tell the user what to change.
+    std::string percorso;
+    // When the file is there but cannot be read (permissions, bytes that
+    // are no text), the start-up message that says so; else "".
+    std::string errore;
+};
+
+// Reads "init.ini" from the first of the folders that has one (the current
+// folder first, then the program's folder); when none has it, the file is
+// created empty in the first folder and the defaults stay. The text may be
+// UTF-8, with or without its byte-order mark, or UTF-16 with its mark.
+FileIni leggiFileIni(const std::vector<std::string>& folders);
+// Parses the lines of an "init.ini" over the defaults; an empty PATH or DB
+// keeps its default (an empty name would make a hidden ".sqlite").
+Config parseIni(const std::string& content);
+
+// The database file: PATH + DB + ".sqlite".
+std::string databaseFile();
+
+}  // namespace session

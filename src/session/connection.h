@@ -1,0 +1,49 @@
+#pragma once
+// The design connection kept by the main window, and the connections of
+// single operations on the configured database: the idle design connection
+// borrowed, or one of their own.
+
+#include <memory>
+#include <string>
+
+#include "platform/db/connection.h"
+
+namespace session {
+
+// The design connection (opened by Nuovo, Carica, Aggregati, loading and
+// printing a design). Using it before it is opened is a run-time error.
+db::Connection& cnn1();
+bool designConnectionOpen();
+// Opens the design connection on the configured database, releasing the
+// previous one; an open one that a new open would only repeat is kept.
+void apriConnessioneDesign();
+
+// A connection of its own on the configured database (kind 1 is the only
+// kind there is), for the operation that opens it.
+void apriConnessione(std::unique_ptr<db::Connection>& conn, const std::string& database);
+void chiudiConnessione(std::unique_ptr<db::Connection>& conn);
+// Number of rows the query yields, on a ConnessioneOperazione.
+long long contaRecord(const std::string& sql, const db::Params& params = {});
+
+// The connection of one operation (a look-up, a sheet's rows, a help text)
+// on the configured database. Opening a connection costs more than most
+// look-ups (the engine reads the whole schema again), so it is the design
+// connection when that is open on the configured file and a new open would
+// only repeat it (Connection::comeRiaperta: idle, same file, as writable):
+// it then reads what is committed, as a connection of its own would.
+// Otherwise it is a connection of its own, closed when the operation ends.
+class ConnessioneOperazione {
+public:
+    ConnessioneOperazione();
+    ~ConnessioneOperazione();
+    ConnessioneOperazione(const ConnessioneOperazione&) = delete;
+    ConnessioneOperazione& operator=(const ConnessioneOperazione&) = delete;
+    db::Connection& operator*() const { return *connection_; }
+    db::Connection* operator->() const { return connection_; }
+
+private:
+    std::unique_ptr<db::Connection> propria_;
+    db::Connection* connection_ = nullptr;
+};
+
+}  // namespace session

@@ -1,0 +1,46 @@
+#include "session/design_state.h"
+
+#include "platform/basic/text.h"
+#include "session/session.h"
+
+namespace session {
+
+namespace {
+
+constexpr CampoDesign riportati[] = {
+    &DesignState::accValCE,      &DesignState::dimeCopriferro,  &DesignState::CenereOFumo,
+    &DesignState::deVaporePres,  &DesignState::deVaporeVelo,    &DesignState::acVapOri,
+    &DesignState::CemGen,        &DesignState::rckMaxScassero,  &DesignState::Inte2,
+    &DesignState::slumpCentText, &DesignState::valClasseEspRck, &DesignState::valClasseFuoriTerra,
+};
+
+}  // namespace
+
+std::span<const CampoDesign> campiRiportati() { return riportati; }
+
+DesignState nuovoProgetto(const DesignState& precedente) {
+    DesignState nuovo;
+    for (const CampoDesign& campo : riportati)
+        std::visit([&](auto membro) { nuovo.*membro = precedente.*membro; }, campo);
+    nuovo.TipoNorma = 1;
+    nuovo.ACImpermeabile = 2;
+    nuovo.ACRiferimentoPrec = 2;
+    for (Integer* percentuale :
+         {&nuovo.modRck18h, &nuovo.modRck1gg, &nuovo.modRck3gg, &nuovo.modRck7gg, &nuovo.modRck28gg, &nuovo.modTemp1gg5,
+          &nuovo.modTemp3gg5, &nuovo.modTemp7gg5, &nuovo.modTemp28gg5, &nuovo.modTemp1gg35, &nuovo.modTemp3gg35,
+          &nuovo.modTemp7gg35, &nuovo.modTemp28gg35}) {
+        *percentuale = 100;
+    }
+    return nuovo;
+}
+
+DesignState& designState() { return Session::current().parte<DesignState>(); }
+
+Provini provini(const DesignState& state) {
+    const std::string testo = basic::upper(state.Cubici);
+    if (testo == "CUBICI") return Provini::cubi;
+    if (testo == "CILINDRICI" || testo == "CYLINDER") return Provini::cilindri;
+    return Provini::nonIndicati;
+}
+
+}  // namespace session

@@ -1,0 +1,246 @@
+#include "sheets/report_windows.h"
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <exception>
+
+#include "grading/combination_sieves.h"
+#include "grading/sieve_series.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "platform/reports/batch_sheet.h"
+#include "platform/reports/summary_sheet.h"
+#include "rules/admixture_products.h"
+#include "rules/exposure_limits.h"
+#include "rules/mix_quantities.h"
+#include "rules/strength_classes.h"
+#include "session/connection.h"
+#include "session/design_state.h"
+#include "sheets/saved_curves.h"
+#include "storage/design_record.h"
+
+namespace sheets {
+
+namespace {
+
+const char* const kViewer = "CRViewer1";
+const char* const kCaptionGrafico = "Stampa Provvigione";
+
+// The rows of a table, read through the operation's connection.
+db::Recordset leggiTabella(const char* sql) { return session::ConnessioneOperazione()->query(sql); }
+
+// Today, as the sheets print it.
+std::string oggi() {
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[16];
+    std::strftime(text, sizeof text, "%d/%m/%Y", &local);
+    return text;
+}
+
+// The standard as the design row writes it: its name, or (earlier
+// edition) its number.
+basic::Integer norma(const std::string& testo) {
+    if (const basic::Integer perNome = storage::tipoNormaDaTesto(testo); perNome != 0) return perNome;
+    const double numero = basic::val(testo);
+    return numero == rules::kUni11104 ? rules::kUni11104 : numero == rules::kUniEn206 ? rules::kUniEn206 : 0;
+}
+
+reports::RegoleFogli regoleFogli() {
+    reports::RegoleFogli regole;
+    regole.data = oggi();
+    regole.fattoreCilindroCubo = rules::kFattoreCilindroCubo;
+    regole.legante = [](double legante, int tipoCenere) {
+        const rules::MasseLegante masse = rules::masseLegante(legante, static_cast<basic::Integer>(tipoCenere));
+        return reports::Legante{masse.cemento, masse.aggiunta, masse.codice};
+    };
+    regole.limiti = [](const std::string& classe, const std::string& testoNorma) {
+        const basic::Integer n = norma(testoNorma);
+        return reports::LimitiClasse{rules::acDaClasse(classe, n), static_cast<double>(rules::rckDaClasse(classe, n))};
+    };
+    regole.prodotto = [](const std::string& codice) -> std::optional<reports::Prodotto> {
+        const rules::ProdottoAdditivo* p = rules::prodottoAdditivo(codice);
+        if (!p) return std::nullopt;
+        return reports::Prodotto{p->tipo, static_cast<double>(p->riduzioneAcqua),
+                                 static_cast<double>(p->riduzionePerdita)};
+    };
+    return regole;
+}
+
+void chiudiPannello() {
+    if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
+}
+
+void mostraFinestra(const char* name) {
+    if (forms::Window* open = forms::app().loaded(name))
+        if (auto* report = dynamic_cast<ReportWindow*>(open)) report->aggiorna();
+    forms::form(name).show();
+}
+
+// A name no open window has: the base name, then base2, base3, ...
+std::string nomeLibero(const std::string& base) {
+    std::string name = base;
+    for (int n = 2; forms::app().loaded(name); ++n) name = base + std::to_string(n);
+    return name;
+}
+
+template <class W> std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series) {
+    std::string name = nomeLibero(base);
+    forms::app().registerForm(
+        name, [name, rows = std::move(rows), series] { return std::make_unique<W>(name, rows, series); });
+    forms::form(name).show();
+    return name;
+}
+
+}  // namespace
+
+ReportWindow::ReportWindow(const std::string& name, const std::string& caption, std::string helpKey, int zoom)
+    : forms::Window(name), helpKey_(std::move(helpKey)) {
+    this->caption = caption;
+    // Opened maximised; the placement of colloca is where it goes restored.
+    maximized = true;
+    forms::Control& viewer = add(forms::ControlKind::Report, kViewer);
+    viewer.zoom = zoom;
+}
+
+void ReportWindow::onLoad() {
+    session::designState().TabForm = helpKey_;
+    aggiorna();
+}
+
+void ReportWindow::aggiorna() {
+    forms::Control& viewer = control(kViewer);
+    viewer.report = std::make_shared<const reports::Document>(prepara());
+}
+
+std::shared_ptr<const reports::Document> ReportWindow::documento() const { return control(kViewer).report; }
+
+void ReportWindow::colloca(int topTwips, int leftTwips, int lessWidth, int lessHeight) {
+    top = topTwips;
+    left = leftTwips;
+    if (const forms::Window* main = forms::app().loaded("frmMDI")) {
+        width = main->width - lessWidth;
+        height = main->height - lessHeight;
+    }
+    forms::Control& viewer = control(kViewer);
+    viewer.left = 0, viewer.top = 0, viewer.width = width, viewer.height = height;
+}
+
+frmStampaVapore::frmStampaVapore() : ReportWindow("frmStampaVapore", "Informazioni Riepilogative", "STV", 75) {
+    colloca(100, 100, 500, 900);
+}
+
+reports::Document frmStampaVapore::prepara() {
+    return reports::summarySheet(leggiTabella(reports::kQueryStampa), regoleFogli());
+}
+
+void frmStampaVapore::onUnload() {
+    if (session::designState().dettagliAggregati) richiamaMiscela();
+    else chiudiPannello();
+}
+
+frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Form1", "STU", 80) { colloca(0, 0, 300, 800); }
+
+reports::Document frmStampaUmidita::prepara() {
+    const session::DesignState& s = session::designState();
+    const reports::ProgettoImpasto progetto{
+        basic::trim(s.nomeFile),        basic::trim(s.tpoCemento + " " + s.codCemento),
+        static_cast<double>(s.qtAcqua), s.CenereOFumo,
+        basic::trim(s.ritardante),      s.valRitardantePerc};
+    return reports::batchSheet(leggiTabella(reports::kQueryDosaggi), regoleFogli(), progetto);
+}
+
+void frmStampaUmidita::onUnload() { forms::form("frmQuery28").show(); }
+
+ChartWindow::ChartWindow(const std::string& name, std::string helpKey, db::Recordset rows, reports::SieveSeries series)
+    : ReportWindow(name, kCaptionGrafico, std::move(helpKey), 0), rows_(std::move(rows)), series_(series) {
+    colloca(0, 0, 300, 800);
+}
+
+void ChartWindow::onLoad() {
+    // The window stays open, empty, when its chart cannot be built; closing
+    // it goes on as usual.
+    try {
+        ReportWindow::onLoad();
+    } catch (const std::exception& error) {
+        forms::msgBox(error.what(), forms::MsgButtons::OK, forms::MsgIcon::Critical);
+    }
+}
+
+reports::Document ChartWindow::prepara() {
+    reports::DatiGrafico dati;
+    const basic::Integer tipoVagli = series_ == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN;
+    for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
+    dati.conAggiunta = !rules::ripartoLegante(session::designState().CenereOFumo).codice.empty();
+    const session::ConnessioneOperazione connection;
+    dati.nomeAggregato = [&connection](const std::string& codice) {
+        const db::Recordset record =
+            connection->query("SELECT NomeAggregato FROM aggregati WHERE codice = ?", {codice});
+        return record.empty() ? std::string() : basic::trim(record["NomeAggregato"].toText());
+    };
+    return reports::gradingChart(rows_, series_, dati);
+}
+
+frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series)
+    : ChartWindow(name, "PRTG3", std::move(rows), series) {}
+
+void frmStampaGrafico::onUnload() { SalvaCurve(); }
+
+frmStampaFat::frmStampaFat(const std::string& name, db::Recordset rows, reports::SieveSeries series)
+    : ChartWindow(name, "PRTG1", std::move(rows), series) {}
+
+void frmStampaFat::onUnload() {
+    if (session::designState().dettagliAggregati) forms::form("frmQuery24").show();
+    else chiudiPannello();
+}
+
+void chiudiStampe() {
+    // Closing one viewer may open another (the summary sheet shows the
+    // stored chart): until none is left.
+    for (;;) {
+        const auto windows = forms::app().loadedWindows();
+        const auto open = std::find_if(windows.begin(), windows.end(),
+                                       [](forms::Window* w) { return dynamic_cast<ReportWindow*>(w) != nullptr; });
+        if (open == windows.end()) return;
+        auto& viewer = dynamic_cast<ReportWindow&>(**open);
+        const auto shown = viewer.documento();
+        const std::string sheet = shown && !shown->title.empty() ? shown->title : viewer.caption;
+        try {
+            forms::app().unloadRegardless(viewer);
+        } catch (const forms::UnansweredQuestion&) {
+            throw;  // no failure of the closing step: a run without a display had no answer to give
+        } catch (const std::exception& error) {
+            forms::msgBox("Errore: " + std::string(error.what()) + "\rIl foglio \"" + sheet +
+                              "\" del mix precedente è stato chiuso con il nuovo mix, ma il passo che segue la sua "
+                              "chiusura non è stato eseguito.",
+                          forms::MsgButtons::OK, forms::MsgIcon::Critical);
+        }
+    }
+}
+
+void registerReportWindows() {
+    forms::app().registerForm("frmStampaVapore", [] { return std::make_unique<frmStampaVapore>(); });
+    forms::app().registerForm("frmStampaUmidita", [] { return std::make_unique<frmStampaUmidita>(); });
+}
+
+void mostraRiepilogo() { mostraFinestra("frmStampaVapore"); }
+
+void mostraDosaggi() { mostraFinestra("frmStampaUmidita"); }
+
+std::string apriGrafico(db::Recordset rows, reports::SieveSeries series) {
+    return apri<frmStampaGrafico>("frmStampaGrafico", std::move(rows), series);
+}
+
+std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series) {
+    return apri<frmStampaFat>("frmStampaFat", std::move(rows), series);
+}
+
+reports::SieveSeries serieVagli(int tipoVagli) {
+    return tipoVagli == 1 ? reports::SieveSeries::Astm : reports::SieveSeries::UniEn;
+}
+
+}  // namespace sheets

@@ -1,0 +1,110 @@
+#pragma once
+// The report viewer windows: each holds one report viewer control
+// (CRViewer1) with the document it shows, and its closing opens the next
+// step of the design.
+//
+//   frmStampaVapore   the summary sheet, table stampa            help "STV"
+//   frmStampaUmidita  the batch sheet, table dosaggi             help "STU"
+//   frmStampaGrafico  the grading chart of the design at work    help "PRTG3"
+//   frmStampaFat      the grading chart stored under its name    help "PRTG1"
+
+#include <memory>
+#include <string>
+
+#include "platform/db/recordset.h"
+#include "platform/forms/window.h"
+#include "platform/reports/grading_chart.h"
+
+namespace sheets {
+
+// A window that shows one report document in its viewer control.
+class ReportWindow : public forms::Window {
+public:
+    ReportWindow(const std::string& name, const std::string& caption, std::string helpKey, int zoom);
+    void onLoad() override;
+
+    // The document now shown, or nullptr.
+    std::shared_ptr<const reports::Document> documento() const;
+    // Builds the document again from its data.
+    void aggiorna();
+
+protected:
+    // Builds the document the window shows (run by Load).
+    virtual reports::Document prepara() = 0;
+    // Placement relative to the main window: its width and height less the
+    // given margins.
+    void colloca(int top, int left, int lessWidth, int lessHeight);
+
+private:
+    std::string helpKey_;
+};
+
+// The two sheets that read their table through a connection of their own.
+class frmStampaVapore : public ReportWindow {
+public:
+    frmStampaVapore();
+    void onUnload() override;
+
+protected:
+    reports::Document prepara() override;
+};
+
+class frmStampaUmidita : public ReportWindow {
+public:
+    frmStampaUmidita();
+    void onUnload() override;
+
+protected:
+    reports::Document prepara() override;
+};
+
+// The chart windows show the rows their launcher read; several may be open
+// at once, each under a name of its own ("frmStampaGrafico",
+// "frmStampaGrafico2", ...). A failure in building the chart is told in a
+// message box and leaves the window open and empty.
+class ChartWindow : public ReportWindow {
+public:
+    ChartWindow(const std::string& name, std::string helpKey, db::Recordset rows, reports::SieveSeries series);
+    void onLoad() override;
+
+protected:
+    reports::Document prepara() override;
+
+private:
+    db::Recordset rows_;
+    reports::SieveSeries series_;
+};
+
+class frmStampaGrafico : public ChartWindow {
+public:
+    frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series);
+    void onUnload() override;
+};
+
+class frmStampaFat : public ChartWindow {
+public:
+    frmStampaFat(const std::string& name, db::Recordset rows, reports::SieveSeries series);
+    void onUnload() override;
+};
+
+void registerReportWindows();
+
+// A new design ends the one before: each open viewer closes with its own
+// closing step, done for the design it shows while that design is still in
+// place (its chart stored, the next question opened, which goes with that
+// design). A viewer whose closing step fails closes all the same, and the
+// user is told why.
+void chiudiStampe();
+
+// Shows the summary sheet of the stampa row.
+void mostraRiepilogo();
+// Shows the batch sheet of the dosaggi rows.
+void mostraDosaggi();
+// Opens a new chart window on the rows; returns its name.
+std::string apriGrafico(db::Recordset rows, reports::SieveSeries series);
+std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series);
+
+// The series of the design's sieves: 1 is ASTM, anything else UNI EN.
+reports::SieveSeries serieVagli(int tipoVagli);
+
+}  // namespace sheets

@@ -1,0 +1,78 @@
+#include "sheets/saved_curves.h"
+
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "session/connection.h"
+#include "session/design_state.h"
+#include "sheets/report_windows.h"
+
+namespace sheets {
+
+namespace {
+
+void domandaCurva() { forms::form("frmQuery24").show(); }
+
+}  // namespace
+
+void richiamaGrafico() {
+    const session::DesignState& state = session::designState();
+    session::ConnessioneOperazione connection;
+    db::Recordset rows =
+        connection->query("Select * from Grafico where nome = ? order by Ordine,ID", {basic::trim(state.nomeFile)});
+    if (rows.empty()) return;
+    apriGrafico(std::move(rows), serieVagli(state.TipoVagli));
+}
+
+void richiamaMiscela() {
+    const session::DesignState& state = session::designState();
+    const std::string nome = basic::trim(state.nomeFile);
+    if (nome == "momentaneo") {
+        domandaCurva();
+        return;
+    }
+    db::Recordset rows;
+    {
+        session::ConnessioneOperazione connection;
+        rows = connection->query("Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
+    }
+    if (rows.empty()) domandaCurva();
+    else apriGraficoSalvato(std::move(rows), serieVagli(state.TipoVagli));
+}
+
+void SalvaCurve() {
+    const std::string nome = session::designState().nomeFile;
+    const bool salvata = session::contaRecord("Select * from MisceleSalvate where nome = ?", {nome}) > 0;
+    if (!salvata || forms::msgBox("E' già presente un mix in memoria, lo si vuole sostituire ?",
+                                  forms::MsgButtons::YesNo) == forms::MsgResult::Yes)
+        CreaCurvaDB(nome);
+    forms::form("frmQuery28").show();
+}
+
+void CreaCurvaDB(const std::string& nome) {
+    session::ConnessioneOperazione connection;
+    db::Transaction transaction(*connection);
+    connection->execute("delete from MisceleSalvate where nome = ?", {nome});
+    const db::Recordset rows = connection->query("Select * from Grafico where nome = ? order by ID", {nome});
+    // Field by field by name, leaving out the counter (the first field and
+    // any field called ID): the stored rows get counters of their own.
+    std::vector<std::size_t> copied;
+    std::string columns;
+    std::string marks;
+    for (std::size_t i = 1; i < rows.columns().size(); ++i) {
+        const std::string& column = rows.columns()[i];
+        if (basic::upper(column) == "ID") continue;
+        copied.push_back(i);
+        columns += (columns.empty() ? "\"" : ",\"") + basic::replaceAll(column, "\"", "\"\"") + "\"";
+        marks += marks.empty() ? "?" : ",?";
+    }
+    const std::string insert = "INSERT INTO MisceleSalvate (" + columns + ") VALUES (" + marks + ")";
+    for (const auto& row : rows.rows()) {
+        db::Params values;
+        for (std::size_t i : copied) values.push_back(row[i]);
+        connection->execute(insert, values);
+    }
+    transaction.commit();
+}
+
+}  // namespace sheets

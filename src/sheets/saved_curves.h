@@ -1,0 +1,23 @@
+#pragma once
+// Printing the grading chart of a design and keeping it: the chart rows of
+// table Grafico are shown in a chart window and, when it closes, may be
+// stored under the design's name in MisceleSalvate.
+
+#include <string>
+
+namespace sheets {
+
+// Shows the chart rows of the design (nomeFile, trimmed) in a new chart
+// window; with no rows nothing is shown.
+void richiamaGrafico();
+// After the summary sheet of a design with its aggregate details: the chart
+// stored under its name, or the curve question (frmQuery24) when the design
+// is "momentaneo" or has none.
+void richiamaMiscela();
+// When the chart window closes: stores the chart (asking before replacing
+// a stored one), then shows the after-mix menu (frmQuery28).
+void SalvaCurve();
+// Replaces the stored chart of that name by the chart rows of that name.
+void CreaCurvaDB(const std::string& nome);
+
+}  // namespace sheets

@@ -1,0 +1,97 @@
+#include "storage/design_record.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/basic/text.h"
+#include "rules/rounding.h"
+
+namespace storage {
+
+namespace {
+
+bool isStampa(std::string_view table) { return basic::upper(table) == "STAMPA"; }
+
+// The only tables the row goes into; the name is not a value and cannot be
+// bound, so it is checked instead.
+std::string tabellaRigaMix(std::string_view table) {
+    if (basic::upper(table) == "MIXFILE") return "MIXFILE";
+    if (isStampa(table)) return "stampa";
+    throw basic::RuntimeError("Tabella non prevista per la riga del Mix: " + std::string(table));
+}
+
+}  // namespace
+
+RigaMix::RigaMix(std::vector<ColonnaRiga> colonne) : colonne_(std::move(colonne)) {
+    for (const ColonnaRiga& c : colonne_) {
+        if (!c.scrivi) throw std::logic_error("Colonna senza scrittura nel record del Mix: " + std::string(c.nome));
+        if (!nomi_.empty()) {
+            nomi_ += ",";
+            segnaposti_ += ",";
+        }
+        nomi_ += c.nome;
+        segnaposti_ += "?";
+    }
+}
+
+const ColonnaRiga& RigaMix::colonna(std::string_view nome) const {
+    const auto it =
+        std::find_if(colonne_.begin(), colonne_.end(), [&](const ColonnaRiga& c) { return c.nome == nome; });
+    if (it == colonne_.end()) throw std::logic_error("Colonna assente dal record del Mix: " + std::string(nome));
+    return *it;
+}
+
+db::Params RigaMix::valori(const session::DesignState& state, std::string_view table, const std::string& name) const {
+    const Scrittura scrittura{state, isStampa(table), name};
+    db::Params valori;
+    valori.reserve(colonne_.size());
+    for (const ColonnaRiga& c : colonne_) valori.push_back(c.scrivi(scrittura));
+    return valori;
+}
+
+void RigaMix::scrivi(db::Connection& connection, const session::DesignState& state, const std::string& table,
+                     const std::string& name) const {
+    const std::string tabella = tabellaRigaMix(table);
+    connection.execute("INSERT INTO " + tabella + " (" + nomi_ + ") VALUES (" + segnaposti_ + ")",
+                       valori(state, table, name));
+}
+
+void RigaMix::leggi(const db::Recordset& row, session::DesignState& state) const {
+    for (const ColonnaRiga& c : colonne_) {
+        if (c.leggi) c.leggi(Lettura{row.field(std::string(c.nome)), row, state});
+    }
+}
+
+RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::vector<ColonnaRiga> altre) const {
+    std::vector<ColonnaRiga> colonne;
+    for (std::string_view nome : senza) colonna(nome);  // each must be there
+    for (const ColonnaRiga& c : colonne_) {
+        if (std::find(senza.begin(), senza.end(), c.nome) == senza.end()) colonne.push_back(c);
+    }
+    for (ColonnaRiga& altra : altre) {
+        const auto it =
+            std::find_if(colonne.begin(), colonne.end(), [&](const ColonnaRiga& c) { return c.nome == altra.nome; });
+        if (it == colonne.end() || it->campo != altra.campo || it->tipo != altra.tipo)
+            throw std::logic_error("Variante che non corrisponde a una colonna del record del Mix: " +
+                                   std::string(altra.nome));
+        if (altra.scrivi) it->scrivi = std::move(altra.scrivi);
+        if (altra.leggi) it->leggi = std::move(altra.leggi);
+    }
+    return RigaMix(std::move(colonne));
+}
+
+basic::Integer resistenzaNetta(const session::DesignState& state) {
+    return basic::toInteger(static_cast<long long>(state.rckFinale) - rules::intM(state.kDelta));
+}
+
+basic::Integer rckFinaleDaNetta(double netta, const session::DesignState& state) {
+    return basic::toInteger(basic::roundHalfEven(netta) + rules::intM(state.kDelta));
+}
+
+void svuotaTabella(db::Connection& connection, const std::string& table) {
+    // Only the print row is emptied; the saved designs must never go this way.
+    if (!isStampa(table)) throw basic::RuntimeError("Tabella non prevista per lo svuotamento: " + table);
+    connection.execute("DELETE FROM stampa WHERE NOMEMIX <> '' ");
+}
+
+}  // namespace storage

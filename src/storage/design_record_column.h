@@ -1,0 +1,110 @@
+#pragma once
+// One column of the design record: its name, the design-state field it
+// carries (through that field's entry in the field table), the type its
+// value is bound as, and its two conversions: state to stored value for
+// saving and printing, stored value back to state for reloading.
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "platform/db/recordset.h"
+#include "platform/db/value.h"
+#include "session/design_fields.h"
+#include "session/design_state.h"
+
+namespace storage {
+
+// What a column is written from: the design and where the row goes.
+struct Scrittura {
+    const session::DesignState& stato;
+    bool stampa;              // the print row (stampa), not a saved design (MIXFILE)
+    const std::string& nome;  // NOMEMIX of the row
+};
+
+// What a column is read from: its stored value and the rest of the row,
+// into the design being reloaded (its earlier columns already read).
+struct Lettura {
+    const db::Value& valore;
+    const db::Recordset& riga;
+    session::DesignState& stato;
+
+    std::string testo() const { return valore.toText(); }
+    double numero() const { return valore.toDouble(); }
+    // The number to the nearest 16-bit Integer (OverflowError outside).
+    basic::Integer intero() const;
+    const db::Value& colonna(const std::string& nome) const { return riga.field(nome); }
+};
+
+// How the value of a field of type T is stored as a Stored (std::string,
+// long long or double: the column's type) and read back. A conversion
+// without a reader makes a column that is derived only.
+template <class T, class Stored> struct Conversione {
+    Stored (*scrivi)(const T& valore, const Scrittura& scrittura) = nullptr;
+    void (*leggi)(T& campo, const Lettura& lettura) = nullptr;
+};
+
+enum class TipoColonna { testo, intero, reale };
+
+struct ColonnaRiga {
+    std::string_view nome;                              // as MIXFILE and stampa name it
+    const session::FieldRef* campo;                     // the field it carries
+    TipoColonna tipo;                                   // what its value is bound as
+    std::function<db::Value(const Scrittura&)> scrivi;  // empty only in a replacement (see RigaMix::variante)
+    std::function<void(const Lettura&)> leggi;          // empty: not read back
+};
+
+// The entry of the field table for a member; a member the table does not
+// name is an error in the record, reported when the record is built.
+const session::FieldRef& campoDi(const session::FieldRef::Member& membro);
+
+// The values as they stand, read back as they stand.
+template <class T, class Stored> Conversione<T, Stored> comeSta() {
+    return {[](const T& valore, const Scrittura&) -> Stored { return valore; },
+            [](T& campo, const Lettura& lettura) {
+                if constexpr (std::is_same_v<T, std::string>) campo = lettura.testo();
+                else if constexpr (std::is_same_v<T, basic::Integer>) campo = lettura.intero();
+                else campo = lettura.numero();
+            }};
+}
+
+template <class T, class Stored> ColonnaRiga colonna(std::string_view nome, TipoColonna tipo,
+                                                     T session::DesignState::*membro, Conversione<T, Stored> conv) {
+    const session::FieldRef& campo = campoDi(membro);
+    const auto m = std::get<T session::DesignState::*>(campo.member);
+    ColonnaRiga c{nome, &campo, tipo, {}, {}};
+    if (conv.scrivi) c.scrivi = [m, f = conv.scrivi](const Scrittura& s) { return db::Value(f(s.stato.*m, s)); };
+    if (conv.leggi) c.leggi = [m, f = conv.leggi](const Lettura& l) { f(l.stato.*m, l); };
+    return c;
+}
+
+// A text column.
+template <class T>
+ColonnaRiga testo(std::string_view nome, T session::DesignState::*membro, Conversione<T, std::string> conv) {
+    return colonna(nome, TipoColonna::testo, membro, conv);
+}
+inline ColonnaRiga testo(std::string_view nome, std::string session::DesignState::*membro) {
+    return testo(nome, membro, comeSta<std::string, std::string>());
+}
+
+// A whole-number column.
+template <class T>
+ColonnaRiga intero(std::string_view nome, T session::DesignState::*membro, Conversione<T, long long> conv) {
+    return colonna(nome, TipoColonna::intero, membro, conv);
+}
+inline ColonnaRiga intero(std::string_view nome, basic::Integer session::DesignState::*membro) {
+    return intero(nome, membro, comeSta<basic::Integer, long long>());
+}
+
+// A real-number column.
+template <class T>
+ColonnaRiga reale(std::string_view nome, T session::DesignState::*membro, Conversione<T, double> conv) {
+    return colonna(nome, TipoColonna::reale, membro, conv);
+}
+inline ColonnaRiga reale(std::string_view nome, double session::DesignState::*membro) {
+    return reale(nome, membro, comeSta<double, double>());
+}
+
+}  // namespace storage

@@ -1,0 +1,387 @@
+// The current edition's design record: 69 columns, each on one line with
+// its field and its conversion. A conversion named here is defined above
+// the table; a column without one stores its field as it stands.
+
+#include <cmath>
+#include <optional>
+
+#include "grading/sieve_series.h"
+#include "platform/basic/text.h"
+#include "rules/consistency_classes.h"
+#include "rules/exposure_limits.h"
+#include "rules/rounding.h"
+#include "rules/strength_classes.h"
+#include "session/air_entrainment.h"
+#include "storage/design_record.h"
+
+namespace storage {
+
+namespace {
+
+using basic::Integer;
+using basic::numberText;
+using basic::toInteger;
+using rules::tronca;
+using S = session::DesignState;
+
+const std::string kBlank = " ";
+
+long long whole(double value) { return static_cast<long long>(value); }
+
+bool cilindrici(const session::DesignState& s) { return session::provini(s) == session::Provini::cilindri; }
+
+// Numbers kept in text columns are written, and read back, in the user's
+// notation.
+const Conversione<double, std::string> numeroNelTesto{
+    [](const double& v, const Scrittura&) { return numberText(v); },
+    [](double& c, const Lettura& l) { c = basic::valComma(l.testo()); },
+};
+
+// A strength that is not required is stored as "non richiesta".
+const Conversione<double, std::string> richiesta{
+    [](const double& v, const Scrittura&) { return v != 0 ? numberText(v) : "non richiesta"; },
+    [](double& c, const Lettura& l) { c = l.testo() == "non richiesta" ? 0 : basic::valComma(l.testo()); },
+};
+
+// The cement type followed by its class; it comes back whole into the
+// type, with the class empty.
+const Conversione<std::string, std::string> cementoEClasse{
+    [](const std::string& v, const Scrittura& s) { return v + kBlank + s.stato.codCemento; },
+    [](std::string& c, const Lettura& l) {
+        c = l.testo();
+        l.stato.codCemento.clear();
+    },
+};
+
+// The agent numbers ("n;" items) whose texts the row lists one per line;
+// nothing when a line names no agent.
+std::optional<std::string> codiciAgenti(const std::string& texts) {
+    std::string codes;
+    std::string rest = texts;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\r');
+        const std::string line = rest.substr(0, end);
+        rest = end == std::string::npos ? "" : rest.substr(end + 1);
+        bool found = false;
+        for (int n = 1;; ++n) {
+            const std::string item = std::to_string(n) + ";";
+            const std::string name = rules::descriviAgentiAggressivi(item, "");
+            if (name.empty()) break;
+            if (name == line) {
+                codes += item;
+                found = true;
+                break;
+            }
+        }
+        if (!found) return std::nullopt;
+    }
+    return codes;
+}
+
+// The aggressive agents are kept as their texts; their numbers come back
+// from them.
+const Conversione<std::string, std::string> agenti{
+    [](const std::string& v, const Scrittura&) { return rules::descriviAgentiAggressivi(v, "\r"); },
+    [](std::string& c, const Lettura& l) {
+        if (auto codes = codiciAgenti(l.testo())) c = *codes;
+    },
+};
+
+const std::string kImpermeabile = "secondo norma UNI EN 12390-8";
+const Conversione<bool, std::string> impermeabilita{
+    [](const bool& v, const Scrittura&) { return v ? kImpermeabile : "non richiesta"; },
+    [](bool& c, const Lettura& l) { c = l.testo() == kImpermeabile; },
+};
+
+// The steam-curing columns hold a blank, or 0, for a design without it.
+const Conversione<std::string, std::string> testoDelVapore{
+    [](const std::string& v, const Scrittura& s) { return s.stato.Vapore ? v : kBlank; },
+    comeSta<std::string, std::string>().leggi,
+};
+const Conversione<session::Integer, long long> interoDelVapore{
+    [](const session::Integer& v, const Scrittura& s) -> long long { return s.stato.Vapore ? v : 0; },
+    comeSta<session::Integer, long long>().leggi,
+};
+// A pre-curing text of more than blanks makes the design steam cured.
+const Conversione<std::string, std::string> prestagionatura{
+    testoDelVapore.scrivi,
+    [](std::string& c, const Lettura& l) {
+        c = l.testo();
+        l.stato.Vapore = !basic::trim(c).empty();
+    },
+};
+// The strengths the percentages give at each age. A row with a strength at
+// 18 hours is steam cured, and the percentages come back from the stored
+// strengths over the reloaded rckFinale.
+const Conversione<session::Integer, long long> resistenzaAlVapore{
+    [](const session::Integer& v, const Scrittura& s) -> long long {
+        return s.stato.Vapore ? whole(tronca(s.stato.rckFinale / 100.0 * v)) : 0;
+    },
+    [](session::Integer& c, const Lettura& l) {
+        if (l.colonna("rcmv18").toDouble() > 0) {
+            l.stato.Vapore = true;
+            c = rules::intM(l.numero() / l.stato.rckFinale * 100);
+        }
+    },
+};
+
+// "S" and the class number.
+const Conversione<session::Integer, std::string> classeS{
+    [](const session::Integer& v, const Scrittura&) { return rules::kSiglaConsistenza + std::to_string(v); },
+    [](session::Integer& c, const Lettura& l) {
+        const std::string consistenza = l.testo();
+        c = toInteger(basic::val(consistenza.size() > 1 ? consistenza.substr(1) : ""));
+    },
+};
+
+const Conversione<std::string, std::string> aggregatoONaturaleFrantumato{
+    [](const std::string& v, const Scrittura&) { return basic::trim(v).empty() ? "Naturale/Frantumato" : v; },
+    comeSta<std::string, std::string>().leggi,
+};
+
+const Conversione<double, std::string> millimetri{
+    [](const double& v, const Scrittura&) { return numberText(v) + "mm"; },
+    [](double& c, const Lettura& l) {
+        const std::string dmax = l.testo();
+        c = basic::valComma(dmax.size() > 2 ? dmax.substr(0, dmax.size() - 2) : "");
+    },
+};
+
+// The slump at mixing: the slump at placing and the loss in transport that
+// the retarder leaves. The row holds the loss included, so the reloaded
+// design has none left: printed again the slump must not grow.
+const Conversione<session::Integer, std::string> slumpAlMescolamento{
+    [](const session::Integer& v, const Scrittura& s) {
+        // 16-bit difference, as the percentage is an Integer.
+        return numberText(tronca(s.stato.perdLavSlump / 100.0 * toInteger(100LL - s.stato.valRidPRitardante)) + v);
+    },
+    [](session::Integer& c, const Lettura& l) {
+        c = toInteger(basic::valComma(l.testo()));
+        l.stato.perdLavSlump = 0;
+    },
+};
+
+// The name the row is written under: nomeFile for the print row, the
+// answer to the save question for a saved design.
+const Conversione<std::string, std::string> nomeMix{
+    [](const std::string&, const Scrittura& s) { return s.nome; },
+    comeSta<std::string, std::string>().leggi,
+};
+
+// The characteristic strength as a cube value, and as a cylinder value in
+// fck: a cylinder design comes back from fck, any other from this column.
+const Conversione<session::Integer, std::string> rckCubica{
+    [](const session::Integer&, const Scrittura& s) {
+        const session::Integer netta = resistenzaNetta(s.stato);
+        return numberText(cilindrici(s.stato) ? toInteger(tronca(netta / rules::kFattoreCilindroCubo + 0.5)) : netta);
+    },
+    [](session::Integer& c, const Lettura& l) {
+        const db::Value& fck = l.colonna("fck");
+        c = cilindrici(l.stato) && !fck.isNull() ? rckFinaleDaNetta(static_cast<double>(fck.toInt64()), l.stato)
+                                                 : rckFinaleDaNetta(basic::valComma(l.testo()), l.stato);
+    },
+};
+const Conversione<session::Integer, long long> fckCilindrica{
+    [](const session::Integer&, const Scrittura& s) -> long long {
+        const session::Integer netta = resistenzaNetta(s.stato);
+        return cilindrici(s.stato) ? netta : whole(tronca(netta * rules::kFattoreCilindroCubo + 0.5));
+    },
+};
+
+// The root of a negative number has no value; the strengths of a finished
+// design never are negative.
+double radice(double value, double grado) {
+    if (value < 0) throw basic::RuntimeError("Chiamata di routine o argomento non validi");
+    return grado == 2 ? std::sqrt(value) : std::cbrt(value);
+}
+const Conversione<session::Integer, long long> moduloSecante{
+    [](const session::Integer& v, const Scrittura& s) -> long long {
+        return whole(tronca(radice(tronca(v - s.stato.kDelta), 2) * 5700 / 100) * 100);
+    },
+};
+const Conversione<session::Integer, long long> moduloEuro28{
+    [](const session::Integer& v, const Scrittura& s) -> long long {
+        // 16-bit difference, as the strengths are Integers.
+        const session::Integer netta28 = toInteger(static_cast<long long>(v) - rules::intM(s.stato.kDelta));
+        return whole(tronca(radice(netta28 * rules::kFattoreCilindroCubo + 8, 3) * 9.5 * 10) * 100);
+    },
+};
+
+// A flag stored as a text padded with blanks, or a blank; read back by the
+// text without its blanks. The entrained air costs this edition's loss.
+const Conversione<bool, std::string> aerante{
+    [](const bool& v, const Scrittura&) { return v ? " Aerante " : kBlank; },
+    [](bool& c, const Lettura& l) {
+        c = basic::trim(l.testo()) == "Aerante";
+        l.stato.valRiduzioneAerante = c ? session::kRiduzioneAerante : 0;
+    },
+};
+const Conversione<bool, std::string> accelerante{
+    [](const bool& v, const Scrittura&) { return v ? " Additivo accelerante " : kBlank; },
+    [](bool& c, const Lettura& l) { c = basic::trim(l.testo()) == "Additivo accelerante"; },
+};
+
+// An admixture code followed by a blank; it comes back with the blank.
+const Conversione<std::string, std::string> conBlank{
+    [](const std::string& v, const Scrittura&) { return v + kBlank; },
+    comeSta<std::string, std::string>().leggi,
+};
+// The water reducer's dose in %: the number its code holds from the third
+// character on ("PL 0.36" gives 0.36).
+const Conversione<std::string, double> dosaggioAdditivo{
+    [](const std::string& v, const Scrittura&) { return v.size() < 3 ? 0 : basic::val(std::string_view(v).substr(2)); },
+};
+const Conversione<session::Integer, double> interoReale{
+    [](const session::Integer& v, const Scrittura&) { return static_cast<double>(v); },
+    comeSta<session::Integer, double>().leggi,
+};
+// Litres of air per cubic metre stored as %.
+const Conversione<session::Integer, double> ariaPercento{
+    [](const session::Integer& v, const Scrittura&) { return v / 10.0; },
+    [](session::Integer& c, const Lettura& l) { c = toInteger(l.numero() * 10); },
+};
+// A retarder of blanks only is none, and then has no dose (the retarder
+// is read just before its dose).
+const Conversione<std::string, std::string> ritardante{
+    conBlank.scrivi,
+    [](std::string& c, const Lettura& l) { c = basic::trim(l.testo()).empty() ? "" : l.testo(); },
+};
+const Conversione<double, std::string> dosaggioRitardante{
+    numeroNelTesto.scrivi,
+    [](double& c, const Lettura& l) { c = basic::trim(l.stato.ritardante).empty() ? 0 : basic::valComma(l.testo()); },
+};
+
+// Formwork removal: its columns hold 0 or a blank without a removal age. A
+// row without a removal strength has no removal requirement; the print row
+// of a cylinder design shows the strength as a cylinder value.
+const Conversione<double, long long> rckScassero{
+    [](const double& v, const Scrittura& s) -> long long {
+        if (s.stato.ggScassero < 1) return 0;
+        return whole(tronca((s.stampa && cilindrici(s.stato) ? rules::kFattoreCilindroCubo : 1) * v));
+    },
+    [](double& c, const Lettura& l) {
+        l.stato.Scassero = l.numero() != 0;
+        c = l.stato.Scassero ? l.numero() : 0;
+    },
+};
+const Conversione<session::Integer, long long> giorniScassero{
+    [](const session::Integer& v, const Scrittura&) -> long long { return v >= 1 ? v : 0; },
+    [](session::Integer& c, const Lettura& l) { c = l.stato.Scassero ? l.intero() : session::Integer{0}; },
+};
+const Conversione<std::string, std::string> temperaturaScassero{
+    [](const std::string& v, const Scrittura& s) { return s.stato.ggScassero >= 1 ? v : kBlank; },
+    [](std::string& c, const Lettura& l) { c = l.stato.Scassero ? l.testo() : ""; },
+};
+
+// The standard by its name. A row older than the column is under UNI EN
+// 206; a name of no standard leaves the one in memory.
+const Conversione<session::Integer, std::string> normaPerNome{
+    [](const session::Integer& v, const Scrittura&) -> std::string {
+        if (v == rules::kUni11104) return "UNI 11104";
+        if (v == rules::kUniEn206) return "UNI EN 206";
+        return "";
+    },
+    [](session::Integer& c, const Lettura& l) {
+        if (l.valore.isNull()) c = rules::kUniEn206;
+        else if (const session::Integer norma = tipoNormaDaTesto(basic::trim(l.testo())); norma != 0) c = norma;
+    },
+};
+// The addition and the sieve series; rows older than their columns have no
+// addition and the UNI EN series.
+const Conversione<session::Integer, long long> nessunaAggiuntaSeManca{
+    comeSta<session::Integer, long long>().scrivi,
+    [](session::Integer& c, const Lettura& l) { c = l.valore.isNull() ? session::Integer{0} : l.intero(); },
+};
+const Conversione<session::Integer, long long> serieUniEnSeManca{
+    comeSta<session::Integer, long long>().scrivi,
+    [](session::Integer& c, const Lettura& l) { c = l.valore.isNull() ? grading::serieUNIEN : l.intero(); },
+};
+
+std::vector<ColonnaRiga> colonne() {
+    return {
+        intero("rckRichiesta", &S::rckSel),
+        testo("tipoClasseCemento", &S::tpoCemento, cementoEClasse),
+        testo("controlloTipo", &S::tpoControllo),
+        testo("provini", &S::Cubici),
+        testo("kDelta", &S::kDelta, numeroNelTesto),
+        testo("resistenzaFlessioneRic", &S::rckFlessioneSel, richiesta),
+        testo("resistenzaTrazioneRic", &S::rckTrazioneSel, richiesta),
+        testo("classeEsposizione", &S::classeEsposizione),
+        testo("codCompostiScelti", &S::CodCompAgg, agenti),
+        testo("impermeabilita", &S::Impermeabile, impermeabilita),
+        testo("prestagionatura", &S::deVaporePres, prestagionatura),
+        testo("velocitaRiscaldamento", &S::deVaporeVelo, testoDelVapore),
+        testo("temperaturaRegime", &S::deVaporeTemp, testoDelVapore),
+        intero("rcmv18sel", &S::rck18hSel, interoDelVapore),
+        intero("rcmv1sel", &S::rck1ggSel, interoDelVapore),
+        intero("rcmv3sel", &S::rck3ggSel, interoDelVapore),
+        intero("rcmv7sel", &S::rck7ggSel, interoDelVapore),
+        intero("rcmv28sel", &S::rck28ggSel, interoDelVapore),
+        testo("classeConsistenza", &S::slumpGet, classeS),
+        testo("tempoTrasporto", &S::timeSlump),
+        testo("temperaturaTrasporto", &S::deTempSlump),
+        testo("tipoAggregati", &S::Aggregato, aggregatoONaturaleFrantumato),
+        testo("dmax", &S::dMax, millimetri),
+        testo("massaVolumica", &S::mvAggregato, numeroNelTesto),
+        intero("acqua", &S::qtAcqua),
+        intero("cemento", &S::qtCemento),
+        testo("rapportoAC", &S::ACRiferimento, numeroNelTesto),
+        intero("aggregati", &S::qtAggregato),
+        testo("classeConsistenzaMiscela", &S::slumpCent, slumpAlMescolamento),
+        reale("resistenzaFlessione", &S::rckFlessioneFinale),
+        reale("resistenzaTrazione", &S::rckTrazioneFinale),
+        testo("NOMEMIX", &S::nomeFile, nomeMix),
+        testo("rckFinale", &S::rckFinale, rckCubica),
+        intero("rcmv18", &S::modRck18h, resistenzaAlVapore),
+        intero("rcmv1", &S::modRck1gg, resistenzaAlVapore),
+        intero("rcmv3", &S::modRck3gg, resistenzaAlVapore),
+        intero("rcmv7", &S::modRck7gg, resistenzaAlVapore),
+        intero("rcmv28", &S::modRck28gg, resistenzaAlVapore),
+        intero("rck1", &S::rck1),
+        intero("rck3", &S::rck3),
+        intero("rck7", &S::rck7),
+        intero("rck28", &S::rck28),
+        testo("aerante", &S::additivoAerante, aerante),
+        testo("fluidificanti", &S::tpoAdditivo, conBlank),
+        reale("valfluidificante", &S::tpoAdditivo, dosaggioAdditivo),
+        reale("valRidfluidificante", &S::valAdditivo, interoReale),
+        testo("accelerante", &S::additivoScassero, accelerante),
+        reale("aria", &S::ariaIntIng, ariaPercento),
+        testo("ritardante", &S::ritardante, ritardante),
+        testo("valRitardante", &S::valRitardantePerc, dosaggioRitardante),
+        intero("ModuloElasticoSec", &S::rckFinale, moduloSecante),
+        intero("ModuloEuro28g", &S::rck28, moduloEuro28),
+        intero("fck", &S::rckFinale, fckCilindrica),
+        intero("ritiroStandard", &S::ritiroStandard),
+        intero("maxRiscaldamento", &S::maxRiscaldamento),
+        intero("modTemp1gg5", &S::modTemp1gg5),
+        intero("modTemp3gg5", &S::modTemp3gg5),
+        intero("modTemp7gg5", &S::modTemp7gg5),
+        intero("modTemp28gg5", &S::modTemp28gg5),
+        intero("modTemp1gg35", &S::modTemp1gg35),
+        intero("modTemp3gg35", &S::modTemp3gg35),
+        intero("modTemp7gg35", &S::modTemp7gg35),
+        intero("modTemp28gg35", &S::modTemp28gg35),
+        intero("rckScassero", &S::rckScassero, rckScassero),
+        intero("giorniScassero", &S::ggScassero, giorniScassero),
+        testo("temperaturaScassero", &S::tempScassero, temperaturaScassero),
+        testo("tipoNorma", &S::TipoNorma, normaPerNome),
+        intero("tipoCenere", &S::CenereOFumo, nessunaAggiuntaSeManca),
+        intero("tipovaglio", &S::TipoVagli, serieUniEnSeManca),
+    };
+}
+
+}  // namespace
+
+const RigaMix& rigaMix() {
+    static const RigaMix riga(colonne());
+    return riga;
+}
+
+session::Integer tipoNormaDaTesto(std::string_view testo) {
+    if (testo == "UNI 11104") return rules::kUni11104;
+    if (testo == "UNI EN 206") return rules::kUniEn206;
+    return 0;
+}
+
+}  // namespace storage

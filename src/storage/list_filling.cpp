@@ -1,0 +1,19 @@
+#include "storage/list_filling.h"
+
+namespace storage {
+
+void riempiLista(forms::Control& list, db::Recordset& rows, const std::string& keyField) {
+    list.items.clear();
+    list.setListIndex(-1);
+    if (rows.eof() || rows.bof()) return;
+    rows.moveLast();
+    std::string lastKey = rows[keyField].toText();
+    rows.moveFirst();
+    while (rows[keyField].toText() != lastKey) {
+        list.items.push_back(rows[keyField].toText());
+        rows.moveNext();
+    }
+    list.items.push_back(lastKey);
+}
+
+}  // namespace storage

@@ -1,0 +1,310 @@
+#include "storage/working_database.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <random>
+#include <ranges>
+#include <system_error>
+#include <vector>
+
+#include "platform/basic/text.h"
+#include "platform/db/connection.h"
+#include "platform/db/error_text.h"
+#include "session/config.h"
+#include "storage/database_layout.h"
+
+namespace storage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fallito(const char* cosa) { throw std::system_error(errno, std::generic_category(), cosa); }
+
+// A file descriptor closed when it goes.
+class Descrittore {
+public:
+    explicit Descrittore(int fd) : fd_(fd) {}
+    ~Descrittore() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descrittore(const Descrittore&) = delete;
+    Descrittore& operator=(const Descrittore&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+void copiaContenuto(int da, int a) {
+    std::vector<char> blocco(1 << 16);
+    for (;;) {
+        const ssize_t letti = ::read(da, blocco.data(), blocco.size());
+        if (letti < 0 && errno == EINTR) continue;
+        if (letti < 0) fallito("read");
+        if (letti == 0) return;
+        for (ssize_t scritti = 0; scritti < letti;) {
+            const ssize_t n = ::write(a, blocco.data() + scritti, static_cast<std::size_t>(letti - scritti));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) fallito("write");
+            scritti += n;
+        }
+    }
+}
+
+// ---- the copy under a name of its own ----
+
+// A name beside `file` that another program or thread is unlikely to pick:
+// "bralo.sqlite.<pid>-<n>.tmp".
+std::string nomeTemporaneo(const std::string& file) {
+    return file + "." + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()) + ".tmp";
+}
+
+bool soloCifre(std::string_view testo) {
+    return !testo.empty() && std::all_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Whether `nome` is a name nomeTemporaneo gives beside the file `base`.
+bool eCopiaDi(const std::string& nome, const std::string& base) {
+    const std::string inizio = base + ".", fine = ".tmp";
+    if (nome.size() <= inizio.size() + fine.size() || nome.rfind(inizio, 0) != 0 ||
+        nome.compare(nome.size() - fine.size(), fine.size(), fine) != 0)
+        return false;
+    const std::string_view mezzo(nome.data() + inizio.size(), nome.size() - inizio.size() - fine.size());
+    const std::size_t trattino = mezzo.find('-');
+    return trattino != std::string_view::npos && soloCifre(mezzo.substr(0, trattino)) &&
+           soloCifre(mezzo.substr(trattino + 1));
+}
+
+// Creates the copy exclusively and locks it for as long as it is written
+// (the lock goes with the program, however it ends): a start that finds a
+// copy nobody holds removes it (rimuoviCopieInterrotte). When such a start
+// took the new file between its creation and the lock, another name is
+// drawn. `temporaneo` gets the name of the copy once it is made.
+int creaCopiaBloccata(const std::string& file, std::string& temporaneo) {
+    for (;;) {
+        const std::string nome = nomeTemporaneo(file);
+        const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd < 0 && errno == EEXIST) continue;
+        if (fd < 0) fallito("open");
+        temporaneo = nome;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
+        } else if (errno != EWOULDBLOCK) {
+            // A file system without these locks: no start removes the copy either.
+            return fd;
+        }
+        // The start that took it removes it.
+        temporaneo.clear();
+        ::close(fd);
+    }
+}
+
+// Removes the copies of `file` that a program left when it ended while
+// copying: those that no live program holds locked. The lock is taken
+// before the name is removed, so a copy being written stays.
+void rimuoviCopieInterrotte(const std::string& file) {
+    const fs::path percorso(file);
+    const std::string base = percorso.filename().string();
+    std::error_code errore;
+    fs::directory_iterator voce(percorso.parent_path().empty() ? fs::path(".") : percorso.parent_path(), errore);
+    for (; !errore && voce != fs::directory_iterator(); voce.increment(errore)) {
+        const fs::path copia = voce->path();
+        if (!eCopiaDi(copia.filename().string(), base)) continue;
+        const Descrittore fd(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        // Still the file that was locked, not one put under the name since.
+        struct stat bloccata {
+        }, nominata{};
+        if (::fstat(fd.get(), &bloccata) == 0 && ::lstat(copia.c_str(), &nominata) == 0 &&
+            bloccata.st_dev == nominata.st_dev && bloccata.st_ino == nominata.st_ino)
+            ::unlink(copia.c_str());
+    }
+}
+
+// The folders of `cartella` that are not there yet, the outermost first.
+std::vector<fs::path> cartelleMancanti(const fs::path& cartella) {
+    std::vector<fs::path> mancanti;
+    std::error_code errore;
+    for (fs::path p = cartella; !p.empty() && !fs::exists(p, errore); p = p.parent_path()) {
+        mancanti.insert(mancanti.begin(), p);
+        if (p == p.parent_path()) break;
+    }
+    return mancanti;
+}
+
+// Removes, innermost first, those of the folders that are still empty.
+void rimuoviSeVuote(const std::vector<fs::path>& cartelle) {
+    for (const fs::path& cartella : std::views::reverse(cartelle)) ::rmdir(cartella.c_str());
+}
+
+// ---- what the user is told ----
+
+const char* const kNonParte = "Il programma non può partire: ";
+
+std::string causaDiSistema(int codice) {
+    switch (codice) {
+    case ENOTDIR: return "una parte del percorso è un file, non una cartella";
+    case EEXIST: return "al suo posto c'è un file";
+    case EACCES:
+    case EPERM: return "mancano i permessi";
+    case EROFS: return "il disco è in sola lettura";
+    case ENOSPC:
+    case EDQUOT: return "il disco è pieno";
+    case ENAMETOOLONG: return "il nome è troppo lungo";
+    case ENOENT: return "in quella posizione non si possono creare cartelle";
+    default: return "il sistema non lo consente (codice " + std::to_string(codice) + ")";
+    }
+}
+
+bool discoPieno(int codice) { return codice == ENOSPC || codice == EDQUOT; }
+
+// The configuration file as the messages name it.
+std::string delFile(const std::string& fileIni) { return "del file " + fileIni; }
+
+std::string cartellaNonCreabile(const std::string& cartella, int codice, const std::string& fileIni) {
+    const std::string altra = "ndicare una cartella valida nella riga PATH " + delFile(fileIni);
+    return std::string(kNonParte) + "la cartella del database non si può creare (" + causaDiSistema(codice) +
+           ").\rCartella: " + db::percorsoMostrato(cartella) + "\r\r" +
+           (discoPieno(codice) ? "Liberare spazio sul disco, o i" + altra : "I" + altra) +
+           ", poi riavviare il programma.";
+}
+
+std::string fileNonCreabile(const std::string& file, int codice, const std::string& fileIni) {
+    const std::string rimedio =
+        codice == ENAMETOOLONG ? "Accorciare il nome " + db::righeIni(delFile(fileIni))
+        : discoPieno(codice)
+            ? "Liberare spazio sul disco, o indicare un'altra cartella nella riga PATH " + delFile(fileIni)
+            : "Indicare una cartella scrivibile nella riga PATH " + delFile(fileIni);
+    return std::string(kNonParte) + "il database di lavoro non si può creare nella sua cartella (" +
+           causaDiSistema(codice) + ").\rDatabase: " + db::percorsoMostrato(file) + "\r\r" + rimedio +
+           ", poi riavviare il programma.";
+}
+
+std::string modelloMancante(const std::string& file, const std::string& modello, const std::string& fileIni) {
+    return std::string(kNonParte) +
+           "il database non esiste e manca il database di partenza da cui crearlo.\rDatabase: " +
+           db::percorsoMostrato(file) + "\rDatabase di partenza: " + db::percorsoMostrato(modello) +
+           "\r\rIndicare un database esistente " + db::righeIni(delFile(fileIni)) + ", o reinstallare il programma.";
+}
+
+// A name with a null character, which no file name may hold: the
+// character is shown as <NUL>, as a message cannot hold it either.
+std::string carattereNullo(const std::string& file, const std::string& fileIni) {
+    return std::string(kNonParte) +
+           "il percorso del database contiene un carattere nullo, che i nomi dei file non ammettono.\rDatabase: " +
+           db::percorsoMostrato(basic::replaceAll(file, std::string(1, '\0'), "<NUL>")) +
+           "\r\rCorreggere il percorso " + db::righeIni(delFile(fileIni)) + ", poi riavviare il programma.";
+}
+
+std::string databaseInutilizzabile(db::Causa causa, const std::string& file, const std::string& fileIni) {
+    causa.altroDatabase = true;
+    std::string daFare = db::rimedio(causa, delFile(fileIni));
+    daFare[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(daFare[0])));
+    return std::string(kNonParte) + causa.perche + ".\rDatabase: " + db::percorsoMostrato(file) + "\r\r" + daFare +
+           ", poi riavviare il programma.";
+}
+
+std::string soloLettura(const std::string& file, const std::string& fileIni) {
+    const db::Causa causa{"", "rendere scrivibili il file e la sua cartella", true};
+    return "Il database è in sola lettura: si possono consultare progetti e aggregati, ma nessuna modifica potrà "
+           "essere salvata.\rDatabase: " +
+           db::percorsoMostrato(file) + "\r\rPer lavorare, " + db::rimedio(causa, delFile(fileIni)) +
+           ", poi riavviare il programma.";
+}
+
+// The database that is there: one that the engine reads, with every table
+// and column of the program's layout, and whether the engine may write it.
+EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
+    using Stato = EsitoDatabase::Stato;
+    try {
+        db::Connection connessione;
+        connessione.open(file);
+        if (const std::string mancanze = mancanzeDellaStruttura(connessione); !mancanze.empty())
+            return {Stato::Inutilizzabile, databaseInutilizzabile({mancanze, "", true}, file, fileIni)};
+        if (connessione.soloLettura()) return {Stato::SolaLettura, soloLettura(file, fileIni)};
+    } catch (const db::DbError& e) {
+        return {Stato::Inutilizzabile, databaseInutilizzabile(e.causa(), file, fileIni)};
+    }
+    return {};
+}
+
+}  // namespace
+
+bool copiaModello(const std::string& modello, const std::string& file) {
+    const Descrittore sorgente(::open(modello.c_str(), O_RDONLY | O_CLOEXEC));
+    if (sorgente.get() < 0) fallito("open");
+    const fs::path cartella = fs::path(file).parent_path();
+    const std::vector<fs::path> nuove = cartelleMancanti(cartella);
+    std::string temporaneo;
+    try {
+        if (!cartella.empty()) fs::create_directories(cartella);
+        // Closed when it goes, once it is in place: until then its lock
+        // tells a start that it is being written. Its data are on disk by
+        // then.
+        const Descrittore copia(creaCopiaBloccata(file, temporaneo));
+        copiaContenuto(sorgente.get(), copia.get());
+        if (::fsync(copia.get()) != 0) fallito("fsync");
+        // A hard link never replaces a database another program has put
+        // there (and may already be writing); renaming would.
+        if (::link(temporaneo.c_str(), file.c_str()) == 0) {
+            ::unlink(temporaneo.c_str());
+            return true;
+        }
+        if (errno == EEXIST) {
+            ::unlink(temporaneo.c_str());
+            return false;
+        }
+        // A file system without hard links: the rename, unless the place is taken.
+        // NOLINTNEXTLINE(misc-redundant-expression): the two codes are one on Linux, not everywhere.
+        if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && !fs::exists(file)) {
+            if (::rename(temporaneo.c_str(), file.c_str()) == 0) return true;
+        }
+        fallito("link");
+    } catch (...) {
+        if (!temporaneo.empty()) ::unlink(temporaneo.c_str());
+        rimuoviSeVuote(nuove);
+        throw;
+    }
+}
+
+bool creaDaModello(const std::string& modello, const std::string& file) {
+    if (!copiaModello(modello, file)) return false;
+    try {
+        db::Connection connessione;
+        connessione.open(file);
+        connessione.usaRegistroAnticipato();
+    } catch (const db::DbError&) {
+        // A copy the engine cannot open shows it at its first use.
+    }
+    return true;
+}
+
+EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fileIni) {
+    using Stato = EsitoDatabase::Stato;
+    const std::string file = session::databaseFile();
+    if (file.find('\0') != std::string::npos) return {Stato::Inutilizzabile, carattereNullo(file, fileIni)};
+    rimuoviCopieInterrotte(file);
+    std::error_code stato;
+    if (fs::exists(file, stato)) return verifica(file, fileIni);
+    if (modello.empty() || !fs::exists(modello, stato))
+        return {Stato::Inutilizzabile, modelloMancante(file, modello, fileIni)};
+    try {
+        if (!creaDaModello(modello, file)) return verifica(file, fileIni);
+    } catch (const fs::filesystem_error& e) {
+        return {Stato::Inutilizzabile, cartellaNonCreabile(fs::path(file).parent_path(), e.code().value(), fileIni)};
+    } catch (const std::system_error& e) {
+        return {Stato::Inutilizzabile, fileNonCreabile(file, e.code().value(), fileIni)};
+    }
+    return {Stato::Creato, "Il database di lavoro è stato creato in:\r" + db::percorsoMostrato(file)};
+}
+
+}  // namespace storage

@@ -1,0 +1,42 @@
+#pragma once
+// The working database at start: created from the supplied template when
+// it is missing, checked when it is there, and what the user is told when
+// it cannot be used.
+
+#include <string>
+
+namespace storage {
+
+// Copies the template to `file` so that no program ever finds half a
+// database there: the copy is written beside it under a name of its own,
+// readable and writable by the user (0644 under the umask, whatever the
+// template's permission bits), and linked into place only when whole. When
+// another program put a database there first, that one stays and the copy
+// goes. Creates the folder when missing. True when this call put the
+// database there; a file-system failure throws std::system_error.
+bool copiaModello(const std::string& modello, const std::string& file);
+
+// copiaModello, then the new file put in write-ahead-log mode (which stays
+// with it): the database as the program makes it. A database that was
+// there is put in that mode by its first design connection.
+bool creaDaModello(const std::string& modello, const std::string& file);
+
+struct EsitoDatabase {
+    enum class Stato {
+        Pronto,         // there and usable
+        Creato,         // copied from the template just now
+        SolaLettura,    // usable for reading only: the program goes on
+        Inutilizzabile  // the program cannot go on
+    };
+    Stato stato = Stato::Pronto;
+    // What the user is told ("" when Pronto): what is wrong, the full path
+    // and what to change in the file `fileIni`.
+    std::string messaggio;
+};
+
+// Makes the configured database ready (databaseFile()), creating it from
+// `modello` when missing (creaDaModello). Never changes a database that is
+// there.
+EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fileIni);
+
+}  // namespace storage

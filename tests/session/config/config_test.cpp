@@ -1,0 +1,232 @@
+#include "session/config.h"
+#include "support/headless_application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "support/child_process.h"
+#include "support/scoped_env.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using testing_support::ScopedEnv;
+
+void writeFile(const fs::path& file, const std::string& content) { std::ofstream(file, std::ios::binary) << content; }
+
+class ConfigTest : public ::testing::Test {
+protected:
+    testing_support::FreshSession session;
+    testing_support::ScratchFolder folder;
+    ScopedEnv xdg{"XDG_DATA_HOME", (folder.path() / "xdg").c_str()};
+    std::string defaultPath = (folder.path() / "xdg").string() + "/korvane/";
+};
+
+TEST_F(ConfigTest, ParsesTheLinesOfInitIni) {
+    struct Case {
+        const char* content;
+        const char* path;  // nullptr: the default folder
+        const char* db;
+        bool debug;
+    };
+    const Case cases[] = {
+        {"", nullptr, "bralo", false},
+        {"path=/dati/Miscele/\ndb=Cantiere", "/dati/Miscele/", "Cantiere", false},
+        {"Path=/a/\nDb=X\nDeBuG=True", "/a/", "X", true},
+        {"DB =altro", nullptr, "bralo", false},  // the key ends in a blank
+        {"DB=   altro   ", nullptr, "altro", false},
+        {"   DB=altro  ", nullptr, "altro", false},
+        {"DB=\taltro\t", nullptr, "\taltro\t", false},  // tabs are not blanks
+        {"\tDB=altro", nullptr, "bralo", false},
+        {"DB=a=b", nullptr, "a=b", false},
+        // An empty folder or name keeps its default.
+        {"PATH", nullptr, "bralo", false},
+        {"DB", nullptr, "bralo", false},
+        {"PATH=\nDB=  ", nullptr, "bralo", false},
+        {"PATH=/p/\nPATH=", nullptr, "bralo", false},
+        {"DB=uno\nDB=due", nullptr, "due", false},
+        {"\n\n=DB=altro\n=\n\n", nullptr, "bralo", false},
+        {"PATH=/p/\r\nDB=altro\r\n", "/p/", "altro", false},  // written on Windows
+        {"COLORE=rosso\n[dati]\n;DB=commento\nDBX=1", nullptr, "bralo", false},
+        {"DEBUG=True", nullptr, "bralo", true},
+        {"DEBUG=false", nullptr, "bralo", false},
+        {"DEBUG=0", nullptr, "bralo", false},
+        {"DEBUG=1", nullptr, "bralo", true},
+        {"DEBUG=-1", nullptr, "bralo", true},
+        {"DEBUG= 2 ", nullptr, "bralo", true},
+        {"DEBUG=TRUE\nDEBUG=forse", nullptr, "bralo", false},
+        {"DEBUG=", nullptr, "bralo", false},
+        {"DEBUG", nullptr, "bralo", false},
+        {"DEBUG=1x", nullptr, "bralo", false},
+    };
+    for (const auto& c : cases) {
+        session::Config got;
+        ASSERT_NO_THROW(got = session::parseIni(c.content)) << c.content;
+        EXPECT_EQ(got.PATH, c.path ? c.path : defaultPath) << c.content;
+        EXPECT_EQ(got.DB, c.db) << c.content;
+        EXPECT_EQ(got.DEBUG, c.debug) << c.content;
+    }
+}
+
+TEST_F(ConfigTest, DatabaseFileJoinsPathAndNameUnchanged) {
+    session::config() = session::parseIni("PATH=/dati/miscele/\nDB=bralo");
+    EXPECT_EQ(session::databaseFile(), "/dati/miscele/bralo.sqlite");
+    // Without a final separator the folder's last name and the file's run together.
+    session::config() = session::parseIni("PATH=/dati/miscele\nDB=bralo");
+    EXPECT_EQ(session::databaseFile(), "/dati/miscelebralo.sqlite");
+}
+
+TEST_F(ConfigTest, DefaultFolderIsTheUsersDataFolder) {
+    struct Case {
+        const char* xdg;  // nullptr: not set
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/x/dati", "/home/u", "/x/dati/korvane/"},
+        {nullptr, "/home/u", "/home/u/.local/share/korvane/"},
+        {"", "/home/u", "/home/u/.local/share/korvane/"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv xdgHere("XDG_DATA_HOME", c.xdg);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(session::defaultDataFolder(), c.expected) << (c.xdg ? c.xdg : "(unset)");
+    }
+}
+
+TEST_F(ConfigTest, MissingFileIsCreatedEmptyAndDefaultsStay) {
+    fs::path current = folder.path() / "corrente", program = folder.path() / "programma";
+    fs::create_directories(current);
+    fs::create_directories(program);
+    session::config() = session::parseIni("PATH=/vecchio/\nDB=vecchio\nDEBUG=True");
+
+    EXPECT_EQ(session::leggiFileIni({current.string(), program.string()}).percorso, (current / "init.ini").string());
+
+    EXPECT_TRUE(fs::exists(current / "init.ini"));
+    EXPECT_EQ(fs::file_size(current / "init.ini"), 0u);
+    EXPECT_FALSE(fs::exists(program / "init.ini"));
+    EXPECT_EQ(session::config().PATH, defaultPath);
+    EXPECT_EQ(session::config().DB, "bralo");
+    EXPECT_FALSE(session::config().DEBUG);
+}
+
+TEST_F(ConfigTest, FileIsTakenFromTheFirstFolderThatHasOne) {
+    fs::path current = folder.path() / "corrente", program = folder.path() / "programma";
+    fs::create_directories(current);
+    fs::create_directories(program);
+    writeFile(program / "init.ini", "DB=programma\r\nDEBUG=1\r\n");
+
+    EXPECT_EQ(session::leggiFileIni({current.string(), program.string()}).percorso, (program / "init.ini").string());
+    EXPECT_EQ(session::config().DB, "programma");
+    EXPECT_TRUE(session::config().DEBUG);
+    EXPECT_EQ(session::config().PATH, defaultPath);
+    EXPECT_FALSE(fs::exists(current / "init.ini"));  // the second folder's file was found
+
+    writeFile(current / "init.ini", "DB=corrente");
+    session::leggiFileIni({current.string(), program.string()});
+    EXPECT_EQ(session::config().DB, "corrente");
+    EXPECT_FALSE(session::config().DEBUG);
+}
+
+// Not zero, though too large for any number.
+TEST_F(ConfigTest, ADebugNumberTooLargeForANumberIsNotZero) {
+    for (const std::string& value : {"1" + std::string(400, '0'), "-" + std::string(320, '9')}) {
+        session::Config got;
+        ASSERT_NO_THROW(got = session::parseIni("DEBUG=" + value)) << value;
+        EXPECT_TRUE(got.DEBUG) << value;
+    }
+}
+
+std::string utf16(const std::string& ascii, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char c : ascii) bytes += bigEndian ? std::string{'\0', c} : std::string{c, '\0'};
+    return bytes;
+}
+
+TEST_F(ConfigTest, TheFileIsReadWhateverItsEncodingMarks) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* db;
+    };
+    // "Società" in UTF-16: the "à" is U+00E0.
+    std::string accentedLe = utf16("DB=Societ", false) + std::string("\xE0\0", 2) + utf16("\r\n", false).substr(2);
+    const Case cases[] = {
+        {"UTF-8 with its mark",
+         "\xEF\xBB\xBF"
+         "DB=Società\nDEBUG=1\n",
+         "Società"},
+        {"UTF-16, little end first", utf16("DB=Cantiere\r\nDEBUG=1\r\n", false), "Cantiere"},
+        {"UTF-16, big end first", utf16("DB=Cantiere\nDEBUG=1", true), "Cantiere"},
+        {"UTF-16 beyond ASCII", accentedLe + utf16("DEBUG=1", false).substr(2), "Società"},
+        {"UTF-16 with a pair of surrogates", utf16("DEBUG=1\nDB=a", false) + std::string("\x3D\xD8\x00\xDE", 4),
+         "a\xF0\x9F\x98\x80"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(folder.path() / "init.ini", c.bytes);
+        const session::FileIni read = session::leggiFileIni({folder.path().string()});
+        EXPECT_EQ(read.errore, "");
+        EXPECT_EQ(session::config().DB, c.db);
+        EXPECT_TRUE(session::config().DEBUG);
+    }
+}
+
+// Bytes that are no text in the encoding the file marks, or a file that
+// cannot be read: the start-up message names the file, not another
+// database silently.
+TEST_F(ConfigTest, AFileThatCannotBeReadIsToldNamingIt) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"Latin-1 letters", "PATH=/dati/\nDB=Societ\xE0\n",
+         "contiene alla riga 2 caratteri che non si possono leggere"},
+        {"UTF-8 mark, then no UTF-8", "\xEF\xBB\xBF\xC0\xAF",
+         "contiene alla riga 1 caratteri che non si possono leggere"},
+        {"UTF-16 cut in a character", utf16("DB=a\nDB=b", false) + "x",
+         "contiene alla riga 2 caratteri che non si possono leggere"},
+        {"UTF-16 with half a pair", utf16("DB=a", false) + std::string("\x00\xDC", 2),
+         "contiene alla riga 1 caratteri che non si possono leggere"},
+    };
+    const fs::path file = folder.path() / "init.ini";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.bytes);
+        EXPECT_EQ(session::leggiFileIni({folder.path().string()}).errore,
+                  std::string("Il programma non può partire: il file di configurazione ") + c.cause + ".\rFile: " +
+                      file.string() + "\r\rSalvarlo come testo (UTF-8 o UTF-16), poi riavviare il programma.");
+    }
+
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_EQ(session::leggiFileIni({folder.path().string()}).errore,
+              "Il programma non può partire: il file di configurazione non si può leggere (al suo posto c'è una "
+              "cartella).\rFile: " +
+                  file.string() + "\r\rRenderlo leggibile, poi riavviare il programma.");
+}
+
+TEST_F(ConfigTest, AFileWithoutReadPermissionIsToldNamingIt) {
+    if (auto skipped = testing_support::asUnprivilegedUser([] {
+            testing_support::ScratchFolder own;
+            const fs::path file = own.path() / "init.ini";
+            writeFile(file, "DB=altro\n");
+            fs::permissions(file, fs::perms::none);
+            const testing_support::FreshSession session;
+            const session::FileIni read = session::leggiFileIni({own.path().string()});
+            EXPECT_EQ(read.percorso, file.string());
+            EXPECT_EQ(read.errore, "Il programma non può partire: il file di configurazione non si può leggere "
+                                   "(mancano i permessi).\rFile: " +
+                                       file.string() + "\r\rRenderlo leggibile, poi riavviare il programma.");
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+#include "session/connection.h"
+#include "support/headless_application.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "session/config.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A configured database "conta.sqlite" in a folder of its own.
+class ConfiguredDatabase : public ::testing::Test {
+protected:
+    void SetUp() override {
+        session::config() = session::Config{folder.withSeparator(), "conta", false};
+        testing_support::createDatabaseFile(session::databaseFile());
+        db::Connection conn;
+        conn.open(session::databaseFile());
+        conn.executeScript("CREATE TABLE vuota (codice TEXT);"
+                           "CREATE TABLE una (codice TEXT);"
+                           "INSERT INTO una VALUES ('l''impasto');");
+    }
+
+    testing_support::FreshSession session;
+    testing_support::ScratchFolder folder;
+};
+
+TEST_F(ConfiguredDatabase, ContaRecordCountsTheRowsOfTheQuery) {
+    struct Case {
+        const char* sql;
+        db::Params params;
+        long long expected;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM vuota", {}, 0},
+        {"SELECT * FROM una", {}, 1},
+        {"SELECT * FROM una WHERE codice = ?", {"l'impasto"}, 1},
+        {"SELECT * FROM una WHERE codice = ?", {"altro"}, 0},
+        // More rows than a 16-bit Integer holds.
+        {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) SELECT i FROM n", {40000}, 40000},
+    };
+    for (const auto& c : cases) EXPECT_EQ(session::contaRecord(c.sql, c.params), c.expected) << c.sql;
+}
+
+TEST_F(ConfiguredDatabase, ContaRecordFailuresAreDbErrors) {
+    EXPECT_THROW(session::contaRecord("SELECT * FROM nessuna"), db::DbError);
+    session::config().DB = "assente";
+    EXPECT_THROW(session::contaRecord("SELECT 1"), db::DbError);
+    EXPECT_FALSE(fs::exists(session::databaseFile()));
+}
+
+TEST_F(ConfiguredDatabase, OwnConnectionOpensOnPathAndNameAndCloses) {
+    std::unique_ptr<db::Connection> conn;
+    session::apriConnessione(conn, session::config().PATH + session::config().DB);
+    ASSERT_TRUE(conn && conn->isOpen());
+    EXPECT_EQ(conn->path(), session::databaseFile());
+    EXPECT_EQ(conn->query("SELECT * FROM una").recordCount(), 1);
+
+    session::chiudiConnessione(conn);
+    EXPECT_EQ(conn, nullptr);
+    session::chiudiConnessione(conn);  // closing twice is harmless
+
+    EXPECT_THROW(session::apriConnessione(conn, folder.withSeparator() + "assente"), db::DbError);
+    EXPECT_FALSE(fs::exists(folder.path() / "assente.sqlite"));
+}
+
+TEST_F(ConfiguredDatabase, DesignConnectionFollowsTheConfiguredFile) {
+    session::apriConnessioneDesign();
+    ASSERT_TRUE(session::designConnectionOpen());
+    EXPECT_EQ(session::cnn1().path(), session::databaseFile());
+
+    // Opening it again on another configured file replaces the old one.
+    session::config().DB = "seconda";
+    testing_support::createDatabaseFile(session::databaseFile());
+    session::apriConnessioneDesign();
+    EXPECT_EQ(session::cnn1().path(), session::databaseFile());
+    EXPECT_THROW(session::cnn1().query("SELECT * FROM una"), db::DbError);
+}
+
+// A new open that would only repeat the design connection keeps it (no
+// schema read again); a file replaced in its place is opened anew.
+TEST_F(ConfiguredDatabase, DesignConnectionIsKeptUntilTheFileChanges) {
+    session::apriConnessioneDesign();
+    const db::Connection* first = &session::cnn1();
+    session::apriConnessioneDesign();
+    EXPECT_EQ(&session::cnn1(), first);
+
+    const fs::path replacement = folder.path() / "nuova.sqlite";
+    testing_support::createDatabaseFile(replacement);
+    {
+        db::Connection conn;
+        conn.open(replacement.string());
+        conn.executeScript("CREATE TABLE una (codice TEXT); INSERT INTO una VALUES ('a'), ('b');");
+    }
+    fs::rename(replacement, session::databaseFile());
+    session::apriConnessioneDesign();
+    EXPECT_NE(&session::cnn1(), first);
+    EXPECT_EQ(session::cnn1().query("SELECT * FROM una").recordCount(), 2);
+}
+
+// An operation borrows the idle design connection on the configured file;
+// otherwise it has one of its own, which sees only what is committed.
+TEST_F(ConfiguredDatabase, OperationBorrowsTheIdleDesignConnection) {
+    {
+        const session::ConnessioneOperazione own;
+        EXPECT_EQ(own->path(), session::databaseFile());
+        EXPECT_EQ(own->query("SELECT * FROM una").recordCount(), 1);
+    }
+    session::apriConnessioneDesign();
+    {
+        const session::ConnessioneOperazione borrowed;
+        EXPECT_EQ(&*borrowed, &session::cnn1());
+    }
+    {
+        db::Transaction transaction(session::cnn1());
+        session::cnn1().execute("INSERT INTO una VALUES ('in corso')");
+        const session::ConnessioneOperazione own;
+        EXPECT_NE(&*own, &session::cnn1());
+        EXPECT_EQ(own->query("SELECT * FROM una").recordCount(), 1);
+    }
+    session::config().DB = "assente";
+    EXPECT_THROW(session::ConnessioneOperazione{}, db::DbError);
+}
+
+}  // namespace

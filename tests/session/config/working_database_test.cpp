@@ -1,0 +1,208 @@
+// The working database made from the supplied template: whole, writable by
+// the user whatever the template's bits, and one database when several
+// programs start together on a missing one.
+
+#include "storage/working_database.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "session/config.h"
+#include "support/headless_application.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::bytesOf;
+
+// Sets the process's umask for the life of the object.
+class UmaskScope {
+public:
+    explicit UmaskScope(mode_t mask) : saved_(::umask(mask)) {}
+    ~UmaskScope() { ::umask(saved_); }
+    UmaskScope(const UmaskScope&) = delete;
+    UmaskScope& operator=(const UmaskScope&) = delete;
+
+private:
+    mode_t saved_;
+};
+
+class TemplateCopy : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testing_support::createDatabaseFile(modello);
+        db::Connection conn;
+        conn.open(modello.string());
+        // Large enough that a copy takes many writes.
+        conn.executeScript("CREATE TABLE stampa (riga TEXT, dati BLOB); INSERT INTO stampa VALUES ('modello', "
+                           "zeroblob(400000));");
+    }
+
+    std::vector<fs::path> leftovers() const {
+        std::vector<fs::path> found;
+        for (const auto& entry : fs::directory_iterator(target.parent_path()))
+            if (entry.path() != target) found.push_back(entry.path());
+        return found;
+    }
+
+    testing_support::ScratchFolder folder;
+    fs::path modello = folder.path() / "modello.sqlite";
+    fs::path target = folder.path() / "dati" / "korvane" / "bralo.sqlite";
+};
+
+TEST_F(TemplateCopy, CopiesOnlyWhenMissingAndLeavesADatabaseThereAlone) {
+    ASSERT_TRUE(storage::copiaModello(modello.string(), target.string()));
+    EXPECT_EQ(bytesOf(target), bytesOf(modello));
+    EXPECT_TRUE(leftovers().empty());
+    {
+        db::Connection conn;
+        conn.open(target.string());
+        conn.execute("INSERT INTO stampa (riga) VALUES (?)", {"mia"});
+    }
+    EXPECT_FALSE(storage::copiaModello(modello.string(), target.string()));
+    db::Connection conn;
+    conn.open(target.string());
+    EXPECT_EQ(conn.query("SELECT * FROM stampa").recordCount(), 2);
+    EXPECT_TRUE(leftovers().empty());
+}
+
+TEST_F(TemplateCopy, AReadOnlyTemplateGivesADatabaseTheUserMayWrite) {
+    fs::permissions(modello, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    for (mode_t mask : {mode_t{022}, mode_t{077}}) {
+        SCOPED_TRACE(mask);
+        UmaskScope umask(mask);
+        fs::remove(target);
+        ASSERT_TRUE(storage::copiaModello(modello.string(), target.string()));
+        struct stat info {};
+        ASSERT_EQ(::stat(target.c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0644 & ~mask);
+        db::Connection conn;
+        conn.open(target.string());
+        EXPECT_EQ(conn.execute("UPDATE stampa SET riga = ?", {"scritta"}), 1);
+    }
+}
+
+TEST_F(TemplateCopy, ProgramsStartingTogetherEndWithOneWholeDatabase) {
+    constexpr int programs = 6;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        fs::remove_all(target.parent_path());
+        // Every program waits at the pipe until the last one is started.
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> children;
+        for (int i = 0; i < programs; ++i) {
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(gate[1]);
+                char go;
+                (void)::read(gate[0], &go, 1);
+                int status = 2;
+                try {
+                    status = storage::copiaModello(modello.string(), target.string()) ? 0 : 1;
+                    // The program goes on with the database it found.
+                    db::Connection conn;
+                    conn.open(target.string());
+                    if (conn.query("SELECT * FROM stampa").recordCount() != 1) status = 3;
+                } catch (...) {
+                    status = 4;
+                }
+                ::_exit(status);
+            }
+            children.push_back(child);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        int created = 0, found = 0;
+        for (pid_t child : children) {
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            ASSERT_TRUE(WIFEXITED(status));
+            const int code = WEXITSTATUS(status);
+            EXPECT_LE(code, 1) << "a program failed (" << code << ")";
+            if (code == 0) ++created;
+            if (code == 1) ++found;
+        }
+        EXPECT_EQ(created, 1);
+        EXPECT_EQ(found, programs - 1);
+        EXPECT_EQ(bytesOf(target), bytesOf(modello));
+        EXPECT_TRUE(leftovers().empty());
+    }
+}
+
+TEST_F(TemplateCopy, AFolderThatCannotBeMadeIsAFileSystemError) {
+    std::ofstream(folder.path() / "file") << "x";
+    EXPECT_THROW(storage::copiaModello(modello.string(), (folder.path() / "file" / "bralo.sqlite").string()),
+                 std::system_error);
+    const std::string tooLong = (folder.path() / (std::string(5000, 'd') + ".sqlite")).string();
+    EXPECT_THROW(storage::copiaModello(modello.string(), tooLong), std::system_error);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
+}
+
+// A start removes the copies that programs ended while copying left (their
+// lock went with them), never one a live program is writing, nor a file of
+// another name.
+TEST_F(TemplateCopy, AStartRemovesTheCopiesNoLiveProgramIsWriting) {
+    testing_support::FreshSession session;
+    session::config() = session::Config{target.parent_path().string() + "/", "bralo", false};
+    fs::create_directories(target.parent_path());
+    const std::vector<std::string> others = {"bralo.sqlite.tmp", "bralo.sqlite.12-x.tmp", "altro.sqlite.1-2.tmp",
+                                             "bralo.sqlite-12-3.tmp", "bralo.sqlite.1-2.tmp.txt"};
+    for (const std::string& name : others) std::ofstream(target.parent_path() / name) << "x";
+    std::ofstream(target.parent_path() / "bralo.sqlite.1-2.tmp") << "a copy its program left";
+
+    // A program copying from a source that gives its bytes slowly.
+    const fs::path slow = folder.path() / "lento.sqlite";
+    ASSERT_EQ(::mkfifo(slow.c_str(), 0600), 0);
+    const pid_t copying = ::fork();
+    ASSERT_GE(copying, 0);
+    if (copying == 0) {
+        try {
+            storage::copiaModello(slow.string(), target.string());
+        } catch (...) {}
+        ::_exit(0);
+    }
+    const int feed = ::open(slow.c_str(), O_WRONLY);
+    ASSERT_GE(feed, 0);
+    const std::string bytes(1 << 16, 'x');
+    ASSERT_EQ(::write(feed, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    const std::string prefix = "bralo.sqlite." + std::to_string(copying) + "-";
+    auto itsCopy = [&] {
+        for (const fs::path& f : leftovers())
+            if (f.filename().string().rfind(prefix, 0) == 0) return f;
+        return fs::path();
+    };
+    for (int wait = 0; wait < 500 && (itsCopy().empty() || fs::file_size(itsCopy()) < bytes.size()); ++wait)
+        ::usleep(10000);
+    const fs::path live = itsCopy();
+    ASSERT_FALSE(live.empty());
+
+    const storage::EsitoDatabase made = storage::preparaDatabase(modello.string(), "init.ini");
+    EXPECT_EQ(made.stato, storage::EsitoDatabase::Stato::Creato) << made.messaggio;
+    EXPECT_FALSE(fs::exists(target.parent_path() / "bralo.sqlite.1-2.tmp"));
+    EXPECT_TRUE(fs::exists(live));
+
+    ::kill(copying, SIGKILL);
+    ::waitpid(copying, nullptr, 0);
+    ::close(feed);
+    storage::preparaDatabase(modello.string(), "init.ini");
+    EXPECT_FALSE(fs::exists(live));
+    for (const std::string& name : others) EXPECT_TRUE(fs::exists(target.parent_path() / name)) << name;
+    db::Connection conn;
+    conn.open(target.string());
+    EXPECT_EQ(conn.query("SELECT riga FROM stampa").rows().at(0).at(0).toText(), "modello");
+}
+
+}  // namespace

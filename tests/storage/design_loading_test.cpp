@@ -1,0 +1,286 @@
+// Reloading a saved design: the row back into the state, the panel, the
+// print row and the summary sheet.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/forms/user_actions.h"
+#include "session/connection.h"
+#include "session/design_fields.h"
+#include "sheets/design_loading.h"
+#include "storage/design_record.h"
+#include "storage_fixture.h"
+#include "support/painted_panel.h"
+
+namespace storagetest {
+namespace {
+
+using session::DesignState;
+
+std::string campo(const DesignState& state, std::string_view name) { return session::findField(name)->get(state); }
+
+// The row the writer makes of a state, as a MIXFILE result with one row.
+db::Recordset rigaDi(const DesignState& state, const std::string& table = "MIXFILE") {
+    std::vector<std::string> columns;
+    for (const storage::ColonnaRiga& c : storage::rigaMix().colonne()) columns.emplace_back(c.nome);
+    return db::Recordset(columns, {storage::rigaMix().valori(state, table, state.nomeFile)});
+}
+
+void cambia(db::Recordset& rows, const std::string& column, db::Value value) {
+    auto data = rows.rows();
+    const auto& columns = rows.columns();
+    const auto at = std::find(columns.begin(), columns.end(), column) - columns.begin();
+    data.at(0).at(static_cast<std::size_t>(at)) = std::move(value);
+    rows = db::Recordset(columns, data);
+}
+
+class DesignLoading : public StorageTest {};
+
+TEST_F(DesignLoading, SavedDesignComesBackFieldByField) {
+    const DesignState saved = completeDesign();
+    storage::rigaMix().scrivi(session::cnn1(), saved, "MIXFILE", saved.nomeFile);
+
+    // What an earlier design left in memory must not reach the print row.
+    session::designState().perdLavSlump = 5;
+    session::designState().CodCompAgg = "2;";
+    sheets::caricaDati("ponte a");  // names are compared without regard to case
+    const DesignState& loaded = session::designState();
+    // Fields the record carries as they were.
+    for (const char* name : {"nomeFile",
+                             "rckSel",
+                             "tpoControllo",
+                             "Cubici",
+                             "kDelta",
+                             "rckFlessioneSel",
+                             "rckTrazioneSel",
+                             "classeEsposizione",
+                             "CodCompAgg",
+                             "Impermeabile",
+                             "deVaporePres",
+                             "deVaporeVelo",
+                             "deVaporeTemp",
+                             "rck18hSel",
+                             "rck1ggSel",
+                             "rck3ggSel",
+                             "rck7ggSel",
+                             "rck28ggSel",
+                             "slumpGet",
+                             "timeSlump",
+                             "deTempSlump",
+                             "Aggregato",
+                             "dMax",
+                             "mvAggregato",
+                             "qtAcqua",
+                             "qtCemento",
+                             "ACRiferimento",
+                             "qtAggregato",
+                             "slumpCent",
+                             "rckFlessioneFinale",
+                             "rckTrazioneFinale",
+                             "rckFinale",
+                             "rck1",
+                             "rck3",
+                             "rck7",
+                             "rck28",
+                             "additivoAerante",
+                             "valRiduzioneAerante",
+                             "valAdditivo",
+                             "additivoScassero",
+                             "ariaIntIng",
+                             "valRitardantePerc",
+                             "ritiroStandard",
+                             "maxRiscaldamento",
+                             "modTemp1gg5",
+                             "modTemp28gg35",
+                             "Scassero",
+                             "ggScassero",
+                             "tempScassero",
+                             "rckScassero",
+                             "TipoNorma",
+                             "CenereOFumo",
+                             "TipoVagli",
+                             "Vapore"})
+        EXPECT_EQ(campo(loaded, name), campo(saved, name)) << name;
+    // Fields the record keeps otherwise.
+    EXPECT_EQ(loaded.tpoCemento, "CEM II/A-L 42.5 R");
+    EXPECT_EQ(loaded.codCemento, "");
+    EXPECT_EQ(loaded.tpoAdditivo, "PL 0.36 ");
+    EXPECT_EQ(loaded.ritardante, "Ritardante ");
+    // The percentages come back from the stored strengths: 14 / 38 is 36.8 %.
+    EXPECT_EQ(loaded.modRck18h, 37);
+    EXPECT_EQ(loaded.modRck28gg, 100);
+    EXPECT_TRUE(loaded.dettagliAggregati);
+
+    // The print row holds the reloaded design, and the sheet shows it.
+    EXPECT_EQ(count("SELECT * FROM stampa"), 1);
+    EXPECT_EQ(sql("SELECT NOMEMIX FROM stampa"), "PONTE A");
+    EXPECT_EQ(sql("SELECT fck FROM stampa"), "34");
+    EXPECT_EQ(sql("SELECT classeConsistenzaMiscela FROM stampa"), "18");
+    EXPECT_EQ(sql("SELECT codCompostiScelti FROM stampa"), "Acqua normale\rSolfati: 601- 3000 mg/l");
+    EXPECT_TRUE(open("frmStampaVapore"));
+    EXPECT_NE(reportText("frmStampaVapore").find("Mix Design: PONTE A"), std::string::npos);
+    EXPECT_EQ(loaded.TabForm, "STV");
+    EXPECT_TRUE(open("frmSfondo"));
+    EXPECT_TRUE(session::designConnectionOpen());
+}
+
+TEST_F(DesignLoading, ColumnsWithSpecialReadings) {
+    struct Case {
+        const char* what;
+        std::function<void(db::Recordset&)> change;
+        std::function<void(const DesignState&)> check;
+    };
+    const Case cases[] = {
+        {"'non richiesta' and a number in the user's notation",
+         [](db::Recordset& r) {
+             cambia(r, "resistenzaFlessioneRic", "non richiesta");
+             cambia(r, "resistenzaTrazioneRic", "4,5");
+         },
+         [](const DesignState& s) {
+             EXPECT_EQ(s.rckFlessioneSel, 0);
+             EXPECT_EQ(s.rckTrazioneSel, 4.5);
+         }},
+        {"impermeability not required", [](db::Recordset& r) { cambia(r, "impermeabilita", "non richiesta"); },
+         [](const DesignState& s) { EXPECT_FALSE(s.Impermeabile); }},
+        {"impermeability required",
+         [](db::Recordset& r) { cambia(r, "impermeabilita", "secondo norma UNI EN 12390-8"); },
+         [](const DesignState& s) { EXPECT_TRUE(s.Impermeabile); }},
+        {"no steam curing: blank pre-curing and no strengths",
+         [](db::Recordset& r) {
+             cambia(r, "prestagionatura", " ");
+             cambia(r, "rcmv18", 0);
+         },
+         [](const DesignState& s) { EXPECT_FALSE(s.Vapore); }},
+        {"steam strengths alone make it steam cured",
+         [](db::Recordset& r) {
+             cambia(r, "prestagionatura", " ");
+             cambia(r, "rcmv18", 15);
+         },
+         [](const DesignState& s) {
+             EXPECT_TRUE(s.Vapore);
+             EXPECT_EQ(s.modRck18h, 39);  // 15 / 38 x 100 = 39.47
+         }},
+        {"consistency class", [](db::Recordset& r) { cambia(r, "classeConsistenza", "S3"); },
+         [](const DesignState& s) { EXPECT_EQ(s.slumpGet, 3); }},
+        {"rows older than the last three columns",
+         [](db::Recordset& r) {
+             cambia(r, "tipoNorma", nullptr);
+             cambia(r, "tipoCenere", nullptr);
+             cambia(r, "tipovaglio", nullptr);
+         },
+         [](const DesignState& s) {
+             EXPECT_EQ(s.TipoNorma, 2);
+             EXPECT_EQ(s.CenereOFumo, 0);
+             EXPECT_EQ(s.TipoVagli, 2);
+         }},
+        {"an unknown standard leaves the one in memory", [](db::Recordset& r) { cambia(r, "tipoNorma", ""); },
+         [](const DesignState& s) { EXPECT_EQ(s.TipoNorma, 7); }},
+        {"no stripping strength clears the stripping requirement",
+         [](db::Recordset& r) {
+             cambia(r, "rckScassero", 0);
+             cambia(r, "giorniScassero", 5);
+         },
+         [](const DesignState& s) {
+             EXPECT_FALSE(s.Scassero);
+             EXPECT_EQ(s.ggScassero, 0);
+             EXPECT_EQ(s.tempScassero, "");
+         }},
+        {"a retarder of one blank is none",
+         [](db::Recordset& r) {
+             cambia(r, "ritardante", " ");
+             cambia(r, "valRitardante", "0,3");
+         },
+         [](const DesignState& s) {
+             EXPECT_EQ(s.ritardante, "");
+             EXPECT_EQ(s.valRitardantePerc, 0);
+         }},
+        {"air entrainer and accelerator by their trimmed texts",
+         [](db::Recordset& r) {
+             cambia(r, "aerante", " ");
+             cambia(r, "accelerante", "Additivo accelerante");
+         },
+         [](const DesignState& s) {
+             EXPECT_FALSE(s.additivoAerante);
+             EXPECT_EQ(s.valRiduzioneAerante, 0);
+             EXPECT_TRUE(s.additivoScassero);
+         }},
+        {"a cube design's strength back from its characteristic value",
+         [](db::Recordset& r) {
+             cambia(r, "provini", "Cubici");
+             cambia(r, "rckFinale", "33");
+             cambia(r, "fck", 99);
+         },
+         [](const DesignState& s) { EXPECT_EQ(s.rckFinale, 37); }},  // 33 + intM(3.5)
+        {"the earlier edition's cylinders get their strength back from fck",
+         [](db::Recordset& r) {
+             cambia(r, "provini", "Cylinder");
+             cambia(r, "rckFinale", "40");
+             cambia(r, "fck", 30);
+         },
+         [](const DesignState& s) { EXPECT_EQ(s.rckFinale, 34); }},  // 30 + intM(3.5)
+    };
+    for (const Case& c : cases) {
+        db::Recordset row = rigaDi(completeDesign());
+        c.change(row);
+        DesignState state;
+        state.TipoNorma = 7;
+        storage::rigaMix().leggi(row, state);
+        SCOPED_TRACE(c.what);
+        c.check(state);
+    }
+}
+
+TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
+    // The cement share of fly ash 20-25 % is 0.775, as everywhere else
+    // (0.785 would show 314 and 274 kg); the ash is the rest of the binder.
+    struct Case {
+        basic::Integer binder;
+        const char* cement;
+        const char* ash;
+    };
+    for (const Case& c :
+         {Case{400, "Cemento : 310 kg/mc", "CV = 90 kg/mc"}, Case{350, "Cemento : 271 kg/mc", "CV = 79 kg/mc"}}) {
+        SCOPED_TRACE(c.binder);
+        DesignState saved = completeDesign();
+        saved.qtCemento = c.binder;
+        session::cnn1().execute("DELETE FROM MIXFILE");
+        storage::rigaMix().scrivi(session::cnn1(), saved, "MIXFILE", saved.nomeFile);
+        sheets::caricaDati("PONTE A");
+        ASSERT_NE(forms::app().loaded("frmSfondo"), nullptr);
+        const forms::Window& panel = testing_support::pannelloDipinto();
+        EXPECT_EQ(panel.control("lblVolCemento").caption, c.cement);
+        EXPECT_EQ(panel.control("lblCV").caption, c.ash);
+    }
+}
+
+TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {
+    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), "MIXFILE", "PONTE A");
+    forms::Window& list = forms::form("frmElenco");
+    forms::Control& names = list.add(forms::ControlKind::ListBox, "List1");
+    names.items = {"PONTE A"};
+    list.show();
+
+    // Without a selection nothing is loaded and the list stays.
+    forms::app().runEvent([] { sheets::caricaDati(""); });
+    ASSERT_EQ(messages().shown().size(), 1u);
+    EXPECT_EQ(messages().shown().back().text, "Selezionare il Mix da aprire");
+    EXPECT_TRUE(open("frmElenco"));
+    EXPECT_FALSE(open("frmStampaVapore"));
+    EXPECT_EQ(session::designState().nomeFile, "");
+
+    forms::app().runEvent([] { sheets::caricaDati("PONTE A"); });
+    EXPECT_FALSE(open("frmElenco"));
+    EXPECT_TRUE(open("frmStampaVapore"));
+}
+
+TEST_F(DesignLoading, ClosingTheSheetLeadsToTheCurveQuestion) {
+    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), "MIXFILE", "PONTE A");
+    forms::app().runEvent([] { sheets::caricaDati("PONTE A"); });
+    forms::userClose(*forms::app().loaded("frmStampaVapore"));
+    EXPECT_FALSE(open("frmStampaVapore"));
+    EXPECT_TRUE(open("frmQuery24"));  // no chart stored under its name
+}
+
+}  // namespace
+}  // namespace storagetest

@@ -1,0 +1,233 @@
+// The design record saved and reloaded in either edition: every field it
+// carries comes back, and the reload leaves every other field as it was.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "edition2014/mix/design_row.h"
+#include "platform/forms/application.h"
+#include "session/connection.h"
+#include "session/design_fields.h"
+#include "sheets/design_loading.h"
+#include "storage/design_record.h"
+#include "storage_fixture.h"
+
+namespace storagetest {
+namespace {
+
+using session::DesignState;
+using session::FieldKind;
+
+struct Edition {
+    const char* name;
+    const storage::RigaMix& (*record)();
+    void (*reload)(const std::string& name);
+    const char* cylinders;             // the edition's word for cylinder specimens
+    basic::Integer airLoss;            // the strength loss the reload gives entrained air
+    std::set<std::string> notCarried;  // fields of the saved design the edition's record lacks
+};
+
+const Edition kEditions[] = {
+    {"current", storage::rigaMix, sheets::caricaDati, "Cilindrici", 20, {}},
+    // One sieve series: the row has no tipovaglio, the design keeps its own.
+    {"earlier", edition2014::rigaMix2014, edition2014::caricaDati, "Cylinder", 15, {"TipoVagli"}},
+};
+
+// Fields that come back otherwise than they were saved.
+const std::map<std::string, std::string> kComesBackAs = {
+    {"tpoCemento", "CEM II/A-L 42.5 R"},  // type and class are one text, which comes back whole into the type
+    {"codCemento", ""},
+    {"tpoAdditivo", "PL 0.36 "},  // the admixture codes are stored followed by a blank
+    {"ritardante", "FR 0.2 "},
+    {"perdLavSlump", "0"},          // the slump at mixing holds the loss: none is left
+    {"TabForm", "STV"},             // set by the summary sheet the reload opens
+    {"dettagliAggregati", "True"},  // set by the reload: the aggregate details follow the sheet
+};
+
+// A finished design with cylinders, steam curing, formwork removal,
+// admixtures and aggressive agents. The fields it sets are those the
+// design record carries, each to a distinct value; the columns derived
+// from them (the water reducer's dose, the elastic moduli, fck) are not
+// read back. The strengths at 18 hours to 28 days are even percentages of
+// a final strength of 50, which come back exactly. Every field it leaves
+// as it starts is not carried (the water/cement limits, the working
+// values of the answers, the aggregate bookkeeping): the reload keeps
+// what the design in memory holds.
+DesignState savedDesign(const Edition& e) {
+    DesignState s;
+    s.nomeFile = "PONTE DISTINTO";
+    s.rckSel = 37;
+    s.tpoCemento = "CEM II/A-L";
+    s.codCemento = "42.5 R";
+    s.tpoControllo = "B";
+    s.Cubici = e.cylinders;
+    s.kDelta = 3.5;
+    s.rckFlessioneSel = 4.5;
+    s.rckTrazioneSel = 2.25;
+    s.classeEsposizione = "XC4+XF3";
+    s.CodCompAgg = "1;3;";
+    s.Impermeabile = true;
+    s.Vapore = true;
+    s.deVaporePres = "3 ore";
+    s.deVaporeVelo = "20 °C/h";
+    s.deVaporeTemp = "65 °C";
+    s.rck18hSel = 16, s.rck1ggSel = 19, s.rck3ggSel = 24, s.rck7ggSel = 29, s.rck28ggSel = 36;
+    s.slumpGet = 6;  // self-compacting: "SCC" in the earlier edition
+    s.timeSlump = "60 minuti";
+    s.deTempSlump = "20 °C";
+    s.Aggregato = "Frantumato";
+    s.dMax = 31.5;
+    s.mvAggregato = 2.65;
+    s.qtAcqua = 185;
+    s.qtCemento = 380;
+    s.ACRiferimento = 0.45;
+    s.qtAggregato = 1820;
+    s.slumpCent = 18;
+    s.rckFlessioneFinale = 5.2;
+    s.rckTrazioneFinale = 3.1;
+    s.rckFinale = 50;
+    s.modRck18h = 42, s.modRck1gg = 56, s.modRck3gg = 72, s.modRck7gg = 86, s.modRck28gg = 98;
+    s.rck1 = 12, s.rck3 = 22, s.rck7 = 31, s.rck28 = 48;
+    s.additivoAerante = true;
+    s.valRiduzioneAerante = e.airLoss;
+    s.tpoAdditivo = "PL 0.36";
+    s.valAdditivo = 13;
+    s.additivoScassero = true;
+    s.ariaIntIng = 45;
+    s.ritardante = "FR 0.2";
+    s.valRitardantePerc = 0.3;
+    s.ritiroStandard = 450;
+    s.maxRiscaldamento = 39;
+    s.modTemp1gg5 = 4, s.modTemp3gg5 = 11, s.modTemp7gg5 = 21, s.modTemp28gg5 = 33;
+    s.modTemp1gg35 = 17, s.modTemp3gg35 = 27, s.modTemp7gg35 = 35, s.modTemp28gg35 = 41;
+    s.Scassero = true;
+    s.rckScassero = 26;
+    s.ggScassero = 7;
+    s.tempScassero = "11-17";
+    s.TipoNorma = 2;
+    s.CenereOFumo = 3;
+    s.TipoVagli = 1;
+    return s;
+}
+
+// The design in memory before the load: a value in every field that no
+// saved design holds.
+DesignState designBefore() {
+    DesignState s;
+    for (const session::FieldRef& field : session::designFields()) {
+        switch (field.kind()) {
+        case FieldKind::Integer: field.set(s, "-1"); break;
+        case FieldKind::Double: field.set(s, "-0.5"); break;
+        case FieldKind::String: field.set(s, "prima"); break;
+        case FieldKind::Boolean: field.set(s, "False"); break;
+        }
+    }
+    return s;
+}
+
+// The fields of the saved design the edition's record carries.
+std::set<std::string> carried(const Edition& e) {
+    const DesignState saved = savedDesign(e);
+    const DesignState start;
+    std::set<std::string> fields;
+    for (const session::FieldRef& field : session::designFields()) {
+        const std::string name(field.name);
+        if (field.get(saved) != field.get(start) && !e.notCarried.contains(name)) fields.insert(name);
+    }
+    return fields;
+}
+
+class DesignRecordRoundTrip : public StorageTest {
+protected:
+    static void save(const Edition& e, const DesignState& design) {
+        session::cnn1().execute("DELETE FROM MIXFILE");
+        e.record().scrivi(session::cnn1(), design, "MIXFILE", design.nomeFile);
+    }
+};
+
+TEST_F(DesignRecordRoundTrip, EveryFieldTheRecordCarriesComesBackAndNoOtherChanges) {
+    const DesignState before = designBefore();
+    for (const Edition& e : kEditions) {
+        SCOPED_TRACE(e.name);
+        const DesignState saved = savedDesign(e);
+        const std::set<std::string> fields = carried(e);
+
+        // A column written or read with another field's member shows only
+        // when the two fields hold different values.
+        std::map<std::string, std::string> holder;
+        for (const std::string& name : fields) {
+            const session::FieldRef& field = *session::findField(name);
+            EXPECT_NE(field.get(saved), field.get(before)) << name;
+            if (field.kind() == FieldKind::Boolean) continue;
+            const auto [it, distinct] = holder.emplace(field.get(saved), name);
+            EXPECT_TRUE(distinct) << name << " holds the value of " << it->second;
+        }
+
+        save(e, saved);
+        session::designState() = before;
+        e.reload(saved.nomeFile);
+        const DesignState& loaded = session::designState();
+        for (const session::FieldRef& field : session::designFields()) {
+            const std::string name(field.name);
+            const std::string expected = kComesBackAs.contains(name) ? kComesBackAs.at(name)
+                                         : fields.contains(name)     ? field.get(saved)
+                                                                     : field.get(before);
+            EXPECT_EQ(field.get(loaded), expected) << name;
+        }
+        forms::app().loaded("frmStampaVapore")->unload();
+    }
+}
+
+// The flags cannot all differ from each other: each in turn is off while
+// the others are on, and every flag must come back as it was saved,
+// whatever the design in memory held.
+TEST_F(DesignRecordRoundTrip, EachFlagComesBackOnItsOwn) {
+    struct Switch {
+        const char* flag;
+        void (*off)(DesignState&);
+    };
+    const Switch switches[] = {
+        {"Impermeabile", [](DesignState& s) { s.Impermeabile = false; }},
+        {"additivoAerante",
+         [](DesignState& s) {
+             s.additivoAerante = false;
+             s.valRiduzioneAerante = 0;
+         }},
+        {"additivoScassero", [](DesignState& s) { s.additivoScassero = false; }},
+        {"Vapore", [](DesignState& s) { s.Vapore = false; }},
+        {"Scassero",  // a design without a removal age has no removal requirement
+         [](DesignState& s) {
+             s.Scassero = false;
+             s.ggScassero = 0;
+         }},
+    };
+    for (const Edition& e : kEditions) {
+        std::set<std::string> flags;
+        for (const std::string& name : carried(e))
+            if (session::findField(name)->kind() == FieldKind::Boolean) flags.insert(name);
+        std::set<std::string> switched;
+        for (const Switch& sw : switches) switched.insert(sw.flag);
+        EXPECT_EQ(switched, flags) << e.name;
+
+        for (const Switch& sw : switches) {
+            SCOPED_TRACE(std::string(e.name) + ", " + sw.flag + " off");
+            DesignState saved = savedDesign(e);
+            sw.off(saved);
+            save(e, saved);
+            // Each flag in memory the other way round: the reload must set it.
+            DesignState loaded = designBefore();
+            for (const std::string& flag : flags)
+                session::findField(flag)->set(loaded,
+                                              session::findField(flag)->get(saved) == "True" ? "False" : "True");
+            e.record().leggi(session::cnn1().query("SELECT * FROM MIXFILE"), loaded);
+            for (const std::string& flag : flags)
+                EXPECT_EQ(session::findField(flag)->get(loaded), session::findField(flag)->get(saved)) << flag;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace storagetest

@@ -1,0 +1,249 @@
+// The design record: the values of the 69 columns and their writing.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "edition2014/mix/design_row.h"
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "session/connection.h"
+#include "storage/design_record.h"
+#include "storage_fixture.h"
+
+namespace storagetest {
+namespace {
+
+using session::DesignState;
+
+db::Value valore(const db::Params& row, std::string_view column) {
+    const auto columns = storage::rigaMix().colonne();
+    const auto it = std::find_if(columns.begin(), columns.end(), [&](const auto& c) { return c.nome == column; });
+    if (it == columns.end()) throw std::runtime_error("no column " + std::string(column));
+    return row.at(static_cast<std::size_t>(it - columns.begin()));
+}
+
+class DesignRecord : public ::testing::Test {
+protected:
+    void SetUp() override { basic::setDecimalSeparator(','); }
+    void TearDown() override { basic::setDecimalSeparator('.'); }
+};
+
+TEST_F(DesignRecord, StrengthsAndModuliFollowTheWorkedValues) {
+    DesignState cube;
+    cube.Cubici = "Cubici";
+    cube.rckFinale = 38;
+    cube.kDelta = 3.5;
+    cube.rck28 = 38;
+    const db::Params c = storage::rigaMix().valori(cube, "MIXFILE", "A");
+    EXPECT_EQ(valore(c, "rckFinale"), db::Value("34"));
+    EXPECT_EQ(valore(c, "fck"), db::Value(27));
+    EXPECT_EQ(valore(c, "ModuloElasticoSec"), db::Value(33200));
+    EXPECT_EQ(valore(c, "ModuloEuro28g"), db::Value(31100));
+
+    // The cylinder value of a cube design is rounded, not cut: 37 × 0.8 = 29.6.
+    cube.rckFinale = 41;
+    EXPECT_EQ(valore(storage::rigaMix().valori(cube, "MIXFILE", "A"), "fck"), db::Value(30));
+
+    DesignState cylinder;
+    cylinder.Cubici = "CILINDRICI";  // any letter case
+    cylinder.rckFinale = 33;
+    cylinder.kDelta = 2.8;
+    const db::Params y = storage::rigaMix().valori(cylinder, "MIXFILE", "A");
+    EXPECT_EQ(valore(y, "fck"), db::Value(30));
+    EXPECT_EQ(valore(y, "rckFinale"), db::Value("38"));
+}
+
+TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
+    struct Case {
+        const char* what;
+        std::function<void(DesignState&)> set;
+        const char* table;
+        std::vector<std::pair<const char*, db::Value>> expected;
+    };
+    const Case cases[] = {
+        {"no steam curing: blanks and zeros whatever the steam fields hold",
+         [](DesignState& s) {
+             s = completeDesign();
+             s.Vapore = false;
+         },
+         "MIXFILE",
+         {{"prestagionatura", " "},
+          {"velocitaRiscaldamento", " "},
+          {"temperaturaRegime", " "},
+          {"rcmv18sel", 0},
+          {"rcmv28sel", 0},
+          {"rcmv18", 0},
+          {"rcmv28", 0}}},
+        {"steam curing: the strengths from the percentages",
+         [](DesignState& s) { s = completeDesign(); },
+         "MIXFILE",
+         {{"prestagionatura", "3 ore"}, {"rcmv18sel", 15}, {"rcmv18", 14}, {"rcmv28", 38}}},
+        {"no formwork stripping",
+         [](DesignState& s) {
+             s = completeDesign();
+             s.ggScassero = 0;
+         },
+         "MIXFILE",
+         {{"rckScassero", 0}, {"giorniScassero", 0}, {"temperaturaScassero", " "}}},
+        {"cylinder stripping strength printed as cylinder value",
+         [](DesignState& s) { s = completeDesign(); },
+         "STAMPA",
+         {{"rckScassero", 20}, {"giorniScassero", 3}, {"temperaturaScassero", "11-17"}}},
+        {"cylinder stripping strength kept in MIXFILE",
+         [](DesignState& s) { s = completeDesign(); },
+         "MIXFILE",
+         {{"rckScassero", 25}}},
+        {"cube stripping strength the same in stampa",
+         [](DesignState& s) {
+             s = completeDesign();
+             s.Cubici = "Cubici";
+         },
+         "stampa",
+         {{"rckScassero", 25}}},
+        {"strengths not required and required",
+         [](DesignState& s) {
+             s.rckFlessioneSel = 0;
+             s.rckTrazioneSel = 4.5;
+         },
+         "MIXFILE",
+         {{"resistenzaFlessioneRic", "non richiesta"}, {"resistenzaTrazioneRic", "4,5"}}},
+        {"all-blank aggregate type",
+         [](DesignState& s) { s.Aggregato = "   "; },
+         "MIXFILE",
+         {{"tipoAggregati", "Naturale/Frantumato"}}},
+        {"no water reducer",
+         [](DesignState& s) { s.tpoAdditivo = ""; },
+         "MIXFILE",
+         {{"fluidificanti", " "}, {"valfluidificante", 0.0}}},
+        {"water reducer with its dose",
+         [](DesignState& s) { s.tpoAdditivo = "PL 0.36"; },
+         "MIXFILE",
+         {{"fluidificanti", "PL 0.36 "}, {"valfluidificante", 0.36}}},
+        {"no aggressive agent", [](DesignState& s) { s.CodCompAgg = ""; }, "MIXFILE", {{"codCompostiScelti", ""}}},
+        {"agents 1 and 3",
+         [](DesignState& s) { s.CodCompAgg = "1;3;"; },
+         "MIXFILE",
+         {{"codCompostiScelti", "Acqua normale\rSolfati: 601- 3000 mg/l"}}},
+        {"standards", [](DesignState& s) { s.TipoNorma = 0; }, "MIXFILE", {{"tipoNorma", ""}}},
+        {"UNI 11104", [](DesignState& s) { s.TipoNorma = 1; }, "MIXFILE", {{"tipoNorma", "UNI 11104"}}},
+        {"self-compacting", [](DesignState& s) { s.slumpGet = 6; }, "MIXFILE", {{"classeConsistenza", "S6"}}},
+        {"cement type and class, admixture flags",
+         [](DesignState& s) {
+             s.tpoCemento = "CEM I";
+             s.codCemento = "52.5 R";
+             s.additivoAerante = true;
+             s.additivoScassero = true;
+             s.ariaIntIng = 45;
+         },
+         "MIXFILE",
+         {{"tipoClasseCemento", "CEM I 52.5 R"},
+          {"aerante", " Aerante "},
+          {"accelerante", " Additivo accelerante "},
+          {"aria", 4.5}}},
+        {"slump at mixing adds the loss left by the retarder",
+         [](DesignState& s) {
+             s.perdLavSlump = 5;
+             s.valRidPRitardante = 40;
+             s.slumpCent = 16;
+         },
+         "MIXFILE",
+         {{"classeConsistenzaMiscela", "19"}}},
+        {"maximum size and ratio in the user's notation",
+         [](DesignState& s) {
+             s.dMax = 31.5;
+             s.ACRiferimento = 0.45;
+         },
+         "MIXFILE",
+         {{"dmax", "31,5mm"}, {"rapportoAC", "0,45"}}},
+    };
+    for (const Case& c : cases) {
+        DesignState state;
+        c.set(state);
+        const db::Params row = storage::rigaMix().valori(state, c.table, "NOME");
+        ASSERT_EQ(row.size(), 69u);
+        for (const auto& [column, expected] : c.expected)
+            EXPECT_EQ(valore(row, column), expected) << c.what << ": " << column;
+    }
+}
+
+TEST_F(DesignRecord, ValuesTheRowCannotHoldAreErrors) {
+    DesignState state;
+    state.valRidPRitardante = -32700;  // 100 - (-32700) leaves the 16-bit range
+    EXPECT_THROW(storage::rigaMix().valori(state, "MIXFILE", "A"), basic::OverflowError);
+    state = DesignState{};
+    state.rckFinale = 2;
+    state.kDelta = 4;  // no root of a negative strength
+    EXPECT_THROW(storage::rigaMix().valori(state, "MIXFILE", "A"), basic::RuntimeError);
+}
+
+// The type each column is bound as, column for column (I whole number, R
+// real number, T text): the stored rows and the summary sheet rely on them.
+// The earlier edition's row has the same types without tipovaglio.
+TEST_F(DesignRecord, ColumnTypesOfBothEditions) {
+    auto tipi = [](const db::Params& row) {
+        std::string letters;
+        for (const db::Value& v : row) letters += v.isInteger() ? 'I' : v.isReal() ? 'R' : v.isText() ? 'T' : 'N';
+        return letters;
+    };
+    const std::string current = "ITTTTTTTTTTTTIIIIITTTTTTIITITRRTTIIIIIIIIITTRRTRTTIIIIIIIIIIIIIIITTII";
+    for (const char* table : {"MIXFILE", "stampa"}) {
+        EXPECT_EQ(tipi(storage::rigaMix().valori(completeDesign(), table, "A")), current) << table;
+        EXPECT_EQ(tipi(edition2014::rigaMix2014().valori(completeDesign(), table, "A")), current.substr(0, 68))
+            << table;
+    }
+}
+
+// A variant of the record replaces columns by name, keeping the conversions
+// it leaves out; one naming no column, or another field, is refused.
+TEST_F(DesignRecord, VariantReplacesColumnsByName) {
+    using S = DesignState;
+    const storage::Conversione<std::string, std::string> maiuscolo{
+        .scrivi = [](const std::string& v, const storage::Scrittura&) { return basic::upper(v); }};
+    const storage::RigaMix variant =
+        storage::rigaMix().variante({"tipovaglio"}, {storage::testo("controlloTipo", &S::tpoControllo, maiuscolo)});
+    DesignState state;
+    state.tpoControllo = "b";
+    EXPECT_EQ(valore(variant.valori(state, "MIXFILE", "A"), "controlloTipo"), db::Value("B"));
+    EXPECT_EQ(variant.colonne().size(), 68u);
+    db::Recordset row({"controlloTipo"}, {{db::Value("a")}});
+    variant.colonna("controlloTipo").leggi(storage::Lettura{row.field("controlloTipo"), row, state});
+    EXPECT_EQ(state.tpoControllo, "a");  // read as the current edition reads it
+
+    EXPECT_THROW(storage::rigaMix().variante({"tipovagli"}, {}), std::logic_error);
+    EXPECT_THROW(storage::rigaMix().variante({}, {storage::testo("controllo", &S::tpoControllo)}), std::logic_error);
+    EXPECT_THROW(storage::rigaMix().variante({}, {storage::testo("controlloTipo", &S::Cubici)}), std::logic_error);
+    EXPECT_THROW(storage::rigaMix().variante({}, {storage::intero("controlloTipo", &S::tpoControllo,
+                                                                  storage::Conversione<std::string, long long>{})}),
+                 std::logic_error);
+}
+
+class RecordWriting : public StorageTest {};
+
+TEST_F(RecordWriting, WritesOneRowIntoEitherTableAndRefusesOthers) {
+    const DesignState state = completeDesign();
+    db::Connection& connection = session::cnn1();
+    storage::rigaMix().scrivi(connection, state, "MIXFILE", "l'impasto \"A\"");
+    storage::rigaMix().scrivi(connection, state, "Stampa", "l'impasto \"A\"");
+    EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {"L'IMPASTO \"A\""}), 1);
+    EXPECT_EQ(sql("SELECT fck FROM stampa"), "34");
+    EXPECT_EQ(sql("SELECT kDelta FROM MIXFILE"), "3,5");
+    EXPECT_EQ(sql("SELECT typeof(valfluidificante) FROM MIXFILE"), "real");
+    EXPECT_THROW(storage::rigaMix().scrivi(connection, state, "Grafico", "A"), basic::RuntimeError);
+}
+
+TEST_F(RecordWriting, EmptyingStampaKeepsRowsWithoutAName) {
+    db::Connection& connection = session::cnn1();
+    connection.executeScript("INSERT INTO stampa (NOMEMIX) VALUES ('A'); INSERT INTO stampa (NOMEMIX) VALUES ('');"
+                             "INSERT INTO stampa (NOMEMIX) VALUES (NULL); INSERT INTO MIXFILE (NOMEMIX) VALUES ('A');");
+    storage::svuotaTabella(connection, "stampa");
+    EXPECT_EQ(count("SELECT * FROM stampa"), 2);
+    EXPECT_EQ(count("SELECT * FROM stampa WHERE NOMEMIX = 'A'"), 0);
+    // The saved designs never go this way.
+    EXPECT_THROW(storage::svuotaTabella(connection, "MIXFILE"), basic::RuntimeError);
+    EXPECT_EQ(count("SELECT * FROM MIXFILE"), 1);
+}
+
+}  // namespace
+}  // namespace storagetest

@@ -1,0 +1,141 @@
+// The grading chart of a design: shown from Grafico, stored into
+// MisceleSalvate when its window closes, shown again after the summary.
+
+#include <gtest/gtest.h>
+
+#include "panel/summary_panel.h"
+#include "platform/forms/user_actions.h"
+#include "session/connection.h"
+#include "sheets/report_windows.h"
+#include "sheets/saved_curves.h"
+#include "storage_fixture.h"
+
+namespace storagetest {
+namespace {
+
+class SavedCurves : public StorageTest {
+protected:
+    // The chart rows of a design: header, detail, titles, two sieves with a
+    // point between them.
+    void grafico(const std::string& nome, double reale = 40) {
+        db::Connection& c = session::cnn1();
+        const std::string insert =
+            "INSERT INTO Grafico (Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,Peso,descrizione,"
+            "TitoloIdeale,TitoloReale,TitoloScarto,TitoloVagli,diametro,Ideale,Reale,NomeGrafico,rigaVagli,"
+            "RealeVero,IdealeVero) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)";
+        const db::Value n;
+        c.execute(insert, {nome, 1, "0,45", "185 ", "380", "1820", n, n, n, n, n, n, n, n, n, n, n, n});
+        c.execute(insert, {nome, 2, n, n, n, n, "DETTAGLIO DEGLI AGGREGATI", n, n, n, n, n, n, n, n, n, n, n});
+        c.execute(insert, {nome, 2, "Codice Aggregati", "% in volume", "% in peso", "Peso in ", n, n, n, n, n, n, n, n,
+                           n, n, n, n});
+        c.execute(insert, {nome, 2, "SAB01", "45", "44", "800", n, n, n, n, n, n, n, n, n, n, n, n});
+        c.execute(insert,
+                  {nome, 3, n, n, n, n, n, "Ideale", "Combinata", "Scarto %", "Vagli(mm)", n, n, n, n, n, n, n});
+        c.execute(insert, {nome, 3, n, n, n, n, n, n, n, n, n, 2.0, 30.0, reale, "Fuller", 1, reale, 30.0});
+        c.execute(insert, {nome, 3, n, n, n, n, n, n, n, n, n, 2.5, 33.0, reale + 3, n, n, n, n});
+        c.execute(insert, {nome, 3, n, n, n, n, n, n, n, n, n, 4.0, 45.0, reale + 10, "Fuller", 1, reale + 10, 45.0});
+    }
+    void chiudi(const std::string& window) { forms::userClose(*forms::app().loaded(window)); }
+};
+
+TEST_F(SavedCurves, ChartOfTheDesignOpensInASeriesOfItsOwn) {
+    grafico("PONTE");
+    session::designState().nomeFile = " PONTE ";  // trimmed for the report
+    session::designState().TipoVagli = 1;
+    sheets::richiamaGrafico();
+    ASSERT_TRUE(open("frmStampaGrafico"));
+    EXPECT_EQ(session::designState().TabForm, "PRTG3");
+    EXPECT_NE(reportText("frmStampaGrafico").find("Serie di vagli ASTM"), std::string::npos);
+
+    session::designState().TipoVagli = 0;
+    sheets::richiamaGrafico();  // a second chart window beside the first
+    ASSERT_TRUE(open("frmStampaGrafico2"));
+    EXPECT_NE(reportText("frmStampaGrafico2").find("Serie di vagli UNI EN"), std::string::npos);
+}
+
+TEST_F(SavedCurves, NoChartRowsShowNothing) {
+    session::designState().nomeFile = "PONTE";
+    sheets::richiamaGrafico();
+    EXPECT_TRUE(forms::app().loadedWindows().empty());
+}
+
+TEST_F(SavedCurves, ClosingTheChartStoresItUnderTheDesignName) {
+    grafico("PONTE");
+    grafico("ALTRO");
+    session::designState().nomeFile = "PONTE";
+    sheets::richiamaGrafico();
+    chiudi("frmStampaGrafico");
+    EXPECT_TRUE(messages().shown().empty());  // nothing stored yet: no question
+    EXPECT_TRUE(open("frmQuery28"));
+    EXPECT_EQ(count("SELECT * FROM MisceleSalvate"), 8);
+    // Value for value, in the order of the chart rows, with counters of their own.
+    const std::string fields =
+        "Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,Peso,descrizione,TitoloIdeale,TitoloReale,"
+        "TitoloScarto,TitoloVagli,diametro,Ideale,Reale,NomeGrafico,rigaVagli,RealeVero,IdealeVero,IdealeGrafico,"
+        "RealeGrafico";
+    EXPECT_EQ(count("SELECT " + fields + " FROM Grafico WHERE Nome = 'PONTE' EXCEPT SELECT " + fields +
+                    " FROM MisceleSalvate"),
+              0);
+    EXPECT_EQ(sql("SELECT group_concat(Ordine, '') FROM (SELECT Ordine FROM MisceleSalvate ORDER BY ID)"), "12223333");
+}
+
+TEST_F(SavedCurves, StoredChartIsReplacedOnlyWhenConfirmed) {
+    grafico("PONTE", 40);
+    session::designState().nomeFile = "PONTE";
+    sheets::CreaCurvaDB("PONTE");
+    session::cnn1().execute("DELETE FROM Grafico");
+    grafico("PONTE", 50);
+
+    sheets::richiamaGrafico();
+    messages().queue(forms::MsgResult::No);
+    chiudi("frmStampaGrafico");
+    ASSERT_EQ(messages().shown().size(), 1u);
+    EXPECT_EQ(messages().shown()[0].text, "E' già presente un mix in memoria, lo si vuole sostituire ?");
+    EXPECT_EQ(sql("SELECT Reale FROM MisceleSalvate WHERE rigaVagli = 1 ORDER BY ID"), "40");
+    EXPECT_TRUE(open("frmQuery28"));
+
+    sheets::richiamaGrafico();
+    messages().queue(forms::MsgResult::Yes);
+    chiudi("frmStampaGrafico");
+    EXPECT_EQ(count("SELECT * FROM MisceleSalvate"), 8);
+    EXPECT_EQ(sql("SELECT Reale FROM MisceleSalvate WHERE rigaVagli = 1 ORDER BY ID"), "50");
+}
+
+TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
+    grafico("momentaneo");
+    grafico("PONTE");
+    sheets::CreaCurvaDB("momentaneo");
+    sheets::CreaCurvaDB("PONTE");
+    session::designState().dettagliAggregati = true;
+
+    session::designState().nomeFile = "momentaneo ";
+    sheets::richiamaMiscela();
+    EXPECT_TRUE(open("frmQuery24"));
+    EXPECT_FALSE(open("frmStampaFat"));
+    forms::form("frmQuery24").unload();
+
+    session::designState().nomeFile = "ponte";
+    sheets::richiamaMiscela();
+    ASSERT_TRUE(open("frmStampaFat"));
+    EXPECT_EQ(session::designState().TabForm, "PRTG1");
+    EXPECT_FALSE(open("frmQuery24"));
+    chiudi("frmStampaFat");
+    EXPECT_TRUE(open("frmQuery24"));
+
+    // Without the details the stored chart's closing ends the design.
+    panel::sfondo().show();
+    session::designState().dettagliAggregati = false;
+    sheets::richiamaMiscela();
+    chiudi("frmStampaFat");
+    EXPECT_FALSE(open("frmSfondo"));
+}
+
+TEST_F(SavedCurves, NoStoredChartGoesToTheCurveQuestion) {
+    session::designState().nomeFile = "PONTE";
+    sheets::richiamaMiscela();
+    EXPECT_TRUE(open("frmQuery24"));
+    EXPECT_FALSE(open("frmStampaFat"));
+}
+
+}  // namespace
+}  // namespace storagetest
