@@ -1,7 +1,7 @@
 #include "storage/database_layout.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <set>
 #include <vector>
 
 #include "platform/basic/text.h"
@@ -36,8 +36,10 @@ const std::vector<Colonna>& colonneAttese() {
 }
 
 // Names of tables and columns are compared as the engine does, without
-// regard to letter case.
-bool stesso(const std::string& a, const std::string& b) { return basic::upper(a) == basic::upper(b); }
+// regard to letter case: each is kept once in capitals.
+std::string chiave(const std::string& tabella, const std::string& colonna = "") {
+    return basic::upper(tabella) + '\0' + basic::upper(colonna);
+}
 
 std::string elenco(const std::vector<std::string>& nomi) {
     std::string testo;
@@ -73,11 +75,13 @@ std::string colonneMancanti(const std::vector<Colonna>& mancanti) {
 }  // namespace
 
 std::string mancanzeDellaStruttura(db::Connection& connessione) {
-    const std::vector<Colonna> presenti = colonne(connessione);
+    std::set<std::string> presenti;
+    for (const Colonna& c : colonne(connessione)) {
+        presenti.insert(chiave(c.tabella));
+        presenti.insert(chiave(c.tabella, c.nome));
+    }
     auto ha = [&](const Colonna& attesa, bool ancheLaColonna) {
-        return std::ranges::any_of(presenti, [&](const Colonna& c) {
-            return stesso(c.tabella, attesa.tabella) && (!ancheLaColonna || stesso(c.nome, attesa.nome));
-        });
+        return presenti.contains(ancheLaColonna ? chiave(attesa.tabella, attesa.nome) : chiave(attesa.tabella));
     };
     std::vector<std::string> tabelle;
     std::vector<std::string> tabelleAssenti;
