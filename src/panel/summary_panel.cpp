@@ -165,6 +165,8 @@ std::optional<std::string> testoRiga(const std::optional<T>& valore, bool vuoto,
 
 void frmSfondo::mostra(const session::DesignState& stato) {
     const session::RighePannello& r = stato.righePannello;
+    if (dipinte_ == r) return;
+    dipinte_ = r;
     const TestiPannello& testi = testiPannello();
     for (const auto& l : layout) {
         auto& c = label(l.name);

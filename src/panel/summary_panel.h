@@ -51,6 +51,10 @@ private:
     // A line shown with its caption, or hidden and emptied; a line never
     // written since the panel opened is shown and empty.
     void riga(const char* name, const std::optional<std::string>& caption);
+
+    // The lines as last painted: the panel is painted after every event,
+    // and most events change none of them.
+    std::optional<session::RighePannello> dipinte_;
 };
 
 // Registers the panel's window name with the application.

@@ -60,10 +60,12 @@ struct RighePannello {
     struct Aggiunta {
         basic::Integer massa = 0;
         std::string tipo;  // "CV" or "FS"
+        bool operator==(const Aggiunta&) const = default;
     };
     struct ResistenzaFinale {
         basic::Integer valore = 0;
         bool cilindri = false;  // fck*, else Rck*
+        bool operator==(const ResistenzaFinale&) const = default;
     };
     std::optional<std::string> acqua;              // lblAcqua: kg/mc as written
     std::optional<std::string> cemento;            // lblVolCemento
@@ -84,6 +86,8 @@ struct RighePannello {
     // The result lines in the colour of a finished mix (true), in the
     // normal one (false), or as the panel opens them.
     std::optional<bool> fine;
+
+    bool operator==(const RighePannello&) const = default;
 };
 
 }  // namespace session
