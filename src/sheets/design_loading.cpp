@@ -1,7 +1,6 @@
 #include "sheets/design_loading.h"
 
 #include "panel/panel_steps.h"
-#include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The three question windows that the dispatcher and the rules open from
-// several places. Each only makes its window visible, which opens it (and
-// runs its Load) when it is not open.
+// The three question windows that answers of several families open. Each
+// only makes its window visible, which opens it (and runs its Load) when it
+// is not open.
 
 namespace wizard {
 

@@ -1,7 +1,6 @@
 #include "edition2014/questions/setup/setup_2014.h"
 
 #include "questions/setup/setup_answers.h"
-#include "session/design_state.h"
 
 namespace edition2014 {
 
