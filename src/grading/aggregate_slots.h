@@ -63,8 +63,9 @@ void caricaSlot(db::Connection& connection);
 // of slots 0..numeroDiAggregati-1.
 void ordinaVettori();
 
-// An aggregate's saturated surface-dry mass per cubic metre as the sheets
-// and the batch sheet show it: floor(qtAggregato / 100 x percPeso + 0.5).
+// An aggregate's saturated surface-dry mass per cubic metre, the same on
+// the chart, the sheets and the batch sheet: floor(qtAggregato / 100 x
+// percPeso + 0.5).
 basic::Integer massaSSA(basic::Integer qtAggregato, basic::Integer percPeso);
 
 }  // namespace grading

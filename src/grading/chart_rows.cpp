@@ -96,7 +96,7 @@ public:
             const auto s = u(slot.ordineAggregati[u(p)]);
             const basic::Integer peso = slot.percPeso[s];
             righeAggregato(slot.codiciAggregati.at(s), cifre(slot.percVolume[s]), cifre(peso),
-                           cifre(basic::intFloor(state.qtAggregato / 100.0 * peso)));
+                           cifre(massaSSA(state.qtAggregato, peso)));
         }
         if (combinazione_ == Combinazione::Automatica && slot.primoPasso > 1) {
             descrizione("");

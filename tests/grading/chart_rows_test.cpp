@@ -54,13 +54,14 @@ TEST_F(ChartRows, UniEnMaxSize32WithThreeAggregates) {
     db::Recordset vaglio = punto(0.075);
     EXPECT_EQ(vaglio["Reale"].toDouble(), 5);
     EXPECT_EQ(vaglio["Ideale"].toDouble(), 24);
-    // Coarsest aggregate first, each with its mass without the half.
+    // Coarsest aggregate first, each with its mass rounded as the sheets
+    // round it.
     db::Recordset dettaglio = riga("SELECT CodiceAggregato, Peso FROM Grafico WHERE Ordine=2 AND Peso<>'' "
                                    "ORDER BY ID");
     std::vector<std::string> codici;
     for (; !dettaglio.eof(); dettaglio.moveNext()) codici.push_back(dettaglio["CodiceAggregato"].toText());
     EXPECT_EQ(codici, (std::vector<std::string>{"Codice Aggregati", "G", "M", "S"}));
-    EXPECT_EQ(riga("SELECT Peso FROM Grafico WHERE CodiceAggregato='S'")["Peso"].toText(), "388");  // 388.5
+    EXPECT_EQ(riga("SELECT Peso FROM Grafico WHERE CodiceAggregato='S'")["Peso"].toText(), "389");  // 388.5
 }
 
 TEST_F(ChartRows, QuarterPointsInterpolateBetweenSieves) {

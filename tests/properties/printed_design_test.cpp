@@ -3,11 +3,13 @@
 // summary panel and the rows the design left. A printed design agrees with
 // itself: its water divided by its binder is its ratio, its cement and
 // addition add up to its binder, and every place prints the same water,
-// binder and ratio.
+// binder, ratio and mass of each aggregate.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -69,6 +71,13 @@ std::optional<std::string> afterStart(const Lines& lines, const std::string& sta
 
 const char* const kAggiunte[] = {"Ceneri volanti", "Fumo di silice"};
 
+// The codes of the walks' archive: the sand S4 and a gravel G<size> of each
+// size.
+bool isAggregateCode(const std::string& text) {
+    return text == "S4" || (text.size() > 1 && text[0] == 'G' &&
+                            std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; }));
+}
+
 // Cement, addition and binder as a sheet lists them: the binder line with
 // an addition, else the cement line alone.
 void leggiLegante(const Lines& lines, Figures& f) {
@@ -100,6 +109,27 @@ Figures chartFigures(const Lines& lines, const std::string& ratioCaption) {
     f.acqua = figure(after(lines, ratioCaption, 5));
     f.legante = figure(after(lines, ratioCaption, 6));
     return f;
+}
+
+using Masses = std::map<std::string, double>;
+
+// The mass of each aggregate in the rows of a table, from the line after
+// `header` on: each row is its code, then `width` cells, the mass last;
+// the rows end at the first code that is no aggregate's.
+Masses aggregateMasses(const Lines& lines, const std::string& header, std::size_t width) {
+    Masses masses;
+    auto at = std::find(lines.begin(), lines.end(), header);
+    if (at == lines.end()) return masses;
+    for (auto row = at + 1; lines.end() - row > static_cast<std::ptrdiff_t>(width); row += width + 1) {
+        if (!isAggregateCode(*row)) break;
+        masses[*row] = figure(*(row + static_cast<std::ptrdiff_t>(width)));
+    }
+    return masses;
+}
+
+std::ostream& operator<<(std::ostream& out, const Masses& masses) {
+    for (const auto& [code, mass] : masses) out << code << " " << mass << "; ";
+    return out;
 }
 
 Figures batchFigures(const Lines& lines) {
@@ -232,6 +262,13 @@ std::string disagreements(const Printed& p) {
         const Figures b = batchFigures(p.batch);
         sums("batch sheet", b);
         same("batch sheet", b, false);
+        // No moisture is typed: the masses to weigh are the s.s.a. masses.
+        if (!p.chart.empty()) {
+            const Masses chart = aggregateMasses(p.chart, "Peso in kg/m³", 4);
+            const Masses batch = aggregateMasses(p.batch, "Massa da pesare (kg/m³)", 5);
+            if (chart.empty() || chart != batch)
+                out << "aggregates: the chart prints " << chart << "the batch sheet " << batch << "\n";
+        }
         if (p.dosaggi && (p.dosaggi->acqua != s.acqua || p.dosaggi->legante != s.legante))
             out << "dosaggi prints " << *p.dosaggi << "; the summary sheet " << s << "\n";
     }
