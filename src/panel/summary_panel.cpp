@@ -5,6 +5,7 @@
 
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
+#include "platform/forms/frame_size.h"
 #include "rules/consistency_classes.h"
 #include "rules/exposure_limits.h"
 #include "rules/strength_classes.h"
@@ -16,10 +17,6 @@ namespace {
 
 using forms::Color;
 using session::designState;
-
-// The main window's client size, for a panel opened without it.
-constexpr int larghezzaPrincipale = 15055;
-constexpr int altezzaPrincipale = 9930;
 
 struct LabelLayout {
     const char* name;
@@ -137,8 +134,8 @@ void frmSfondo::onLoad() {
     const forms::Window* principale = forms::app().loaded("frmMDI");
     top = 0;
     left = 0;
-    width = (principale ? principale->width : larghezzaPrincipale) - 200;
-    height = (principale ? principale->height : altezzaPrincipale) - 800;
+    width = (principale ? principale->width : forms::kLarghezzaPrincipale) - 200;
+    height = (principale ? principale->height : forms::kAltezzaPrincipale) - 800;
     mostra(designState());
 }
 

@@ -5,6 +5,7 @@
 #include "panel/panel_lines.h"
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
+#include "platform/forms/frame_size.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "shell/design_list.h"
@@ -28,10 +29,8 @@ frmMDI::frmMDI() : forms::Window("frmMDI") {
     caption = "   ------- @@ Tessa 2015 - MIX DESIGN @@ -------";
     mdiFrame = true;
     mdiChild = false;
-    // Client area: wide enough for the question windows, which stand at
-    // left 40 and are 15015 twips wide.
-    width = 15055;
-    height = 9930;
+    width = forms::kLarghezzaPrincipale;
+    height = forms::kAltezzaPrincipale;
     backColor = forms::grigioMedio;
     picture = "sfondo";
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/control.h"
+#include "platform/forms/frame_size.h"
 #include "session/question_names.h"
 
 namespace wizard {
@@ -116,7 +117,7 @@ struct QuestionRow {
     bool confermaNasconde = false;  // Conferma and a confirmed double click hide the window as Enter does
 
     bool indietro = true;  // has the Indietro button
-    int top = 5130, left = 40;
+    int top = 5130, left = forms::kSinistraDomanda;
     int altezza = 4410;
 
     // Load beyond the template: the window's own panel lines and state.

@@ -5,6 +5,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
+#include "platform/forms/frame_size.h"
 #include "platform/forms/messages.h"
 #include "session/design_state.h"
 #include "wizard/answer_check.h"
@@ -17,7 +18,6 @@ namespace {
 using forms::Control;
 using forms::ControlKind;
 
-constexpr int larghezzaFinestra = 15015;
 constexpr int margine = 480;
 constexpr int larghezzaRiga = 14052;
 constexpr int altezzaRiga = 375;
@@ -77,7 +77,7 @@ void QuestionWindow::componi() {
     caption = r.caption;
     borderless = true;
     backColor = forms::blu;
-    width = larghezzaFinestra;
+    width = forms::kLarghezzaDomanda;
     height = r.altezza;
 
     Control& titolo = etichetta(*this, "lblTitle", r.titolo, {margine, 0, larghezzaRiga, 492});

@@ -6,6 +6,7 @@
 #include "grading/sheet_rows.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "platform/forms/frame_size.h"
 #include "platform/forms/messages.h"
 #include "questions/completion/custom_combination.h"
 #include "questions/completion/moisture_sheet.h"
@@ -73,7 +74,7 @@ public:
         caption = "";
         borderless = true;
         backColor = forms::blu;
-        width = 15015;
+        width = forms::kLarghezzaDomanda;
         height = 6540;
 
         Control& titolo =
@@ -91,7 +92,8 @@ public:
         etichetta("Label6", "Nome", 6720, 960, 1935);
         etichetta("Label7", "Dosaggio S.S.A", 8760, 960, 2415);
         etichetta("Label8", d.testaColonna, d.leftTestaColonna, 960, d.leftTestaCaselle - d.leftTestaColonna - 120);
-        etichetta("Label9", d.testaCaselle, d.leftTestaCaselle, 960, 15015 - d.leftTestaCaselle - 60);
+        etichetta("Label9", d.testaCaselle, d.leftTestaCaselle, 960,
+                  forms::kLarghezzaDomanda - d.leftTestaCaselle - 60);
 
         for (int n = 1; n <= grading::righeScheda; ++n) {
             const std::string k = std::to_string(n);
@@ -119,7 +121,7 @@ public:
 
     void onLoad() override {
         top = 2130;
-        left = 40;
+        left = forms::kSinistraDomanda;
         session::designState().TabForm = disegno_.codice;
     }
 
