@@ -7,8 +7,10 @@ namespace session {
 
 namespace {
 // The tables that hold only the rows of the last sheet printed: the summary
-// sheet, the grading chart and the batch sheet. On a database that may only
-// be read they are written for the session alone (Connection::tabelleDiLavoro).
+// sheet, the grading chart and the batch sheet. Each program keeps its own
+// rows of them on its design connection (Connection::tabelleDiLavoro):
+// another program on the same database, of either edition, prints its own
+// sheets meanwhile.
 const std::vector<std::string> kTabelleDiLavoro = {"stampa", "Grafico", "dosaggi"};
 
 // cnn1: the connection of the design in progress, held by the session.
@@ -43,6 +45,8 @@ void apriConnessioneDesign() {
     fresh->tabelleDiLavoro(kTabelleDiLavoro);
     fresh->open(databaseFile());
     fresh->usaRegistroAnticipato();
+    // The rows of the sheets go with the session to the new connection.
+    if (designConnectionOpen()) fresh->prendiTabelleDiLavoro(*designConnection());
     designConnection() = std::move(fresh);
 }
 

@@ -11,7 +11,10 @@
 namespace session {
 
 // The design connection (opened by Nuovo, Carica, Aggregati, loading and
-// printing a design). Using it before it is opened is a run-time error.
+// printing a design). Using it before it is opened is a run-time error. It
+// holds this program's rows of the sheets' tables (stampa, Grafico,
+// dosaggi), which are written and read through it alone; a new design
+// connection takes them over.
 db::Connection& cnn1();
 bool designConnectionOpen();
 // Opens the design connection on the configured database, releasing the
@@ -25,7 +28,7 @@ void chiudiConnessione(std::unique_ptr<db::Connection>& conn);
 // Number of rows the query yields, on a ConnessioneOperazione.
 long long contaRecord(const std::string& sql, const db::Params& params = {});
 
-// The connection of one operation (a look-up, a sheet's rows, a help text)
+// The connection of one operation (a look-up, a stored chart, a help text)
 // on the configured database. Opening a connection costs more than most
 // look-ups (the engine reads the whole schema again), so it is the design
 // connection when that is open on the configured file and a new open would

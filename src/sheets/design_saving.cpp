@@ -66,8 +66,7 @@ void stampaRiepilogo(const storage::RigaMix& riga) {
     storage::svuotaTabella(connection, "stampa");
     riga.scrivi(connection, session::designState(), "stampa", session::designState().nomeFile);
     transaction.commit();
-    // Committed, so the sheet reads the row whether it borrows the now idle
-    // design connection or opens one of its own.
+    // The sheet reads the row on the design connection, which holds it.
     mostraRiepilogo();
     session::apriConnessioneDesign();
 }

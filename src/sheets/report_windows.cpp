@@ -29,8 +29,8 @@ namespace {
 const char* const kViewer = "CRViewer1";
 const char* const kCaptionGrafico = "Stampa Provvigione";
 
-// The rows of a table, read through the operation's connection.
-db::Recordset leggiTabella(const char* sql) { return session::ConnessioneOperazione()->query(sql); }
+// The rows of a sheet's table: this program's, on the design connection.
+db::Recordset leggiTabella(const char* sql) { return session::cnn1().query(sql); }
 
 // Today, as the sheets print it.
 std::string oggi() {

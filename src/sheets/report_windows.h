@@ -39,7 +39,7 @@ private:
     std::string helpKey_;
 };
 
-// The two sheets that read their table through a connection of their own.
+// The two sheets that read their table: this program's rows of it.
 class frmStampaVapore : public ReportWindow {
 public:
     frmStampaVapore();

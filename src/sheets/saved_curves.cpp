@@ -17,9 +17,8 @@ void domandaCurva() { forms::form("frmQuery24").show(); }
 
 void richiamaGrafico() {
     const session::DesignState& state = session::designState();
-    session::ConnessioneOperazione connection;
     db::Recordset rows =
-        connection->query("Select * from Grafico where nome = ? order by Ordine,ID", {basic::trim(state.nomeFile)});
+        session::cnn1().query("Select * from Grafico where nome = ? order by Ordine,ID", {basic::trim(state.nomeFile)});
     if (rows.empty()) return;
     apriGrafico(std::move(rows), serieVagli(state.TipoVagli));
 }
@@ -50,10 +49,13 @@ void SalvaCurve() {
 }
 
 void CreaCurvaDB(const std::string& nome) {
-    session::ConnessioneOperazione connection;
-    db::Transaction transaction(*connection);
-    connection->execute("delete from MisceleSalvate where nome = ?", {nome});
-    const db::Recordset rows = connection->query("Select * from Grafico where nome = ? order by ID", {nome});
+    // The chart rows are this program's, on the design connection; a name
+    // without any replaces nothing.
+    db::Connection& connection = session::cnn1();
+    const db::Recordset rows = connection.query("Select * from Grafico where nome = ? order by ID", {nome});
+    if (rows.empty()) return;
+    db::Transaction transaction(connection);
+    connection.execute("delete from MisceleSalvate where nome = ?", {nome});
     // Field by field by name, leaving out the counter (the first field and
     // any field called ID): the stored rows get counters of their own.
     std::vector<std::size_t> copied;
@@ -70,7 +72,7 @@ void CreaCurvaDB(const std::string& nome) {
     for (const auto& row : rows.rows()) {
         db::Params values;
         for (std::size_t i : copied) values.push_back(row[i]);
-        connection->execute(insert, values);
+        connection.execute(insert, values);
     }
     transaction.commit();
 }

@@ -17,7 +17,8 @@ void richiamaMiscela();
 // When the chart window closes: stores the chart (asking before replacing
 // a stored one), then shows the after-mix menu (frmQuery28).
 void SalvaCurve();
-// Replaces the stored chart of that name by the chart rows of that name.
+// Replaces the stored chart of that name by this program's chart rows of
+// that name, in one transaction; without such rows the stored chart stays.
 void CreaCurvaDB(const std::string& nome);
 
 }  // namespace sheets

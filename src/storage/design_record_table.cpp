@@ -168,18 +168,35 @@ const Conversione<std::string, std::string> nomeMix{
     comeSta<std::string, std::string>().leggi,
 };
 
+// Only this edition writes the sieve series, into every row it saves; the
+// earlier edition's rows have none.
+bool scrittaDaQuestaEdizione(const Lettura& l) {
+    return l.riga.hasField("tipovaglio") && !l.colonna("tipovaglio").isNull();
+}
+
+// The characteristic strength a saved row holds, whichever edition saved
+// it. Both keep a cube design's in rckFinale. For cylinders this edition
+// keeps it in fck (rckFinale holds its cube equivalent), the earlier one in
+// rckFinale (fck holds the cylinder class that pairs with it as a cube
+// class, or 0).
+double resistenzaSalvata(const Lettura& l) {
+    if (!cilindrici(l.stato) || !scrittaDaQuestaEdizione(l)) return basic::valComma(l.testo());
+    const db::Value& fck = l.colonna("fck");
+    if (fck.isNull())
+        throw basic::RuntimeError("Il mix " + l.stato.nomeFile +
+                                  " non si può caricare: tra i dati salvati manca la resistenza caratteristica "
+                                  "cilindrica (fck).");
+    return fck.toDouble();
+}
+
 // The characteristic strength as a cube value, and as a cylinder value in
-// fck: a cylinder design comes back from fck, any other from this column.
+// fck; it comes back as the row holds it, whichever edition saved it.
 const Conversione<session::Integer, std::string> rckCubica{
     [](const session::Integer&, const Scrittura& s) {
         const session::Integer netta = resistenzaNetta(s.stato);
         return numberText(cilindrici(s.stato) ? toInteger(tronca(netta / rules::kFattoreCilindroCubo + 0.5)) : netta);
     },
-    [](session::Integer& c, const Lettura& l) {
-        const db::Value& fck = l.colonna("fck");
-        c = cilindrici(l.stato) && !fck.isNull() ? rckFinaleDaNetta(static_cast<double>(fck.toInt64()), l.stato)
-                                                 : rckFinaleDaNetta(basic::valComma(l.testo()), l.stato);
-    },
+    [](session::Integer& c, const Lettura& l) { c = rckFinaleDaNetta(resistenzaSalvata(l), l.stato); },
 };
 const Conversione<session::Integer, long long> fckCilindrica{
     [](const session::Integer&, const Scrittura& s) -> long long {

@@ -212,7 +212,7 @@ TEST_F(DesignLoading, ColumnsWithSpecialReadings) {
              cambia(r, "fck", 99);
          },
          [](const DesignState& s) { EXPECT_EQ(s.rckFinale, 37); }},  // 33 + intM(3.5)
-        {"the earlier edition's cylinders get their strength back from fck",
+        {"cylinders in the earlier edition's word get their strength back from fck",
          [](db::Recordset& r) {
              cambia(r, "provini", "Cylinder");
              cambia(r, "rckFinale", "40");

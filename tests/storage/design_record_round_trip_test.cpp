@@ -181,6 +181,73 @@ TEST_F(DesignRecordRoundTrip, EveryFieldTheRecordCarriesComesBackAndNoOtherChang
     }
 }
 
+// The editions keep a cylinder design's strength in different columns
+// (the earlier one the cylinder value in rckFinale and fck its class pair
+// or 0; this one the cube equivalent in rckFinale and the cylinder value in
+// fck): a design of either, cubes or cylinders, with a class pair or
+// without, reloads in both with the strength it was saved with, and the
+// print row of the other edition holds its cylinder strength. A design
+// reloaded and saved again by the other edition keeps its specimen word.
+TEST_F(DesignRecordRoundTrip, EitherEditionsDesignReloadsInBothWithItsStrength) {
+    struct Case {
+        const Edition& saver;
+        const char* specimens;
+        basic::Integer rckFinale;  // the strength plus the margin of 3
+        const char* printedFck;    // by the other edition
+    };
+    const Edition& current = kEditions[0];
+    const Edition& earlier = kEditions[1];
+    const Case cases[] = {
+        {earlier, "Cylinder", 48, "45"},    // fck 45, paired with Rck 55
+        {earlier, "Cylinder", 35, "32"},    // fck 32, no pair: fck 0 in the row
+        {earlier, "Cilindrici", 43, "40"},  // this edition's fck 40, saved again by the earlier
+        {earlier, "Cubici", 40, "30"},      // Rck 37, paired with fck 30
+        {earlier, "Cubici", 36, "26"},      // Rck 33, no pair
+        {current, "Cilindrici", 43, "40"},  // fck 40, paired with Rck 50
+        {current, "Cilindrici", 36, "33"},  // fck 33, no pair
+        {current, "Cylinder", 48, "45"},    // the earlier's fck 45, saved again by this edition
+        {current, "Cubici", 48, "35"},      // Rck 45, paired with fck 35
+        {current, "Cubici", 36, "26"},      // Rck 33, no pair
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.saver.name) + " " + c.specimens + " " + std::to_string(c.rckFinale));
+        DesignState saved = savedDesign(c.saver);
+        saved.Cubici = c.specimens;
+        saved.kDelta = 3;
+        saved.rckFinale = c.rckFinale;
+        save(c.saver, saved);
+        for (const Edition& reader : kEditions) {
+            SCOPED_TRACE(std::string("reloaded by the ") + reader.name + " edition");
+            session::designState() = DesignState();
+            reader.reload(saved.nomeFile);
+            EXPECT_EQ(session::designState().rckFinale, c.rckFinale);
+            if (&reader != &c.saver) {
+                EXPECT_EQ(sql("SELECT fck FROM stampa"), c.printedFck);
+            }
+            forms::app().loaded("frmStampaVapore")->unload();
+        }
+    }
+}
+
+// A cylinder design of this edition whose row lacks fck cannot come back
+// with its strength: it is refused in words and the design in memory stays.
+TEST_F(DesignRecordRoundTrip, ACylinderRowWithoutItsStrengthIsRefused) {
+    const Edition& current = kEditions[0];
+    DesignState saved = savedDesign(current);
+    save(current, saved);
+    sql("UPDATE MIXFILE SET fck = NULL");
+    for (const Edition& reader : kEditions) {
+        SCOPED_TRACE(reader.name);
+        session::designState() = designBefore();
+        forms::app().runEvent([&] { reader.reload(saved.nomeFile); });
+        ASSERT_FALSE(messages().shown().empty());
+        EXPECT_NE(messages().shown().back().text.find("Il mix PONTE DISTINTO non si può caricare"), std::string::npos)
+            << messages().shown().back().text;
+        EXPECT_EQ(session::designState().rckFinale, designBefore().rckFinale);
+        EXPECT_FALSE(open("frmStampaVapore"));
+    }
+}
+
 // The flags cannot all differ from each other: each in turn is off while
 // the others are on, and every flag must come back as it was saved,
 // whatever the design in memory held.

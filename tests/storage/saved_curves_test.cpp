@@ -101,6 +101,15 @@ TEST_F(SavedCurves, StoredChartIsReplacedOnlyWhenConfirmed) {
     EXPECT_EQ(sql("SELECT Reale FROM MisceleSalvate WHERE rigaVagli = 1 ORDER BY ID"), "50");
 }
 
+// Storing under a name without chart rows deletes nothing.
+TEST_F(SavedCurves, AStoredChartIsNotReplacedByNoRows) {
+    grafico("PONTE");
+    sheets::CreaCurvaDB("PONTE");
+    session::cnn1().execute("DELETE FROM Grafico");
+    sheets::CreaCurvaDB("PONTE");
+    EXPECT_EQ(count("SELECT * FROM MisceleSalvate WHERE Nome = 'PONTE'"), 8);
+}
+
 TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
     grafico("momentaneo");
     grafico("PONTE");

@@ -1,13 +1,14 @@
 #pragma once
 // Parts of a test run in a child process: as an unprivileged user, so that
-// permission bits apply (root, as CI runs the tests, ignores them), or with
-// mounts of the child's own.
+// permission bits apply (root, as CI runs the tests, ignores them), with
+// mounts of the child's own, or two programs side by side taking turns.
 
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -76,6 +77,72 @@ inline std::optional<std::string> asUnprivilegedUser(const std::function<void()>
             return std::string();
         },
         body);
+}
+
+// The turn of one of two parts that run side by side (inTurns).
+class Turn {
+public:
+    Turn(int give, int take) : give_(give), take_(take) {}
+    // Hands the turn to the other part and waits until it comes back, or
+    // until the other part has ended: from then on it runs alone.
+    void pass() {
+        if (!otherEnded_ && ::write(give_, "t", 1) != 1) otherEnded_ = true;
+        wait();
+    }
+    // Waits for the turn.
+    void wait() {
+        char token = 0;
+        if (!otherEnded_ && ::read(take_, &token, 1) != 1) otherEnded_ = true;
+    }
+
+private:
+    int give_;
+    int take_;
+    bool otherEnded_ = false;
+};
+
+// Runs `first` and `second` in two child processes that take turns: the
+// first runs until it passes the turn, then the second until it passes it
+// back, and so on; a part that ends leaves the rest to the other. Each
+// child's failed expectations are printed as they happen, and any of them,
+// or an exception, fails the test in the parent.
+inline void inTurns(const std::function<void(Turn&)>& first, const std::function<void(Turn&)>& second) {
+    int toSecond[2], toFirst[2];
+    ASSERT_EQ(::pipe(toSecond), 0);
+    ASSERT_EQ(::pipe(toFirst), 0);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const auto start = [&](bool isFirst) {
+        const pid_t child = ::fork();
+        if (child != 0) return child;
+        // A part that ended closed its ends: writing to it is no signal.
+        std::signal(SIGPIPE, SIG_IGN);
+        const int give = isFirst ? toSecond[1] : toFirst[1], take = isFirst ? toFirst[0] : toSecond[0];
+        for (int fd : {toSecond[0], toSecond[1], toFirst[0], toFirst[1]})
+            if (fd != give && fd != take) ::close(fd);
+        int status = 0;
+        try {
+            Turn turn(give, take);
+            if (!isFirst) turn.wait();
+            (isFirst ? first : second)(turn);
+            status = ::testing::Test::HasFailure() ? 1 : 0;
+        } catch (const std::exception& e) {
+            std::printf("exception in the child process: %s\n", e.what());
+            status = 1;
+        }
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(status);
+    };
+    const pid_t children[] = {start(true), start(false)};
+    for (int fd : {toSecond[0], toSecond[1], toFirst[0], toFirst[1]}) ::close(fd);
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_GT(child, 0) << "no child process";
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+            << "a child process failed (status " << status << ")";
+    }
 }
 
 }  // namespace testing_support

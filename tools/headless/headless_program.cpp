@@ -15,6 +15,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
 #include "session/config.h"
+#include "session/connection.h"
 #include "shell/startup.h"
 #include "storage/working_database.h"
 
@@ -116,6 +117,8 @@ void Program::act(const std::string& line) {
 }
 
 db::Connection& Program::connessioneScript() {
+    // The rows of the sheets are the program's own, on its design connection.
+    if (session::designConnectionOpen()) return session::cnn1();
     const std::string file = session::databaseFile();
     if (!script_.isOpen() || script_.path() != file || !script_.comeRiaperta()) script_.open(file);
     return script_;

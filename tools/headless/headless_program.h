@@ -52,10 +52,12 @@ public:
 
     const std::filesystem::path& folder() const { return folder_; }
 
-    // The script's own connection on the program's database, for the sql
-    // command and the sql expectations: kept open from one to the next, as
-    // opening one costs more than most statements; opened anew when the
-    // configured file is another one or a new open would differ.
+    // The connection of the sql command and the sql expectations: the
+    // program's design connection once it is open, which holds the rows of
+    // its sheets; before that one of the script's own, kept open from one to
+    // the next, as opening one costs more than most statements, and opened
+    // anew when the configured file is another one or a new open would
+    // differ.
     db::Connection& connessioneScript();
 
 private:

@@ -50,15 +50,16 @@ double altraSpecie(Integer netta, bool daCilindro) {
 bool cilindri(const Scrittura& s) { return session::provini(s.stato) == session::Provini::cilindri; }
 
 // The saved design keeps the characteristic strength as it is for either
-// specimen, and fck its cylinder class, as reloading reads them. The print
-// row holds the cube and the cylinder strength of the design that the
-// summary sheet prints, for cylinders ("Cylinder") as for cubes.
+// specimen, and fck the cylinder class that pairs with it as a cube class.
+// The print row holds the cube and the cylinder strength of the design that
+// the summary sheet prints, for cylinders ("Cylinder") as for cubes. A saved
+// row comes back as the current edition reads it, which tells the editions'
+// rows apart.
 const Conversione<Integer, std::string> rckNetta{
     [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
         return s.stampa && cilindri(s) ? basic::numberText(altraSpecie(netta, true)) : std::to_string(netta);
     },
-    [](Integer& c, const Lettura& l) { c = storage::rckFinaleDaNetta(basic::valComma(l.testo()), l.stato); },
 };
 const Conversione<Integer, long long> fckClasseCilindrica{
     [](const Integer&, const Scrittura& s) {

@@ -61,6 +61,13 @@ std::string uri(const std::string& path) {
     return testo;
 }
 
+// A table's or column's name as SQL text names it.
+std::string nomeSql(const std::string& nome) {
+    std::string testo = "\"";
+    for (const char c : nome) testo += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return testo + "\"";
+}
+
 using Compilate = std::unordered_map<std::string, sqlite3_stmt*>;
 
 // The paths of the open connections, one entry per connection.
@@ -243,45 +250,80 @@ void Connection::close() {
     handle_ = nullptr;
     path_.clear();
     tabelleDiLavoroCreate_ = false;
+    tabelleCreate_.clear();
 }
 
 sqlite3* Connection::pronto(bool scrittura) {
     if (!handle_) throw DbError("Connessione al database non aperta");
-    if (scrittura && soloLettura() && sqlite3_get_autocommit(handle_)) {
-        // The engine keeps a file it found read-only so for as long as the
-        // connection lasts: once the file may be written again, a write
-        // opens it anew, so that a step repeated then goes through without a
-        // restart.
-        if (scriverebbe()) {
-            const std::string path = path_;
-            open(path);
-        } else {
-            creaTabelleDiLavoro();
-        }
+    // The engine keeps a file it found read-only so for as long as the
+    // connection lasts: once the file may be written again, a write opens it
+    // anew, with the rows of the work tables, so that a step repeated then
+    // goes through without a restart.
+    if (scrittura && soloLettura() && sqlite3_get_autocommit(handle_) && scriverebbe()) {
+        const auto righe = righeDiLavoro();
+        const std::string path = path_;
+        open(path);
+        ripristinaRigheDiLavoro(righe);
     }
+    if (!tabelleDiLavoroCreate_) creaTabelleDiLavoro();
     return handle_;
 }
 
 void Connection::creaTabelleDiLavoro() {
-    if (tabelleDiLavoroCreate_) return;
+    // Made before any other statement of the connection, whose reads and
+    // writes then reach them; their own look-ups run with the flag set.
     tabelleDiLavoroCreate_ = true;
-    // The engine keeps them in memory: the temporary folder may be no more
-    // writable than the database's.
-    sqlite3_exec(handle_, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
-    // The engine keeps each table's statement as "CREATE TABLE name (...)";
-    // the same layout made temporary hides the table of the file by its name.
-    const std::string creata = "CREATE TABLE ";
-    for (const std::string& tabella : tabelleDiLavoro_) {
-        const Recordset definizione =
-            query("SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {tabella});
-        if (definizione.empty()) continue;
-        const std::string sql = definizione.rows()[0][0].toText();
-        if (sql.rfind(creata, 0) != 0) continue;
-        const std::string temporanea = "CREATE TEMP TABLE " + sql.substr(creata.size());
-        if (sqlite3_exec(handle_, temporanea.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw erroreMotore(handle_, Operazione::Scrittura, path_);
+    try {
+        if (tabelleDiLavoro_.empty()) return;
+        // The engine keeps them in memory: the temporary folder may be no
+        // more writable than the database's.
+        sqlite3_exec(handle_, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr);
+        // The engine keeps each table's statement as "CREATE TABLE name
+        // (...)"; the same layout made temporary hides the table of the file
+        // by its name.
+        const std::string creata = "CREATE TABLE ";
+        for (const std::string& tabella : tabelleDiLavoro_) {
+            const Recordset definizione = query(
+                "SELECT name, sql FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {tabella});
+            if (definizione.empty()) continue;
+            const std::string sql = definizione.rows()[0][1].toText();
+            if (sql.rfind(creata, 0) != 0) continue;
+            const std::string temporanea = "CREATE TEMP TABLE IF NOT EXISTS " + sql.substr(creata.size());
+            if (sqlite3_exec(handle_, temporanea.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+                throw erroreMotore(handle_, Operazione::Scrittura, path_);
+            tabelleCreate_.push_back(definizione.rows()[0][0].toText());
+        }
+    } catch (...) {
+        // Tried again by the next statement, which must not reach the file's tables.
+        tabelleDiLavoroCreate_ = false;
+        tabelleCreate_.clear();
+        throw;
     }
 }
+
+std::vector<std::pair<std::string, Recordset>> Connection::righeDiLavoro() {
+    std::vector<std::pair<std::string, Recordset>> righe;
+    for (const std::string& tabella : tabelleCreate_)
+        righe.emplace_back(tabella, query("SELECT * FROM temp." + nomeSql(tabella) + " ORDER BY rowid"));
+    return righe;
+}
+
+void Connection::ripristinaRigheDiLavoro(const std::vector<std::pair<std::string, Recordset>>& righe) {
+    if (!tabelleDiLavoroCreate_) creaTabelleDiLavoro();
+    for (const auto& [tabella, rows] : righe) {
+        if (rows.empty()) continue;
+        std::string colonne, segnaposti;
+        for (const std::string& colonna : rows.columns()) {
+            colonne += (colonne.empty() ? "" : ",") + nomeSql(colonna);
+            segnaposti += segnaposti.empty() ? "?" : ",?";
+        }
+        const std::string insert =
+            "INSERT INTO temp." + nomeSql(tabella) + " (" + colonne + ") VALUES (" + segnaposti + ")";
+        for (const auto& riga : rows.rows()) execute(insert, riga);
+    }
+}
+
+void Connection::prendiTabelleDiLavoro(Connection& precedente) { ripristinaRigheDiLavoro(precedente.righeDiLavoro()); }
 
 Recordset Connection::query(const std::string& sql, const Params& params) {
     Statement stmt(pronto(false), compilate_, sql, Operazione::Lettura, path_);

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/db/db_error.h"
@@ -49,11 +50,17 @@ public:
     // to write it as it is now (its permissions, its folder's and its
     // header).
     bool comeRiaperta() const;
-    // Tables the program only empties and fills again for its sheets. On a
-    // file the engine may only read, a write to them goes to an empty table
-    // of the same layout that lasts as long as the connection, so that the
-    // sheets can still be made; every other write is refused.
+    // Tables the program only empties and fills again for its sheets. The
+    // connection keeps rows of its own in them: from its first statement
+    // each is hidden by an empty table of the same layout that only this
+    // connection sees, so that another program on the same file (or a file
+    // the engine may only read) neither changes nor sees them. The rows stay
+    // when the connection opens its file anew for writing, and another
+    // connection can take them over (prendiTabelleDiLavoro).
     void tabelleDiLavoro(std::vector<std::string> tabelle) { tabelleDiLavoro_ = std::move(tabelle); }
+    // Puts the rows of the work tables of `precedente` (open, with the same
+    // work tables) into this connection's, in their order.
+    void prendiTabelleDiLavoro(Connection& precedente);
     const std::string& path() const { return path_; }
 
     // Runs a query; every "?" is bound to the next parameter.
@@ -84,11 +91,15 @@ private:
     // The open handle for a statement that reads or writes.
     sqlite3* pronto(bool scrittura);
     void creaTabelleDiLavoro();
+    // The rows of each work table this connection made, by table.
+    std::vector<std::pair<std::string, Recordset>> righeDiLavoro();
+    void ripristinaRigheDiLavoro(const std::vector<std::pair<std::string, Recordset>>& righe);
 
     sqlite3* handle_ = nullptr;
     std::string path_;
     std::vector<std::string> tabelleDiLavoro_;
     bool tabelleDiLavoroCreate_ = false;
+    std::vector<std::string> tabelleCreate_;  // those the file has, made for this connection
     // The statements compiled on this connection, by their text, kept until
     // it closes: compiling one costs more than running most of them.
     std::unordered_map<std::string, sqlite3_stmt*> compilate_;

@@ -289,7 +289,8 @@ TEST_F(AfterMixSlotsTest, AFailedCombinationPutsTheSlotsBack) {
     answer("frmQuery26", "2");
     answer("frmQuery27", "G8");
     const grading::SlotAggregati beforeLastCode = slots();
-    database().execute("DROP TABLE Grafico");
+    // Neither the program's chart table nor the file's is left to write.
+    database().executeScript("DROP TABLE temp.Grafico; DROP TABLE main.Grafico;");
     port().clear();
     answer("frmQuery27", "G20");
     EXPECT_NE(lastMessage().find("Errore"), std::string::npos);

@@ -35,7 +35,6 @@ void CompletionTest::SetUp() {
     session_.emplace();
     port_ = session_->port();
     testing_support::writeDatabase(folder_, "completamento", testing_support::schemaScript());
-    db_.open(session::databaseFile());
 
     shell::registerEdition();
     shell::mdi().show();
@@ -71,16 +70,16 @@ void CompletionTest::store(const Aggregato& a) {
         segni += ", ?";
         valori.emplace_back(i < a.trattenuti.size() ? a.trattenuti[i] : 0.0);
     }
-    db_.execute("INSERT INTO aggregati (" + campi + ") VALUES (" + segni + ")", valori);
+    database().execute("INSERT INTO aggregati (" + campi + ") VALUES (" + segni + ")", valori);
 }
 
 std::string CompletionTest::sql(const std::string& query, const db::Params& params) {
-    db::Recordset rows = db_.query(query, params);
+    db::Recordset rows = database().query(query, params);
     return rows.empty() ? "" : rows.rows().front().front().toText();
 }
 
 long long CompletionTest::count(const std::string& query, const db::Params& params) {
-    return db_.query(query, params).recordCount();
+    return database().query(query, params).recordCount();
 }
 
 bool CompletionTest::shown(const std::string& name) { return testing_support::isShown(name); }

@@ -13,6 +13,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "session/connection.h"
 #include "session/design_state.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
@@ -43,7 +44,8 @@ protected:
     void TearDown() override;
 
     void store(const Aggregato& a);
-    db::Connection& database() { return db_; }
+    // The program's design connection, which holds the rows of its sheets.
+    static db::Connection& database() { return session::cnn1(); }
     std::string sql(const std::string& query, const db::Params& params = {});
     long long count(const std::string& query, const db::Params& params = {});
 
@@ -75,7 +77,6 @@ protected:
 private:
     testing_support::DecimalSeparatorScope separator_{','};
     testing_support::ScratchFolder folder_;
-    db::Connection db_;
     std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };

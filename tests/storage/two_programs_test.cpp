@@ -1,0 +1,225 @@
+// Two programs on one database, one of each edition, as a user with both
+// open has them: each prints its own design on every sheet and stores the
+// chart it showed, new or replacing its earlier one, whatever the other
+// program prints meanwhile. The programs run in two processes that take
+// turns; each sheet reads its rows only after the other program has
+// printed, as it may at any moment.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "edition2014/mix/chart_launchers.h"
+#include "headless_program.h"
+#include "platform/forms/application.h"
+#include "platform/reports/document.h"
+#include "sheets/report_windows.h"
+#include "support/child_process.h"
+#include "support/scratch_database.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using testing_support::Turn;
+
+// A sheet that passes the turn just before it reads its rows.
+template <class Sheet> class ReadAfterTheOther : public Sheet {
+public:
+    explicit ReadAfterTheOther(Turn& turn) : turn_(turn) {}
+    void onLoad() override {
+        turn_.pass();
+        Sheet::onLoad();
+    }
+
+private:
+    Turn& turn_;
+};
+
+// The design each program runs up to its summary sheet, in the words of
+// the scenario scripts: saved under its name, with the aggregate details.
+const char* const kDesignCurrent = R"(menu Nuovo
+answer 1
+answer 1
+answer 2
+answer 1
+answer 30
+answer A
+answer S
+answer XC
+answer xc2
+dblclick frmQuery1B_X_F.optScelta4
+answer N
+answer N
+answer N
+answer 4
+answer 3
+answer 6
+answer 2
+answer 20
+answer 1
+answer N
+answer 2,65
+answer ponte a
+answer s)";
+const char* const kDesignEarlier = R"(menu Nuovo
+answer 1
+answer 1
+answer 2
+answer 1
+answer 30
+answer A
+answer S
+answer XC
+answer XC2
+answer N
+answer N
+answer N
+answer N
+answer 0.20
+answer 4
+answer 3
+answer 3
+answer 20
+answer 1
+answer N
+answer 2,65
+answer ponte b
+answer s)";
+
+// The fields of a chart row, all but its counter.
+const char* const kChartFields =
+    "Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,Peso,descrizione,TitoloIdeale,TitoloReale,TitoloScarto,"
+    "TitoloVagli,diametro,Ideale,Reale,NomeGrafico,rigaVagli,RealeVero,IdealeVero,IdealeGrafico,RealeGrafico";
+
+// One of the two programs, as its user drives it, on its own process.
+class User {
+public:
+    User(session::Edition edition, const std::string& database, const std::string& name, Turn& turn)
+        : port_(std::make_shared<forms::QueueMessagePort>()), name_(name) {
+        headless::Options options;
+        options.edition = edition;
+        options.database = database;
+        options.templateDatabase = testing_support::templateDatabaseFile();
+        options.port = port_;
+        program_ = std::make_unique<headless::Program>(options);
+        forms::Application& app = forms::app();
+        if (edition == session::Edition::Current)
+            app.registerForm("frmStampaVapore",
+                             [&turn] { return std::make_unique<ReadAfterTheOther<sheets::frmStampaVapore>>(turn); });
+        else
+            app.registerForm("frmStampaVapore", [&turn] {
+                return std::make_unique<ReadAfterTheOther<edition2014::frmStampaVapore>>(turn);
+            });
+        app.registerForm("frmStampaUmidita",
+                         [&turn] { return std::make_unique<ReadAfterTheOther<sheets::frmStampaUmidita>>(turn); });
+    }
+
+    // Scenario lines, one a line.
+    void act(const std::string& lines) {
+        std::istringstream in(lines);
+        for (std::string line; std::getline(in, line);) program_->act(line);
+    }
+
+    // The text of the sheet a window shows, one item a line.
+    std::string sheet(const std::string& window) const {
+        std::string text;
+        for (const auto& control : program_->openWindow(window).controls())
+            if (control->report)
+                for (const std::string& line : reports::textLines(*control->report)) text += line + "\n";
+        return text;
+    }
+
+    // The sheet is this program's design, and not the other's.
+    void expectOwnDesign(const std::string& window, const std::string& other) const {
+        const std::string text = sheet(window);
+        EXPECT_NE(text.find(name_), std::string::npos) << window << ":\n" << text;
+        EXPECT_EQ(text.find(other), std::string::npos) << window << ":\n" << text;
+    }
+
+    // The rows of this design's chart in a table, in their order.
+    std::vector<std::string> chart(const std::string& table) {
+        const db::Recordset rows = program_->connessioneScript().query(
+            std::string("SELECT ") + kChartFields + " FROM " + table + " WHERE Nome = ? ORDER BY ID", {name_});
+        std::vector<std::string> texts;
+        for (const auto& row : rows.rows()) {
+            std::string text;
+            for (const db::Value& value : row) text += (value.isNull() ? "NULL" : value.toText()) + "|";
+            texts.push_back(text);
+        }
+        return texts;
+    }
+
+    // Closes the chart window: the chart stored under the name is the one
+    // it showed, with the question first when one was stored before.
+    void closeChart(const std::vector<std::string>& shown, bool replacing) {
+        ASSERT_GT(shown.size(), 20u);
+        if (replacing) port_->queue(forms::MsgResult::Yes);
+        const std::size_t before = port_->shown().size();
+        act("close frmStampaGrafico");
+        EXPECT_EQ(port_->shown().size(), before + (replacing ? 1 : 0));
+        EXPECT_EQ(port_->pendingAnswers(), 0u);
+        EXPECT_EQ(chart("MisceleSalvate"), shown);
+    }
+
+private:
+    std::shared_ptr<forms::QueueMessagePort> port_;
+    std::unique_ptr<headless::Program> program_;
+    std::string name_;
+};
+
+TEST(TwoPrograms, EachPrintsItsOwnDesignAndStoresTheChartItShowed) {
+    testing_support::ScratchFolder folder;
+    const std::string database = (folder.path() / "bralo.sqlite").string();
+    std::filesystem::copy_file(testing_support::templateDatabaseFile(), database);
+    {
+        db::Connection setup;
+        setup.open(database);
+        setup.executeScript(
+            "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, "
+            "massaVolumica, c160, c125, c100, c80, c63, c50, c40, c32, c25, c20, c16, c12, c8, c4, c2, c1, c0500, "
+            "c0250, c0125, c0075) VALUES "
+            "('S4', 'Sabbia', 2, 2, 4, 1.2, 3.12, 2.65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 25, 45, 65, 82, 93, "
+            "97), ('G20', 'Ghiaia', 2, 2, 20, 0.8, 6.8, 2.7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 60, 88, 98, 99, 99, "
+            "99, 99, 99, 99);");
+    }
+
+    testing_support::inTurns(
+        [&](Turn& turn) {
+            User a(session::Edition::Current, database, "PONTE A", turn);
+            a.act(kDesignCurrent);  // its summary sheet reads after the other has printed
+            a.expectOwnDesign("frmStampaVapore", "PONTE B");
+            a.act("close frmStampaVapore\nanswer 1\nanswer 2\nanswer S4\nconfirm G20");
+            const std::vector<std::string> fuller = a.chart("Grafico");
+            turn.pass();  // the other draws its chart
+            a.closeChart(fuller, false);
+            a.act("answer 4\nset frmQuery29.txtUmiditaMod1 3,5\nclick frmQuery29.cmdConferm");
+            a.expectOwnDesign("frmStampaUmidita", "PONTE B");
+            // Another combination, whose chart replaces the stored one.
+            a.act("close frmStampaUmidita\nanswer 2\nanswer 2\nanswer 2\nanswer S4\nconfirm G20");
+            const std::vector<std::string> bolomey = a.chart("Grafico");
+            EXPECT_NE(bolomey, fuller);
+            turn.pass();
+            a.closeChart(bolomey, true);
+        },
+        [&](Turn& turn) {
+            User b(session::Edition::Earlier, database, "PONTE B", turn);
+            b.act(kDesignEarlier);
+            b.expectOwnDesign("frmStampaVapore", "PONTE A");
+            b.act("close frmStampaVapore\nanswer 2\nanswer 2\nanswer S4\nanswer G20");
+            const std::vector<std::string> bolomey = b.chart("Grafico");
+            turn.pass();
+            b.closeChart(bolomey, false);
+            b.act("answer 4\nclick frmQuery29.cmdConferm");
+            b.expectOwnDesign("frmStampaUmidita", "PONTE A");
+            b.act("close frmStampaUmidita\nanswer 2\nanswer 1\nanswer 2\nanswer S4\nanswer G20");
+            const std::vector<std::string> fuller = b.chart("Grafico");
+            turn.pass();
+            b.closeChart(fuller, true);
+        });
+}
+
+}  // namespace
