@@ -178,7 +178,7 @@ void ReportViewer::print() {
 void ReportViewer::saveAsPdf() {
     if (!document_) return;
     QString name = toQt(document_->title).trimmed();
-    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\[\\]]")), QStringLiteral("_"));
     const QString path = askPdfFile(this, name + ".pdf");
     if (path.isEmpty()) return;
     if (!writePdf(*document_, path))
