@@ -104,7 +104,10 @@ void mostraDosaggi();
 std::string apriGrafico(db::Recordset rows, reports::SieveSeries series);
 std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series);
 
-// The series of the design's sieves: 1 is ASTM, anything else UNI EN.
+// The series of the design's sieves: 1 is ASTM, anything else UNI EN; in
+// an edition that knows one series only, that one.
 reports::SieveSeries serieVagli(int tipoVagli);
+// Makes the series every chart of the session is drawn on.
+void usaSerieUnica(reports::SieveSeries serie);
 
 }  // namespace sheets
