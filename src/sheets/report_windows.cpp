@@ -206,7 +206,7 @@ void frmStampaFat::onUnload() {
     else chiudiPannello();
 }
 
-void chiudiStampe() {
+void chiudiStampe(FineDesign fine) {
     // Closing one viewer may open another (the summary sheet shows the
     // stored chart): until none is left.
     for (;;) {
@@ -222,9 +222,11 @@ void chiudiStampe() {
         } catch (const forms::UnansweredQuestion&) {
             throw;  // no failure of the closing step: a run without a display had no answer to give
         } catch (const std::exception& error) {
-            forms::msgBox("Errore: " + std::string(error.what()) + "\rIl foglio \"" + sheet +
-                              "\" del mix precedente è stato chiuso con il nuovo mix, ma il passo che segue la sua "
-                              "chiusura non è stato eseguito.",
+            const std::string chiuso = fine == FineDesign::NuovoMix
+                                           ? "\" del mix precedente è stato chiuso con il nuovo mix"
+                                           : "\" è stato chiuso con il programma";
+            forms::msgBox("Errore: " + std::string(error.what()) + "\rIl foglio \"" + sheet + chiuso +
+                              ", ma il passo che segue la sua chiusura non è stato eseguito.",
                           forms::MsgButtons::OK, forms::MsgIcon::Critical);
         }
     }
