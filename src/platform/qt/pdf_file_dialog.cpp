@@ -59,7 +59,7 @@ public:
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             return;
         pdf_ = pdf;
-        QDialog::accept();
+        done(QDialog::Accepted);
     }
 
     // The file chosen, once the dialog is accepted.
