@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <exception>
+#include <optional>
 
 #include "grading/combination_sieves.h"
 #include "grading/sieve_series.h"
@@ -19,6 +20,7 @@
 #include "rules/strength_classes.h"
 #include "session/connection.h"
 #include "session/design_state.h"
+#include "session/session.h"
 #include "sheets/saved_curves.h"
 #include "storage/design_record.h"
 
@@ -80,6 +82,12 @@ void mostraFinestra(const char* name) {
         if (auto* report = dynamic_cast<ReportWindow*>(open)) report->aggiorna();
     forms::form(name).show();
 }
+
+// The one series of an edition that has no other, kept for the session.
+struct SerieUnica {
+    std::optional<reports::SieveSeries> serie;
+};
+SerieUnica& serieUnica() { return session::Session::current().parte<SerieUnica>(); }
 
 // A name no open window has: the base name, then base2, base3, ...
 std::string nomeLibero(const std::string& base) {
@@ -198,7 +206,7 @@ void frmStampaFat::onUnload() {
     else chiudiPannello();
 }
 
-void chiudiStampe() {
+void chiudiStampe(FineDesign fine) {
     // Closing one viewer may open another (the summary sheet shows the
     // stored chart): until none is left.
     for (;;) {
@@ -214,10 +222,11 @@ void chiudiStampe() {
         } catch (const forms::UnansweredQuestion&) {
             throw;  // no failure of the closing step: a run without a display had no answer to give
         } catch (const std::exception& error) {
-            forms::msgBox("Errore: " + std::string(error.what()) + "\rIl foglio \"" + sheet +
-                              "\" del mix precedente è stato chiuso con il nuovo mix, ma il passo che segue la sua "
-                              "chiusura non è stato eseguito.",
-                          forms::MsgButtons::OK, forms::MsgIcon::Critical);
+            std::string text = "Errore: " + std::string(error.what()) + "\rIl foglio \"" + sheet;
+            text += fine == FineDesign::NuovoMix ? "\" del mix precedente è stato chiuso con il nuovo mix"
+                                                 : "\" è stato chiuso con il programma";
+            text += ", ma il passo che segue la sua chiusura non è stato eseguito.";
+            forms::msgBox(text, forms::MsgButtons::OK, forms::MsgIcon::Critical);
         }
     }
 }
@@ -240,7 +249,10 @@ std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series) 
 }
 
 reports::SieveSeries serieVagli(int tipoVagli) {
+    if (const auto unica = serieUnica().serie) return *unica;
     return tipoVagli == 1 ? reports::SieveSeries::Astm : reports::SieveSeries::UniEn;
 }
+
+void usaSerieUnica(reports::SieveSeries serie) { serieUnica().serie = serie; }
 
 }  // namespace sheets

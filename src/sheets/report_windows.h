@@ -89,12 +89,15 @@ public:
 
 void registerReportWindows();
 
-// A new design ends the one before: each open viewer closes with its own
-// closing step, done for the design it shows while that design is still in
-// place (its chart stored, the next question opened, which goes with that
-// design). A viewer whose closing step fails closes all the same, and the
-// user is told why.
-void chiudiStampe();
+// What ends the design whose viewers close.
+enum class FineDesign { NuovoMix, FineProgramma };
+
+// A new design, or the end of the program, ends the one before: each open
+// viewer closes with its own closing step, done for the design it shows
+// while that design is still in place (its chart stored, the next question
+// opened, which goes with that design). A viewer whose closing step fails
+// closes all the same, and the user is told why.
+void chiudiStampe(FineDesign fine);
 
 // Shows the summary sheet of the stampa row.
 void mostraRiepilogo();
@@ -104,7 +107,10 @@ void mostraDosaggi();
 std::string apriGrafico(db::Recordset rows, reports::SieveSeries series);
 std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series);
 
-// The series of the design's sieves: 1 is ASTM, anything else UNI EN.
+// The series of the design's sieves: 1 is ASTM, anything else UNI EN; in
+// an edition that knows one series only, that one.
 reports::SieveSeries serieVagli(int tipoVagli);
+// Makes the series every chart of the session is drawn on.
+void usaSerieUnica(reports::SieveSeries serie);
 
 }  // namespace sheets

@@ -12,6 +12,7 @@
 #include "shell/help_window.h"
 #include "storage/list_filling.h"
 #include "wizard/dispatcher.h"
+#include "wizard/navigation.h"
 
 namespace shell {
 
@@ -61,9 +62,10 @@ void frmMDI::aperturaFinestra() {
 }
 
 void frmMDI::carica() {
-    wizard::rilasciaForm();
+    // The design in progress ends as at Nuovo, the start window with it:
+    // nothing of it stays beside the design loaded.
+    wizard::concludiDesign(sheets::FineDesign::NuovoMix);
     session::designState().contaAggregati = 1;
-    if (forms::Window* start = forms::app().loaded("frmQuery1")) start->unload();
     frmElenco& list = elenco();
     list.show();
     session::apriConnessioneDesign();
@@ -82,7 +84,12 @@ void frmMDI::aggregati() {
     storage::riempiLista(lista.control("lstAggregati"), righe, "Codice");
 }
 
-void frmMDI::esci() { forms::app().quit(); }
+void frmMDI::esci() {
+    // The design in progress ends as at Nuovo (its chart stored, its
+    // questions asked) before the program does.
+    wizard::concludiDesign(sheets::FineDesign::FineProgramma);
+    forms::app().quit();
+}
 
 void frmMDI::onUserClose() { esci(); }
 

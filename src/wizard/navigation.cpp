@@ -4,7 +4,6 @@
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "session/design_state.h"
-#include "sheets/report_windows.h"
 #include "wizard/form_stack.h"
 
 namespace wizard {
@@ -23,15 +22,19 @@ void riordinadatiIniziali() {
 
 }  // namespace
 
-void nuovoDesign() {
-    // A fresh start for what the user sees: the report viewers of the
-    // earlier design close first, with what their closing does for it,
-    // then every window of that design, and the summary panel opens again
-    // as the program starts it.
-    sheets::chiudiStampe();
+void concludiDesign(sheets::FineDesign fine) {
+    // The viewers first, with what their closing does for the design they
+    // show; what that opens is a window of the same design.
+    sheets::chiudiStampe(fine);
     chiudiFinestreDesign();
-    panel::sfondo().show();
     rilasciaForm();
+}
+
+void nuovoDesign() {
+    // A fresh start for what the user sees: the summary panel opens again
+    // as the program starts it.
+    concludiDesign(sheets::FineDesign::NuovoMix);
+    panel::sfondo().show();
     session::designState() = session::nuovoProgetto(session::designState());
     riordinadatiIniziali();
 }

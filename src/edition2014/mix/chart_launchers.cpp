@@ -12,7 +12,7 @@ void richiamaMiscela() {
     db::Recordset rows = session::ConnessioneOperazione()->query(
         "Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
     if (rows.empty()) forms::form("frmQuery24").show();
-    else sheets::apriGraficoSalvato(std::move(rows), reports::SieveSeries::UniEn);
+    else sheets::apriGraficoSalvato(std::move(rows), reports::SieveSeries::Uni);
 }
 
 void frmStampaVapore::onUnload() {

@@ -1,9 +1,10 @@
 #pragma once
 // The stored chart of the earlier edition, shown when its summary sheet
 // closes with the aggregate details wanted. Its one sieve series is drawn
-// by the UNI EN chart ("curva"); the chart of the design at work is the
-// current edition's launcher (sheets::richiamaGrafico), which draws the
-// same chart for a design without sieve series.
+// by the chart of the UNI sieves ("curva") under its own name; the chart of
+// the design at work is the current edition's launcher
+// (sheets::richiamaGrafico), which draws every chart of this edition on
+// that series.
 
 #include "sheets/report_windows.h"
 

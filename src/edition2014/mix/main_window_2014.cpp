@@ -32,6 +32,7 @@ void adattaFinestraPrincipale(forms::Window& principale) {
 
 void registraMix2014() {
     forms::app().registerForm("frmStampaVapore", [] { return std::make_unique<frmStampaVapore>(); });
+    sheets::usaSerieUnica(reports::SieveSeries::Uni);
 }
 
 }  // namespace edition2014

@@ -18,7 +18,8 @@ inline constexpr const char* kImmagineFinestraPrincipale = ".\\ImmTessa.bmp";
 // shown, Aggregati opening the earlier archive.
 void adattaFinestraPrincipale(forms::Window& principale);
 
-// Registers the earlier edition's summary sheet over the current one.
+// Registers the earlier edition's summary sheet over the current one, and
+// its one sieve series for every chart.
 void registraMix2014();
 
 }  // namespace edition2014

@@ -29,17 +29,25 @@ QFont qtFont(const forms::Font& font) {
     return qt;
 }
 
-QFont fittedFont(QFont font, const QString& caption, int room, double smallestShare) {
-    auto fits = [&caption, room](const QFont& f) {
-        return QFontMetrics(f).size(Qt::TextShowMnemonic, caption).width() <= room;
+QFont fittedFont(QFont font, const QString& caption, QSize room, int flags, double smallestShare) {
+    auto fits = [&caption, room, flags](const QFont& f) {
+        const QSize needed = QFontMetrics(f).boundingRect(QRect(QPoint(), room), flags, caption).size();
+        return needed.width() <= room.width() && needed.height() <= room.height();
     };
     if (fits(font)) return font;
     // A narrower face keeps the height of the neighbouring captions; only
-    // then the size goes down.
-    font.setStretch(QFont::SemiCondensed);
+    // then the size goes down, the normal face first at each size.
+    QFont narrow = font;
+    narrow.setStretch(QFont::SemiCondensed);
+    if (fits(narrow)) return narrow;
     const int smallest = static_cast<int>(std::ceil(font.pixelSize() * smallestShare));
-    while (font.pixelSize() > smallest && !fits(font)) font.setPixelSize(font.pixelSize() - 1);
-    return font;
+    for (int size = font.pixelSize() - 1; size >= smallest; --size) {
+        font.setPixelSize(size);
+        if (fits(font)) return font;
+        narrow.setPixelSize(size);
+        if (fits(narrow)) return narrow;
+    }
+    return narrow;
 }
 
 void applyColors(QWidget& widget, QPalette::ColorRole textRole, forms::Color fore, QPalette::ColorRole fillRole,

@@ -14,13 +14,14 @@ namespace qtui {
 // Serif" above all) becomes the default sans font.
 QFont qtFont(const forms::Font& font);
 
-// The font at which caption fits a room so many pixels wide: the font
-// itself, else its semi-condensed face, made smaller if need be. The
-// system's fonts run wider than the one the layouts were drawn with.
-// Shrinking stops at smallestShare of the size (three quarters unless the
-// caller says otherwise): a caption still too wide there is clipped rather
-// than made unreadable.
-QFont fittedFont(QFont font, const QString& caption, int room, double smallestShare = 0.75);
+// The font at which caption, drawn with the given text flags (alignment,
+// word wrap, mnemonics), stands whole in a room of that size: the font
+// itself, else its semi-condensed face, else the largest smaller size at
+// which either face fits. The system's fonts run wider and taller than the
+// one the layouts were drawn with. Shrinking stops at smallestShare of the
+// size (three quarters unless the caller says otherwise): a caption that
+// does not fit there is clipped rather than made unreadable.
+QFont fittedFont(QFont font, const QString& caption, QSize room, int flags, double smallestShare = 0.75);
 
 // Sets the text colour on textRole and the fill colour on fillRole; the
 // widget paints its background only when fill is true. Disabled text keeps

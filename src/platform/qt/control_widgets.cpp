@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <type_traits>
 #include <vector>
 
 #include <QAbstractItemView>
@@ -19,6 +20,7 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTableWidget>
 
 #include "platform/forms/window.h"
@@ -33,15 +35,52 @@ using forms::ControlKind;
 
 namespace {
 
-// The whole area of an option or a check box takes the click, as the
-// windows were designed for, not only the indicator and the text.
-template <class Button> class WholeAreaButton : public Button {
+// How an option or a check box draws its caption: beside the indicator,
+// centred across the height, wrapped when the box holds two lines.
+int buttonFlags(bool wraps) {
+    return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | (wraps ? Qt::TextWordWrap : 0);
+}
+
+// An option or a check box. Its whole area takes the click, as the windows
+// were designed for, not only the indicator and the text; and its caption
+// wraps in a box two lines high, which Qt's buttons never do.
+template <class Button> class CaptionButton : public Button {
 public:
     using Button::Button;
+    bool wraps() const { return wraps_; }
+    void setWraps(bool wraps) {
+        if (wraps == wraps_) return;
+        wraps_ = wraps;
+        this->update();
+    }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    void paintEvent(QPaintEvent* event) override {
+        if (!wraps_) {
+            Button::paintEvent(event);
+            return;
+        }
+        constexpr bool radio = std::is_same_v<Button, QRadioButton>;
+        QStyleOptionButton option;
+        this->initStyleOption(&option);
+        const QString caption = option.text;
+        // The style draws the indicator (and the focus around it), the
+        // caption is drawn wrapped beside it.
+        option.text.clear();
+        QStylePainter painter(this);
+        painter.drawControl(radio ? QStyle::CE_RadioButton : QStyle::CE_CheckBox, option);
+        const QRect room = this->style()->subElementRect(
+            radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, this);
+        painter.drawItemText(room, buttonFlags(true), option.palette, this->isEnabled(), caption, QPalette::WindowText);
+    }
+
+private:
+    bool wraps_ = false;
 };
+
+using OptionWidget = CaptionButton<QRadioButton>;
+using CheckWidget = CaptionButton<QCheckBox>;
 
 QWidget* newWidget(const forms::Control& control, QWidget* parent) {
     switch (control.kind()) {
@@ -53,8 +92,8 @@ QWidget* newWidget(const forms::Control& control, QWidget* parent) {
     case ControlKind::TextBox:
         if (control.multiLine) return new QPlainTextEdit(parent);
         return new QLineEdit(parent);
-    case ControlKind::OptionButton: return new WholeAreaButton<QRadioButton>(parent);
-    case ControlKind::CheckBox: return new WholeAreaButton<QCheckBox>(parent);
+    case ControlKind::OptionButton: return new OptionWidget(parent);
+    case ControlKind::CheckBox: return new CheckWidget(parent);
     case ControlKind::CommandButton: {
         auto* button = new QPushButton(parent);
         button->setAutoDefault(true);  // Enter presses the focused button
@@ -103,10 +142,17 @@ QStringList qtItems(const std::vector<std::string>& items) {
     return list;
 }
 
+Qt::Alignment labelAlignment(const forms::Control& c) { return horizontal(c.alignment) | Qt::AlignTop; }
+
+// How a label draws its caption (what syncLabel sets).
+int labelFlags(const forms::Control& c) {
+    return static_cast<int>(labelAlignment(c)) | (c.wordWrap ? Qt::TextWordWrap : 0);
+}
+
 void syncLabel(QLabel& label, const forms::Control& c) {
     const QString text = shownLines(c.caption);
     if (label.text() != text) label.setText(text);
-    const Qt::Alignment alignment = horizontal(c.alignment) | Qt::AlignTop;
+    const Qt::Alignment alignment = labelAlignment(c);
     if (label.alignment() != alignment) label.setAlignment(alignment);
     if (label.wordWrap() != c.wordWrap) label.setWordWrap(c.wordWrap);
     applyColors(label, c.foreColor, c.backColor, !c.backTransparent);
@@ -268,32 +314,44 @@ void syncKind(QWidget& widget, const forms::Control& c) {
     }
 }
 
-// The width the style leaves a button's caption once the indicator or the
-// frame has its share.
-int captionRoom(const QWidget& widget, ControlKind kind, const QRect& geometry) {
+// The room the style leaves a button's caption once the indicator or the
+// frame has its share; a label's caption has the whole box.
+QSize captionRoom(const QWidget& widget, ControlKind kind, const QRect& geometry) {
+    if (kind == ControlKind::Label) return geometry.size();
     QStyleOptionButton option;
     option.initFrom(&widget);
     option.rect = QRect(QPoint(), geometry.size());
     const QStyle::SubElement contents = kind == ControlKind::OptionButton ? QStyle::SE_RadioButtonContents
                                         : kind == ControlKind::CheckBox   ? QStyle::SE_CheckBoxContents
                                                                           : QStyle::SE_PushButtonContents;
-    return widget.style()->subElementRect(contents, &option, &widget).width();
+    return widget.style()->subElementRect(contents, &option, &widget).size();
 }
 
+// An option's or a check box's caption wraps when its box holds two lines
+// of its own font.
+void syncWrapping(QWidget& widget, const forms::Control& c, const QRect& geometry) {
+    auto wraps = [&] {
+        return 2 * QFontMetrics(qtFont(c.font)).height() <= captionRoom(widget, c.kind(), geometry).height();
+    };
+    if (auto* option = dynamic_cast<OptionWidget*>(&widget)) option->setWraps(wraps());
+    else if (auto* check = dynamic_cast<CheckWidget*>(&widget)) check->setWraps(wraps());
+}
+
+// The control's font; a caption's is fitted to the part of its box the
+// window shows (geometry). A label one line high may shrink further,
+// since a smaller question still reads better than a cut one.
 QFont shownFont(const QWidget& widget, const forms::Control& c, const QRect& geometry) {
     const QFont font = qtFont(c.font);
+    if (c.caption.empty()) return font;
+    const QSize room = captionRoom(widget, c.kind(), geometry);
     switch (c.kind()) {
     case ControlKind::OptionButton:
     case ControlKind::CheckBox:
-    case ControlKind::CommandButton: return fittedFont(font, toQt(c.caption), captionRoom(widget, c.kind(), geometry));
-    case ControlKind::Label:
-        // A label one line high cannot wrap: its caption is fitted like a
-        // button's, and may shrink further, since a smaller question still
-        // reads better than a cut one. Taller labels wrap as they are.
-        if (geometry.height() < 2 * QFontMetrics(font).height() && !c.caption.empty() &&
-            c.caption.find('\r') == std::string::npos)
-            return fittedFont(font, toQt(c.caption), geometry.width(), 0.6);
-        return font;
+    case ControlKind::CommandButton: return fittedFont(font, toQt(c.caption), room, captionFlags(widget));
+    case ControlKind::Label: {
+        const bool oneLine = geometry.height() < 2 * QFontMetrics(font).height();
+        return fittedFont(font, shownLines(c.caption), room, labelFlags(c), oneLine ? 0.6 : 0.75);
+    }
     default: return font;
     }
 }
@@ -325,8 +383,8 @@ void syncControlWidget(QWidget& widget, const forms::Control& c) {
     if (c.kind() != ControlKind::Line && c.kind() != ControlKind::Report) {
         const QRect geometry = pixelRect(c.left, c.top, c.width, c.height);
         if (widget.geometry() != geometry) widget.setGeometry(geometry);
-        // A caption is fitted to the part of its box the window shows.
         const QRect window = pixelRect(0, 0, c.window().width, c.window().height);
+        syncWrapping(widget, c, geometry.intersected(window));
         const QFont font = shownFont(widget, c, geometry.intersected(window));
         if (widget.font() != font) widget.setFont(font);
     }
@@ -334,6 +392,15 @@ void syncControlWidget(QWidget& widget, const forms::Control& c) {
     syncTabStop(widget, c);
     if (widget.testAttribute(Qt::WA_Disabled) == c.enabled) widget.setEnabled(c.enabled);
     if (widget.isHidden() == c.visible) widget.setVisible(c.visible);
+}
+
+int captionFlags(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget))
+        return static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    if (const auto* option = dynamic_cast<const OptionWidget*>(&widget)) return buttonFlags(option->wraps());
+    if (const auto* check = dynamic_cast<const CheckWidget*>(&widget)) return buttonFlags(check->wraps());
+    if (qobject_cast<const QPushButton*>(&widget)) return Qt::AlignCenter | Qt::TextShowMnemonic;
+    return 0;
 }
 
 Layer layerOf(ControlKind kind) {

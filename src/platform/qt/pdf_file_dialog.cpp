@@ -1,8 +1,11 @@
 #include "platform/qt/pdf_file_dialog.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include "platform/db/connection.h"
@@ -12,6 +15,14 @@ namespace qtui {
 
 namespace {
 
+// Characters that file patterns read as wildcards: a name with them may
+// stand for other files than the one saved.
+bool hasWildcards(const QString& name) {
+    return std::any_of(name.begin(), name.end(), [](QChar c) { return QStringLiteral("*?[]").contains(c); });
+}
+
+void refuse(QWidget* parent, const QString& text) { QMessageBox::warning(parent, QStringLiteral("Salva PDF"), text); }
+
 class PdfFileDialog : public QFileDialog {
 public:
     explicit PdfFileDialog(QWidget* parent) : QFileDialog(parent) {}
@@ -19,15 +30,43 @@ public:
     // Also what Enter and a double click on a file do.
     void accept() override {
         const QString chosen = selectedFiles().value(0);
-        if (!chosen.isEmpty() && db::isFileOfOpenDatabase(QFile::encodeName(chosen).toStdString())) {
-            QMessageBox::warning(this, QStringLiteral("Salva PDF"),
-                                 QStringLiteral("Il file scelto fa parte del database in uso:\n%1\n\nSalvarvi il PDF "
-                                                "cancellerebbe i dati. Scegliere un altro nome.")
-                                     .arg(QDir::toNativeSeparators(chosen)));
+        // A folder is opened, as the dialog does.
+        if (chosen.isEmpty() || QFileInfo(chosen).isDir()) {
+            QFileDialog::accept();
             return;
         }
-        QFileDialog::accept();
+        const QString name = QFileInfo(chosen).fileName();
+        if (hasWildcards(name)) {
+            refuse(this, QStringLiteral("Il nome \"%1\" contiene caratteri non ammessi in un nome di file "
+                                        "(* ? [ ]).\n\nScegliere un altro nome.")
+                             .arg(name));
+            return;
+        }
+        const QString pdf =
+            chosen.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) ? chosen : chosen + QStringLiteral(".pdf");
+        for (const QString& file : {chosen, pdf})
+            if (db::isFileOfOpenDatabase(QFile::encodeName(file).toStdString())) {
+                refuse(this, QStringLiteral("Il file scelto fa parte del database in uso:\n%1\n\nSalvarvi il PDF "
+                                            "cancellerebbe i dati. Scegliere un altro nome.")
+                                 .arg(QDir::toNativeSeparators(file)));
+                return;
+            }
+        // Qt's dialog would ask about, and hand back, the name without ".pdf".
+        if (QFileInfo::exists(pdf) &&
+            QMessageBox::warning(
+                this, QStringLiteral("Salva PDF"),
+                QStringLiteral("Il file \"%1\" esiste già.\nSostituirlo?").arg(QDir::toNativeSeparators(pdf)),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return;
+        pdf_ = pdf;
+        done(QDialog::Accepted);
     }
+
+    // The file chosen, once the dialog is accepted.
+    const QString& pdf() const { return pdf_; }
+
+private:
+    QString pdf_;
 };
 
 }  // namespace
@@ -41,7 +80,7 @@ QString askPdfFile(QWidget* parent, const QString& name) {
     dialog.setNameFilter(QStringLiteral("Documenti PDF (*.pdf)"));
     dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    return dialog.pdf();
 }
 
 }  // namespace qtui

@@ -9,8 +9,9 @@ namespace qtui {
 // Asks for the file, offering `name` in the folder used last (else the
 // current one); "" when the user gives up. Qt's own dialog, not the
 // desktop's: that one types the files it lists by reading them (see
-// file_icons.h). A file of a database that the program has open is
-// refused in words, and the dialog stays open for another name.
+// file_icons.h). The name gets ".pdf" when it does not end so. A name with
+// wildcard characters, and a file of a database that the program has open,
+// are refused in words, and the dialog stays open for another name.
 QString askPdfFile(QWidget* parent, const QString& name);
 
 }  // namespace qtui

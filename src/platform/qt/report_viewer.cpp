@@ -74,6 +74,10 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     larger->setToolTip(QStringLiteral("Ingrandisci"));
     zoomBox_ = new QComboBox(bar);
     zoomBox_->setEditable(true);
+    // A typed zoom is read below as typed: it never becomes an entry of
+    // the list, nor is it completed into one ("10" into "100%").
+    zoomBox_->setInsertPolicy(QComboBox::NoInsert);
+    zoomBox_->setCompleter(nullptr);
     for (int step : kZoomSteps) zoomBox_->addItem(QStringLiteral("%1%").arg(step), step);
     auto* printButton = new QPushButton(QStringLiteral("Stampa..."), bar);
     auto* pdfButton = new QPushButton(QStringLiteral("Salva PDF..."), bar);
@@ -102,9 +106,11 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     connect(larger, &QToolButton::clicked, this, [this] { setZoom(zoom_ + (zoom_ >= 100 ? 25 : 10)); });
     connect(zoomBox_, &QComboBox::activated, this, [this](int index) { setZoom(zoomBox_->itemData(index).toInt()); });
     connect(zoomBox_->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        // A whole percentage within the viewer's range, "%" or not; anything
+        // else is refused and the box shows the zoom in force again.
         bool ok = false;
         const int typed = zoomBox_->currentText().remove(QLatin1Char('%')).trimmed().toInt(&ok);
-        if (ok) setZoom(typed);
+        if (ok && typed >= kZoomMin && typed <= kZoomMax) setZoom(typed);
         else showZoom();
     });
     connect(printButton, &QPushButton::clicked, this, [this] { print(); });
@@ -172,7 +178,7 @@ void ReportViewer::print() {
 void ReportViewer::saveAsPdf() {
     if (!document_) return;
     QString name = toQt(document_->title).trimmed();
-    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|]")), QStringLiteral("_"));
+    name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\[\\]]")), QStringLiteral("_"));
     const QString path = askPdfFile(this, name + ".pdf");
     if (path.isEmpty()) return;
     if (!writePdf(*document_, path))

@@ -19,7 +19,11 @@ struct SeriesLayout {
 };
 
 SeriesLayout layout(SieveSeries series) {
-    if (series == SieveSeries::Astm) return {"Serie di vagli ASTM", 0.075, 100};
+    switch (series) {
+    case SieveSeries::Astm: return {"Serie di vagli ASTM", 0.075, 100};
+    case SieveSeries::Uni: return {"Serie di vagli UNI", 0.075, 160};
+    case SieveSeries::UniEn: break;
+    }
     return {"Serie di vagli UNI EN", 0.063, 160};
 }
 

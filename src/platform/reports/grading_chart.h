@@ -15,8 +15,9 @@
 
 namespace reports {
 
-// "curva" draws the UNI EN series, "curva2" the ASTM series.
-enum class SieveSeries { UniEn, Astm };
+// "curva" draws the UNI EN series and the earlier edition's own series of
+// 20 UNI sieves (160 to 0.075 mm), "curva2" the ASTM series.
+enum class SieveSeries { UniEn, Astm, Uni };
 
 const char* reportName(SieveSeries series);
 

@@ -22,6 +22,7 @@
 
 #include "platform/forms/user_actions.h"
 #include "platform/qt/appearance.h"
+#include "platform/qt/control_widgets.h"
 #include "platform/qt/window_view.h"
 #include "platform/qt/workspace.h"
 #include "qt_fixture.h"
@@ -124,44 +125,53 @@ TEST_F(FrameSync, FontsFallBackToTheDefaultSans) {
     EXPECT_TRUE(widget("lblTitle")->font().bold());
 }
 
-// Whether the area the style gives a button's caption holds the caption.
-bool captionFits(const QAbstractButton& button) {
+// Whether the area the style gives a button's caption holds the caption,
+// drawn as the button draws it; and in how many lines.
+bool captionFits(const QAbstractButton& button, int* lines = nullptr) {
     QStyleOptionButton option;
     option.initFrom(&button);
     const QStyle::SubElement area = qobject_cast<const QRadioButton*>(&button) ? QStyle::SE_RadioButtonContents
                                     : qobject_cast<const QCheckBox*>(&button)  ? QStyle::SE_CheckBoxContents
                                                                                : QStyle::SE_PushButtonContents;
-    const int room = button.style()->subElementRect(area, &option, &button).width();
-    return button.fontMetrics().size(Qt::TextShowMnemonic, button.text()).width() <= room;
+    const QRect room = button.style()->subElementRect(area, &option, &button);
+    const QSize needed = button.fontMetrics().boundingRect(room, qtui::captionFlags(button), button.text()).size();
+    if (lines) *lines = needed.height() / button.fontMetrics().height();
+    return needed.width() <= room.width() && needed.height() <= room.height();
 }
 
 // The layouts were drawn for a narrower font than the system's: a caption
 // too wide for its button gets a narrower or smaller font, down to three
-// quarters of its size; one that fits keeps the model's font.
+// quarters of its size; one that fits keeps the model's font, and so does
+// one that wraps in a box two lines high.
 TEST_F(FrameSync, ButtonCaptionsTooWideForTheSystemFontAreFitted) {
-    enum class Expect { Kept, Fitted, AtSmallest };
+    enum class Expect { Kept, Fitted, AtSmallest, Wrapped };
     struct Case {
         std::string name;
         int index;
         std::string caption;
         int width;
+        int height;
         Expect expect;
     };
     const std::string buried = "4)  Strutture interrate o parzialmente a contatto con terra/roccia";
-    for (const Case& c :
-         {Case{"optScelta", 1, buried, 7455, Expect::Fitted}, Case{"ckbScelta", -1, buried, 7455, Expect::Fitted},
-          Case{"cmdConferm", -1, "&Conferma dati", 1680, Expect::Fitted},
-          Case{"optScelta", 2, "2)  Ponte", 7455, Expect::Kept},
-          Case{"optScelta", 3, buried, 3000, Expect::AtSmallest}}) {
-        SCOPED_TRACE(c.name + " " + c.caption);
+    for (const Case& c : {Case{"optScelta", 1, buried, 7455, 360, Expect::Fitted},
+                          Case{"ckbScelta", -1, buried, 7455, 360, Expect::Fitted},
+                          Case{"cmdConferm", -1, "&Conferma dati", 1680, 480, Expect::Fitted},
+                          Case{"optScelta", 2, "2)  Ponte", 7455, 360, Expect::Kept},
+                          Case{"optScelta", 3, buried, 3000, 360, Expect::AtSmallest},
+                          Case{"optScelta", 3, buried, 6000, 780, Expect::Wrapped},
+                          Case{"ckbScelta", -1, buried, 6000, 780, Expect::Wrapped}}) {
+        SCOPED_TRACE(c.name + " " + c.caption + " " + std::to_string(c.height));
         inEvent([&] {
             forms::Control& button = control(c.name, c.index);
             button.caption = c.caption;
             button.width = c.width;
+            button.height = c.height;
             button.font.size = 13.5;
         });
         const auto& button = static_cast<const QAbstractButton&>(*widget(c.name, c.index));
         const QFont designed = qtui::qtFont(control(c.name, c.index).font);
+        int lines = 0;
         switch (c.expect) {
         case Expect::Kept:
             EXPECT_EQ(button.font(), designed);
@@ -175,6 +185,11 @@ TEST_F(FrameSync, ButtonCaptionsTooWideForTheSystemFontAreFitted) {
         case Expect::AtSmallest:
             EXPECT_FALSE(captionFits(button));
             EXPECT_EQ(button.font().pixelSize(), 14);
+            break;
+        case Expect::Wrapped:
+            EXPECT_EQ(button.font(), designed);
+            EXPECT_TRUE(captionFits(button, &lines));
+            EXPECT_EQ(lines, 2);
             break;
         }
     }

@@ -96,8 +96,13 @@ TEST_F(GradingChart, CurvesOnALogarithmicSieveAxis) {
     const auto astm = blocchi<reports::Chart>(astmChart.pages[0]);
     EXPECT_EQ(astm.at(0)->x.min, 0.075);
     EXPECT_EQ(astm.at(0)->x.max, 100);
+    const reports::Document uniChart = chart(reports::SieveSeries::Uni);
+    const auto uni = blocchi<reports::Chart>(uniChart.pages[0]);
+    EXPECT_EQ(uni.at(0)->x.min, 0.075);
+    EXPECT_EQ(uni.at(0)->x.max, 160);
     EXPECT_STREQ(reports::reportName(reports::SieveSeries::Astm), "curva2");
     EXPECT_STREQ(reports::reportName(reports::SieveSeries::UniEn), "curva");
+    EXPECT_STREQ(reports::reportName(reports::SieveSeries::Uni), "curva");
 }
 
 TEST_F(GradingChart, SieveTableHoldsTheSievesWithinTheMaximumSizeAndGoesWithTheChart) {

@@ -19,11 +19,12 @@
 
 namespace qttest {
 
-void ProgramOnScreen::start(session::Edition edition) {
+void ProgramOnScreen::start(session::Edition edition, const std::string& database) {
     ensureApplication();
     TearDown();
     headless::Options options;
     options.edition = edition;
+    options.database = database;
     options.templateDatabase = testing_support::templateDatabaseFile();
     boxes = std::make_shared<forms::QueueMessagePort>();
     options.port = boxes;

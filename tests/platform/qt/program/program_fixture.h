@@ -21,8 +21,9 @@ namespace qttest {
 
 class ProgramOnScreen : public ::testing::Test {
 protected:
-    // Starts the program anew (a run before it ends first).
-    void start(session::Edition edition = session::Edition::Current);
+    // Starts the program anew (a run before it ends first), on a fresh copy
+    // of the supplied database or on the .sqlite file given.
+    void start(session::Edition edition = session::Edition::Current, const std::string& database = "fresh");
     void TearDown() override;
 
     // Scenario actions (menu Nuovo, answer 1, close frmStampaVapore), each

@@ -259,6 +259,47 @@ TEST_F(ReportDialogs, ListingTheDatabaseFolderKeepsItInUseForEverySave) {
     EXPECT_EQ(savedCurves(afterwards), (Curves{"PRIMA", "SECONDO", "DOPO", "TERZO"}));
 }
 
+// The name typed in the PDF dialog: it gets ".pdf" when it does not end so,
+// and a file of that name is replaced only when the user says so (Enter on
+// the question is No); one with wildcard characters is refused in words.
+// The dialog stays for another name after a refusal.
+TEST_F(ReportDialogs, SavedPdfNamesEndInPdfAndWildcardsAreRefused) {
+    struct Case {
+        const char* typed;
+        const char* saved;  // "": the dialog stays open
+        const char* asked;  // the start of the message shown, "" for none
+    };
+    for (const Case& c : {Case{"riepilogo", "riepilogo.pdf", ""}, Case{"riepilogo.v2", "riepilogo.v2.pdf", ""},
+                          Case{"Riepilogo.PDF", "Riepilogo.PDF", ""}, Case{"riepilogo", "", "Il file \""},
+                          Case{"*", "", "Il nome \"*\" contiene caratteri non ammessi"},
+                          Case{"mix?.pdf", "", "Il nome \"mix?.pdf\" contiene caratteri non ammessi"},
+                          Case{"mix[1]", "", "Il nome \"mix[1]\" contiene caratteri non ammessi"}}) {
+        SCOPED_TRACE(c.typed);
+        QStringList messages;
+        whileModal(button(*viewer, QStringLiteral("Salva PDF...")), [&](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).setDirectory(folderText);
+            messages = messagesFrom([&] { typeAndEnter(dialog, QString::fromUtf8(c.typed)); });
+            EXPECT_EQ(dialog.isVisible(), *c.saved == '\0');
+        });
+        if (*c.asked == '\0') {
+            EXPECT_TRUE(messages.isEmpty());
+        } else {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8(c.asked))) << messages[0].toStdString();
+        }
+        if (*c.saved != '\0') {
+            QFile saved(QDir(folderText).filePath(QString::fromUtf8(c.saved)));
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(saved.read(5).startsWith("%PDF-"));
+        }
+    }
+    // Nothing else was written beside the database.
+    std::set<std::string> pdfs;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (!entry.path().filename().string().starts_with("bralo.sqlite")) pdfs.insert(entry.path().filename());
+    EXPECT_EQ(pdfs, (std::set<std::string>{"riepilogo.pdf", "riepilogo.v2.pdf", "Riepilogo.PDF"}));
+}
+
 // The print dialog offers printers only: without one the user is told so
 // and sent to the PDF file.
 TEST_F(ReportDialogs, WithoutAPrinterPrintingPointsToThePdfFile) {

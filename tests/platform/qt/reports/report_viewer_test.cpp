@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "../picture_folder.h"
 #include "platform/basic/numbers.h"
@@ -170,6 +173,39 @@ TEST(ReportViewer, BlocksKeptTogetherShareASheet) {
     std::get<reports::Chart>(page.blocks[24]).keepWithNext = false;
     sheets = qtui::layoutSheets(document);
     EXPECT_TRUE(std::holds_alternative<reports::Chart>(*sheets.at(0).blocks.back().block));
+}
+
+// A zoom typed into the box and ended with Enter: a whole percentage
+// within the viewer's range is taken, anything else refused; the list of
+// zooms stays as it is.
+TEST(ReportViewer, TypedZoomIsTakenWithinTheRangeOrRefused) {
+    ensureApplication();
+    qtui::ReportViewer viewer;
+    viewer.setDocument(chartReport());
+    viewer.resize(800, 600);
+    viewer.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&viewer));
+    auto* box = viewer.findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    const int entries = box->count();
+    struct Case {
+        const char* typed;
+        int zoom;  // the zoom afterwards
+    };
+    // Each case starts from the zoom the one before left.
+    for (const Case& c : {Case{"45", 45}, Case{" 150 % ", 150}, Case{"50%", 50}, Case{"400", 400}, Case{"10", 10},
+                          Case{"5", 10}, Case{"1000", 10}, Case{"abc", 10}, Case{"12,5", 10}, Case{"", 10}}) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* edit = box->lineEdit();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, QString::fromUtf8(c.typed));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(viewer.zoom(), c.zoom);
+        EXPECT_EQ(box->currentText(), QStringLiteral("%1%").arg(c.zoom));
+        EXPECT_EQ(box->count(), entries);
+    }
 }
 
 class FrameModel : public forms::Window {

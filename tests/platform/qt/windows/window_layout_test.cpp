@@ -1,6 +1,7 @@
 // Every window of both editions, opened over a design in progress and drawn
 // by the Qt views: each one opens without an error or a question, nothing is
-// drawn past the window's edge and no two input controls overlap.
+// drawn past the window's edge, every caption stands whole in its box and
+// no two input controls overlap.
 // With KORVANE_WINDOW_SHEETS set to a folder, each window is also drawn
 // there, one picture each and four to a contact sheet, for a look at them all.
 
@@ -24,6 +25,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "platform/qt/control_widgets.h"
 #include "platform/qt/conversions.h"
 #include "platform/qt/window_view.h"
 #include "session/config.h"
@@ -127,6 +129,51 @@ std::vector<std::string> layoutFaults(const forms::Window& window, const qtui::W
     return faults;
 }
 
+// The room the caption of a control has in the window's pixels: a label's
+// box, or what the style leaves a button's caption beside its indicator or
+// inside its frame; only the part the window shows counts.
+QRect captionRoom(const QWidget& widget, const QRect& inside) {
+    QRect room;
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
+        room = label->contentsRect();
+    } else {
+        QStyleOptionButton option;
+        option.initFrom(&widget);
+        const QStyle::SubElement contents = qobject_cast<const QRadioButton*>(&widget) ? QStyle::SE_RadioButtonContents
+                                            : qobject_cast<const QCheckBox*>(&widget)  ? QStyle::SE_CheckBoxContents
+                                                                                       : QStyle::SE_PushButtonContents;
+        room = widget.style()->subElementRect(contents, &option, &widget);
+    }
+    return room.translated(widget.pos()).intersected(inside);
+}
+
+QString captionOf(const QWidget& widget) {
+    if (const auto* label = qobject_cast<const QLabel*>(&widget)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(&widget)) return button->text();
+    return {};
+}
+
+// Captions not shown whole: the lines they take in the font and with the
+// flags their widget draws them, higher or wider than their room.
+std::vector<std::string> captionFaults(const forms::Window& window, const qtui::WindowView& view) {
+    const QRect inside = qtui::pixelRect(0, 0, window.width, window.height);
+    std::vector<std::string> faults;
+    for (const auto& owned : window.controls()) {
+        const QWidget* widget = view.widgetFor(*owned);
+        if (!owned->visible || !widget) continue;
+        const QString caption = captionOf(*widget);
+        if (caption.isEmpty()) continue;
+        const QRect room = captionRoom(*widget, inside);
+        const QSize needed =
+            QFontMetrics(widget->font()).boundingRect(room, qtui::captionFlags(*widget), caption).size();
+        if (needed.width() > room.width() || needed.height() > room.height())
+            faults.push_back(owned->qualifiedName() + " \"" + qtui::fromQt(caption) + "\" non sta intero: " +
+                             std::to_string(needed.width()) + " x " + std::to_string(needed.height()) + " px in " +
+                             std::to_string(room.width()) + " x " + std::to_string(room.height()) + " px");
+    }
+    return faults;
+}
+
 // A design under way: the answers most windows read on Load.
 session::DesignState designUnderWay() {
     session::DesignState s = session::nuovoProgetto(session::DesignState{});
@@ -195,7 +242,7 @@ std::string errorShown() {
     return "";
 }
 
-TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
+TEST(WindowLayout, EveryWindowOfBothEditionsFitsShowsItsCaptionsWholeAndKeepsItsInputsApart) {
     static int argc = 1;
     static char name[] = "window_layout_tests";
     static char* argv[] = {name, nullptr};
@@ -240,6 +287,8 @@ TEST(WindowLayout, EveryWindowOfBothEditionsFitsAndKeepsItsInputsApart) {
             qtui::WindowView view(*window);
             view.resize(qtui::pixels(window->width), qtui::pixels(window->height));
             view.sync(*window);
+            for (const std::string& fault : captionFaults(*window, view))
+                ADD_FAILURE() << "[" << editionName << "] " << windowName << ": " << fault;
             for (const std::string& fault : layoutFaults(*window, view))
                 ADD_FAILURE() << "[" << editionName << "] " << windowName << ": " << fault;
             if (sheets)

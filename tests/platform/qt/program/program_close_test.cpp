@@ -1,0 +1,105 @@
+// Closing the program ends the design in progress as Nuovo does: a chart
+// left open stores its curve (asking first when one is stored), and a
+// closing step that fails is told and the program ends all the same. What
+// was stored is read from the database once the program has ended.
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/db/connection.h"
+#include "platform/forms/application.h"
+#include "program_fixture.h"
+#include "support/scratch_database.h"
+#include "support/scratch_folder.h"
+
+namespace qttest {
+namespace {
+
+class ProgramClose : public ProgramOnScreen {
+protected:
+    // From Nuovo to the chart of a design with two aggregates.
+    void roadToChart(session::Edition edition) {
+        for (const char* aggregate :
+             {"'S4', 'Sabbia', 2, 2, 4, 1.2, 3.12, 2.65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+              "5, 25, 45, 65, 82, 93, 97",
+              "'G20', 'Ghiaia', 2, 2, 20, 0.8, 6.8, 2.7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 60, "
+              "88, 98, 99, 99, 99, 99, 99, 99"})
+            act({std::string("sql INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, "
+                             "assorbimento, ModFinezza, massaVolumica, c160, c125, c100, c80, c63, c50, c40, c32, c25, "
+                             "c20, c16, c12, c8, c4, c2, c1, c0500, c0250, c0125, c0075) VALUES (") +
+                 aggregate + ")"});
+        if (edition == session::Edition::Current) {
+            roadToSummarySheet();
+        } else {
+            act({"menu Nuovo", "answer 1", "answer 1",    "answer 2",    "answer 1",         "answer 30",
+                 "answer A",   "answer S", "answer XC",   "answer XC2",  "answer N",         "answer N",
+                 "answer N",   "answer N", "answer 0.20", "answer 4",    "answer 3",         "answer 3",
+                 "answer 20",  "answer 1", "answer N",    "answer 2,65", "answer ponte sud", "answer s"});
+        }
+        act({"close frmStampaVapore", "answer 1", "answer 2", "answer S4", "answer G20"});
+        ASSERT_TRUE(isOpen("frmStampaGrafico"));
+    }
+};
+
+enum class Closing { WindowButton, MenuEsciByKeys };
+
+TEST_F(ProgramClose, TheOpenChartIsStoredBeforeTheProgramEnds) {
+    struct Case {
+        session::Edition edition;
+        Closing closing;
+        const char* before;  // a statement run before the program closes, "" none
+        const char* box;     // the start of the box shown while closing, "" none
+        const char* says;    // and what it says further on
+        bool stored;         // the chart stored under the design's name
+    };
+    for (const Case& c :
+         {Case{session::Edition::Current, Closing::WindowButton, "", "", "", true},
+          Case{session::Edition::Earlier, Closing::MenuEsciByKeys,
+               "INSERT INTO MisceleSalvate (Nome, Ordine) VALUES ('PONTE SUD', 1)",
+               "E' già presente un mix in memoria, lo si vuole sostituire ?", "", true},
+          Case{session::Edition::Current, Closing::WindowButton, "DROP TABLE MisceleSalvate",
+               "Errore: ", "Il foglio \"Curva granulometrica - PONTE SUD\" è stato chiuso con il programma", false}}) {
+        SCOPED_TRACE(std::string(c.edition == session::Edition::Current ? "corrente" : "precedente") + " " + c.before);
+        const testing_support::ScratchFolder folder;
+        const std::string database = (folder.path() / "bralo.sqlite").string();
+        std::filesystem::copy_file(testing_support::templateDatabaseFile(), database);
+        start(c.edition, database);
+        roadToChart(c.edition);
+        if (*c.before) act({std::string("sql ") + c.before});
+        showRealBoxes();
+
+        QString shown;
+        QTimer::singleShot(0, frame.get(), [this, &c] {
+            if (c.closing == Closing::WindowButton) {
+                frame->close();
+                return;
+            }
+            QTest::keyClick(frame.get(), Qt::Key_F, Qt::AltModifier);
+            QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr) << "il menu File non si apre";
+            QTest::keyClick(menu, Qt::Key_E);
+        });
+        if (*c.box) enterOnNextBox(shown);
+        QTimer timeout;
+        timeout.setSingleShot(true);
+        QObject::connect(&timeout, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        timeout.start(10000);
+        EXPECT_EQ(QApplication::exec(), 0) << "il programma non è finito";
+        if (*c.box) {
+            EXPECT_TRUE(shown.startsWith(QString::fromUtf8(c.box))) << shown.toStdString();
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.says))) << shown.toStdString();
+        }
+
+        TearDown();
+        db::Connection afterwards;
+        afterwards.open(database);
+        if (c.stored) {
+            const db::Recordset rows = afterwards.query("SELECT count(*) FROM MisceleSalvate WHERE Nome = 'PONTE SUD'");
+            EXPECT_GT(rows.rows()[0][0].toInt64(), 20);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qttest
