@@ -11,7 +11,7 @@ namespace aggregates {
 namespace {
 // A stored value is the whole text of its box or label, with a comma or a
 // point for the decimals (the sheet shows them with the locale's one).
-const basic::NumberForm sheetNumber{.point = basic::DecimalPoint::commaOrPoint, .exponent = true};
+const basic::NumberForm sheetNumber{.point = basic::DecimalPoint::commaOrPoint};
 }  // namespace
 
 void LettoreRecord::testo(const std::string& colonna, const std::string& valore) { aggiungi(colonna, valore); }
