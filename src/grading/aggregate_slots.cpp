@@ -1,8 +1,10 @@
 #include "grading/aggregate_slots.h"
 
 #include <cmath>
+#include <tuple>
 #include <utility>
 
+#include "grading/aggregate_limits.h"
 #include "grading/combination_sieves.h"
 #include "session/design_state.h"
 #include "session/session.h"
@@ -17,17 +19,26 @@ db::Recordset leggiAggregato(db::Connection& connection, const std::string& codi
     return rec;
 }
 
-std::string valoreNonNumerico(const db::Recordset& record) {
+std::string difettoInArchivio(const db::Recordset& record) {
     // An absorption may be missing: the moisture sheet says so when it needs it.
-    if (record["massaVolumica"].isNull()) return "Massa volumica";
+    if (record["massaVolumica"].isNull()) return "un valore non numerico per Massa volumica";
     const std::pair<const char*, const char*> valori[] = {{"dMax", "Diametro massimo"},
                                                           {"assorbimento", "Assorbimento"},
                                                           {"ModFinezza", "Modulo di finezza"},
                                                           {"massaVolumica", "Massa volumica"}};
     for (const auto& [colonna, nome] : valori)
-        if (!std::isfinite(record[colonna].toDouble())) return nome;
+        if (!std::isfinite(record[colonna].toDouble())) return std::string("un valore non numerico per ") + nome;
     for (int i = 0; i < numeroVagli; ++i)
-        if (!std::isfinite(record[colonnaVaglio(i)].toDouble())) return "i trattenuti cumulativi";
+        if (!std::isfinite(record[colonnaVaglio(i)].toDouble()))
+            return "un valore non numerico per i trattenuti cumulativi";
+    const std::tuple<const char*, const char*, const LimitiValore&> misure[] = {
+        {"assorbimento", "Assorbimento", limitiAssorbimento}, {"massaVolumica", "Massa volumica", limitiMassaVolumica}};
+    for (const auto& [colonna, nome, limiti] : misure) {
+        const double valore = record[colonna].toDouble();
+        if (!entroLimiti(limiti, valore))
+            return std::string("un valore non ammesso per ") + nome + " (" + basic::numberText(valore) + "; " +
+                   testoLimiti(limiti) + ")";
+    }
     return "";
 }
 

@@ -49,11 +49,13 @@ SlotAggregati& slotAggregati();
 // is a run-time error that names it.
 db::Recordset leggiAggregato(db::Connection& connection, const std::string& codice);
 
-// What keeps an archive record out of a combination: the name of its first
-// number that is none (an infinity, or no density at all, as an older
-// program stored "inf" and "nan" typed on the sheet), or "" when every
-// number the combination reads is one.
-std::string valoreNonNumerico(const db::Recordset& record);
+// What keeps an archive record out of a combination, as the words that
+// follow "ha in archivio": its first number that is none (an infinity, or
+// no density at all, as an older program stored "inf" and "nan" typed on
+// the sheet: "un valore non numerico per Massa volumica"), else an
+// absorption or a density out of its limits, with the value and the
+// limits; "" when the combination can use every number it reads.
+std::string difettoInArchivio(const db::Recordset& record);
 
 // Loads slots 0..numeroDiAggregati-1 from their records on the connection.
 // A record without a maximum size is refused naming its code (the ideal

@@ -32,15 +32,21 @@ std::string defaultDataFolder() {
     return "./";
 }
 
-Config parseIni(const std::string& content) {
-    Config values{defaultDataFolder()};
+std::vector<RigaIni> righeIni(const std::string& content) {
+    std::vector<RigaIni> righe;
     std::istringstream lines(content);
     std::string line;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         line = basic::trim(line);
-        std::string key = basic::upper(basic::parteSinistra(line, "="));
-        std::string value = basic::trim(basic::parteDestra(line, "="));
+        righe.push_back({basic::upper(basic::parteSinistra(line, "=")), basic::trim(basic::parteDestra(line, "="))});
+    }
+    return righe;
+}
+
+Config parseIni(const std::string& content) {
+    Config values{defaultDataFolder()};
+    for (const auto& [key, value] : righeIni(content)) {
         if (key == "PATH") values.PATH = value.empty() ? defaultDataFolder() : value;
         else if (key == "DB") values.DB = value.empty() ? Config{}.DB : value;
         else if (key == "DEBUG") {

@@ -32,6 +32,15 @@ struct FileIni {
 // created empty in the first folder and the defaults stay. The text may be
 // UTF-8, with or without its byte-order mark, or UTF-16 with its mark.
 FileIni leggiFileIni(const std::vector<std::string>& folders);
+// One line of an "init.ini": the key before "=" in capitals, and the value
+// after it, both without the blanks around them.
+struct RigaIni {
+    std::string chiave;
+    std::string valore;
+};
+// The lines of the text of an "init.ini" (testoDelFileIni), as the program
+// reads them.
+std::vector<RigaIni> righeIni(const std::string& content);
 // Parses the lines of an "init.ini" over the defaults; an empty PATH or DB
 // keeps its default (an empty name would make a hidden ".sqlite").
 Config parseIni(const std::string& content);

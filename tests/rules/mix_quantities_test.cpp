@@ -87,9 +87,13 @@ TEST_F(MixQuantities, WaterReducerSilicaFumeAndBinderSplit) {
         basic::Integer binder;
         const char* cementLine;
         const char* additionLine;
+        double ratio = 0.5;
     };
     const Case cases[] = {
         {0, 0, 180, 360, "Cemento : 360 kg/mc", ""},
+        // 180 l at 0.476: 378 kg of binder, 330.75 of them cement. The
+        // addition is the rest (48), not a share of the binder rounded (47).
+        {1, 0, 180, 378, "Cemento : 330 kg/mc", "CV = 48 kg/mc", 0.476},
         {1, 0, 180, 360, "Cemento : 315 kg/mc", "CV = 45 kg/mc"},
         {2, 0, 180, 360, "Cemento : 279 kg/mc", "CV = 81 kg/mc"},
         // The cement is cut to whole kg (340.2) and the addition is the rest.
@@ -107,7 +111,7 @@ TEST_F(MixQuantities, WaterReducerSilicaFumeAndBinderSplit) {
         s.slumpCent = c.reducer ? 21 : 12;  // 200 l with the reducer, else 180
         s.CenereOFumo = c.addition;
         s.valAdditivo = c.reducer;
-        s.ACRiferimento = 0.5;
+        s.ACRiferimento = c.ratio;
         ricalcolaSfondoACA();
         panel::mostraQuantita();
         EXPECT_EQ(s.qtAcqua, c.water);

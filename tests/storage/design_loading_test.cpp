@@ -277,7 +277,9 @@ TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {
 TEST_F(DesignLoading, ClosingTheSheetLeadsToTheCurveQuestion) {
     storage::rigaMix().scrivi(session::cnn1(), completeDesign(), "MIXFILE", "PONTE A");
     forms::app().runEvent([] { sheets::caricaDati("PONTE A"); });
-    forms::userClose(*forms::app().loaded("frmStampaVapore"));
+    forms::Window* sheet = forms::app().loaded("frmStampaVapore");
+    ASSERT_NE(sheet, nullptr);
+    forms::userClose(*sheet);
     EXPECT_FALSE(open("frmStampaVapore"));
     EXPECT_TRUE(open("frmQuery24"));  // no chart stored under its name
 }

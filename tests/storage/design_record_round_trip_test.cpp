@@ -177,7 +177,9 @@ TEST_F(DesignRecordRoundTrip, EveryFieldTheRecordCarriesComesBackAndNoOtherChang
                                                                      : field.get(before);
             EXPECT_EQ(field.get(loaded), expected) << name;
         }
-        forms::app().loaded("frmStampaVapore")->unload();
+        forms::Window* sheet = forms::app().loaded("frmStampaVapore");
+        ASSERT_NE(sheet, nullptr) << "no summary sheet after reloading";
+        sheet->unload();
     }
 }
 

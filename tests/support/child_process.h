@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,10 +68,16 @@ inline constexpr uid_t kNobody = 65534;
 inline constexpr gid_t kNogroup = 65534;
 
 // Runs `body` in a child process as an unprivileged user: nobody when the
-// test runs as root, else the user running it.
+// test runs as root, else the user running it. The child works in the
+// system's temporary folder: the folder the tests run in may be one that
+// only root can enter (a checkout under root's home), and the program asks
+// for its current folder.
 inline std::optional<std::string> asUnprivilegedUser(const std::function<void()>& body) {
     return inChildProcess(
         [] {
+            std::error_code error;
+            std::filesystem::current_path(std::filesystem::temp_directory_path(error), error);
+            if (error) return "no temporary folder to work in: " + error.message();
             if (::geteuid() != 0) return std::string();
             if (::setgroups(0, nullptr) != 0 || ::setgid(kNogroup) != 0 || ::setuid(kNobody) != 0)
                 return std::string("the tests run as root and cannot become the user nobody");

@@ -2,8 +2,8 @@
 // standard, counters and limits are back at their start and the panel's
 // class line is cleared in the normal colour.
 
-#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 #include "panel/panel_lines.h"
@@ -25,10 +25,13 @@ protected:
     }
 };
 
-bool carriedOver(const session::FieldRef& field) {
-    const auto carried = session::campiRiportati();
-    return std::find(carried.begin(), carried.end(), field.member) != carried.end();
-}
+// The fields a new design leaves as the previous one left them: the design
+// state's fields marked kept, and the exposure working value the guided
+// tree writes only when it asks for it.
+const std::set<std::string> kCarriedOver = {
+    "accValCE", "dimeCopriferro", "CenereOFumo", "deVaporePres",  "deVaporeVelo",    "acVapOri",
+    "CemGen",   "rckMaxScassero", "Inte2",       "slumpCentText", "valClasseEspRck", "valClasseFuoriTerra",
+};
 
 // Nuovo on a design where every field holds something else than a new
 // design gives it: the fields a design carries over keep their values,
@@ -48,8 +51,9 @@ TEST_F(NewDesign, CarriesOverItsFieldsAndStartsEveryOtherAfresh) {
     const auto after = fieldsAfterNuovo(before);
     for (const auto& field : session::designFields()) {
         const std::string name(field.name);
-        EXPECT_EQ(after.at(name), carriedOver(field) ? field.get(before) : fresh.at(name)) << name;
+        EXPECT_EQ(after.at(name), kCarriedOver.contains(name) ? field.get(before) : fresh.at(name)) << name;
     }
+    for (const std::string& name : kCarriedOver) EXPECT_TRUE(after.contains(name)) << name << " is no field";
 }
 
 // A new design starts from the program's start values but for the

@@ -10,12 +10,12 @@
 #include <system_error>
 
 #include "platform/basic/numbers.h"
-#include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
 #include "session/config.h"
 #include "session/connection.h"
+#include "session/ini_text.h"
 #include "shell/startup.h"
 #include "storage/working_database.h"
 
@@ -31,9 +31,12 @@ std::pair<std::string, std::string> splitTarget(const std::string& argument) {
     return {argument.substr(0, blank), argument.substr(blank + 1)};
 }
 
-bool hasPathLine(const std::vector<std::string>& lines) {
-    return std::ranges::any_of(
-        lines, [](const std::string& l) { return basic::upper(basic::parteSinistra(basic::trim(l), "=")) == "PATH"; });
+// Whether the program reads a PATH line in the file: its bytes as the
+// program decodes them (a byte-order mark before the first line is no part
+// of its key), its lines as the program splits them.
+bool hasPathLine(const std::string& ini) {
+    const std::vector<session::RigaIni> lines = session::righeIni(session::testoDelFileIni(ini).testo);
+    return std::ranges::any_of(lines, [](const session::RigaIni& l) { return l.chiave == "PATH"; });
 }
 
 }  // namespace
@@ -47,7 +50,8 @@ Program::Program(const Options& options) {
 
     std::string ini;
     for (const auto& l : options.iniLines) ini += l + "\n";
-    if (!hasPathLine(options.iniLines)) ini += "PATH=" + folder_.string() + "/\n";
+    const bool pathGiven = hasPathLine(ini);
+    if (!pathGiven) ini += "PATH=" + folder_.string() + "/\n";
     if (options.database != "fresh") {
         fs::path given = fs::absolute(previousFolder_ / options.database);
         if (given.extension() != ".sqlite") throw CommandError("il database deve avere estensione .sqlite");
@@ -58,10 +62,10 @@ Program::Program(const Options& options) {
     // the program makes it (creaDaModello), so it starts without the message
     // of a database just created; a PATH of the caller's, or a name the copy
     // fails on, sees the program's own start.
-    if (options.database == "fresh" && !hasPathLine(options.iniLines)) {
+    if (options.database == "fresh" && !pathGiven) {
         if (!fs::exists(options.templateDatabase))
             throw CommandError("database di partenza assente: " + options.templateDatabase);
-        const session::Config planned = session::parseIni(ini);
+        const session::Config planned = session::parseIni(session::testoDelFileIni(ini).testo);
         try {
             storage::creaDaModello(options.templateDatabase, planned.PATH + planned.DB + ".sqlite");
         } catch (const std::system_error&) {

@@ -11,19 +11,28 @@ namespace aggregates {
 namespace {
 // A stored value is the whole text of its box or label, with a comma or a
 // point for the decimals (the sheet shows them with the locale's one).
-const basic::NumberForm sheetNumber{.point = basic::DecimalPoint::commaOrPoint, .exponent = true};
+const basic::NumberForm sheetNumber{.point = basic::DecimalPoint::commaOrPoint};
 }  // namespace
 
 void LettoreRecord::testo(const std::string& colonna, const std::string& valore) { aggiungi(colonna, valore); }
 
 void LettoreRecord::intero(const std::string& colonna, long long valore) { aggiungi(colonna, valore); }
 
-void LettoreRecord::numero(const std::string& colonna, const std::string& testo, const std::string& campo) {
+std::optional<double> LettoreRecord::numero(const std::string& colonna, const std::string& testo,
+                                            const std::string& campo) {
     // A number too large for a Double reads as an infinity: no value to store.
     std::optional<double> valore = basic::wholeNumber(testo, sheetNumber);
     if (valore && !std::isfinite(*valore)) valore.reset();
     if (!valore && errore.empty()) errore = "Valore non numerico per " + campo + " : '" + testo + "'";
     aggiungi(colonna, valore.value_or(0));
+    return valore;
+}
+
+void LettoreRecord::numeroEntro(const std::string& colonna, const std::string& testo, const std::string& campo,
+                                const grading::LimitiValore& limiti) {
+    const std::optional<double> valore = numero(colonna, testo, campo);
+    if (valore && !grading::entroLimiti(limiti, *valore) && errore.empty())
+        errore = "Valore non ammesso per " + campo + " : '" + testo + "' (" + grading::testoLimiti(limiti) + ")";
 }
 
 void LettoreRecord::zero(const std::string& colonna) { aggiungi(colonna, 0.0); }
@@ -56,9 +65,9 @@ LetturaScheda leggiRecordCon(const SchedaAnalisi& scheda, VarianteRecord variant
     else l.zero("Totale");
     l.testo("serie", "UNI");
     l.numero("dMax", didascaliaDi("lblDmaxVal"), "Diametro massimo");
-    l.numero("assorbimento", testoDi("txtAssorbimentoVal"), "Assorbimento");
+    l.numeroEntro("assorbimento", testoDi("txtAssorbimentoVal"), "Assorbimento", grading::limitiAssorbimento);
     l.numero("ModFinezza", didascaliaDi("lblModuloFinezzaVal"), "Modulo di finezza");
-    l.numero("massaVolumica", testoDi("txtMassaVolumicaVal"), "Massa volumica");
+    l.numeroEntro("massaVolumica", testoDi("txtMassaVolumicaVal"), "Massa volumica", grading::limitiMassaVolumica);
 
     const auto serie = scheda.serie();
     auto vaglio = [&](int r) { return "vaglio " + std::string(serie[static_cast<std::size_t>(r - 1)].etichetta); };

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "grading/aggregate_limits.h"
 #include "platform/db/connection.h"
 
 namespace aggregates {
@@ -19,7 +20,8 @@ struct RecordAggregato {
 };
 
 // Collects a record's columns and values; the first value that is no
-// number is kept as the message for the user.
+// number, or that lies outside its limits, is kept as the message for the
+// user.
 class LettoreRecord {
 public:
     explicit LettoreRecord(RecordAggregato& record) : record_(record) {}
@@ -27,7 +29,10 @@ public:
     void testo(const std::string& colonna, const std::string& valore);
     void intero(const std::string& colonna, long long valore);
     // The typed number; `campo` names it in the message when it is none.
-    void numero(const std::string& colonna, const std::string& testo, const std::string& campo);
+    std::optional<double> numero(const std::string& colonna, const std::string& testo, const std::string& campo);
+    // Same, for a number that must lie within its limits.
+    void numeroEntro(const std::string& colonna, const std::string& testo, const std::string& campo,
+                     const grading::LimitiValore& limiti);
     void zero(const std::string& colonna);
 
     std::string errore;
@@ -37,7 +42,8 @@ private:
     RecordAggregato& record_;
 };
 
-// Either the row, or the message that names the value that is no number.
+// Either the row, or the message that names the value that is no number
+// or is out of its limits.
 struct LetturaScheda {
     std::optional<RecordAggregato> record;
     std::string errore;

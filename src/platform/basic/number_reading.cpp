@@ -1,7 +1,7 @@
 // The one reader of typed numbers: a scanner that takes only digits, one
-// decimal point, a sign and (where asked) an exponent, so that no special
-// value ("inf", "nan") or hexadecimal number ever reads as a number, and a
-// conversion of what it took.
+// decimal point, a sign and an exponent, so that no special value ("inf",
+// "nan") or hexadecimal number ever reads as a number, and a conversion of
+// what it took.
 
 #include <algorithm>
 #include <charconv>
@@ -21,8 +21,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct Rules {
     std::string_view points;  // the characters that count as the decimal point
-    bool exponent;
-    bool skipBlanks;  // the leading-number rule skips blanks wherever they stand
+    bool skipBlanks;          // the leading-number rule skips blanks wherever they stand
 };
 
 // What the scanner took: the sign, the digits with "." for the point, and
@@ -38,18 +37,27 @@ struct Scanned {
 // Exponents beyond this are out of every Double's reach either way.
 constexpr long long exponentLimit = 1'000'000'000;
 
-// An exponent: "e" or "E", a sign, digits. Returns where it ends, or `at`
+bool isExponentLetter(char c) { return c == 'e' || c == 'E' || c == 'd' || c == 'D'; }
+
+// An exponent: "E" or "D" in either case, a sign, digits (blanks skipped
+// between them where the rules skip blanks). Returns where it ends, or `at`
 // when there is none.
-std::size_t scanExponent(std::string_view text, std::size_t at, long long& exponent) {
-    if (at >= text.size() || (text[at] != 'e' && text[at] != 'E')) return at;
+std::size_t scanExponent(std::string_view text, std::size_t at, const Rules& rules, long long& exponent) {
+    if (at >= text.size() || !isExponentLetter(text[at])) return at;
     std::size_t i = at + 1;
+    const auto skip = [&] {
+        while (rules.skipBlanks && i < text.size() && isValBlank(text[i])) ++i;
+    };
+    skip();
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    const std::size_t first = i;
+    bool digits = false;
     long long value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i)
+    for (skip(); i < text.size() && isDigit(text[i]); ++i, skip()) {
+        digits = true;
         if (value < exponentLimit) value = value * 10 + (text[i] - '0');
-    if (i == first) return at;
+    }
+    if (!digits) return at;
     exponent = negative ? -value : value;
     return i;
 }
@@ -74,7 +82,7 @@ Scanned scan(std::string_view text, const Rules& rules) {
         }
         started = true;
     }
-    if (rules.exponent && s.digits) i = scanExponent(text, i, s.exponent);
+    if (s.digits) i = scanExponent(text, i, rules, s.exponent);
     s.end = i;
     return s;
 }
@@ -101,8 +109,8 @@ double value(const Scanned& s) {
     return s.negative ? -magnitude : magnitude;
 }
 
-constexpr Rules leading{".", false, true};
-constexpr Rules leadingComma{",.", false, true};
+constexpr Rules leading{".", true};
+constexpr Rules leadingComma{",.", true};
 
 double finite(double v) {
     if (std::isinf(v)) throw OverflowError();
@@ -124,7 +132,7 @@ std::optional<double> wholeNumber(std::string_view text, NumberForm form) {
     std::string_view points = form.point == DecimalPoint::point ? "." : ",.";
     if (form.point == DecimalPoint::locale) points = std::string_view(&separator, 1);
     const std::string trimmed = trim(text);
-    const Scanned s = scan(trimmed, {points, form.exponent, false});
+    const Scanned s = scan(trimmed, {points, false});
     if (!s.digits || s.end != trimmed.size()) return std::nullopt;
     return value(s);
 }

@@ -34,14 +34,16 @@ public:
 using Integer = std::int16_t;
 
 // The one reader of numbers typed by the user, in two rules. Whatever the
-// rule, a number is digits with at most one decimal point: the words of
-// special values ("inf", "nan", "Infinity"), hexadecimal numbers and every
-// other text are no number.
+// rule, a number is digits with at most one decimal point, then perhaps an
+// exponent written with E or D in either case ("1e3", "2,5D-1"): the words
+// of special values ("inf", "nan", "Infinity"), hexadecimal numbers and
+// every other text are no number.
 
 // The leading-number rule: the number at the start of the text. Blanks are
 // skipped wherever they stand, "." is the decimal point, reading stops at
-// the first other character, no digits gives 0. A magnitude too large for a
-// Double raises OverflowError; one too small reads 0.
+// the first other character (an "e" with no exponent digits after it
+// included), no digits gives 0. A magnitude too large for a Double raises
+// OverflowError; one too small reads 0.
 double val(std::string_view text);
 // Same, with "," counting as the decimal point too.
 double valComma(std::string_view text);
@@ -59,13 +61,12 @@ enum class DecimalPoint {
 };
 struct NumberForm {
     DecimalPoint point = DecimalPoint::point;
-    bool exponent = false;  // an exponent may follow: "1,5E3", "2e-1"
 };
 // The whole-text rule ("is this numeric"): spaces around the number, a
-// sign, digits with at most one decimal point, the exponent where the form
-// takes one, and nothing else; no value for any other text. A magnitude too
-// large for a Double reads as the infinity of its sign (out of every range;
-// never a value to store), one too small as 0.
+// sign, digits with at most one decimal point, an exponent, and nothing
+// else; no value for any other text. A magnitude too large for a Double
+// reads as the infinity of its sign (out of every range; never a value to
+// store), one too small as 0.
 std::optional<double> wholeNumber(std::string_view text, NumberForm form = {});
 
 // Rounds halves to the even neighbour into a 16-bit Integer; a result

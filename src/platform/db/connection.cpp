@@ -9,6 +9,8 @@
 #include <mutex>
 #include <set>
 
+#include "platform/db/wal_index_in_memory.h"
+
 namespace db {
 
 namespace {
@@ -187,6 +189,13 @@ void Connection::apriInLettura(const std::string& path) {
         if (byteIntestazione(19) == 2) return;
         close();
     }
+    // A log without its index, as a copy that left the index out: a
+    // program writing the log would have made the index, so nobody is, and
+    // the engine reads the log with an index of the connection's own
+    // instead of making the file (which a folder that may only be read
+    // refuses).
+    if (std::filesystem::exists(path + "-wal", nessuno) && !std::filesystem::exists(path + "-shm", nessuno))
+        return apri(path, SQLITE_OPEN_READONLY, path, fileSystemIndiceInMemoria());
     apri(path, SQLITE_OPEN_READONLY, path);
 }
 
@@ -195,10 +204,10 @@ void Connection::openInMemory() {
     apri(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, ":memory:");
 }
 
-void Connection::apri(const std::string& nome, int modo, const std::string& path) {
+void Connection::apri(const std::string& nome, int modo, const std::string& path, const char* fileSystem) {
     // A connection is used by one thread at a time: the engine's own locks
     // around every call would only cost time.
-    if (sqlite3_open_v2(nome.c_str(), &handle_, modo | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(nome.c_str(), &handle_, modo | SQLITE_OPEN_NOMUTEX, fileSystem) != SQLITE_OK) {
         const int code = handle_ ? sqlite3_extended_errcode(handle_) : SQLITE_NOMEM;
         Causa causa = causaErrore(code, handle_ ? sqlite3_errmsg(handle_) : "", path,
                                   handle_ ? sqlite3_system_errno(handle_) : 0);

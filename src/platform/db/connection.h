@@ -32,8 +32,9 @@ public:
     // makes its journal and the files of the log), is opened for reading
     // only, in a way that makes nothing beside it: a file in write-ahead-log
     // mode without a log beside it is read as it stands (nobody who may not
-    // write it can change it meanwhile), any other through the engine's
-    // locks. Files of the log that a session which could only read left
+    // write it can change it meanwhile), one with a log but without the
+    // log's index through the log with the index in memory, any other
+    // through the engine's locks. Files of the log that a session which could only read left
     // without the owner's write bit get it back once the database may be
     // written, as the engine needs it to write.
     void open(const std::string& path);
@@ -82,7 +83,7 @@ public:
     void usaRegistroAnticipato();
 
 private:
-    void apri(const std::string& nome, int modo, const std::string& path);
+    void apri(const std::string& nome, int modo, const std::string& path, const char* fileSystem = nullptr);
     void apriInLettura(const std::string& path);
     // Whether a new open would let the engine write the file.
     bool scriverebbe() const;

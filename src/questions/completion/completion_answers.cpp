@@ -56,9 +56,9 @@ void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
                       basic::numberText(s.dMax) + "mm\rRinserire un il codice corretto");
         return;
     }
-    if (const std::string valore = grading::valoreNonNumerico(record); !valore.empty()) {
-        forms::msgBox("L'aggregato " + record["codice"].toText() + " ha in archivio un valore non numerico per " +
-                      valore + ":\rcorreggerlo dal menu Aggregati oppure inserire un altro codice");
+    if (const std::string difetto = grading::difettoInArchivio(record); !difetto.empty()) {
+        forms::msgBox("L'aggregato " + record["codice"].toText() + " ha in archivio " + difetto +
+                      ":\rcorreggerlo dal menu Aggregati oppure inserire un altro codice");
         return;
     }
     if (s.contaAggregati < 1 || s.contaAggregati > 6) return;

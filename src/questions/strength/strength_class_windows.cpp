@@ -2,14 +2,12 @@
 // and impermeability.
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
-#include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/strength/strength_rows.h"
@@ -27,24 +25,10 @@ using wizard::QuestionRow;
 using wizard::Via;
 
 // The whole text as a number, as the conversion of a typed text to a number
-// takes it: blanks around it, a sign, digits with a point or a comma. Any
-// other text is no number.
+// takes it: blanks around it, a sign, digits with a point or a comma, an
+// exponent. Any other text is no number.
 std::optional<double> numeroIntero(const std::string& testo) {
-    const std::string t = basic::trim(testo);
-    std::size_t i = (!t.empty() && (t[0] == '+' || t[0] == '-')) ? 1 : 0;
-    bool cifre = false, separatore = false;
-    for (; i < t.size(); ++i) {
-        const auto c = static_cast<unsigned char>(t[i]);
-        if (std::isdigit(c)) {
-            cifre = true;
-        } else if ((c == '.' || c == ',') && !separatore) {
-            separatore = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (!cifre) return std::nullopt;
-    return basic::valCommaOrInfinity(t);
+    return basic::wholeNumber(testo, {.point = basic::DecimalPoint::commaOrPoint});
 }
 
 bool inElenco(const std::vector<std::string>& elenco, const std::string& testo) {

@@ -239,4 +239,14 @@ TEST_F(SaveTest, SpecialValuesAreRefusedInEveryNumberBoxOfBothSheets) {
     EXPECT_EQ(rows(), 1);
 }
 
+// A density or an absorption no aggregate can have never reaches the
+// archive, from either sheet.
+TEST_F(SaveTest, ImpossibleDensitiesAndAbsorptionsAreRefusedOnBothSheets) {
+    testing_support::expectImpossibleFiguresRefusedBySave(completeGramsEN("N1", "Sabbia"), port(), rows);
+    EXPECT_EQ(stored("N1")["massaVolumica"].toDouble(), 8);
+    session::cnn1().execute("DELETE FROM aggregati");
+    testing_support::expectImpossibleFiguresRefusedBySave(completeCumulativeASTM("N2"), port(), rows);
+    EXPECT_EQ(stored("N2")["assorbimento"].toDouble(), 100);
+}
+
 }  // namespace

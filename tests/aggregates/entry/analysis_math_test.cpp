@@ -30,9 +30,9 @@ TEST(AnalysisMath, ReadingTypedAndShownNumbers) {
         bool accepted;
     };
     const Case cases[] = {
-        {"0", 0, true},    {"12,5", 12.5, true}, {"12.5", 12.5, true}, {"7 g", 7, true},
-        {"0.0", 0, false}, {"00", 0, false},     {" ", 0, false},      {"-3", -3, false},
-        {"abc", 0, false}, {"", 0, false},       {"0,5", 0.5, true},
+        {"0", 0, true},     {"12,5", 12.5, true}, {"12.5", 12.5, true}, {"7 g", 7, true},  {"0.0", 0, false},
+        {"00", 0, false},   {" ", 0, false},      {"-3", -3, false},    {"abc", 0, false}, {"", 0, false},
+        {"0,5", 0.5, true}, {"2,5e1", 25, true},  {"1e-400", 0, false},
     };
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(leggiNumero(c.text), c.value) << c.text;

@@ -187,4 +187,8 @@ TEST_F(Save2014Test, SpecialValuesAreRefusedInEveryNumberBox) {
     EXPECT_EQ(rows(), 1);
 }
 
+TEST_F(Save2014Test, ImpossibleDensitiesAndAbsorptionsAreRefused) {
+    testing_support::expectImpossibleFiguresRefusedBySave(completeSand("S1"), port(), rows);
+}
+
 }  // namespace

@@ -21,7 +21,7 @@ struct ValCase {
 TEST(Val, ReadsTheLeadingNumber) {
     const ValCase cases[] = {
         {"", 0},    {"abc", 0},  {" 3.5x", 3.5}, {"1 2", 12},    {"\t-4", -4},     {"- 3", -3}, {"+7", 7},
-        {"3,5", 3}, {".5", 0.5}, {"5.", 5},      {"1.2.3", 1.2}, {"--3", 0},       {"3-4", 3},  {"1e3", 1},
+        {"3,5", 3}, {".5", 0.5}, {"5.", 5},      {"1.2.3", 1.2}, {"--3", 0},       {"3-4", 3},  {"1e3", 1000},
         {"-", 0},   {".", 0},    {"12abc", 12},  {"0045", 45},   {" 2 . 5 ", 2.5}, {"-0", 0},
     };
     for (const auto& c : cases) {
@@ -29,8 +29,24 @@ TEST(Val, ReadsTheLeadingNumber) {
     }
 }
 
+// An exponent is written with E or D in either case; blanks are skipped in
+// it as anywhere else, and an "e" without digits ends the number.
+TEST(Val, TakesAnExponentWrittenWithEOrD) {
+    const ValCase cases[] = {
+        {"5e-1", 0.5},   {"4E-1 kg/l", 0.4}, {"1d3", 1000},   {"1D-2", 0.01}, {"-1.5E+2", -150}, {" 2 e - 1", 0.2},
+        {"5.e1", 50},    {".5e1", 5},        {"2e", 2},       {"2e+", 2},     {"2ex", 2},        {"2e.5", 2},
+        {"1e3e4", 1000}, {"e3", 0},          {"0e999999", 0}, {"1e-400", 0},  {"3,5e2", 3},      {"7d", 7},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(basic::val(c.text), c.expected) << '"' << c.text << '"';
+    }
+    EXPECT_THROW(basic::val("1e400"), basic::OverflowError);
+    EXPECT_THROW(basic::val("1d99999999999999999999"), basic::OverflowError);
+}
+
 TEST(Val, CommaVariantTakesCommaAsPoint) {
-    const ValCase cases[] = {{"3,5", 3.5}, {" 0,45 ", 0.45}, {"1,2,3", 1.2}, {"7.25", 7.25}, {"x,5", 0}};
+    const ValCase cases[] = {{"3,5", 3.5},   {" 0,45 ", 0.45}, {"1,2,3", 1.2},
+                             {"7.25", 7.25}, {"x,5", 0},       {"3,5e2", 350}};
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(basic::valComma(c.text), c.expected) << '"' << c.text << '"';
     }
@@ -51,7 +67,7 @@ TEST(Val, ForARangeCheckTooLargeIsAnInfinityOfItsSign) {
         double expected;
     };
     for (const Case& c : {Case{huge, inf}, Case{"  -" + huge + "abc", -inf}, Case{"+" + huge, inf}, Case{"." + huge, 1},
-                          Case{"12,5", 12}, Case{"abc", 0}}) {
+                          Case{"12,5", 12}, Case{"abc", 0}, Case{"1e400", inf}, Case{"-1D400", -inf}}) {
         EXPECT_EQ(basic::valOrInfinity(c.text), c.expected) << c.text.substr(0, 12);
     }
     EXPECT_EQ(basic::valCommaOrInfinity("-" + huge + ",5"), -inf);
@@ -62,7 +78,7 @@ TEST(WholeNumber, TakesOnlyANumberWithBlanksAround) {
     const double inf = std::numeric_limits<double>::infinity();
     const std::optional<double> none;
     const basic::NumberForm point{};
-    const basic::NumberForm sheet{.point = basic::DecimalPoint::commaOrPoint, .exponent = true};
+    const basic::NumberForm sheet{.point = basic::DecimalPoint::commaOrPoint};
     const basic::NumberForm locale{.point = basic::DecimalPoint::locale};
     struct Case {
         const char* text;
@@ -73,15 +89,16 @@ TEST(WholeNumber, TakesOnlyANumberWithBlanksAround) {
         {"2.5", point, 2.5},      {" -2 ", point, -2},   {"+.5", point, 0.5},
         {"5.", point, 5},         {"2,5", point, none},  {"1 2", point, none},
         {"- 2", point, none},     {"", point, none},     {"  ", point, none},
-        {".", point, none},       {"-", point, none},    {"1e3", point, none},
+        {".", point, none},       {"-", point, none},    {"1e3", point, 1000},
         {"2x", point, none},      {"1,5", sheet, 1.5},   {" 2.65 ", sheet, 2.65},
         {"0", sheet, 0},          {"-2", sheet, -2},     {"1,5E2", sheet, 150},
         {"2e-1", sheet, 0.2},     {"1e+3", sheet, 1000}, {"1e", sheet, none},
         {"1e+", sheet, none},     {"e3", sheet, none},   {"1,2,3", sheet, none},
         {"2,65 kg", sheet, none}, {"7 g", sheet, none},  {"1e309", sheet, inf},
         {"-1e309", sheet, -inf},  {"1e-400", sheet, 0},  {"0.001e311", sheet, 1e308},
-        {"5,5", locale, 5.5},     {"5.5", locale, none}, {"1e3", locale, none},
-        {"-0", point, 0},
+        {"5,5", locale, 5.5},     {"5.5", locale, none}, {"1e3", locale, 1000},
+        {"-0", point, 0},         {"1D3", point, 1000},  {"2,5d-1", sheet, 0.25},
+        {"1 e3", point, none},    {"1e 3", point, none}, {"1e3x", point, none},
     };
     for (const Case& c : cases) EXPECT_EQ(basic::wholeNumber(c.text, c.form), c.expected) << '"' << c.text << '"';
     basic::setDecimalSeparator('.');
@@ -97,7 +114,7 @@ TEST(WholeNumber, TakesOnlyANumberWithBlanksAround) {
 // the whole-text rule refuses them.
 TEST(SpecialValues, AreNoNumbersForAnyReader) {
     const basic::NumberForm forms[] = {
-        {}, {.point = basic::DecimalPoint::commaOrPoint, .exponent = true}, {.point = basic::DecimalPoint::locale}};
+        {}, {.point = basic::DecimalPoint::commaOrPoint}, {.point = basic::DecimalPoint::locale}};
     for (const char* word : testing_support::paroleSpeciali) {
         EXPECT_EQ(basic::val(word), 0) << word;
         EXPECT_EQ(basic::valComma(word), 0) << word;
@@ -166,8 +183,9 @@ struct BooleanCase {
 
 TEST(ToBoolean, AcceptsWordsAndNumbers) {
     const BooleanCase cases[] = {
-        {"True", true}, {"false", false}, {" TRUE ", true}, {"FaLsE", false}, {"0", false}, {"1", true},
-        {"-1", true},   {"2.5", true},    {"0.0", false},   {" 0 ", false},   {".5", true}, {"-0", false},
+        {"True", true}, {"false", false}, {" TRUE ", true}, {"FaLsE", false}, {"0", false},
+        {"1", true},    {"-1", true},     {"2.5", true},    {"0.0", false},   {" 0 ", false},
+        {".5", true},   {"-0", false},    {"1e3", true},    {"0E5", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(basic::toBoolean(c.text), c.expected) << '"' << c.text << '"';
@@ -180,7 +198,7 @@ TEST(ToBoolean, ANumberTooLargeForADoubleIsNotZero) {
 }
 
 TEST(ToBoolean, RejectsAnythingElse) {
-    const char* cases[] = {"", "   ", "abc", "1x", "1,5", "yes", "1 2", ".", "-", "Truex", "1e3"};
+    const char* cases[] = {"", "   ", "abc", "1x", "1,5", "yes", "1 2", ".", "-", "Truex", "1e"};
     for (const char* text : cases) {
         EXPECT_THROW(basic::toBoolean(text), basic::TypeMismatchError) << '"' << text << '"';
     }

@@ -1,6 +1,6 @@
-// Numbers far too long for any range, typed into every box of every window
-// of both editions: refused, or taken, like any other number out of range,
-// and never an overflow error.
+// Numbers far too large for any range, written out or with an exponent,
+// typed into every box of every window of both editions: refused, or taken,
+// like any other number out of range, and never an overflow error.
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,8 @@ using forms::Control;
 using forms::ControlKind;
 
 const std::string kDigits(400, '9');
-const std::vector<std::string> kHugeNumbers{kDigits, "-" + kDigits, kDigits + ",5", " " + kDigits + "abc"};
+const std::vector<std::string> kHugeNumbers{kDigits, "-" + kDigits, kDigits + ",5", " " + kDigits + "abc",
+                                            "1e400", "-1D400",      "2,5e400"};
 
 // What the windows read on Load, for a design well under way.
 void designUnderWay() {

@@ -257,6 +257,52 @@ TEST_P(ReadOnlyDatabase, ADesignRunsUntilItMustWrite) {
         GTEST_SKIP() << *skipped;
 }
 
+// A copy of a database in log mode that left the log's index out (the
+// -shm file), where the engine could not make the index (a folder that may
+// only be read) or should not (a file that may only be read): the start is
+// read-only, the designs in the log are listed and loaded, and nothing is
+// made beside it.
+TEST_P(ReadOnlyDatabase, ALogWithoutItsIndexIsReadAndListed) {
+    const session::Edition edition = GetParam();
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const bool folderReadOnly : {true, false}) {
+                SCOPED_TRACE(folderReadOnly ? "folder read-only" : "file read-only");
+                testing_support::ScratchFolder own;
+                const fs::path original = workingCopy(own.path() / "originale", "wal");
+                const fs::path folder = own.path() / "copia";
+                const fs::path database = folder / "bralo.sqlite";
+                fs::create_directories(folder);
+                // A design that only the log holds when the copy is taken.
+                sqlite3* handle = nullptr;
+                ASSERT_EQ(sqlite3_open_v2(original.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(handle,
+                                       "PRAGMA wal_autocheckpoint = 0; CREATE TEMP TABLE riga AS SELECT * FROM "
+                                       "MIXFILE; UPDATE riga SET NOMEMIX = 'PONTE LOG'; INSERT INTO MIXFILE "
+                                       "SELECT * FROM riga",
+                                       nullptr, nullptr, nullptr),
+                          SQLITE_OK);
+                fs::copy_file(original, database);
+                fs::copy_file(original.string() + "-wal", database.string() + "-wal");
+                sqlite3_close(handle);
+                if (folderReadOnly) setMode(folder, 0555);
+                else setMode(database, 0444);
+
+                runScript(edition, database,
+                          "expect message ~ " + announcement(database) +
+                              "\n"
+                              "menu Carica\n"
+                              "expect frmElenco.List1.Items = PONTE LOG|PONTE SUD\n"
+                              "pick frmElenco.List1 PONTE LOG\n"
+                              "click frmElenco.cmdConferm\n"
+                              "expect report frmStampaVapore ~ \\rMix Design: PONTE LOG\\r\n",
+                          templateCopy().string());
+                EXPECT_EQ(namesIn(folder), (std::set<std::string>{"bralo.sqlite", "bralo.sqlite-wal"}));
+                setMode(folder, 0755);
+            }
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
 // A session of an earlier release left the files of the log with the
 // database's read-only bits: once the database may be written, changes go
 // through all the same.

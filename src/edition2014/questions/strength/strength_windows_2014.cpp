@@ -34,7 +34,7 @@ const char* classiMostrate() {
 }
 
 // A typed text as the platform converts it to a number: the decimal
-// separator of the user's locale, no exponent.
+// separator of the user's locale.
 std::optional<double> numeroLocale(const std::string& testo) {
     return basic::wholeNumber(testo, {.point = basic::DecimalPoint::locale});
 }
