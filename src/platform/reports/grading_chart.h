@@ -15,10 +15,8 @@
 
 namespace reports {
 
-// "curva" draws the UNI EN series, "curva2" the ASTM series.
+// The sieve series a chart draws.
 enum class SieveSeries { UniEn, Astm };
-
-const char* reportName(SieveSeries series);
 
 // What the chart takes from the program beyond its rows.
 struct DatiGrafico {

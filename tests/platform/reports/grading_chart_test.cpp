@@ -96,8 +96,6 @@ TEST_F(GradingChart, CurvesOnALogarithmicSieveAxis) {
     const auto astm = blocchi<reports::Chart>(astmChart.pages[0]);
     EXPECT_EQ(astm.at(0)->x.min, 0.075);
     EXPECT_EQ(astm.at(0)->x.max, 100);
-    EXPECT_STREQ(reports::reportName(reports::SieveSeries::Astm), "curva2");
-    EXPECT_STREQ(reports::reportName(reports::SieveSeries::UniEn), "curva");
 }
 
 TEST_F(GradingChart, SieveTableHoldsTheSievesWithinTheMaximumSizeAndGoesWithTheChart) {
