@@ -13,7 +13,6 @@ namespace session {
 // The design connection (opened by Nuovo, Carica, Aggregati, loading and
 // printing a design). Using it before it is opened is a run-time error.
 db::Connection& cnn1();
-bool designConnectionOpen();
 // Opens the design connection on the configured database, releasing the
 // previous one; an open one that a new open would only repeat is kept.
 void apriConnessioneDesign();
