@@ -58,10 +58,6 @@ constexpr std::array<std::string_view, 12> dMaxASTM{"8",    "9.52", "13.2", "16"
 std::span<const Setaccio> serieSetacciEN() { return en; }
 std::span<const Setaccio> serieSetacciASTM() { return astm; }
 
-std::span<const Setaccio> serieSetacci(basic::Integer tipoVagli) {
-    return tipoVagli == serieUNIEN ? serieSetacciEN() : serieSetacciASTM();
-}
-
 std::string colonna(char famiglia, const Setaccio& setaccio) {
     if (famiglia == 'i' && setaccio.suffisso == "125") return "i120";
     return famiglia + std::string(setaccio.suffisso);

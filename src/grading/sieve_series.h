@@ -27,8 +27,6 @@ struct Setaccio {
 
 std::span<const Setaccio> serieSetacciEN();    // 23 rows, 160 to 0.063 mm
 std::span<const Setaccio> serieSetacciASTM();  // 20 rows, 100 to 0.075 mm
-// The series of a TipoVagli: 2 UNI EN, any other value ASTM.
-std::span<const Setaccio> serieSetacci(basic::Integer tipoVagli);
 
 // The record column of a row for one family: 'g' grams, 'p' partial %,
 // 'c' cumulative %, 'i' passing %. The passing column of suffix 125 is

@@ -155,18 +155,6 @@ std::string FieldRef::get(const DesignState& state) const {
     return std::visit(Text{state}, member);
 }
 
-void FieldRef::set(DesignState& state, std::string_view text) const {
-    struct Assign {
-        DesignState& s;
-        std::string_view t;
-        void operator()(Integer DesignState::*m) const { s.*m = basic::toInteger(basic::val(t)); }
-        void operator()(double DesignState::*m) const { s.*m = basic::val(t); }
-        void operator()(std::string DesignState::*m) const { s.*m = std::string(t); }
-        void operator()(bool DesignState::*m) const { s.*m = basic::toBoolean(t); }
-    };
-    std::visit(Assign{state, text}, member);
-}
-
 std::span<const FieldRef> designFields() { return fields; }
 
 const FieldRef* findField(std::string_view name) {

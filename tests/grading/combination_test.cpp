@@ -38,7 +38,8 @@ TEST(CombinationSieves, PositionsAndSizesOfBothSeries) {
         int indice;
     };
     for (const Ricerca& r : {Ricerca{2, 160, 0}, Ricerca{2, 0.075, 19}, Ricerca{1, 0.075, 19}, Ricerca{1, 31.5, 5},
-                             Ricerca{2, 31.5, 0}, Ricerca{1, 32, 0}, Ricerca{0, 9.52, 10}, Ricerca{2, 14, 0}}) {
+                             Ricerca{2, 31.5, 0}, Ricerca{1, 32, 0}, Ricerca{0, 9.52, 10}, Ricerca{2, 14, 0},
+                             Ricerca{2, std::nextafter(0.075, 1.0), 0}}) {  // exact, no tolerance
         EXPECT_EQ(dimensioniNum(r.dimensione, r.tipo), r.indice) << r.tipo << "/" << r.dimensione;
     }
     EXPECT_EQ(colonnaVaglio(7), "c32");

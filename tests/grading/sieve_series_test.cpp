@@ -21,8 +21,6 @@ TEST(SieveSeries, BothSeriesCoarsestFirstWithTenFinenessRows) {
     }
     EXPECT_EQ(grading::serieSetacciEN().size(), 23u);
     EXPECT_EQ(grading::serieSetacciASTM().size(), 20u);
-    EXPECT_EQ(grading::serieSetacci(grading::serieUNIEN).size(), 23u);
-    EXPECT_EQ(grading::serieSetacci(grading::serieASTM).size(), 20u);
 }
 
 TEST(SieveSeries, RowSizeByIndexIsZeroOutsideTheSeries) {
@@ -62,8 +60,11 @@ TEST(SieveSeries, MaximumSizesAreSievesOfTheirSeries) {
     EXPECT_EQ(grading::diametriMassimi(grading::serieASTM).size(), 12u);
     // Any series other than UNI EN offers the ASTM sizes.
     EXPECT_EQ(grading::diametriMassimi(0).size(), 12u);
-    for (auto tipo : {grading::serieUNIEN, grading::serieASTM}) {
-        const auto serie = grading::serieSetacci(tipo);
+    const struct {
+        basic::Integer tipo;
+        std::span<const Setaccio> serie;
+    } perTipo[] = {{grading::serieUNIEN, grading::serieSetacciEN()}, {grading::serieASTM, grading::serieSetacciASTM()}};
+    for (const auto& [tipo, serie] : perTipo) {
         for (std::string_view d : grading::diametriMassimi(tipo)) {
             const double mm = std::stod(std::string(d));
             EXPECT_TRUE(std::ranges::any_of(serie, [mm](const Setaccio& s) { return s.dimensione == mm; })) << d;

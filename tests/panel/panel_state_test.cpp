@@ -4,6 +4,7 @@
 #include "panel/panel_lines.h"
 #include "panel_fixture.h"
 #include "session/design_fields.h"
+#include "support/field_values.h"
 
 namespace {
 
@@ -11,14 +12,9 @@ using session::designState;
 
 // Every limit and every other field set to something no method writes.
 void fillState() {
-    for (const auto& field : session::designFields()) {
-        switch (field.kind()) {
-        case session::FieldKind::Integer: field.set(designState(), "7"); break;
-        case session::FieldKind::Double: field.set(designState(), "0.45"); break;
-        case session::FieldKind::String: field.set(designState(), "x"); break;
-        case session::FieldKind::Boolean: field.set(designState(), "True"); break;
-        }
-    }
+    for (const auto& field : session::designFields())
+        testing_support::scriviCampo(designState(), field.member,
+                                     {.intero = 7, .reale = 0.45, .testo = "x", .flag = true});
 }
 
 // The names of the fields whose text differs from the snapshot.

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <variant>
 
 #include "edition2014/mix/design_row.h"
 #include "platform/forms/application.h"
@@ -14,12 +15,12 @@
 #include "sheets/design_loading.h"
 #include "storage/design_record.h"
 #include "storage_fixture.h"
+#include "support/field_values.h"
 
 namespace storagetest {
 namespace {
 
 using session::DesignState;
-using session::FieldKind;
 
 struct Edition {
     const char* name;
@@ -117,14 +118,8 @@ DesignState savedDesign(const Edition& e) {
 // saved design holds.
 DesignState designBefore() {
     DesignState s;
-    for (const session::FieldRef& field : session::designFields()) {
-        switch (field.kind()) {
-        case FieldKind::Integer: field.set(s, "-1"); break;
-        case FieldKind::Double: field.set(s, "-0.5"); break;
-        case FieldKind::String: field.set(s, "prima"); break;
-        case FieldKind::Boolean: field.set(s, "False"); break;
-        }
-    }
+    for (const session::FieldRef& field : session::designFields())
+        testing_support::scriviCampo(s, field.member, {.intero = -1, .reale = -0.5, .testo = "prima", .flag = false});
     return s;
 }
 
@@ -161,7 +156,7 @@ TEST_F(DesignRecordRoundTrip, EveryFieldTheRecordCarriesComesBackAndNoOtherChang
         for (const std::string& name : fields) {
             const session::FieldRef& field = *session::findField(name);
             EXPECT_NE(field.get(saved), field.get(before)) << name;
-            if (field.kind() == FieldKind::Boolean) continue;
+            if (testing_support::campoFlag(field.member)) continue;
             const auto [it, distinct] = holder.emplace(field.get(saved), name);
             EXPECT_TRUE(distinct) << name << " holds the value of " << it->second;
         }
@@ -276,7 +271,7 @@ TEST_F(DesignRecordRoundTrip, EachFlagComesBackOnItsOwn) {
     for (const Edition& e : kEditions) {
         std::set<std::string> flags;
         for (const std::string& name : carried(e))
-            if (session::findField(name)->kind() == FieldKind::Boolean) flags.insert(name);
+            if (testing_support::campoFlag(session::findField(name)->member)) flags.insert(name);
         std::set<std::string> switched;
         for (const Switch& sw : switches) switched.insert(sw.flag);
         EXPECT_EQ(switched, flags) << e.name;
@@ -288,9 +283,10 @@ TEST_F(DesignRecordRoundTrip, EachFlagComesBackOnItsOwn) {
             save(e, saved);
             // Each flag in memory the other way round: the reload must set it.
             DesignState loaded = designBefore();
-            for (const std::string& flag : flags)
-                session::findField(flag)->set(loaded,
-                                              session::findField(flag)->get(saved) == "True" ? "False" : "True");
+            for (const std::string& flag : flags) {
+                const auto membro = std::get<bool DesignState::*>(session::findField(flag)->member);
+                loaded.*membro = !(saved.*membro);
+            }
             e.record().leggi(session::cnn1().query("SELECT * FROM MIXFILE"), loaded);
             for (const std::string& flag : flags)
                 EXPECT_EQ(session::findField(flag)->get(loaded), session::findField(flag)->get(saved)) << flag;

@@ -114,7 +114,7 @@ TEST_F(SavePrint, DetailsAskedKeepThePanelAndLeadToTheCurveQuestion) {
     EXPECT_TRUE(open("frmStampaVapore"));
     EXPECT_TRUE(forms::app().loaded("frmStampaVapore")->maximized);
     EXPECT_NE(reportText("frmStampaVapore").find("Mix Design: PONTE"), std::string::npos);
-    EXPECT_TRUE(session::designConnectionOpen());
+    EXPECT_TRUE(session::cnn1().isOpen());
 
     forms::userClose(*forms::app().loaded("frmStampaVapore"));
     EXPECT_TRUE(open("frmQuery24"));

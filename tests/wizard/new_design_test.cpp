@@ -8,6 +8,7 @@
 
 #include "panel/panel_lines.h"
 #include "session/design_fields.h"
+#include "support/field_values.h"
 #include "support/painted_panel.h"
 #include "wizard/wizard_fixture.h"
 
@@ -40,13 +41,12 @@ TEST_F(NewDesign, CarriesOverItsFieldsAndStartsEveryOtherAfresh) {
     const auto fresh = fieldsAfterNuovo(session::DesignState{});
     session::DesignState before;
     for (const auto& field : session::designFields()) {
-        const std::string name(field.name);
-        switch (field.kind()) {
-        case session::FieldKind::Integer: field.set(before, fresh.at(name) == "7" ? "8" : "7"); break;
-        case session::FieldKind::Double: field.set(before, fresh.at(name) == "0.45" ? "0.46" : "0.45"); break;
-        case session::FieldKind::String: field.set(before, fresh.at(name) + "old"); break;
-        case session::FieldKind::Boolean: field.set(before, fresh.at(name) == "True" ? "False" : "True"); break;
-        }
+        const std::string& now = fresh.at(std::string(field.name));
+        testing_support::scriviCampo(before, field.member,
+                                     {.intero = now == "7" ? 8 : 7,
+                                      .reale = now == "0.45" ? 0.46 : 0.45,
+                                      .testo = now + "old",
+                                      .flag = now != "True"});
     }
     const auto after = fieldsAfterNuovo(before);
     for (const auto& field : session::designFields()) {

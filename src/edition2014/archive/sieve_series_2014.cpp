@@ -34,12 +34,4 @@ constexpr std::array<grading::Setaccio, numeroVagli2014> serie{{
 
 std::span<const grading::Setaccio> serieSetacci2014() { return serie; }
 
-double dimensioneVaglio(basic::Integer indice) { return grading::dimensioneRiga(serie, indice); }
-
-basic::Integer dimensioniNum(double dime) {
-    for (std::size_t i = 0; i < serie.size(); ++i)
-        if (serie[i].dimensione == dime) return static_cast<basic::Integer>(i);
-    return 0;
-}
-
 }  // namespace edition2014

@@ -7,19 +7,6 @@ namespace basic {
 
 namespace {
 
-// Byte length of the UTF-8 sequence that starts with lead.
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
-    return 1;  // stray continuation byte: a character of its own
-}
-
-bool isOneCharacter(std::string_view text) {
-    return !text.empty() && sequenceLength(static_cast<unsigned char>(text[0])) == text.size();
-}
-
 std::vector<std::string_view> splitList(std::string_view list) {
     std::vector<std::string_view> members;
     for (std::size_t start = 0;;) {
@@ -52,25 +39,7 @@ std::string parteDestra(std::string_view s, std::string_view sep) {
     return std::string(s.substr(pos + sep.size()));
 }
 
-Integer contaCarattere(std::string_view s, std::string_view ch) {
-    if (!isOneCharacter(ch)) return 0;
-    // UTF-8 is self-synchronising: a whole character never matches inside
-    // another, so counting occurrences counts characters.
-    std::string text = upper(s);
-    std::string wanted = upper(ch);
-    long long count = 0;
-    for (auto pos = text.find(wanted); pos != std::string::npos; pos = text.find(wanted, pos + wanted.size())) {
-        ++count;
-    }
-    return toInteger(count);
-}
-
-double valoreMaggiore(double a, double b) { return a > b ? a : b; }
 double valoreMinore(double a, double b) { return a < b ? a : b; }
-double minimoReale(double p, double q) { return p > q ? q : p; }
-double massimoReale(double p, double q) { return p >= q ? p : q; }
-Integer massimoIntero(Integer a, Integer b) { return a < b ? b : a; }
-Integer minimoIntero(Integer a, Integer b) { return b < a ? b : a; }
 
 Integer arrotondaClasse(Integer value, Integer /*unused*/, std::string_view list, const Integer& upward) {
     if (value <= 0 || list.empty()) return value;

@@ -17,16 +17,8 @@ std::string estraiElemento(std::string& s, std::string_view sep);
 std::string parteSinistra(std::string_view s, std::string_view sep);
 // Text after the first sep; "" when absent.
 std::string parteDestra(std::string_view s, std::string_view sep);
-// How many characters of s equal ch, letter case ignored; 0 unless ch is
-// exactly one character.
-Integer contaCarattere(std::string_view s, std::string_view ch);
-
-double valoreMaggiore(double a, double b);
+// The smaller of a and b; b when they are equal.
 double valoreMinore(double a, double b);
-double minimoReale(double p, double q);
-double massimoReale(double p, double q);
-Integer massimoIntero(Integer a, Integer b);
-Integer minimoIntero(Integer a, Integer b);
 
 // Snaps value to a member of an ascending "," list: upward (not 0) the
 // first member at or above value, else the member below. The second

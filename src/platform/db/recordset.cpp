@@ -22,15 +22,12 @@ Recordset::Recordset(std::vector<std::string> columns, std::vector<std::vector<V
     : columns_(std::move(columns)), rows_(std::move(rows)), file_(std::move(file)) {}
 
 bool Recordset::eof() const { return rows_.empty() || position_ >= recordCount(); }
-bool Recordset::bof() const { return rows_.empty() || position_ < 0; }
+bool Recordset::bof() const { return rows_.empty(); }
 
 void Recordset::moveFirst() { position_ = 0; }
 void Recordset::moveLast() { position_ = rows_.empty() ? 0 : recordCount() - 1; }
 void Recordset::moveNext() {
     if (position_ < recordCount()) ++position_;
-}
-void Recordset::movePrevious() {
-    if (position_ >= 0) --position_;
 }
 
 int Recordset::columnIndex(const std::string& name) const {
@@ -41,8 +38,6 @@ int Recordset::columnIndex(const std::string& name) const {
         if (sameName(columns_[i], name)) return static_cast<int>(i);
     return -1;
 }
-
-bool Recordset::hasField(const std::string& name) const { return columnIndex(name) >= 0; }
 
 const Value& Recordset::field(const std::string& name) const {
     int column = columnIndex(name);

@@ -15,8 +15,8 @@ public:
     // `file`: the database the rows come from, "" for rows of the program's own.
     Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows, std::string file = "");
 
-    // At the end: past the last row (or no rows). At the beginning: before
-    // the first row (or no rows).
+    // At the end: past the last row (or no rows). At the beginning: no
+    // rows, as nothing moves before the first row.
     bool eof() const;
     bool bof() const;
     bool empty() const { return rows_.empty(); }
@@ -25,15 +25,12 @@ public:
     void moveFirst();
     void moveLast();
     void moveNext();
-    void movePrevious();
-    long long position() const { return position_; }  // 0-based current row
 
     // A field of the current row; an unknown name or no current row is a
     // run-time error, told as a column missing from the database when the
     // rows come from one.
     const Value& field(const std::string& name) const;
     const Value& operator[](const std::string& name) const { return field(name); }
-    bool hasField(const std::string& name) const;
     const std::vector<std::string>& columns() const { return columns_; }
     const std::vector<std::vector<Value>>& rows() const { return rows_; }
 

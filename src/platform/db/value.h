@@ -13,10 +13,8 @@ public:
     Value() = default;  // NULL
     Value(std::nullptr_t) {}
     Value(int v) : data_(static_cast<std::int64_t>(v)) {}
-    Value(long v) : data_(static_cast<std::int64_t>(v)) {}
     Value(long long v) : data_(static_cast<std::int64_t>(v)) {}
     Value(double v) : data_(v) {}
-    Value(bool v) : data_(static_cast<std::int64_t>(v ? 1 : 0)) {}
     Value(std::string v) : data_(std::move(v)) {}
     Value(const char* v) : data_(std::string(v)) {}
 

@@ -385,15 +385,4 @@ bool writePdf(const Document& document, const QString& path) {
     return paintDocument(document, writer);
 }
 
-QImage renderSheet(const Sheet& sheet, double dotsPerInch) {
-    const double scale = dotsPerInch / 25.4 / kUnitsPerMm;
-    QImage image(static_cast<int>(kSheetWidth * scale), static_cast<int>(kSheetHeight * scale), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(scale, scale);
-    paintSheet(painter, sheet);
-    painter.end();
-    return image;
-}
-
 }  // namespace qtui

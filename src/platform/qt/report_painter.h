@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include <QImage>
 #include <QPagedPaintDevice>
 #include <QRectF>
 #include <QString>
@@ -46,7 +45,5 @@ void paintSheet(QPainter& painter, const Sheet& sheet);
 // False when the device cannot be painted on.
 bool paintDocument(const reports::Document& document, QPagedPaintDevice& device);
 bool writePdf(const reports::Document& document, const QString& path);
-// One sheet as a picture at the given resolution (white paper).
-QImage renderSheet(const Sheet& sheet, double dotsPerInch);
 
 }  // namespace qtui

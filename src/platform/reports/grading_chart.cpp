@@ -105,8 +105,6 @@ double fineAsse(const std::vector<double>& vagli, const std::vector<Series>& cur
 
 }  // namespace
 
-const char* reportName(SieveSeries series) { return series == SieveSeries::Astm ? "curva2" : "curva"; }
-
 Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico& dati) {
     const SeriesLayout sieves = layout(series);
     Document document;

@@ -15,11 +15,9 @@
 
 namespace reports {
 
-// "curva" draws the UNI EN series and the earlier edition's own series of
-// 20 UNI sieves (160 to 0.075 mm), "curva2" the ASTM series.
+// The sieve series a chart draws: the UNI EN series, the ASTM series, and
+// the earlier edition's own series of 20 UNI sieves (160 to 0.075 mm).
 enum class SieveSeries { UniEn, Astm, Uni };
-
-const char* reportName(SieveSeries series);
 
 // What the chart takes from the program beyond its rows.
 struct DatiGrafico {

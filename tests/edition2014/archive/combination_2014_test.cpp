@@ -10,6 +10,7 @@
 #include "edition2014/archive/combination_2014.h"
 #include "edition2014/archive/sieve_series_2014.h"
 #include "grading/aggregate_slots.h"
+#include "grading/combination_sieves.h"
 #include "grading/combination_step.h"
 
 namespace {
@@ -24,9 +25,11 @@ struct Aggregate {
 double idealModulus(double D) {
     const grading::CurvaIdeale fuller{0, 0, 0.5};
     double sum = 0;
-    for (basic::Integer i = edition2014::dimensioniNum(D); i < 20; ++i)
+    for (int i = grading::dimensioniNum(D, grading::serieUNIEN); i < 20; ++i) {
+        const double d = grading::dimensioneVaglio(i, grading::serieUNIEN);
         if (edition2014::serieSetacci2014()[static_cast<std::size_t>(i)].moduloFinezza)
-            sum += std::min(100 - grading::passanteIdeale(edition2014::dimensioneVaglio(i), D, fuller), 100.0);
+            sum += std::min(100 - grading::passanteIdeale(d, D, fuller), 100.0);
+    }
     return sum / 100;
 }
 
@@ -53,7 +56,7 @@ protected:
             const Aggregate& a = aggregates[k];
             std::vector<std::string> columns{"codice", "dMax", "ModFinezza", "massaVolumica", "assorbimento"};
             std::vector<double> numbers{a.dMax, a.modulus, a.density, 1.0};
-            const basic::Integer top = edition2014::dimensioniNum(a.dMax);
+            const basic::Integer top = grading::dimensioniNum(a.dMax, grading::serieUNIEN);
             for (basic::Integer i = 0; i < 20; ++i) {
                 columns.push_back(grading::colonna('c', edition2014::serieSetacci2014()[static_cast<std::size_t>(i)]));
                 numbers.push_back(i <= top ? 0.0 : std::min(100.0, 6.0 * (i - top)));

@@ -1,9 +1,8 @@
-// The earlier edition's 20-sieve series: index and size both ways, the
+// The earlier edition's 20-sieve series: the sizes the grading works on, the
 // labels the sheet shows and the columns of the record.
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,33 +11,14 @@
 
 namespace {
 
-using edition2014::dimensioneVaglio;
-using edition2014::dimensioniNum;
 using edition2014::serieSetacci2014;
 
-TEST(SieveSeries2014, IndexAndSizeConvertBothWays) {
-    for (basic::Integer i = 0; i < 20; ++i) {
-        EXPECT_EQ(dimensioniNum(dimensioneVaglio(i)), i) << i;
-        // The combination works on the current edition's UNI EN positions.
-        EXPECT_EQ(dimensioneVaglio(i), grading::dimensioneVaglio(i, grading::serieUNIEN)) << i;
-    }
-    const struct {
-        basic::Integer index;
-        double size;
-    } sizes[] = {{-1, 0}, {20, 0}, {0, 160}, {7, 32}, {16, 0.5}, {19, 0.075}};
-    for (const auto& c : sizes) EXPECT_EQ(dimensioneVaglio(c.index), c.size) << c.index;
-
-    const struct {
-        double size;
-        basic::Integer index;
-    } indexes[] = {{160, 0},
-                   {32, 7},
-                   {0.075, 19},
-                   {31.5, 0},
-                   {12.5, 0},
-                   {0.063, 0},
-                   {std::nextafter(0.075, 1.0), 0}};  // exact comparison, no tolerance
-    for (const auto& c : indexes) EXPECT_EQ(dimensioniNum(c.size), c.index) << c.size;
+TEST(SieveSeries2014, SheetSievesAreThePositionsTheGradingWorksOn) {
+    ASSERT_EQ(serieSetacci2014().size(), static_cast<std::size_t>(grading::numeroVagli));
+    for (int i = 0; i < grading::numeroVagli; ++i)
+        EXPECT_EQ(serieSetacci2014()[static_cast<std::size_t>(i)].dimensione,
+                  grading::dimensioneVaglio(i, grading::serieUNIEN))
+            << i;
 }
 
 TEST(SieveSeries2014, LabelsColumnsAndFinenessSieves) {

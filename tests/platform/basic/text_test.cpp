@@ -52,39 +52,9 @@ TEST(ParteSinistraDestra, SplitAtTheFirstSeparator) {
     }
 }
 
-struct CountCase {
-    const char* s;
-    const char* ch;
-    Integer expected;
-};
-
-TEST(ContaCarattere, CountsIgnoringCase) {
-    const CountCase cases[] = {
-        {"Banana", "a", 3}, {"Banana", "A", 3}, {"bAnAnA", "N", 2},  {"15,20,25,30", ",", 3}, {"abc", "", 0},
-        {"abc", "ab", 0},   {"", "a", 0},       {"Città è", "à", 1}, {"PERCHÉ é", "é", 2},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(basic::contaCarattere(c.s, c.ch), c.expected) << c.s << " / " << c.ch;
-    }
-}
-
-TEST(ContaCarattere, MoreThanAnIntegerIsOverflow) {
-    EXPECT_THROW(basic::contaCarattere(std::string(40000, ','), ","), basic::OverflowError);
-}
-
-TEST(MinimaMaxima, ChooseAsDocumented) {
-    EXPECT_EQ(basic::valoreMaggiore(3, 2.5), 3);
-    EXPECT_EQ(basic::valoreMaggiore(2.5, 3), 3);
+TEST(MinimaMaxima, ValoreMinoreTakesTheSmaller) {
     EXPECT_EQ(basic::valoreMinore(3, 2.5), 2.5);
     EXPECT_EQ(basic::valoreMinore(2.5, 3), 2.5);
-    EXPECT_EQ(basic::minimoReale(0.5, 0.45), 0.45);
-    EXPECT_EQ(basic::minimoReale(0.45, 0.5), 0.45);
-    EXPECT_EQ(basic::massimoReale(0.5, 0.45), 0.5);
-    EXPECT_EQ(basic::massimoReale(0.45, 0.5), 0.5);
-    EXPECT_EQ(basic::massimoIntero(30, 30), 30);
-    EXPECT_EQ(basic::massimoIntero(-2, 7), 7);
-    EXPECT_EQ(basic::minimoIntero(-2, 7), -2);
-    EXPECT_EQ(basic::minimoIntero(7, -2), -2);
 }
 
 struct ClassCase {

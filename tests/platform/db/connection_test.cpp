@@ -50,10 +50,8 @@ TEST_F(ConnectionTest, ValuesAreBoundWithTheirOwnType) {
         const char* sqlType;
     };
     const Case cases[] = {
-        {Value(5), "integer"},          {Value(40000LL * 100000), "integer"},
-        {Value(true), "integer"},       {Value(2.5), "real"},
-        {Value(40000.0), "real"},       {Value("5"), "text"},
-        {Value(std::string()), "text"}, {Value(), "null"},
+        {Value(5), "integer"}, {Value(40000LL * 100000), "integer"}, {Value(2.5), "real"}, {Value(40000.0), "real"},
+        {Value("5"), "text"},  {Value(std::string()), "text"},       {Value(), "null"},
     };
     for (const auto& c : cases) {
         auto rs = conn.query("SELECT typeof(?) AS tipo, ? AS valore", {c.value, c.value});

@@ -15,8 +15,6 @@ TEST(Recordset, FieldsAreFoundByNameWithoutRegardToCase) {
     auto rs = threeRows();
     for (const char* name : {"codice", "Codice", "CODICE"}) EXPECT_EQ(rs.field(name), Value("A")) << name;
     for (const char* name : {"quantita", "QUANTITA", "Quantita"}) EXPECT_EQ(rs[name], Value(1)) << name;
-    EXPECT_TRUE(rs.hasField("CoDiCe"));
-    EXPECT_FALSE(rs.hasField("codic"));
     EXPECT_THROW(rs.field("assente"), basic::RuntimeError);
 }
 
@@ -32,23 +30,19 @@ TEST(Recordset, EmptyResultIsAtBothEnds) {
     EXPECT_THROW(rs.field("codice"), basic::RuntimeError);
 }
 
-TEST(Recordset, MovesThroughTheRowsAndStopsAtEitherEnd) {
+TEST(Recordset, MovesThroughTheRowsAndStopsAtTheEnd) {
     auto rs = threeRows();
     EXPECT_EQ(rs.recordCount(), 3);
     EXPECT_FALSE(rs.eof());
     EXPECT_FALSE(rs.bof());
 
-    enum Move { First, Last, Next, Previous };
+    enum Move { First, Last, Next };
     struct Step {
         Move move;
         const char* codice;  // nullptr: no current row
-        bool eof, bof;
     };
     const Step steps[] = {
-        {Next, "B", false, false},        {Next, "C", false, false},        {Next, nullptr, true, false},
-        {Next, nullptr, true, false},     {Previous, "C", false, false},    {First, "A", false, false},
-        {Previous, nullptr, false, true}, {Previous, nullptr, false, true}, {Next, "A", false, false},
-        {Last, "C", false, false},
+        {Next, "B"}, {Next, "C"}, {Next, nullptr}, {Next, nullptr}, {First, "A"}, {Last, "C"}, {Next, nullptr},
     };
     int at = 0;
     for (const auto& s : steps) {
@@ -56,10 +50,9 @@ TEST(Recordset, MovesThroughTheRowsAndStopsAtEitherEnd) {
         case First: rs.moveFirst(); break;
         case Last: rs.moveLast(); break;
         case Next: rs.moveNext(); break;
-        case Previous: rs.movePrevious(); break;
         }
-        EXPECT_EQ(rs.eof(), s.eof) << "step " << at;
-        EXPECT_EQ(rs.bof(), s.bof) << "step " << at;
+        EXPECT_EQ(rs.eof(), s.codice == nullptr) << "step " << at;
+        EXPECT_FALSE(rs.bof()) << "step " << at;
         if (s.codice) EXPECT_EQ(rs.field("CODICE"), Value(s.codice)) << "step " << at;
         else EXPECT_THROW(rs.field("codice"), basic::RuntimeError) << "step " << at;
         ++at;

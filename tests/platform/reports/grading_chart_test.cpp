@@ -100,9 +100,6 @@ TEST_F(GradingChart, CurvesOnALogarithmicSieveAxis) {
     const auto uni = blocchi<reports::Chart>(uniChart.pages[0]);
     EXPECT_EQ(uni.at(0)->x.min, 0.075);
     EXPECT_EQ(uni.at(0)->x.max, 160);
-    EXPECT_STREQ(reports::reportName(reports::SieveSeries::Astm), "curva2");
-    EXPECT_STREQ(reports::reportName(reports::SieveSeries::UniEn), "curva");
-    EXPECT_STREQ(reports::reportName(reports::SieveSeries::Uni), "curva");
 }
 
 TEST_F(GradingChart, SieveTableHoldsTheSievesWithinTheMaximumSizeAndGoesWithTheChart) {

@@ -71,7 +71,7 @@ TEST_F(ConfiguredDatabase, OwnConnectionOpensOnPathAndNameAndCloses) {
 
 TEST_F(ConfiguredDatabase, DesignConnectionFollowsTheConfiguredFile) {
     session::apriConnessioneDesign();
-    ASSERT_TRUE(session::designConnectionOpen());
+    ASSERT_TRUE(session::cnn1().isOpen());
     EXPECT_EQ(session::cnn1().path(), session::databaseFile());
 
     // Opening it again on another configured file replaces the old one.

@@ -8,7 +8,6 @@
 namespace {
 
 using session::DesignState;
-using session::FieldKind;
 
 TEST(DesignFields, NameEveryFieldOnce) {
     // The public fields of the design, the three exposure working texts and
@@ -42,58 +41,38 @@ TEST(DesignFields, FindsByExactNameThenWithoutLetterCaseAndByMember) {
     EXPECT_EQ(session::findField(&DesignState::ACRiferimento)->name, "ACRiferimento");
 }
 
-struct RoundTrip {
-    const char* field;
-    FieldKind kind;
-    const char* text;
-    const char* shown;
-};
-
-TEST(DesignFields, SetAndGetAsText) {
+TEST(DesignFields, ShowTheirMembersAsText) {
     const char previousSeparator = basic::decimalSeparator();
     basic::setDecimalSeparator(',');  // the field texts use "." whatever the locale
-    const RoundTrip cases[] = {
-        {"rckSel", FieldKind::Integer, "35", "35"},
-        {"rckSel", FieldKind::Integer, "2.5", "2"},  // halves to the even neighbour
-        {"rckSel", FieldKind::Integer, "3.5", "4"},
-        {"rckSel", FieldKind::Integer, "-32768", "-32768"},
-        {"kDelta", FieldKind::Double, "3.5", "3.5"},
-        {"ACRiferimento", FieldKind::Double, "0.45", "0.45"},
-        {"dMax", FieldKind::Double, "0.333333333333333333", "0.333333333333333"},
-        {"dMax", FieldKind::Double, "9.52", "9.52"},
-        {"nomeFile", FieldKind::String, " Mix A ", " Mix A "},
-        {"Vapore", FieldKind::Boolean, "True", "True"},
-        {"Vapore", FieldKind::Boolean, "0", "False"},
-        {"Vapore", FieldKind::Boolean, "-1", "True"},
+    DesignState state;
+    state.rckSel = -32768;
+    state.dimeCopriferro = 40;
+    state.kDelta = 3.5;
+    state.ACRiferimento = 0.45;
+    state.dMax = 1.0 / 3;
+    state.nomeFile = " Mix A ";
+    state.classeEsposizione = "XC4+XF3";
+    state.Vapore = true;
+    const struct {
+        const char* field;
+        const char* shown;
+    } cases[] = {
+        {"rckSel", "-32768"},
+        {"dimeCopriferro", "40"},
+        {"kDelta", "3.5"},
+        {"ACRiferimento", "0.45"},
+        {"dMax", "0.333333333333333"},
+        {"nomeFile", " Mix A "},
+        {"classeEsposizione", "XC4+XF3"},
+        {"Vapore", "True"},
+        {"additivoAerante", "False"},
     };
     for (const auto& c : cases) {
-        DesignState state;
         const auto* field = session::findField(c.field);
         ASSERT_NE(field, nullptr) << c.field;
-        EXPECT_EQ(field->kind(), c.kind) << c.field;
-        field->set(state, c.text);
-        EXPECT_EQ(field->get(state), c.shown) << c.field << " " << c.text;
+        EXPECT_EQ(field->get(state), c.shown) << c.field;
     }
     basic::setDecimalSeparator(previousSeparator);
-}
-
-TEST(DesignFields, RejectsValuesTheFieldCannotHold) {
-    DesignState state;
-    const auto& integer = *session::findField("qtCemento");
-    EXPECT_THROW(integer.set(state, "32768"), basic::OverflowError);
-    EXPECT_THROW(integer.set(state, "-32769"), basic::OverflowError);
-    EXPECT_EQ(state.qtCemento, 0);
-    EXPECT_THROW(session::findField("Vapore")->set(state, "forse"), basic::TypeMismatchError);
-}
-
-TEST(DesignFields, ReachTheStateMembers) {
-    DesignState state;
-    session::findField("classeEsposizione")->set(state, "XC4+XF3");
-    session::findField("valClasseEsposizione")->set(state, "0.5");
-    session::findField("dimeCopriferro")->set(state, "40");
-    EXPECT_EQ(state.classeEsposizione, "XC4+XF3");
-    EXPECT_DOUBLE_EQ(state.valClasseEsposizione, 0.5);
-    EXPECT_EQ(state.dimeCopriferro, 40);
 }
 
 }  // namespace

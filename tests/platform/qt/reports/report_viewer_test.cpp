@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -77,6 +78,19 @@ qtui::ReportViewer* viewerIn(const QWidget& frame) {
     return nullptr;
 }
 
+// One sheet as a picture at the given resolution, on white paper.
+QImage renderSheet(const qtui::Sheet& sheet, double dotsPerInch) {
+    const double pixelsPerMm = dotsPerInch / 25.4;
+    QImage image(static_cast<int>(reports::kPageWidthMm * pixelsPerMm),
+                 static_cast<int>(reports::kPageHeightMm * pixelsPerMm), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(pixelsPerMm / qtui::kUnitsPerMm, pixelsPerMm / qtui::kUnitsPerMm);
+    qtui::paintSheet(painter, sheet);
+    painter.end();
+    return image;
+}
+
 bool reddish(QRgb c) { return qRed(c) > 150 && qGreen(c) < 100 && qBlue(c) < 100; }
 bool bluish(QRgb c) { return qBlue(c) > 120 && qRed(c) < 80 && qGreen(c) < 120; }
 bool dark(QRgb c) { return qGray(c) < 80; }
@@ -87,7 +101,7 @@ TEST(ReportViewer, ChartReportDrawsIntoAPictureAndAPdf) {
     const std::vector<qtui::Sheet> sheets = qtui::layoutSheets(*document);
     ASSERT_EQ(sheets.size(), 2u);  // the long table runs over
 
-    const QImage image = qtui::renderSheet(sheets[0], 100);
+    const QImage image = renderSheet(sheets[0], 100);
     const qttest::PictureFolder folder;
     const QString png = folder.filePath("korvane_report_chart.png");
     ASSERT_TRUE(image.save(png, "PNG"));
