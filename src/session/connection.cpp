@@ -35,6 +35,8 @@ db::Connection& cnn1() {
     return *connection;
 }
 
+bool designConnectionOpen() { return designConnection() && designConnection()->isOpen(); }
+
 void apriConnessioneDesign() {
     // Kept when a new open would give the same connection: opening one
     // reads the whole schema again.

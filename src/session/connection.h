@@ -16,6 +16,7 @@ namespace session {
 // dosaggi), which are written and read through it alone; a new design
 // connection takes them over.
 db::Connection& cnn1();
+bool designConnectionOpen();
 // Opens the design connection on the configured database, releasing the
 // previous one; an open one that a new open would only repeat is kept.
 void apriConnessioneDesign();

@@ -39,6 +39,8 @@ int Recordset::columnIndex(const std::string& name) const {
     return -1;
 }
 
+bool Recordset::hasField(const std::string& name) const { return columnIndex(name) >= 0; }
+
 const Value& Recordset::field(const std::string& name) const {
     int column = columnIndex(name);
     if (column < 0 && !file_.empty()) throw DbError(Operazione::Lettura, SQLITE_ERROR, colonnaMancante(name), file_);

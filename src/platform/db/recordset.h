@@ -31,6 +31,7 @@ public:
     // rows come from one.
     const Value& field(const std::string& name) const;
     const Value& operator[](const std::string& name) const { return field(name); }
+    bool hasField(const std::string& name) const;
     const std::vector<std::string>& columns() const { return columns_; }
     const std::vector<std::vector<Value>>& rows() const { return rows_; }
 
