@@ -27,7 +27,7 @@ void mostraQuantita() {
 void mostraResistenzaFinale() {
     const session::DesignState& s = session::designState();
     getACMin(s.ACRiferimento);
-    getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : rules::intM(s.rckFinale - rules::intM(s.kDelta)));
+    getRckFinale(rules::intM(s.rckFinale - rules::intM(s.kDelta)));
 }
 
 void mostraDatiScassero() {

@@ -10,8 +10,8 @@ namespace panel {
 void mostraLegante(double qtCemento, basic::Integer CenereOFumo);
 // The quantities of the mix: air, water, binder and aggregate volume.
 void mostraQuantita();
-// (a/c)min and the final strength: the class asked for when it governs,
-// else the final strength less its margin.
+// (a/c)min and the final strength less its margin: the class certified
+// (the class asked for when it governs and the curve reaches it).
 void mostraResistenzaFinale();
 // The removal data (ratio, age and band, strength), then as
 // mostraResistenzaFinale.
