@@ -127,9 +127,16 @@ void arrotondaConcem() {
     session::DesignState& s = session::designState();
     const basic::Integer su = 1;
     basic::Integer m = intM(s.kDelta);
-    basic::Integer classe = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3,
-                                                   listaClassi(s.TipoNorma, false), su);
-    s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
+    const basic::Integer netta = basic::toInteger(static_cast<long long>(s.rckFinale) - m);
+    if (session::provini(s) == session::Provini::cubi || netta <= 0) {
+        basic::Integer classe = basic::arrotondaClasse(netta, 3, listaClassi(s.TipoNorma, false), su);
+        s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
+        return;
+    }
+    // A cylinder strength goes up to the cylinder strength of a class.
+    const basic::Integer classe = classeConvertibile(
+        basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, listaClassi(s.TipoNorma, false), su));
+    s.rckFinale = resistenzaDiClasse(s, classe, m);
 }
 
 double ConvRFck(double valore, basic::Integer tipo) {

@@ -20,7 +20,8 @@ const char* listaClassi(basic::Integer norma, bool con115);
 // design's specimens; ACRiferimento becomes the ratio of that class unless
 // the required strength or the exposure class governs.
 void CorreggiDatiFinali();
-// rckFinale = margin + the class at or above rckFinale − margin.
+// rckFinale = margin + the class at or above rckFinale − margin (for
+// cylinders the cylinder strength of that class).
 void arrotondaConcem();
 // tipo 1: cube class to cylinder class; tipo 2: the way back; 0 when the
 // value is no class of the table or tipo is neither.

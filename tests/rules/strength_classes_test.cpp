@@ -177,6 +177,16 @@ TEST_F(StrengthClasses, PlainRoundingAfterFormworkRemoval) {
         arrotondaConcem();
         EXPECT_EQ(state().rckFinale, c.expected) << c.norma << " " << c.rckFinale;
     }
+    // Cylinders in their own figures: 35 − 3 = 32 is C32/40 and stays (over
+    // the cube list it went up to 35); 33 goes up to C35/45.
+    state().Cubici = "Cilindrici";
+    state().kDelta = 2.8;
+    for (const Case& c : {Case{1, 35, 35}, Case{1, 36, 38}, Case{2, 33, 33}}) {
+        state().TipoNorma = c.norma;
+        state().rckFinale = c.rckFinale;
+        arrotondaConcem();
+        EXPECT_EQ(state().rckFinale, c.expected) << "cylinders " << c.norma << " " << c.rckFinale;
+    }
 }
 
 TEST(StrengthClassConversion, CubeAndCylinderClasses) {

@@ -192,9 +192,17 @@ void CorreggiDatiFinali() {
 void arrotondaConcem() {
     session::DesignState& s = session::designState();
     const Integer m = intM(s.kDelta);
-    const Integer classe = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3,
-                                                  listaClassi(s.TipoNorma, false), 1);
-    s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
+    const Integer su = 1;
+    const char* lista = listaClassi(s.TipoNorma, false);
+    const Integer netta = basic::toInteger(static_cast<long long>(s.rckFinale) - m);
+    if (session::provini(s) == session::Provini::cubi || netta <= 0) {
+        const Integer classe = basic::arrotondaClasse(netta, 3, lista, su);
+        s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
+        return;
+    }
+    // A cylinder strength goes up to the cylinder strength of a class.
+    const Integer classe = classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, lista, su), lista, true);
+    s.rckFinale = resistenzaDiClasse(s, classe, m);
 }
 
 }  // namespace edition2014

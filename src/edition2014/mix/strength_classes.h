@@ -31,7 +31,8 @@ double RipristinaAcRckSel();
 // ratio of that class unless the required strength or the exposure class
 // governs; without a curve point the class below is taken.
 void CorreggiDatiFinali();
-// rckFinale snapped up again to a class of the list without 115.
+// rckFinale snapped up again to a class of the list without 115 (for
+// cylinders the cylinder strength of that class).
 void arrotondaConcem();
 
 }  // namespace edition2014

@@ -127,6 +127,16 @@ TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
     s.rckFinale = 43;
     edition2014::arrotondaConcem();
     EXPECT_EQ(s.rckFinale, 49);
+    // Cylinders in their own figures: 35 − 3 = 32 is C32/40 and stays;
+    // without the class 37, 30 goes up to C32/40 too.
+    s.Cubici = "Cylinder";
+    s.kDelta = 2.8;
+    s.TipoNorma = 1;
+    for (const basic::Integer rckFinale : {35, 33}) {
+        s.rckFinale = rckFinale;
+        edition2014::arrotondaConcem();
+        EXPECT_EQ(s.rckFinale, 35) << rckFinale;
+    }
 }
 
 TEST_F(CorreggiDatiFinali2014, RipristinaAcRckSelScalesTheMarginForAirInCubeUnits) {
