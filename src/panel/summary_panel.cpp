@@ -195,8 +195,8 @@ void frmSfondo::mostra(const session::DesignState& stato) {
             // The class's minimum is a cube strength; cylinders show the
             // cylinder strength of its class where the edition does so.
             const bool rck = r.classeCubi || !testi.fckPerCilindri;
-            const std::string resistenza = rck ? " ; Rck >= " + numero(r.rckClasse)
-                                               : " ; fck >= " + numero(rules::fckDiClasse(r.rckClasse));
+            const std::string resistenza =
+                rck ? " ; Rck >= " + numero(r.rckClasse) : " ; fck >= " + numero(rules::fckDiClasse(r.rckClasse));
             label("lblClasseEsposizioneVal").caption =
                 r.classe + " ( a/c <= " + numero(rapporto) + resistenza + " MPa )";
             label("lblACClasEspo").caption = limiteDato ? testi.ac2 + numero(r.valoreClasse) : "";

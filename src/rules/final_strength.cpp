@@ -118,8 +118,7 @@ void rckFinaleFlessioneVapore(Correzione correggiDatiFinali) {
     session::DesignState& s = session::designState();
     if (s.ACRiferimento != s.ACRcksel && s.accValCE != s.valClasseEsposizione &&
         s.ACRiferimento == s.valClasseEsposizione)
-        s.rckFinale =
-            session::provini(s) == session::Provini::cubi ? s.rckCE : intM(fckDiClasse(s.rckCE));
+        s.rckFinale = session::provini(s) == session::Provini::cubi ? s.rckCE : intM(fckDiClasse(s.rckCE));
 }
 
 }  // namespace rules

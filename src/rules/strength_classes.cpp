@@ -134,8 +134,8 @@ void arrotondaConcem() {
         return;
     }
     // A cylinder strength goes up to the cylinder strength of a class.
-    const basic::Integer classe = classeConvertibile(
-        basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, listaClassi(s.TipoNorma, false), su));
+    const basic::Integer classe =
+        classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, listaClassi(s.TipoNorma, false), su));
     s.rckFinale = resistenzaDiClasse(s, classe, m);
 }
 

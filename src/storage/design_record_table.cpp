@@ -176,7 +176,8 @@ const Conversione<session::Integer, std::string> rckCubica{
     [](const session::Integer&, const Scrittura& s) {
         const session::Integer netta = resistenzaNetta(s.stato);
         if (!cilindrici(s.stato)) return numberText(netta);
-        return numberText(s.stampa ? rules::rckDiClasse(netta) : basic::roundHalfUp(netta / rules::kFattoreCilindroCubo));
+        return numberText(s.stampa ? rules::rckDiClasse(netta)
+                                   : basic::roundHalfUp(netta / rules::kFattoreCilindroCubo));
     },
     [](session::Integer& c, const Lettura& l) {
         const db::Value& fck = l.colonna("fck");

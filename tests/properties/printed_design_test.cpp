@@ -17,9 +17,9 @@
 #include <random>
 #include <sstream>
 
+#include "edition2014/mix/strength_classes.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
-#include "edition2014/mix/strength_classes.h"
 #include "platform/forms/application.h"
 #include "properties/design_walk.h"
 #include "properties/walk_settings.h"
@@ -214,10 +214,10 @@ struct Printed {
 std::optional<double> curveStrength(const Walk& walk, double ratio) {
     const session::DesignState& state = session::designState();
     const rules::Curva curve = rules::scegliCurva(state);
-    const std::vector<std::string> row = walk.firstRow(
-        "SELECT vaRck FROM tpCemento WHERE deCemento = 'GEN' AND ccCemento = '" + curve.ccCemento +
-        "' AND ggStagionatura = 28 AND coAcquaCemento >= " + basic::numberTextPoint(ratio) +
-        " ORDER BY coAcquaCemento LIMIT 1");
+    const std::vector<std::string> row =
+        walk.firstRow("SELECT vaRck FROM tpCemento WHERE deCemento = 'GEN' AND ccCemento = '" + curve.ccCemento +
+                      "' AND ggStagionatura = 28 AND coAcquaCemento >= " + basic::numberTextPoint(ratio) +
+                      " ORDER BY coAcquaCemento LIMIT 1");
     if (row.empty()) return std::nullopt;
     double strength = figure(row[0]) * curve.fattore;
     if (state.additivoAerante) strength *= (100 - state.valRiduzioneAerante) / 100.0;
@@ -389,8 +389,8 @@ std::string overstatements(const Printed& p, session::Edition edition) {
         if (!d.rck || !d.fck) {
             out << "no strength in the print row\n";
         } else {
-            const double pair = edition == session::Edition::Earlier ? edition2014::ConvRFck(*d.fck, 2)
-                                                                      : rules::ConvRFck(*d.fck, 2);
+            const double pair =
+                edition == session::Edition::Earlier ? edition2014::ConvRFck(*d.fck, 2) : rules::ConvRFck(*d.fck, 2);
             if (pair != *d.rck) out << "Rck " << *d.rck << " / fck " << *d.fck << " is no class pair\n";
             // In cylinder figures, 0.8 of the curve's cube strength; the
             // roundings of the look-ups (1 N/mm²) allowed for.

@@ -201,7 +201,8 @@ void arrotondaConcem() {
         return;
     }
     // A cylinder strength goes up to the cylinder strength of a class.
-    const Integer classe = classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, lista, su), lista, true);
+    const Integer classe =
+        classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, lista, su), lista, true);
     s.rckFinale = resistenzaDiClasse(s, classe, m);
 }
 
