@@ -198,6 +198,7 @@ struct Design {
     double aggregates = 0;
     std::optional<double> curveStrength;  // the 28-day curve at the printed ratio, cube
     std::optional<double> rck, fck;       // the print row
+    double panelStrength = 0;             // "fck*: 32 N/mm²" on the summary panel
 };
 
 // What a completed design printed, gathered along its road.
@@ -226,8 +227,13 @@ std::optional<double> curveStrength(const Walk& walk, double ratio) {
 
 Design designOf(const Walk& walk, const Lines& summary) {
     const session::DesignState& state = session::designState();
-    Design d{session::provini(state) == session::Provini::cilindri, state.kDelta, double(state.qtAggregato),
-             curveStrength(walk, summaryFigures(summary).rapporto), std::nullopt, std::nullopt};
+    Design d{session::provini(state) == session::Provini::cilindri,
+             state.kDelta,
+             double(state.qtAggregato),
+             curveStrength(walk, summaryFigures(summary).rapporto),
+             std::nullopt,
+             std::nullopt,
+             panelFigure("lblRckFinale", ':')};
     const std::vector<std::string> row = walk.firstRow("SELECT rckFinale, fck FROM stampa");
     if (!row.empty()) {
         d.rck = figure(row[0]);
@@ -392,6 +398,8 @@ std::string overstatements(const Printed& p, session::Edition edition) {
             const double pair =
                 edition == session::Edition::Earlier ? edition2014::ConvRFck(*d.fck, 2) : rules::ConvRFck(*d.fck, 2);
             if (pair != *d.rck) out << "Rck " << *d.rck << " / fck " << *d.fck << " is no class pair\n";
+            if (d.panelStrength != *d.fck)
+                out << "the panel certifies " << d.panelStrength << ", the sheet " << *d.fck << "\n";
             // In cylinder figures, 0.8 of the curve's cube strength; the
             // roundings of the look-ups (1 N/mm²) allowed for.
             const double curve = d.curveStrength.value_or(0);
