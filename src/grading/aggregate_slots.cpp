@@ -3,9 +3,11 @@
 #include <cmath>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "grading/aggregate_limits.h"
 #include "grading/combination_sieves.h"
+#include "grading/whole_shares.h"
 #include "session/design_state.h"
 #include "session/session.h"
 
@@ -90,8 +92,14 @@ void ordinaVettori() {
     }
 }
 
-basic::Integer massaSSA(basic::Integer qtAggregato, basic::Integer percPeso) {
-    return basic::toInteger(basic::intFloor(qtAggregato / 100.0 * percPeso + 0.5));
+std::array<basic::Integer, 8> masseSSA(const SlotAggregati& slot, int n, basic::Integer qtAggregato) {
+    auto posto = [&](int p) { return static_cast<std::size_t>(slot.ordineAggregati.at(static_cast<std::size_t>(p))); };
+    std::vector<double> esatte;
+    for (int p = 0; p < n; ++p) esatte.push_back(qtAggregato * static_cast<double>(slot.percPeso.at(posto(p))) / 100);
+    const std::vector<long long> masse = quoteIntere(esatte, basic::roundHalfUp);
+    std::array<basic::Integer, 8> perSlot{};
+    for (int p = 0; p < n; ++p) perSlot.at(posto(p)) = basic::toInteger(masse[static_cast<std::size_t>(p)]);
+    return perSlot;
 }
 
 }  // namespace grading

@@ -65,9 +65,11 @@ void caricaSlot(db::Connection& connection);
 // of slots 0..numeroDiAggregati-1.
 void ordinaVettori();
 
-// An aggregate's saturated surface-dry mass per cubic metre, the same on
-// the chart, the sheets and the batch sheet: floor(qtAggregato / 100 x
-// percPeso + 0.5).
-basic::Integer massaSSA(basic::Integer qtAggregato, basic::Integer percPeso);
+// Each aggregate's saturated surface-dry mass per cubic metre, by slot, the
+// same on the chart, the sheets and the batch sheet: its weight percentage
+// of qtAggregato, rounded half up, the masses of the first n positions
+// adding up to qtAggregato (to their percentages' share of it) by the
+// largest remainders.
+std::array<basic::Integer, 8> masseSSA(const SlotAggregati& slot, int n, basic::Integer qtAggregato);
 
 }  // namespace grading

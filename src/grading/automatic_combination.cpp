@@ -1,7 +1,10 @@
 #include "grading/automatic_combination.h"
 
+#include <vector>
+
 #include "grading/aggregate_slots.h"
 #include "grading/chart_rows.h"
+#include "grading/whole_shares.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 
@@ -31,21 +34,25 @@ void percentualiVolume(SlotAggregati& slot, int n) {
     }
 }
 
+// Each weight percentage rounded by itself, halves to even; the largest
+// remainders of the exact shares then make them add up to 100.
 void percentualiPeso(SlotAggregati& slot, int n) {
     slot.sommaVolDensita = 0;
     for (int p = 0; p < n; ++p) {
         const int s = slot.ordineAggregati[u(p)];
         slot.sommaVolDensita += slot.percVolume[u(s)] * slot.vetAggregati[rigaMassaVolumica][u(s)];
     }
+    std::vector<double> esatte;
     for (int p = 0; p < n; ++p) {
         const int s = slot.ordineAggregati[u(p)];
         const basic::Integer volume = slot.percVolume[u(s)];
         // With no densities in the records there is nothing to weigh by.
-        slot.percPeso[u(s)] =
-            volume <= 0 || !(slot.sommaVolDensita > 0)
-                ? 0
-                : basic::toInteger(volume * slot.vetAggregati[rigaMassaVolumica][u(s)] / slot.sommaVolDensita * 100);
+        esatte.push_back(volume <= 0 || !(slot.sommaVolDensita > 0)
+                             ? 0
+                             : volume * slot.vetAggregati[rigaMassaVolumica][u(s)] / slot.sommaVolDensita * 100);
     }
+    const std::vector<long long> pesi = quoteIntere(esatte, basic::roundHalfEven);
+    for (int p = 0; p < n; ++p) slot.percPeso[u(slot.ordineAggregati[u(p)])] = basic::toInteger(pesi[u(p)]);
 }
 
 }  // namespace

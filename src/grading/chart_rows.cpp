@@ -92,11 +92,11 @@ public:
                                                               : "COMBINAZIONE DEGLI AGGREGATI");
         righeAggregato("Codice Aggregati", "% in volume", "% in peso", "Peso in ");
 
+        const std::array<basic::Integer, 8> masse = masseSSA(slot, n, state.qtAggregato);
         for (int p = n - 1; p >= 0; --p) {
             const auto s = u(slot.ordineAggregati[u(p)]);
-            const basic::Integer peso = slot.percPeso[s];
-            righeAggregato(slot.codiciAggregati.at(s), cifre(slot.percVolume[s]), cifre(peso),
-                           cifre(massaSSA(state.qtAggregato, peso)));
+            righeAggregato(slot.codiciAggregati.at(s), cifre(slot.percVolume[s]), cifre(slot.percPeso[s]),
+                           cifre(masse[s]));
         }
         if (combinazione_ == Combinazione::Automatica && slot.primoPasso > 1) {
             descrizione("");

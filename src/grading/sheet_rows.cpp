@@ -1,6 +1,7 @@
 #include "grading/sheet_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "grading/aggregate_slots.h"
@@ -37,11 +38,12 @@ void riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie,
     scheda.control("lblQtCemento").caption = std::to_string(state.qtCemento);
     for (const char* nome : {"lblQtAcqua", "lblQtCemento"}) scheda.control(nome).visible = true;
 
+    const std::array<basic::Integer, 8> masse = masseSSA(slot, n, state.qtAggregato);
     for (int r = 0; r < n; ++r) {
         const auto s = u(slot.ordineAggregati[u(r)]);
         const db::Recordset& rec = record[u(r)];
         const RigaScheda riga = rigaScheda(scheda, famiglie, r);
-        const basic::Integer massa = massaSSA(state.qtAggregato, slot.percPeso[s]);
+        const basic::Integer massa = masse[s];
         riga.codice->caption = slot.codiciAggregati[s];
         riga.nome->caption = rec["NomeAggregato"].toText();
         riga.massa->caption = std::to_string(massa);

@@ -1,5 +1,6 @@
 #include "panel/panel_steps.h"
 
+#include <algorithm>
 #include <string>
 
 #include "panel/panel_lines.h"
@@ -27,7 +28,8 @@ void mostraQuantita() {
 void mostraResistenzaFinale() {
     const session::DesignState& s = session::designState();
     getACMin(s.ACRiferimento);
-    getRckFinale(s.ACRiferimento == s.ACRcksel ? s.rckSel : rules::intM(s.rckFinale - rules::intM(s.kDelta)));
+    const basic::Integer certificata = rules::intM(s.rckFinale - rules::intM(s.kDelta));
+    getRckFinale(s.ACRiferimento == s.ACRcksel ? std::min(s.rckSel, certificata) : certificata);
 }
 
 void mostraDatiScassero() {

@@ -10,7 +10,8 @@ namespace panel {
 void mostraLegante(double qtCemento, basic::Integer CenereOFumo);
 // The quantities of the mix: air, water, binder and aggregate volume.
 void mostraQuantita();
-// (a/c)min and the final strength: the class asked for when it governs,
+// (a/c)min and the final strength: the class asked for when it governs
+// (unless the design is certified a lower class, the one its mix reaches),
 // else the final strength less its margin.
 void mostraResistenzaFinale();
 // The removal data (ratio, age and band, strength), then as

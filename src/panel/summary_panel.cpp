@@ -1,6 +1,5 @@
 #include "panel/summary_panel.h"
 
-#include <cmath>
 #include <memory>
 
 #include "platform/basic/text.h"
@@ -193,12 +192,11 @@ void frmSfondo::mostra(const session::DesignState& stato) {
         const bool limiteDato = r.valoreClasse < 2 && r.valoreClasse != 0;
         const double rapporto = rules::acDaClasse(r.classe, r.normaClasse);
         if (rapporto > 0) {
-            // The class's minimum is a cube strength; cylinders show it
-            // converted where the edition does so.
+            // The class's minimum is a cube strength; cylinders show the
+            // cylinder strength of its class where the edition does so.
             const bool rck = r.classeCubi || !testi.fckPerCilindri;
             const std::string resistenza =
-                rck ? " ; Rck >= " + numero(r.rckClasse)
-                    : " ; fck >= " + numero(std::floor(r.rckClasse * rules::kFattoreCilindroCubo + 0.5));
+                rck ? " ; Rck >= " + numero(r.rckClasse) : " ; fck >= " + numero(rules::fckDiClasse(r.rckClasse));
             label("lblClasseEsposizioneVal").caption =
                 r.classe + " ( a/c <= " + numero(rapporto) + resistenza + " MPa )";
             label("lblACClasEspo").caption = limiteDato ? testi.ac2 + numero(r.valoreClasse) : "";

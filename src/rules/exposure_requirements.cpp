@@ -1,5 +1,6 @@
 #include "rules/exposure_requirements.h"
 
+#include "rules/edition_rules.h"
 #include "rules/exposure_limits.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
@@ -38,7 +39,7 @@ double calcolaDatiClasseEsp() {
         s.valClasseEsposizione =
             calcolaACDaRck(x, s.valClasseEsposizione, curva.deCemento, curva.ccCemento, margine, 28);
     }
-    return RipristinaAcRckSel();
+    return regoleEdizione().ripristinaAcRckSel();
 }
 
 double RipristinaAcRckSel() {

@@ -5,8 +5,8 @@
 
 namespace rules {
 
-// rckCE, accValCE and valClasseEsposizione from the class, then
-// RipristinaAcRckSel, whose steam limit it returns.
+// rckCE, accValCE and valClasseEsposizione from the class, then the
+// edition's RipristinaAcRckSel, whose steam limit it returns.
 double calcolaDatiClasseEsp();
 // ACRcksel and ACRiferimentoVap recomputed for the present air reduction.
 // Returns the steam limit restored: below 2 a limit to show, 0 none, after

@@ -1,7 +1,10 @@
 #include "rules/final_strength.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "platform/basic/text.h"
+#include "rules/edition_rules.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
@@ -41,6 +44,56 @@ void rckFinaleDallaCurva(VarianteFinale variante) {
     }
 }
 
+namespace {
+
+// The mean strength of the curve of the design at the ratio (its first
+// point at or above it), as a cube strength lowered for entrained air and
+// counted 1.3 times for silica fume with 52.5 R; none without a point.
+std::optional<double> resistenzaAlRapporto(const session::DesignState& s, double ac) {
+    const Curva curva = scegliCurva(s);
+    const db::Recordset rs = session::cnn1().query(
+        "SELECT varck FROM tpCemento WHERE deCemento = ? And ccCemento = ? And ggStagionatura = 28 "
+        "And coAcquaCemento >= ? ORDER BY coAcquaCemento",
+        {curva.deCemento, curva.ccCemento, ac});
+    if (rs.eof() || rs["varck"].isNull()) return std::nullopt;
+    const double aria = s.additivoAerante ? (100 - s.valRiduzioneAerante) / 100.0 : 1;
+    return rs["varck"].toDouble() * curva.fattore * aria;
+}
+
+// What the look-ups of a class and its margin may round away.
+constexpr double kArrotondamentiRicerca = 1;
+
+}  // namespace
+
+void classeRaggiunta() {
+    session::DesignState& s = session::designState();
+    const std::optional<double> curva = resistenzaAlRapporto(s, s.ACRiferimento);
+    if (!curva) return;
+    const RegoleEdizione& regole = regoleEdizione();
+    const bool cubi = session::provini(s) == session::Provini::cubi;
+    const basic::Integer margine = intM(s.kDelta);
+    // The strength of a cube class in the design's figures.
+    auto resistenza = [&](double cubo) { return cubi ? cubo : regole.convRFck(cubo, 1); };
+    auto raggiunta = [&](double cubo) {
+        const double media = cubi ? *curva : *curva * kFattoreCilindroCubo;
+        return resistenza(cubo) + s.kDelta <= media + kArrotondamentiRicerca;
+    };
+    const double certificata = s.rckFinale - margine;
+    const double cubo = cubi ? certificata : regole.convRFck(certificata, 2);
+    if (cubo == 0 || raggiunta(cubo)) return;
+    // Down the list to the first class the curve reaches, or to its lowest.
+    const char* lista = regole.listaClassi(s.TipoNorma, false);
+    const basic::Integer giu = 0;
+    basic::Integer classe = basic::toInteger(cubo);
+    for (;;) {
+        const basic::Integer sotto = basic::arrotondaClasse(basic::toInteger(classe - 1LL), 3, lista, giu);
+        if (sotto >= classe) break;
+        classe = sotto;
+        if (resistenza(classe) != 0 && raggiunta(classe)) break;
+    }
+    s.rckFinale = basic::toInteger(static_cast<long long>(resistenza(classe)) + margine);
+}
+
 void calcolaRckFinale() { calcolaRckFinaleCon(CorreggiDatiFinali); }
 
 void calcolaRckFinaleCon(Correzione correggiDatiFinali) {
@@ -65,7 +118,7 @@ void rckFinaleFlessioneVapore(Correzione correggiDatiFinali) {
     session::DesignState& s = session::designState();
     if (s.ACRiferimento != s.ACRcksel && s.accValCE != s.valClasseEsposizione &&
         s.ACRiferimento == s.valClasseEsposizione)
-        s.rckFinale = s.rckCE;
+        s.rckFinale = session::provini(s) == session::Provini::cubi ? s.rckCE : intM(fckDiClasse(s.rckCE));
 }
 
 }  // namespace rules

@@ -34,13 +34,22 @@ using Correzione = void (*)();
 void calcolaRckFinale();
 void calcolaRckFinaleCon(Correzione correggiDatiFinali);
 
+// The class the finished design is certified never lies above the class
+// its mix reaches: where the strength of the class in rckFinale plus the
+// margin, in the design's own figures (cube, or cylinder as 0.8 of the
+// cube), exceeds the curve's strength at the governing ratio by more than
+// the look-ups' roundings (1 N/mm²), rckFinale takes the highest class of
+// the edition's list the curve reaches there. A requirement or a rounded
+// class above the top of the curve is thus not certified; the ratio stays.
+void classeRaggiunta();
+
 // The flexural strength required, in N/mm²: rckFlessioneSel, rckrif, the
 // limit (a/c)4 and the governing ratio lowered to it.
 void limiteFlessione(double richiesta);
 // The final strength after the flexural limit under steam curing, as
 // calcolaRckFinaleCon; where neither the required strength nor the class's
 // own ratio settled it and the class's ratio governs, the class's minimum
-// strength.
+// strength (for cylinders the cylinder strength of its class).
 void rckFinaleFlessioneVapore(Correzione correggiDatiFinali);
 
 }  // namespace rules

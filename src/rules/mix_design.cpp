@@ -95,6 +95,7 @@ void proporziona(const std::function<void()>& quantita, VarianteFinale variante,
     const double rapportoDelleQuantita = s.ACRiferimento;
     rckFinaleDallaCurva(variante);
     correggiDatiFinali();
+    classeRaggiunta();
     // The class rounding may lower the ratio: the mix printed is the mix of
     // the ratio printed, with the same water, air and binder split.
     if (s.ACRiferimento != rapportoDelleQuantita) quantita();

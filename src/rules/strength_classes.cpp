@@ -52,6 +52,15 @@ basic::Integer classeConvertibile(basic::Integer cubo) {
     return cubo;
 }
 
+// The cube class itself when it has a cylinder counterpart, else the next
+// class down that has one.
+basic::Integer classeConvertibileSotto(basic::Integer cubo) {
+    if (cubo <= 0 || ConvRFck(cubo, 1) != 0) return cubo;
+    for (auto it = kCuboCilindro.rbegin(); it != kCuboCilindro.rend(); ++it)
+        if (it->first <= cubo) return static_cast<basic::Integer>(it->first);
+    return cubo;
+}
+
 // The final strength of a cube class: class + margin, or for cylinders the
 // cylinder class + the cylinder margin.
 basic::Integer resistenzaDiClasse(const session::DesignState& s, basic::Integer classe, basic::Integer margine) {
@@ -91,18 +100,25 @@ void CorreggiDatiFinali() {
                                     kClasseFumo, 0, 28)
                    : calcolaACDaRck(bAria, s.ACRiferimento, kCementoGenerico, curva.ccCemento, dAria, 28);
     if (r != 2) {
+        // rckFinale is a strength of the design's specimens: a cylinder
+        // design takes the cylinder margin and the class's minimum as the
+        // cylinder strength of its class.
+        const basic::Integer margine = cilindri ? intM(s.kDelta) : c;
+        const basic::Integer minimoClasse = cilindri ? intM(fckDiClasse(s.rckCE)) : s.rckCE;
         if (s.ACRiferimento == s.ACRcksel) {
-            s.rckFinale = intM(s.rckSel + c);
-        } else if (s.ACRiferimento == s.valClasseEsposizione && s.rckFinale - 5 <= s.rckCE + c &&
+            s.rckFinale = intM(s.rckSel + margine);
+        } else if (s.ACRiferimento == s.valClasseEsposizione && s.rckFinale - 5 <= minimoClasse + margine &&
                    s.accValCE >= s.valClasseEsposizione && c <= 5) {
-            s.rckFinale = basic::toInteger(static_cast<long long>(s.rckCE) + c);
+            s.rckFinale = basic::toInteger(static_cast<long long>(minimoClasse) + margine);
         } else {
             s.ACRiferimento = r;
         }
     } else {
-        basic::Integer h = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - c - 1), 3,
+        // The class below b, whose strength the curve reaches: for cubes the
+        // class of rckFinale − c − 1, for cylinders in their own figures.
+        basic::Integer h = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(b) - 1), 3,
                                                   listaClassi(s.TipoNorma, false), giu);
-        if (cilindri) h = classeConvertibile(h);
+        if (cilindri) h = classeConvertibileSotto(h);
         s.rckFinale = resistenzaDiClasse(s, h, c);
     }
 }
@@ -111,9 +127,16 @@ void arrotondaConcem() {
     session::DesignState& s = session::designState();
     const basic::Integer su = 1;
     basic::Integer m = intM(s.kDelta);
-    basic::Integer classe = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3,
-                                                   listaClassi(s.TipoNorma, false), su);
-    s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
+    const basic::Integer netta = basic::toInteger(static_cast<long long>(s.rckFinale) - m);
+    if (session::provini(s) == session::Provini::cubi || netta <= 0) {
+        basic::Integer classe = basic::arrotondaClasse(netta, 3, listaClassi(s.TipoNorma, false), su);
+        s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
+        return;
+    }
+    // A cylinder strength goes up to the cylinder strength of a class.
+    const basic::Integer classe =
+        classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, listaClassi(s.TipoNorma, false), su));
+    s.rckFinale = resistenzaDiClasse(s, classe, m);
 }
 
 double ConvRFck(double valore, basic::Integer tipo) {
@@ -122,6 +145,16 @@ double ConvRFck(double valore, basic::Integer tipo) {
         if (tipo == 2 && cilindro == valore) return cubo;
     }
     return 0;
+}
+
+double fckDiClasse(double rck) {
+    const double classe = ConvRFck(rck, 1);
+    return classe != 0 ? classe : basic::roundHalfUp(rck * kFattoreCilindroCubo);
+}
+
+double rckDiClasse(double fck) {
+    const double classe = ConvRFck(fck, 2);
+    return classe != 0 ? classe : basic::roundHalfUp(fck / kFattoreCilindroCubo);
 }
 
 void MaxScassero() {

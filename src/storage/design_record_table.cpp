@@ -191,10 +191,14 @@ double resistenzaSalvata(const Lettura& l) {
 
 // The characteristic strength as a cube value, and as a cylinder value in
 // fck; it comes back as the row holds it, whichever edition saved it.
+// The print row gives a cylinder design the cube strength of its class, so
+// the summary sheet prints a class pair; the saved row keeps its format.
 const Conversione<session::Integer, std::string> rckCubica{
     [](const session::Integer&, const Scrittura& s) {
         const session::Integer netta = resistenzaNetta(s.stato);
-        return numberText(cilindrici(s.stato) ? toInteger(tronca(netta / rules::kFattoreCilindroCubo + 0.5)) : netta);
+        if (!cilindrici(s.stato)) return numberText(netta);
+        return numberText(s.stampa ? rules::rckDiClasse(netta)
+                                   : basic::roundHalfUp(netta / rules::kFattoreCilindroCubo));
     },
     [](session::Integer& c, const Lettura& l) { c = rckFinaleDaNetta(resistenzaSalvata(l), l.stato); },
 };

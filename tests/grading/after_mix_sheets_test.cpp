@@ -47,7 +47,6 @@ TEST(MoistureArithmetic, AsIsMassRoundsHalvesToEven) {
                           Caso{500, 0, 2, 490}}) {
         EXPECT_EQ(questions::massaTalQuale(c.m, c.umidita, c.assorbimento), c.atteso) << c.m << " " << c.umidita;
     }
-    EXPECT_EQ(massaSSA(1800, 37), 666);
     EXPECT_THROW(questions::massaTalQuale(500, 1, -100), basic::RuntimeError);
     // Beyond the 16-bit range of the batch sheet: no mass at all.
     EXPECT_EQ(questions::massaTalQuale(2000, 1700, 0), std::nullopt);
@@ -66,11 +65,12 @@ TEST_F(AfterMixSheets, MoistureSheetShowsTheRowsInOrder) {
     EXPECT_EQ(session::designState().TabForm, "29");
     EXPECT_EQ(controllo(f, "lblCodAggregato1").caption, "S1");
     EXPECT_EQ(controllo(f, "lblDeAggregato1").caption, "Aggregato S1");
-    EXPECT_EQ(controllo(f, "lblqtAggregato1").caption, "648");   // 647.5
-    EXPECT_EQ(controllo(f, "lblqtAggregato2").caption, "1203");  // 1202.5
+    // 647,5 + 1202,5 make the design's 1850 kg: the first half gives.
+    EXPECT_EQ(controllo(f, "lblqtAggregato1").caption, "647");
+    EXPECT_EQ(controllo(f, "lblqtAggregato2").caption, "1203");
     EXPECT_EQ(controllo(f, "lblUmAggregato1").caption, "1,5");
-    EXPECT_EQ(controllo(f, "lblqtAggregatoTot").caption, "1851");
-    EXPECT_EQ(session::designState().qtAggregatoUmiditaTot, 1851);
+    EXPECT_EQ(controllo(f, "lblqtAggregatoTot").caption, "1850");
+    EXPECT_EQ(session::designState().qtAggregatoUmiditaTot, 1850);
     EXPECT_EQ(controllo(f, "lblQtAcqua").caption, "185");
     EXPECT_TRUE(controllo(f, "txtUmiditaMod2").visible);
     for (const char* nascosto : {"txtUmiditaMod3", "lblCodAggregato3", "txtUmiditaMod6"})

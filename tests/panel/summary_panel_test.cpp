@@ -248,8 +248,11 @@ TEST_F(PanelTest, ExposureClassLine) {
         {"Cubici", "XC4", 40, 0.5, "XC4 ( a/c <= 0.5 ; Rck >= 40 MPa )", "==> (a/c)2      = 0.5"},
         {"Cubici", "XC4", 40, 2, "XC4 ( a/c <= 0.5 ; Rck >= 40 MPa )", ""},
         {"Cubici", "XC4", 40, 0, "XC4 ( a/c <= 0.5 ; Rck >= 40 MPa )", ""},
-        // 37 x 0.8 + 0.5 = 30.1, rounded down
+        // Cylinders: the cylinder strength of the class, C30/37, C25/30 and
+        // C35/45 (not 24 or 36 by the factor 0.8).
         {"Cilindrici", "XC4", 37, 0.45, "XC4 ( a/c <= 0.5 ; fck >= 30 MPa )", "==> (a/c)2      = 0.45"},
+        {"Cilindrici", "XC1", 30, 0.6, "XC1 ( a/c <= 0.6 ; fck >= 25 MPa )", "==> (a/c)2      = 0.6"},
+        {"Cilindrici", "XS2", 45, 0.45, "XS2 ( a/c <= 0.45 ; fck >= 35 MPa )", "==> (a/c)2      = 0.45"},
         // A class the tables do not hold shows alone; a limit given shows as 2.
         {"Cubici", "XY9", 40, 0.45, "XY9", "==> (a/c)2      = 2"},
         {"Cubici", "XY9", 40, 2, "XY9", ""},

@@ -1,9 +1,12 @@
 // Completed designs answered at random, in both editions, read as the user
-// reads them: the summary sheet, the grading chart, the batch sheet, the
-// summary panel and the rows the design left. A printed design agrees with
-// itself: its water divided by its binder is its ratio, its cement and
-// addition add up to its binder, and every place prints the same water,
-// binder, ratio and mass of each aggregate.
+// reads them: the summary sheet, the grading chart, the after-mix sheets,
+// the batch sheet, the summary panel and the rows the design left. A
+// printed design agrees with itself: its water divided by its binder is its
+// ratio, its cement and addition add up to its binder, and every place
+// prints the same water, binder, ratio and mass of each aggregate. And it
+// certifies and doses what it makes: a cylinder design's strength is a
+// class pair its mix reaches, the aggregate masses add up to the design's
+// aggregates, and each admixture's kg are its dose of the cement.
 
 #include <gtest/gtest.h>
 
@@ -14,11 +17,14 @@
 #include <random>
 #include <sstream>
 
+#include "edition2014/mix/strength_classes.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "properties/design_walk.h"
 #include "properties/walk_settings.h"
+#include "rules/strength_classes.h"
+#include "rules/strength_curves.h"
 #include "session/design_state.h"
 
 namespace properties {
@@ -169,12 +175,72 @@ std::optional<Figures> rowFigures(const Walk& walk, const std::string& table) {
     return Figures{figure(row[0]), figure(row[1]), figure(row[2]), std::nullopt, std::nullopt};
 }
 
+// The masses a sheet of the after-mix menu shows, and its total.
+struct SheetMasses {
+    std::vector<double> masses;
+    double total = 0;
+};
+
+SheetMasses sheetMasses(const char* sheet) {
+    SheetMasses shown;
+    for (int r = 1; r <= 6; ++r)
+        if (const std::string mass = caption(sheet, ("lblqtAggregato" + std::to_string(r)).c_str()); !mass.empty())
+            shown.masses.push_back(figure(mass));
+    shown.total = figure(caption(sheet, "lblqtAggregatoTot"));
+    return shown;
+}
+
+// What the design is and reaches, as the design state holds it when its
+// summary sheet is printed.
+struct Design {
+    bool cylinders = false;
+    double kDelta = 0;
+    double aggregates = 0;
+    std::optional<double> curveStrength;  // the 28-day curve at the printed ratio, cube
+    std::optional<double> rck, fck;       // the print row
+    double panelStrength = 0;             // "fck*: 32 N/mm²" on the summary panel
+};
+
 // What a completed design printed, gathered along its road.
 struct Printed {
     Lines summary, chart, batch;
     Figures panel;
     std::optional<Figures> mixfile, stampa, dosaggi;
+    Design design;
+    std::optional<SheetMasses> moistureSheet, customSheet;
 };
+
+// The strength of the design's curve at the ratio, lowered for entrained
+// air and counted 1.3 times for silica fume with 52.5 R, as a cube strength.
+std::optional<double> curveStrength(const Walk& walk, double ratio) {
+    const session::DesignState& state = session::designState();
+    const rules::Curva curve = rules::scegliCurva(state);
+    const std::vector<std::string> row =
+        walk.firstRow("SELECT vaRck FROM tpCemento WHERE deCemento = 'GEN' AND ccCemento = '" + curve.ccCemento +
+                      "' AND ggStagionatura = 28 AND coAcquaCemento >= " + basic::numberTextPoint(ratio) +
+                      " ORDER BY coAcquaCemento LIMIT 1");
+    if (row.empty()) return std::nullopt;
+    double strength = figure(row[0]) * curve.fattore;
+    if (state.additivoAerante) strength *= (100 - state.valRiduzioneAerante) / 100.0;
+    return strength;
+}
+
+Design designOf(const Walk& walk, const Lines& summary) {
+    const session::DesignState& state = session::designState();
+    Design d{session::provini(state) == session::Provini::cilindri,
+             state.kDelta,
+             double(state.qtAggregato),
+             curveStrength(walk, summaryFigures(summary).rapporto),
+             std::nullopt,
+             std::nullopt,
+             panelFigure("lblRckFinale", ':')};
+    const std::vector<std::string> row = walk.firstRow("SELECT rckFinale, fck FROM stampa");
+    if (!row.empty()) {
+        d.rck = figure(row[0]);
+        d.fck = figure(row[1]);
+    }
+    return d;
+}
 
 std::optional<std::string> shownViewer() {
     for (const forms::Window* w : forms::app().loadedWindows())
@@ -198,6 +264,7 @@ Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
                 printed.panel = panelFigures();
                 printed.mixfile = rowFigures(walk, "MIXFILE");
                 printed.stampa = rowFigures(walk, "stampa");
+                printed.design = designOf(walk, lines);
             } else if (viewer->rfind("frmStampaGrafico", 0) == 0) {
                 printed.chart = lines;
             } else if (viewer->rfind("frmStampaUmidita", 0) == 0) {
@@ -211,6 +278,7 @@ Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
             continue;
         }
         if (const forms::Window* sheet = forms::app().loaded("frmQuery29"); sheet && sheet->visible()) {
+            printed.moistureSheet = sheetMasses("frmQuery29");
             act("click frmQuery29.cmdConferm");
             continue;
         }
@@ -226,6 +294,11 @@ Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
         else if (code == "28") act("answer 4");
         else if (const std::optional<std::string> line = walk.nextAnswer(random)) act(*line);
         else break;
+    }
+    // Back at the after-mix menu: the custom combination's sheet.
+    if (!printed.batch.empty() && walk.frontQuestion() == "frmQuery28") {
+        act("answer 3");
+        printed.customSheet = sheetMasses("frmQuery30");
     }
     return printed;
 }
@@ -275,28 +348,144 @@ std::string disagreements(const Printed& p) {
     return out.str();
 }
 
+// A printed number of a cell, none for "—" or a text that is no number.
+std::optional<double> cell(const std::string& text) {
+    return basic::wholeNumber(text, {.point = basic::DecimalPoint::commaOrPoint});
+}
+
+// The admixture rows of a sheet (kind, product, dose, kg, note) after the
+// table's header; empty when it lists none.
+std::vector<Lines> admixtureRows(const Lines& lines, std::ostream& out, const char* where) {
+    std::vector<Lines> rows;
+    auto at = std::find(lines.begin(), lines.end(), "Additivo");
+    if (at == lines.end() || lines.end() - at < 5 || *(at + 1) != "Prodotto") return rows;
+    if (*(at + 2) != "% sul cemento") out << where << ": the doses are headed \"" << *(at + 2) << "\"\n";
+    auto isCell = [](const std::string& text) { return text == "—" || cell(text).has_value(); };
+    for (auto row = at + 5; lines.end() - row >= 5 && isCell(*(row + 2)) && isCell(*(row + 3)); row += 5)
+        rows.emplace_back(row, row + 5);
+    return rows;
+}
+
+double total(const std::vector<double>& masses) {
+    double sum = 0;
+    for (double m : masses) sum += m;
+    return sum;
+}
+
+std::vector<double> values(const Masses& masses) {
+    std::vector<double> list;
+    for (const auto& [code, mass] : masses) list.push_back(mass);
+    return list;
+}
+
+// The masses add up to the design's aggregates, or are all 0 where no
+// combination was found.
+void addsUp(std::ostream& out, const char* where, const std::vector<double>& masses, double aggregates) {
+    const double sum = total(masses);
+    if (masses.empty() || (sum != aggregates && sum != 0))
+        out << where << ": the aggregate masses add up to " << sum << ", the design's aggregates are " << aggregates
+            << "\n";
+}
+
+// What the design certifies and doses against what it makes.
+std::string overstatements(const Printed& p, session::Edition edition) {
+    std::ostringstream out;
+    const Design& d = p.design;
+    if (d.cylinders) {
+        if (!d.rck || !d.fck) {
+            out << "no strength in the print row\n";
+        } else {
+            const double pair =
+                edition == session::Edition::Earlier ? edition2014::ConvRFck(*d.fck, 2) : rules::ConvRFck(*d.fck, 2);
+            if (pair != *d.rck) out << "Rck " << *d.rck << " / fck " << *d.fck << " is no class pair\n";
+            if (d.panelStrength != *d.fck)
+                out << "the panel certifies " << d.panelStrength << ", the sheet " << *d.fck << "\n";
+            // In cylinder figures, 0.8 of the curve's cube strength; the
+            // roundings of the look-ups (1 N/mm²) allowed for.
+            const double curve = d.curveStrength.value_or(0);
+            if (*d.fck + d.kDelta > curve * rules::kFattoreCilindroCubo + 1)
+                out << "fck " << *d.fck << " with the margin " << d.kDelta << " lies above the curve's "
+                    << curve * rules::kFattoreCilindroCubo << " at the printed ratio\n";
+        }
+    }
+    if (!p.chart.empty()) addsUp(out, "chart", values(aggregateMasses(p.chart, "Peso in kg/m³", 4)), d.aggregates);
+    if (p.moistureSheet) {
+        addsUp(out, "moisture sheet", p.moistureSheet->masses, d.aggregates);
+        if (p.moistureSheet->total != total(p.moistureSheet->masses)) out << "moisture sheet: wrong total\n";
+    }
+    if (p.customSheet) addsUp(out, "custom combination sheet", p.customSheet->masses, d.aggregates);
+    if (!p.batch.empty())
+        addsUp(out, "batch sheet", values(aggregateMasses(p.batch, "Massa da pesare (kg/m³)", 5)), d.aggregates);
+
+    const Figures s = summaryFigures(p.summary);
+    const double cement = s.cemento.value_or(0);
+    auto doses = [&](const char* where, const Lines& lines) {
+        for (const Lines& row : admixtureRows(lines, out, where)) {
+            const std::optional<double> dose = cell(row[2]), kg = cell(row[3]);
+            if (dose && (!kg || std::fabs(*kg - *dose * cement / 100) > 0.0051))
+                out << where << ": " << row[1] << " at " << row[2] << " % weighs " << row[3] << " kg, not "
+                    << *dose * cement / 100 << " of the cement " << cement << "\n";
+        }
+    };
+    doses("summary sheet", p.summary);
+    if (!p.batch.empty()) doses("batch sheet", p.batch);
+    return out.str();
+}
+
+// The walks of an edition, walked once for every property over them.
+struct Walked {
+    Printed printed;
+    std::string script;
+};
+
+const std::vector<Walked>& walkedDesigns(session::Edition edition) {
+    static std::map<session::Edition, std::vector<Walked>> walked;
+    if (const auto it = walked.find(edition); it != walked.end()) return it->second;
+    std::vector<Walked>& designs = walked[edition];
+    std::mt19937 random(walkSeed() + (edition == session::Edition::Earlier ? 21 : 20));
+    for (int n = 0; n < walkCount(40) / 3; ++n) {
+        Walk walk(edition);
+        Road road;
+        Printed printed = completeADesign(walk, road, random);
+        designs.push_back({std::move(printed), asScript(road, edition)});
+    }
+    return designs;
+}
+
 class PrintedDesign : public ::testing::TestWithParam<session::Edition> {};
 
 TEST_P(PrintedDesign, AgreesWithItselfOnEverySheetThePanelAndTheSavedRows) {
     const session::Edition edition = GetParam();
-    std::mt19937 random(walkSeed() + (edition == session::Edition::Earlier ? 21 : 20));
-    const int walks = walkCount(40) / 3;
+    const std::vector<Walked>& designs = walkedDesigns(edition);
+    const int walks = static_cast<int>(designs.size());
     int printed = 0, charts = 0, batches = 0;
-    for (int n = 0; n < walks; ++n) {
-        Walk walk(edition);
-        Road road;
-        const Printed p = completeADesign(walk, road, random);
+    for (const Walked& w : designs) {
+        const Printed& p = w.printed;
         if (p.summary.empty()) continue;
         ++printed;
         charts += p.chart.empty() ? 0 : 1;
         batches += p.batch.empty() ? 0 : 1;
-        ASSERT_EQ(disagreements(p), "") << asScript(road, edition);
+        ASSERT_EQ(disagreements(p), "") << w.script;
     }
     // Measured on 100 walks of four seeds: 82 to 94 designs printed, 59 to
     // 70 of them with their chart and batch sheet.
     EXPECT_GT(printed, walks * 2 / 3);
     EXPECT_GT(charts, walks / 2);
     EXPECT_GT(batches, walks / 2);
+}
+
+TEST_P(PrintedDesign, CertifiesWhatItsMixReachesAndWeighsWhatItDoses) {
+    const session::Edition edition = GetParam();
+    int cylinders = 0, customSheets = 0;
+    for (const Walked& w : walkedDesigns(edition)) {
+        const Printed& p = w.printed;
+        if (p.summary.empty()) continue;
+        cylinders += p.design.cylinders ? 1 : 0;
+        customSheets += p.customSheet ? 1 : 0;
+        ASSERT_EQ(overstatements(p, edition), "") << w.script;
+    }
+    EXPECT_GT(cylinders, 0);
+    EXPECT_GT(customSheets, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, PrintedDesign,

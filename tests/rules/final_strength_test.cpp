@@ -2,6 +2,7 @@
 #include "rules/final_strength.h"
 #include "rules/reference_lookup.h"
 #include "rules/rules_fixture.h"
+#include "rules/strength_classes.h"
 
 using namespace rules;
 
@@ -100,6 +101,70 @@ TEST_F(FinalStrength, SteamCuredFinalStrength) {
     EXPECT_DOUBLE_EQ(nuovo.ACRiferimento, 0.5);
     EXPECT_EQ(caption("lblACMin"), "<==  (a/c)min  = 0.5");
     EXPECT_EQ(caption("lblRckFinale"), "Rck*: 30 N/mm²");
+}
+
+// After the flexural limit under steam curing the class's own ratio, lowered
+// since the class was settled, governs (45 at 0.55 is within 5 of the
+// class's 45 + margin): the final strength is the class's minimum in the
+// design's figures, cube 45 or cylinder 35 of C35/45.
+TEST_F(FinalStrength, SteamCuredFlexuralStrengthOfTheClassInTheDesignsFigures) {
+    struct Case {
+        const char* specimens;
+        double kDelta;
+        basic::Integer expected;
+    };
+    for (const Case& c : {Case{"Cubici", 3.5, 45}, Case{"Cilindrici", 2.8, 35}}) {
+        SCOPED_TRACE(c.specimens);
+        fresh();
+        session::DesignState& s = state();
+        steamDesign(s);
+        s.Cubici = c.specimens;
+        s.kDelta = c.kDelta;
+        s.rckCE = 45;
+        s.accValCE = 0.6;
+        rckFinaleFlessioneVapore(CorreggiDatiFinali);
+        EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.55);
+        EXPECT_EQ(s.rckFinale, c.expected);
+    }
+}
+
+// The finished design is never certified a class its mix does not reach
+// at its ratio (on the fixture's 42.5 R curve, 100 − 100 × ratio): a class
+// beyond the curve gives way to the highest class the curve reaches.
+TEST_F(FinalStrength, CertifiedClassIsOneTheCurveReaches) {
+    struct Case {
+        const char* name;
+        const char* specimens;
+        double kDelta;
+        bool air;
+        double ratio;
+        basic::Integer rckFinale, expected;
+    };
+    const Case cases[] = {
+        {"45 + 3,5 within the 49 at 0,51", "Cubici", 3.5, false, 0.51, 49, 49},
+        // 45 at 0,55: 45 + 3,5 is beyond it, 40 + 3,5 is not.
+        {"Rck 45 beyond the 45 at 0,55", "Cubici", 3.5, false, 0.55, 49, 44},
+        // 0,8 × 45 = 36: C40/50 and C35/45 (37,8) beyond, C32/40 within.
+        {"fck 40 beyond the cylinder 36", "Cilindrici", 2.8, false, 0.55, 43, 35},
+        {"C32/40 within the cylinder 40 stays", "Cilindrici", 2.8, false, 0.5, 35, 35},
+        // 55 at 0,45 less 20 % for air: 44.
+        {"air: Rck 45 beyond 44", "Cubici", 3.5, true, 0.45, 49, 44},
+        {"no curve point at the ratio", "Cubici", 3.5, false, 2, 49, 49},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        session::DesignState& s = state();
+        s.Cubici = c.specimens;
+        s.kDelta = c.kDelta;
+        s.additivoAerante = c.air;
+        s.valRiduzioneAerante = c.air ? 20 : 0;
+        s.ACRiferimento = c.ratio;
+        s.rckFinale = c.rckFinale;
+        classeRaggiunta();
+        EXPECT_EQ(s.rckFinale, c.expected);
+        EXPECT_DOUBLE_EQ(s.ACRiferimento, c.ratio);
+    }
 }
 
 TEST_F(FinalStrength, FlexuralLimit) {

@@ -103,15 +103,66 @@ TEST_F(StrengthClasses, WhatGovernsKeepsItsStrengthOrRatio) {
     EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.51);
 }
 
+// A cylinder design's final strength is a cylinder figure in every branch:
+// the required fck or the cylinder strength of the exposure class, plus the
+// cylinder margin intM(2.8) = 3, never the cube margin intM(2.8 / 0.8) = 4
+// or the class's cube strength.
+TEST_F(StrengthClasses, WhatGovernsGivesACylinderDesignCylinderFigures) {
+    struct Case {
+        const char* name;
+        const char* specimens;
+        double kDelta;
+        bool requiredGoverns;
+        basic::Integer rckFinale, expected;
+    };
+    const Case cases[] = {
+        {"required fck 30 + 3", "Cilindrici", 2.8, true, 41, 33},
+        {"required Rck 30 + 4", "Cubici", 3.5, true, 41, 34},
+        // 44 − 4 = 40 is C32/40: 32 + 3 = 35, and 35 − 5 <= 32 + 3.
+        {"class XC4: C32/40, 32 + 3", "Cilindrici", 2.8, false, 44, 35},
+        {"class XC4: Rck 40 + 4", "Cubici", 3.5, false, 44, 44},
+        // 52 − 4 = 48 goes up to C40/50: 40 + 3 − 5 > 32 + 3, the class of
+        // the strength stands with its own ratio.
+        {"above the class: C40/50", "Cilindrici", 2.8, false, 52, 43},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        session::DesignState& s = state();
+        s.Cubici = c.specimens;
+        s.kDelta = c.kDelta;
+        s.rckSel = 30;
+        s.rckCE = 40;
+        s.rckFinale = c.rckFinale;
+        s.valClasseEsposizione = s.accValCE = 0.5;
+        s.ACRcksel = c.requiredGoverns ? 0.5 : 0.6;
+        s.ACRiferimento = 0.5;
+        CorreggiDatiFinali();
+        EXPECT_EQ(s.rckFinale, c.expected);
+    }
+}
+
 TEST_F(StrengthClasses, NoPointForTheClassTakesOneClassLower) {
-    session::DesignState& s = state();
-    s.kDelta = 3.5;
-    s.ACRcksel = 1.9;
-    s.ACRiferimento = 2;
-    s.rckFinale = 110;  // 106 goes up to 115; 119 is beyond the curve
-    CorreggiDatiFinali();
-    EXPECT_EQ(s.rckFinale, 109);  // 114 goes down to 105 in the list without 115
-    EXPECT_DOUBLE_EQ(s.ACRiferimento, 2);
+    struct Case {
+        const char* specimens;
+        double kDelta;
+        basic::Integer expected;
+    };
+    // 110 − 4 = 106 goes up to 115, beyond the curve: the class below, 105
+    // (cube 105 + 4; cylinder C90/105, 90 + 3, not two classes lower).
+    for (const Case& c : {Case{"Cubici", 3.5, 109}, Case{"Cilindrici", 2.8, 93}}) {
+        SCOPED_TRACE(c.specimens);
+        fresh();
+        session::DesignState& s = state();
+        s.Cubici = c.specimens;
+        s.kDelta = c.kDelta;
+        s.ACRcksel = 1.9;
+        s.ACRiferimento = 2;
+        s.rckFinale = 110;
+        CorreggiDatiFinali();
+        EXPECT_EQ(s.rckFinale, c.expected);
+        EXPECT_DOUBLE_EQ(s.ACRiferimento, 2);
+    }
 }
 
 TEST_F(StrengthClasses, PlainRoundingAfterFormworkRemoval) {
@@ -126,6 +177,16 @@ TEST_F(StrengthClasses, PlainRoundingAfterFormworkRemoval) {
         arrotondaConcem();
         EXPECT_EQ(state().rckFinale, c.expected) << c.norma << " " << c.rckFinale;
     }
+    // Cylinders in their own figures: 35 − 3 = 32 is C32/40 and stays (over
+    // the cube list it went up to 35); 33 goes up to C35/45.
+    state().Cubici = "Cilindrici";
+    state().kDelta = 2.8;
+    for (const Case& c : {Case{1, 35, 35}, Case{1, 36, 38}, Case{2, 33, 33}}) {
+        state().TipoNorma = c.norma;
+        state().rckFinale = c.rckFinale;
+        arrotondaConcem();
+        EXPECT_EQ(state().rckFinale, c.expected) << "cylinders " << c.norma << " " << c.rckFinale;
+    }
 }
 
 TEST(StrengthClassConversion, CubeAndCylinderClasses) {
@@ -135,6 +196,12 @@ TEST(StrengthClassConversion, CubeAndCylinderClasses) {
     EXPECT_EQ(ConvRFck(38, 1), 0);
     EXPECT_EQ(ConvRFck(65, 1), 0);
     EXPECT_EQ(ConvRFck(30, 3), 0);
+    // The other specimen's strength: the class pair, else the factor 0.8.
+    EXPECT_EQ(fckDiClasse(30), 25);
+    EXPECT_EQ(fckDiClasse(38), 30);  // 30,4
+    EXPECT_EQ(rckDiClasse(30), 37);
+    EXPECT_EQ(rckDiClasse(85), 106);  // 106,25
+    EXPECT_EQ(rckDiClasse(27), 34);   // 33,75
 }
 
 TEST_F(StrengthClasses, StrengthReachableAtFormworkRemoval) {

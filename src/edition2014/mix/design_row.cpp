@@ -3,8 +3,6 @@
 #include "edition2014/mix/strength_classes.h"
 #include "platform/basic/text.h"
 #include "rules/consistency_classes.h"
-#include "rules/rounding.h"
-#include "rules/strength_classes.h"
 #include "session/air_entrainment.h"
 #include "sheets/design_loading.h"
 #include "sheets/design_saving.h"
@@ -38,15 +36,6 @@ const Conversione<Integer, std::string> classeSCC{
     },
 };
 
-// The class of the other kind paired with a strength class, else the
-// strength converted by the cylinder factor: never 0.
-double altraSpecie(Integer netta, bool daCilindro) {
-    const double classe = ConvRFck(netta, daCilindro ? 2 : 1);
-    if (classe != 0) return classe;
-    return rules::tronca(daCilindro ? netta / rules::kFattoreCilindroCubo + 0.5
-                                    : netta * rules::kFattoreCilindroCubo + 0.5);
-}
-
 bool cilindri(const Scrittura& s) { return session::provini(s.stato) == session::Provini::cilindri; }
 
 // The saved design keeps the characteristic strength as it is for either
@@ -58,14 +47,14 @@ bool cilindri(const Scrittura& s) { return session::provini(s.stato) == session:
 const Conversione<Integer, std::string> rckNetta{
     [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
-        return s.stampa && cilindri(s) ? basic::numberText(altraSpecie(netta, true)) : std::to_string(netta);
+        return s.stampa && cilindri(s) ? basic::numberText(rckDiClasse(netta)) : std::to_string(netta);
     },
 };
 const Conversione<Integer, long long> fckClasseCilindrica{
     [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
         if (!s.stampa) return static_cast<long long>(ConvRFck(netta, 1));
-        return static_cast<long long>(cilindri(s) ? netta : altraSpecie(netta, false));
+        return static_cast<long long>(cilindri(s) ? netta : fckDiClasse(netta));
     },
 };
 

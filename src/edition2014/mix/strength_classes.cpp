@@ -89,6 +89,16 @@ double ConvRFck(double valore, Integer tipo) {
     return 0;
 }
 
+double fckDiClasse(double rck) {
+    const double classe = ConvRFck(rck, 1);
+    return classe != 0 ? classe : basic::roundHalfUp(rck * rules::kFattoreCilindroCubo);
+}
+
+double rckDiClasse(double fck) {
+    const double classe = ConvRFck(fck, 2);
+    return classe != 0 ? classe : basic::roundHalfUp(fck / rules::kFattoreCilindroCubo);
+}
+
 double RipristinaAcRckSel() {
     session::DesignState& s = session::designState();
     const bool cubi = session::provini(s) == session::Provini::cubi;
@@ -156,19 +166,25 @@ void CorreggiDatiFinali() {
                                     rules::kCementoGenerico, rules::kClasseFumo, -0.5, 28)
             : rules::calcolaACDaRck(cercata, s.ACRiferimento, rules::kCementoGenerico, curva.ccCemento, margine, 28);
     if (w != 2) {
+        // rckFinale is a strength of the design's specimens: a cylinder
+        // design takes the cylinder margin and the class's minimum as the
+        // cylinder strength of its class.
+        const Integer margine = cubi ? m : intM(s.kDelta);
+        const Integer minimoClasse = cubi ? s.rckCE : intM(fckDiClasse(s.rckCE));
         if (s.ACRiferimento == s.ACRcksel) {
-            s.rckFinale = basic::toInteger(static_cast<long long>(s.rckSel) + m);
-        } else if (s.ACRiferimento == s.valClasseEsposizione && s.rckFinale - 5 <= s.rckCE + m && m <= 5 &&
+            s.rckFinale = basic::toInteger(static_cast<long long>(s.rckSel) + margine);
+        } else if (s.ACRiferimento == s.valClasseEsposizione && s.rckFinale - 5 <= minimoClasse + margine && m <= 5 &&
                    s.accValCE >= s.valClasseEsposizione) {
-            s.rckFinale = basic::toInteger(static_cast<long long>(s.rckCE) + m);
+            s.rckFinale = basic::toInteger(static_cast<long long>(minimoClasse) + margine);
         } else {
             s.ACRiferimento = w;
         }
         return;
     }
+    // The class below c, whose strength the curve reaches: for cubes the
+    // class of rckFinale − m − 1, for cylinders in their own figures.
     const char* listaGiu = listaClassi(s.TipoNorma, false);
-    Integer sotto =
-        basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m - 1), 3, listaGiu, giu);
+    Integer sotto = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(c) - 1), 3, listaGiu, giu);
     if (!cubi) sotto = classeConvertibile(sotto, listaGiu, false);
     s.rckFinale = resistenzaDiClasse(s, sotto, m);
 }
@@ -176,9 +192,18 @@ void CorreggiDatiFinali() {
 void arrotondaConcem() {
     session::DesignState& s = session::designState();
     const Integer m = intM(s.kDelta);
-    const Integer classe = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3,
-                                                  listaClassi(s.TipoNorma, false), 1);
-    s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
+    const Integer su = 1;
+    const char* lista = listaClassi(s.TipoNorma, false);
+    const Integer netta = basic::toInteger(static_cast<long long>(s.rckFinale) - m);
+    if (session::provini(s) == session::Provini::cubi || netta <= 0) {
+        const Integer classe = basic::arrotondaClasse(netta, 3, lista, su);
+        s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
+        return;
+    }
+    // A cylinder strength goes up to the cylinder strength of a class.
+    const Integer classe =
+        classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, lista, su), lista, true);
+    s.rckFinale = resistenzaDiClasse(s, classe, m);
 }
 
 }  // namespace edition2014

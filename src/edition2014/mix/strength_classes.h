@@ -17,6 +17,12 @@ const char* listaClassi(basic::Integer norma, bool con115);
 // value that is no class of the table or another tipo.
 double ConvRFck(double valore, basic::Integer tipo);
 
+// A strength of the other specimen: the class paired with it in this
+// edition's table, else the strength converted by the cylinder factor
+// (halves upward); never 0 for a strength above 0.
+double fckDiClasse(double rck);
+double rckDiClasse(double fck);
+
 // ACRcksel for the required strength, and ACRiferimentoVap restored from
 // the steam limit of the design. Returns that limit: below 2 a limit to
 // show, 0 none, after which both steam limits hold 2.
@@ -25,7 +31,8 @@ double RipristinaAcRckSel();
 // ratio of that class unless the required strength or the exposure class
 // governs; without a curve point the class below is taken.
 void CorreggiDatiFinali();
-// rckFinale snapped up again to a class of the list without 115.
+// rckFinale snapped up again to a class of the list without 115 (for
+// cylinders the cylinder strength of that class).
 void arrotondaConcem();
 
 }  // namespace edition2014

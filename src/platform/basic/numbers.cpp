@@ -102,14 +102,26 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lowerWord) {
 
 }  // namespace
 
+double decimalFigure(double value) {
+    if (!std::isfinite(value) || value == 0 || std::fabs(value) >= 1e15) return value;
+    char text[32];
+    auto* end = std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 14).ptr;
+    double figure = value;
+    std::from_chars(text, end, figure);
+    return figure;
+}
+
 double roundHalfEven(double value) {
     if (!std::isfinite(value)) return value;
+    value = decimalFigure(value);
     double whole = 0;
     double fraction = std::modf(value, &whole);  // exact split
     if (std::fabs(fraction) != 0.5) return std::round(value);
     bool wholeIsEven = std::fmod(whole, 2.0) == 0;
     return wholeIsEven ? whole : whole + std::copysign(1.0, value);
 }
+
+double roundHalfUp(double value) { return std::floor(decimalFigure(value) + 0.5); }
 
 double intFloor(double value) { return std::floor(value); }
 

@@ -69,6 +69,12 @@ struct NumberForm {
 // store), one too small as 0.
 std::optional<double> wholeNumber(std::string_view text, NumberForm form = {});
 
+// The rounding of figures works on the value as its 15 significant digits
+// (numberText) show it: arithmetic on decimal figures leaves binary noise,
+// and 1799 / 100 × 50, decimal 899.5, comes out a hair below the half.
+// Values of 15 whole digits or more are taken as they are.
+double decimalFigure(double value);
+
 // Rounds halves to the even neighbour into a 16-bit Integer; a result
 // outside -32768..32767 throws OverflowError.
 Integer toInteger(double value);
@@ -76,6 +82,8 @@ Integer toInteger(double value);
 Integer toInteger(long long value);
 // Halves to even, without the 16-bit limit (for wide intermediate results).
 double roundHalfEven(double value);
+// Halves upward: Int(x + 0.5).
+double roundHalfUp(double value);
 // Int(): the greatest whole number not above the value.
 double intFloor(double value);
 

@@ -1,7 +1,6 @@
 #include "platform/reports/admixture_rows.h"
 
-#include <cmath>
-
+#include "platform/basic/numbers.h"
 #include "platform/reports/row_text.h"
 
 namespace reports {
@@ -42,11 +41,11 @@ std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, const RegoleFogli& 
     return elenco;
 }
 
-double chiliAdditivo(double dose, double legante) { return std::round(dose * legante) / 100; }
+double chiliAdditivo(double dose, double cemento) { return basic::roundHalfUp(dose * cemento) / 100; }
 
-Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante) {
+Table tabellaAdditivi(const std::vector<Additivo>& additivi, double cemento) {
     Table table;
-    table.header = {"Additivo", "Prodotto", "% sul legante", "kg/m³", "Note"};
+    table.header = {"Additivo", "Prodotto", "% sul cemento", "kg/m³", "Note"};
     table.widths = {2, 2, 2, 2, 3};
     table.aligns = {Align::Left, Align::Left, Align::Right, Align::Right, Align::Left};
     for (const Additivo& a : additivi) {
@@ -54,7 +53,7 @@ Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante) {
         std::string percentuale = kNessuno, chili = kNessuno;
         if (a.dose) {
             percentuale = cifra(*a.dose);
-            chili = cifra(chiliAdditivo(*a.dose, legante));
+            chili = cifra(chiliAdditivo(*a.dose, cemento));
         }
         table.rows.push_back({a.tipo, a.prodotto, percentuale, chili, a.nota});
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The admixtures of a mix as the sheets list them: each with its dose in
-// per cent of the binder and in kg per cubic metre.
+// per cent of the cement, as the water-reducer questions offer it, and in
+// kg per cubic metre.
 
 #include <optional>
 #include <string>
@@ -14,7 +15,7 @@ namespace reports {
 struct Additivo {
     std::string tipo;            // "Fluidificante", "Ritardante", ...
     std::string prodotto;        // as the design names it ("PL 0.36"), or ""
-    std::optional<double> dose;  // % of the binder mass; none when the design gives none
+    std::optional<double> dose;  // % of the cement mass; none when the design gives none
     std::string nota;
 };
 
@@ -33,11 +34,11 @@ struct AdditiviMix {
 // (not the retarding water reducer itself), the accelerator.
 std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, const RegoleFogli& regole);
 
-// The kg of an admixture dosed at `dose` % of `legante` kg of binder,
-// weighed to the hundredth of a kilogram.
-double chiliAdditivo(double dose, double legante);
+// The kg of an admixture dosed at `dose` % of `cemento` kg of cement (the
+// binder less its addition), weighed to the hundredth of a kilogram.
+double chiliAdditivo(double dose, double cemento);
 
-// One row per admixture; the kg are the dose of a binder of `legante` kg.
-Table tabellaAdditivi(const std::vector<Additivo>& additivi, double legante);
+// One row per admixture; the kg are the dose of `cemento` kg of cement.
+Table tabellaAdditivi(const std::vector<Additivo>& additivi, double cemento);
 
 }  // namespace reports

@@ -64,10 +64,10 @@ std::vector<Additivo> additivi(const db::Recordset& mix, const ProgettoImpasto& 
     return elencoAdditivi(a, regole);
 }
 
-double chiliAdditivi(const std::vector<Additivo>& elenco, double legante) {
+double chiliAdditivi(const std::vector<Additivo>& elenco, double cemento) {
     double chili = 0;
     for (const Additivo& a : elenco)
-        if (a.dose) chili += chiliAdditivo(*a.dose, legante);
+        if (a.dose) chili += chiliAdditivo(*a.dose, cemento);
     return chili;
 }
 
@@ -118,13 +118,13 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
 
     page.text("Additivi", TextStyle::Heading);
     if (impasto->additivi.empty()) page.text("nessuno");
-    else page.table(tabellaAdditivi(impasto->additivi, totaleLegante));
+    else page.table(tabellaAdditivi(impasto->additivi, legante.cemento));
 
     page.text(titoloAggregati.empty() ? "Aggregati" : titoloAggregati, TextStyle::Heading);
     page.table(tabellaAggregati(aggregati, totale));
 
     const double massa =
-        totaleLegante + impasto->acqua + massaAggregati + chiliAdditivi(impasto->additivi, totaleLegante);
+        totaleLegante + impasto->acqua + massaAggregati + chiliAdditivi(impasto->additivi, legante.cemento);
     page.space(2).text("Massa totale per metro cubo: " + conUnita(cifra(massa), kKgM3), TextStyle::Heading,
                        Align::Right);
     return document;

@@ -1,7 +1,6 @@
 #include "platform/reports/grading_chart.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 #include "platform/basic/numbers.h"
@@ -28,7 +27,7 @@ SeriesLayout layout(SieveSeries series) {
 }
 
 // Percentages to one decimal, as a chart table reads them.
-std::string percentuale(double value) { return basic::numberText(std::round(value * 10) / 10); }
+std::string percentuale(double value) { return basic::numberText(basic::roundHalfUp(value * 10) / 10); }
 
 bool riga(const db::Recordset& r, int ordine) { return static_cast<int>(numero(r, "Ordine")) == ordine; }
 

@@ -116,13 +116,13 @@ void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
     sezione(page, "Composizione per metro cubo", righe);
 }
 
-void additivi(Page& page, const db::Recordset& r, double legante, const RegoleFogli& regole) {
+void additivi(Page& page, const db::Recordset& r, double cemento, const RegoleFogli& regole) {
     page.text("Additivi", TextStyle::Heading);
     const AdditiviMix mix{!campo(r, "aerante").empty(), campo(r, "fluidificanti"),  numero(r, "valfluidificante"),
                           campo(r, "ritardante"),       numero(r, "valRitardante"), !campo(r, "accelerante").empty()};
     const std::vector<Additivo> elenco = elencoAdditivi(mix, regole);
     if (elenco.empty()) page.text("nessuno");
-    else page.table(tabellaAdditivi(elenco, legante));
+    else page.table(tabellaAdditivi(elenco, cemento));
 }
 
 // Mean strength at 20 °C at each age, and in the two temperature bands:
@@ -241,7 +241,7 @@ Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
         esposizione(page, rows, regole);
         requisiti(page, rows);
         composizione(page, rows, legante);
-        additivi(page, rows, legante.cemento + legante.aggiunta, regole);
+        additivi(page, rows, legante.cemento, regole);
         resistenzeNelTempo(page, rows, regole.fattoreCilindroCubo);
         prestazioni(page, rows);
         vapore(page, rows);

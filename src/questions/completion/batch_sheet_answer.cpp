@@ -1,6 +1,7 @@
 // Code "29": the moisture sheet's batch, corrected for the water that the
 // aggregates hold beyond (or lack below) the saturated surface-dry state,
 // written as the rows of the batch sheet.
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -91,12 +92,13 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
     // The aggregate that brings the most water, named when there is too much.
     std::string piuUmido;
     long long acquaPiuUmido = 0;
+    const std::array<Integer, 8> masse = grading::masseSSA(slot, s.numeroDiAggregati, s.qtAggregato);
     for (int i = 0; i < s.numeroDiAggregati && i < 6; ++i) {
         const auto k = static_cast<std::size_t>(slot.ordineAggregati[static_cast<std::size_t>(i)]);
         const db::Recordset record = grading::leggiAggregato(c, slot.codiciAggregati[k]);
         RigaAggregato riga{slot.codiciAggregati[k], record["NomeAggregato"].toText(), 0,
                            record["assorbimento"].toText(), questions::testoUmidita(i)};
-        const Integer ssa = grading::massaSSA(s.qtAggregato, slot.percPeso[k]);
+        const Integer ssa = masse[k];
         riga.massa = ssa;
         if (!riga.umidita.empty()) {
             if (record["assorbimento"].isNull()) {

@@ -1,11 +1,13 @@
 #include "questions/completion/custom_combination.h"
 
 #include <array>
+#include <vector>
 
 #include "grading/aggregate_slots.h"
 #include "grading/chart_rows.h"
 #include "grading/combination_sieves.h"
 #include "grading/sheet_rows.h"
+#include "grading/whole_shares.h"
 #include "platform/forms/application.h"
 #include "session/connection.h"
 #include "session/design_state.h"
@@ -31,17 +33,17 @@ void graficoPersonalizzato() {
     forms::Window& scheda = forms::form(nomeFormPersonalizza);
     const int n = state.numeroDiAggregati;
 
-    // Every value is read and converted before anything changes.
-    std::array<double, 8> tipizzate{};
+    // Every value is read and converted before anything changes. The
+    // percentages are rounded to whole ones adding up to 100, as typed.
+    std::vector<double> tipizzate;
+    for (int r = 0; r < n; ++r)
+        tipizzate.push_back(basic::valComma(grading::rigaScheda(scheda, famigliePersonalizza, r).casella->text()));
+    const std::vector<long long> intere = grading::quoteIntere(tipizzate, basic::roundHalfEven);
     std::array<basic::Integer, 8> arrotondate{};
-    for (int r = 0; r < n; ++r) {
-        const auto s = u(slot.ordineAggregati.at(u(r)));
-        tipizzate[s] = basic::valComma(grading::rigaScheda(scheda, famigliePersonalizza, r).casella->text());
-        arrotondate[s] = basic::toInteger(tipizzate[s]);
-    }
+    for (int r = 0; r < n; ++r) arrotondate.at(u(slot.ordineAggregati.at(u(r)))) = basic::toInteger(intere[u(r)]);
     for (int r = 0; r < n; ++r) {
         const auto s = u(slot.ordineAggregati[u(r)]);
-        slot.percPersonale[s] = tipizzate[s];
+        slot.percPersonale[s] = tipizzate[u(r)];
         slot.percPeso[s] = arrotondate[s];
     }
     scheda.unload();

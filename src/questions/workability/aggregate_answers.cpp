@@ -9,6 +9,7 @@
 #include "platform/forms/application.h"
 #include "questions/workability/admixture_doses.h"
 #include "rules/admixture_products.h"
+#include "rules/edition_rules.h"
 #include "rules/final_strength.h"
 #include "rules/mix_design.h"
 #include "rules/mix_quantities.h"
@@ -108,7 +109,7 @@ void applicaRiduttore(const char* codice, bool acrilico) {
     panel::getAddFluidificante(s.tpoAdditivo);
     if (acrilico) {
         rules::calcolaACDaFin();
-        rules::ricalcolaSfondoACA();
+        rules::regoleEdizione().ricalcolaSfondoACA();
         panel::mostraQuantita();
         return;
     }

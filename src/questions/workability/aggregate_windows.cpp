@@ -12,6 +12,7 @@
 #include "questions/workability/aggregate_answers.h"
 #include "questions/workability/window_touches.h"
 #include "rules/consistency_classes.h"
+#include "rules/edition_rules.h"
 #include "rules/mix_quantities.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
@@ -67,7 +68,7 @@ void mostraMixSenzaRiduttore() {
     panel::getClasseMiscela(std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
     panel::getQtAcqua(std::to_string(s.qtAcquaIde));
     rules::calcolaACDaFin();
-    rules::ricalcolaSfondoACA();
+    rules::regoleEdizione().ricalcolaSfondoACA();
     panel::mostraQuantita();
 }
 

@@ -50,8 +50,8 @@ TEST_F(CorreggiDatiFinali2014, RoundsToAClassAndTakesItsRatio) {
         {"cilindri", "Cilindrici", 1, 2.8, false, "42.5 R", 2, 52, 43, 0.46},
         // No curve point: the class below. Cubes: 44 − 4 − 1 snaps down to 35.
         {"giu cubi", "Cubici", 1, 3.5, false, "32.5 R", 2, 44, 39, 2},
-        // Cylinders: 43 − 4 − 1 = 38 snaps down to 35, whose cylinder is 28.
-        {"giu cilindri", "Cilindrici", 1, 2.8, false, "32.5 R", 2, 52, 31, 2},
+        // Cylinders: the class below 50, 45, in cylinder figures 35 + 3.
+        {"giu cilindri", "Cilindrici", 1, 2.8, false, "32.5 R", 2, 52, 38, 2},
         // Class 65 has no cylinder value: the next class up that has one (70).
         {"65 cilindri", "Cilindrici", 1, 2.8, false, "42.5 R", 0.3, 68, 58, 0.26},
     };
@@ -92,6 +92,30 @@ TEST_F(CorreggiDatiFinali2014, RequiredStrengthOrExposureClassKeepTheirRatio) {
     EXPECT_EQ(s.ACRiferimento, 0.7);
 }
 
+// Cylinders ("Cylinder") in cylinder figures: the required fck 30 plus the
+// cylinder margin 3, and the class C32/40 of XC4 plus 3 (44 − 4 = 40 is
+// that class, and 35 − 5 <= 32 + 3), not the cube margin or cube strength.
+TEST_F(CorreggiDatiFinali2014, WhatGovernsGivesACylinderDesignCylinderFigures) {
+    struct Case {
+        const char* nome;
+        bool richiesta;
+        basic::Integer atteso;
+    };
+    for (const Case& c : {Case{"richiesta", true, 33}, Case{"classe", false, 35}}) {
+        session::DesignState& s = state();
+        s.Cubici = "Cylinder";
+        s.kDelta = 2.8;
+        s.rckSel = 30;
+        s.rckCE = 40;
+        s.rckFinale = 44;
+        s.ACRiferimento = s.valClasseEsposizione = s.accValCE = 0.7;
+        s.ACRcksel = c.richiesta ? 0.7 : 0.9;
+        edition2014::CorreggiDatiFinali();
+        EXPECT_EQ(s.rckFinale, c.atteso) << c.nome;
+        EXPECT_EQ(s.ACRiferimento, 0.7) << c.nome;
+    }
+}
+
 TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
     session::DesignState& s = state();
     s.kDelta = 3.5;
@@ -103,6 +127,16 @@ TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
     s.rckFinale = 43;
     edition2014::arrotondaConcem();
     EXPECT_EQ(s.rckFinale, 49);
+    // Cylinders in their own figures: 35 − 3 = 32 is C32/40 and stays;
+    // without the class 37, 30 goes up to C32/40 too.
+    s.Cubici = "Cylinder";
+    s.kDelta = 2.8;
+    s.TipoNorma = 1;
+    for (const basic::Integer rckFinale : {35, 33}) {
+        s.rckFinale = rckFinale;
+        edition2014::arrotondaConcem();
+        EXPECT_EQ(s.rckFinale, 35) << rckFinale;
+    }
 }
 
 TEST_F(CorreggiDatiFinali2014, RipristinaAcRckSelScalesTheMarginForAirInCubeUnits) {

@@ -170,6 +170,26 @@ TEST(RoundHalfEven, HasNoSixteenBitLimit) {
     EXPECT_EQ(basic::roundHalfEven(4503599627370495.5), 4503599627370496.0);
 }
 
+TEST(Rounding, ADecimalHalfIsAHalfWhereTheBinaryValueFallsJustBelow) {
+    struct Caso {
+        double valore;  // binary products a hair below their decimal value
+        double pari, suPerSu;
+    };
+    const Caso casi[] = {
+        {1799.0 / 100 * 50, 900, 900},  // 899,5
+        {2.8 / 0.8, 4, 4},              // 3,5
+        {0.145 * 100, 14, 15},          // 14,5
+        {-(2.8 / 0.8), -4, -3},
+        {2.4999, 2, 2},
+        {2.5, 2, 3},
+    };
+    for (const Caso& c : casi) {
+        EXPECT_EQ(basic::roundHalfEven(c.valore), c.pari) << c.valore;
+        EXPECT_EQ(basic::roundHalfUp(c.valore), c.suPerSu) << c.valore;
+    }
+    EXPECT_EQ(basic::toInteger(1799.0 / 100 * 50), 900);
+}
+
 TEST(IntFloor, GoesDownward) {
     EXPECT_EQ(basic::intFloor(2.9), 2);
     EXPECT_EQ(basic::intFloor(-2.1), -3);

@@ -65,11 +65,12 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
 
     const auto tables = blocchi<reports::Table>(page);
     ASSERT_EQ(tables.size(), 4u);
-    // Doses in % of the 429 kg of binder and in kg; the retarder, a product
-    // of its own, on a line of its own.
+    // Doses in % of the 375 kg of cement (not of the 429 of binder) and in
+    // kg; the retarder, a product of its own, on a line of its own.
+    EXPECT_EQ(tables[2]->header[2], "% sul cemento");
     EXPECT_EQ(tables[2]->rows, (std::vector<std::vector<std::string>>{
-                                   {"Fluidificante", "PL 0.36", "0,36", "1,54", "riduzione d'acqua 7 %"},
-                                   {"Ritardante", "R", "0,36", "1,54", ""}}));
+                                   {"Fluidificante", "PL 0.36", "0,36", "1,35", "riduzione d'acqua 7 %"},
+                                   {"Ritardante", "R", "0,36", "1,35", ""}}));
     EXPECT_TRUE(contiene(page, "Aggregati tal-quali"));
     EXPECT_EQ(tables[3]->header, (std::vector<std::string>{"Codice", "Nome", "Assorbimento (%)", "Umidità (%)",
                                                            "Massa secca (kg/m³)", "Massa da pesare (kg/m³)"}));
@@ -78,8 +79,8 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
               (std::vector<std::vector<std::string>>{{"S4", "Sabbia fine", "1,2", "3,5", "284", "294"},
                                                      {"G20", "Ghiaia", "0,8", "s.s.a.", "1298", "1308"},
                                                      {"Totale", "", "", "", "1582", "1602"}}));
-    // 429 + 203 + 1602 + 1,54 + 1,54
-    EXPECT_TRUE(contiene(page, "Massa totale per metro cubo: 2237,08 kg/m³"));
+    // 429 + 203 + 1602 + 1,35 + 1,35
+    EXPECT_TRUE(contiene(page, "Massa totale per metro cubo: 2236,7 kg/m³"));
 }
 
 TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {

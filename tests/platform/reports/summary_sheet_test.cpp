@@ -87,17 +87,18 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     EXPECT_EQ(valoreDi(page, "Massa volumica media degli aggregati"), "2,65 kg/dm³");
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica cilindrica fck"), "30 N/mm²");
     EXPECT_EQ(valoreDi(page, "Ritiro standard"), "386 µm/m");
-    // Admixtures with their doses in % of the binder and in kg, and what the
-    // product saves.
+    // Admixtures with their doses in % of the cement and in kg (0,36 % of the
+    // 375 kg of cement, not of the 429 of binder), and what the product saves.
     const auto tables = blocchi<reports::Table>(page);
     const reports::Table* admixtures = nullptr;
     for (const auto* t : tables)
         if (!t->header.empty() && t->header[0] == "Additivo") admixtures = t;
     ASSERT_NE(admixtures, nullptr);
+    EXPECT_EQ(admixtures->header[2], "% sul cemento");
     ASSERT_EQ(admixtures->rows.size(), 2u);
     EXPECT_EQ(admixtures->rows[0], (std::vector<std::string>{"Aerante", "", "—", "—", ""}));
     EXPECT_EQ(admixtures->rows[1],
-              (std::vector<std::string>{"Fluidificante", "PL 0.36", "0,36", "1,54", "riduzione d'acqua 7 %"}));
+              (std::vector<std::string>{"Fluidificante", "PL 0.36", "0,36", "1,35", "riduzione d'acqua 7 %"}));
     // Parts the design does not have are left out.
     EXPECT_FALSE(contiene(page, "Maturazione a vapore"));
     EXPECT_FALSE(contiene(page, "Disarmo"));
