@@ -77,5 +77,17 @@ TEST_F(QuestionFocus, HelpClosedOverAReportViewer) {
     EXPECT_TRUE(container("frmStampaVapore")->isMaximized());
 }
 
+// The summary panel is the backdrop of the design: a click on it, or
+// Ctrl+Tab, leaves the question in front with the keyboard.
+TEST_F(QuestionFocus, TheSummaryPanelStaysBehindTheQuestion) {
+    const std::string question = startDesign();
+    click(widget("frmSfondo", "lblTpoCemento"));
+    expectQuestionTakesTheKeys(question);
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    // The workspace raises the window it switched to once the key is over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stacking().back() == question; }));
+    expectQuestionTakesTheKeys(question);
+}
+
 }  // namespace
 }  // namespace qttest
