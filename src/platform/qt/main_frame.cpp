@@ -60,6 +60,8 @@ MainFrame::MainFrame(forms::Window& frameModel, QWidget* parent)
         endEventLoop();
     };
     app.setMessagePort(port_);
+    // Mouse releases, after which a focus the model moved meanwhile is due.
+    QApplication::instance()->installEventFilter(this);
     sync();
 }
 
@@ -196,6 +198,22 @@ void MainFrame::syncFocus() {
     if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
     focusApplied_ = move;
     widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // A double click answers on its second press: the focus the answer
+    // moved waits for the release (see syncFocus), and nothing else would
+    // bring it after.
+    if (event->type() == QEvent::MouseButtonRelease && !focusQueued_) {
+        focusQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            focusQueued_ = false;
+            if (syncing_ || forms::app().insideEvent()) return;
+            const SyncScope scope;
+            syncFocus();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrame::retireAll() {

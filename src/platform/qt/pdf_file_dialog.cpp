@@ -7,6 +7,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/qt/file_icons.h"
+#include "platform/qt/modal_dialog.h"
 
 namespace qtui {
 
@@ -40,7 +41,7 @@ QString askPdfFile(QWidget* parent, const QString& name) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("Documenti PDF (*.pdf)"));
     dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted) return {};
+    if (execInFront(dialog) != QDialog::Accepted) return {};
     return dialog.selectedFiles().value(0);
 }
 

@@ -193,6 +193,14 @@ TEST_F(FrameEvents, EnterOnAnOptionIsADoubleClick) {
     EXPECT_TRUE(control("optScelta", 2).value());
 }
 
+// A double click whose handler moves the focus runs on the second press,
+// while the button is down: the focus follows once the button is up.
+TEST_F(FrameEvents, FocusMovedByADoubleClickArrivesAfterTheRelease) {
+    control("optScelta", 1).onDblClick = [this] { control("txtNote").setFocus(); };
+    doubleClick(widget("optScelta", 1));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == widget("txtNote"); }));
+}
+
 TEST_F(FrameEvents, MultiLineBoxKeepsTheModelsLineBreaks) {
     inEvent([this] { control("txtNote").setText("riga 1\r\nriga 2"); });
     auto* note = static_cast<QPlainTextEdit*>(widget("txtNote"));
