@@ -112,6 +112,7 @@ const TestiPannello& testiPannello() { return testiInUso(); }
 
 frmSfondo::frmSfondo() : forms::Window("frmSfondo") {
     ofDesign = true;
+    backdrop = true;
     caption = "Sfondo";
     borderless = true;
     backColor = forms::grigio;

@@ -49,7 +49,9 @@ frmElenco::frmElenco(Caricatore carica)
     list.left = 1680, list.top = 2040, list.width = 6375, list.height = 2940;
 
     addButton(*this, "cmdConferm", "Conferma", 4200, 2412).onClick = [this] { apriSelezionato(); };
-    addButton(*this, "cdmEsc", "Esci", 6840, 2412).onClick = [this] { unload(); };
+    auto& esci = addButton(*this, "cdmEsc", "Esci", 6840, 2412);
+    esci.onClick = [this] { unload(); };
+    esci.cancel = true;
     addButton(*this, "cdmCanc", "Cancella", 9480, 1935).onClick = [this] { cancella(); };
 }
 

@@ -68,6 +68,7 @@ frmHelp::frmHelp() : forms::Window("frmHelp") {
     close.font.bold = true;
     close.left = 8520, close.top = 6600, close.width = 2412, close.height = 732;
     close.onClick = [this] { unload(); };
+    close.cancel = true;
 }
 
 void frmHelp::onLoad() {

@@ -40,8 +40,10 @@ frmElencoAggregatiSel::frmElencoAggregatiSel() : forms::Window("frmElencoAggrega
         [this] { conferma(); };
     aggiungiControllo(*this, ControlKind::CommandButton, "cmdConferm", "Conferma", 4200, 6120, 2412, 732, 13.5, true)
         .onClick = [this] { conferma(); };
-    aggiungiControllo(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 6840, 6120, 2412, 732, 13.5, true).onClick =
-        [this] { esci(); };
+    Control& uscita =
+        aggiungiControllo(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 6840, 6120, 2412, 732, 13.5, true);
+    uscita.onClick = [this] { esci(); };
+    uscita.cancel = true;
 }
 
 db::Recordset frmElencoAggregatiSel::aggregatiMostrati() const {

@@ -44,8 +44,10 @@ frmElencoAggregati::frmElencoAggregati() : forms::Window("frmElencoAggregati") {
         .onClick = [this] { modificaConsulta(); };
     aggiungiControllo(*this, ControlKind::CommandButton, "cdmCanc", "Cancella", 6240, 6120, 1935, 732, 13.5, true)
         .onClick = [this] { cancella(); };
-    aggiungiControllo(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 8520, 6120, 2175, 732, 13.5, true).onClick =
-        [this] { unload(); };
+    Control& esci =
+        aggiungiControllo(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 8520, 6120, 2175, 732, 13.5, true);
+    esci.onClick = [this] { unload(); };
+    esci.cancel = true;
 }
 
 void codiceAllApertura() {

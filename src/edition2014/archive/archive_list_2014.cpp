@@ -47,9 +47,9 @@ frmElencoAggregati2014::frmElencoAggregati2014() : forms::Window(nomeLista) {
         .onClick = [this] { modificaConsulta(); };
     aggiungi(*this, ControlKind::CommandButton, "cdmCanc", "Cancella", 6240, 6120, 1935, 732, 13.5, true).onClick =
         [this] { cancella(); };
-    aggiungi(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 8520, 6120, 2175, 732, 13.5, true).onClick = [this] {
-        unload();
-    };
+    Control& esci = aggiungi(*this, ControlKind::CommandButton, "cdmEsc", "Esci", 8520, 6120, 2175, 732, 13.5, true);
+    esci.onClick = [this] { unload(); };
+    esci.cancel = true;
 }
 
 void frmElencoAggregati2014::onLoad() {

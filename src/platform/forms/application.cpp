@@ -105,6 +105,8 @@ void Application::unloadWithoutEvent(Window& window) {
 
 void Application::activate(Window& window) {
     if (active_ == &window) return;
+    if (window.backdrop)
+        if (const Window* front = frontWindow(&window); front && !front->backdrop) return;
     active_ = &window;
     window.activated_ = ++activations_;
     window.onActivate();
@@ -112,10 +114,14 @@ void Application::activate(Window& window) {
 
 Window* Application::frontWindow(const Window* besides) const {
     Window* front = nullptr;
-    // Opening order breaks ties between windows never active: the later one is on top.
+    // A backdrop is behind every other window; opening order breaks ties
+    // between windows never active: the later one is on top.
+    auto behind = [](const Window& a, const Window& b) {
+        return a.backdrop != b.backdrop ? a.backdrop : a.activated_ <= b.activated_;
+    };
     for (const auto& w : open_) {
         if (w.get() == besides || w->mdiFrame || !w->visible_ || !w->enabled) continue;
-        if (!front || w->activated_ >= front->activated_) front = w.get();
+        if (!front || behind(*front, *w)) front = w.get();
     }
     return front;
 }

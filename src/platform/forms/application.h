@@ -52,7 +52,8 @@ public:
     void unloadRegardless(Window& window);
     Window* activeWindow() const { return active_; }
     // The window in front: of the visible windows that take input (the
-    // main window aside), the one activated last; nullptr when none.
+    // main window aside), the one activated last, a backdrop only when
+    // there is no other; nullptr when none.
     // `besides` is left out, as a window closing asks who comes after it.
     Window* frontWindow(const Window* besides = nullptr) const;
     Control* focusedControl() const { return focused_; }
@@ -87,7 +88,8 @@ public:
     bool quitRequested() const { return quitRequested_; }
     std::function<void()> onQuit;
 
-    // Used by Window and Control.
+    // Used by Window and Control. A backdrop is not activated while
+    // another window is in front.
     void activate(Window& window);
     void deactivate(Window& window);
     void setFocusedControl(Control* control) {

@@ -69,6 +69,7 @@ public:
     bool multiLine = false;
     bool scrollBars = false;
     bool wordWrap = true;
+    bool cancel = false;  // the window's cancel button: Esc anywhere in the window clicks it
     int borderWidth = 1;  // lines
     // Rows of a list box or combo box, and the grid's columns and rows.
     std::vector<std::string> items;

@@ -1,5 +1,7 @@
 #include "platform/forms/user_actions.h"
 
+#include <functional>
+
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 
@@ -21,6 +23,16 @@ void selectByUser(Control& control) {
         control.fireClick();
     }
 }
+
+// The outer event keeps a window closed by the first step alive until both
+// have run; a window closed by it gets no DblClick, as on screen.
+void thenDblClick(Control& control, const std::function<void()>& first) {
+    Window& window = control.window();
+    app().runEvent([&] {
+        app().runEvent(first);
+        if (app().loaded(window.name()) == &window) app().runEvent([&] { control.fireDblClick(); });
+    });
+}
 }  // namespace
 
 void userClick(Control& control) {
@@ -30,13 +42,7 @@ void userClick(Control& control) {
 
 void userDblClick(Control& control) {
     if (!takesInput(control) || !control.visible) return;
-    // The outer event keeps a window closed by the Click alive until both
-    // have run; a window closed by its Click gets no DblClick, as on screen.
-    Window& window = control.window();
-    app().runEvent([&] {
-        app().runEvent([&] { selectByUser(control); });
-        if (app().loaded(window.name()) == &window) app().runEvent([&] { control.fireDblClick(); });
-    });
+    thenDblClick(control, [&] { selectByUser(control); });
 }
 
 void userType(Control& control, const std::string& text) {
@@ -58,6 +64,23 @@ void userPick(Control& control, int index) {
         control.setListIndex(index);
         control.fireClick();
     });
+}
+
+void userOpenRow(Control& control, int index) {
+    if (!takesInput(control) || !control.visible) return;
+    thenDblClick(control, [&] {
+        control.setListIndex(index);
+        control.fireClick();
+    });
+}
+
+bool userCancel(Window& window) {
+    for (const auto& c : window.controls()) {
+        if (!c->cancel || !c->visible || !takesInput(*c)) continue;
+        userClick(*c);
+        return true;
+    }
+    return false;
 }
 
 void userFocus(Control& control) {

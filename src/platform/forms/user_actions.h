@@ -19,6 +19,12 @@ void userType(Control& control, const std::string& text);
 void userKey(Control& control, int keyCode);
 // An item of a combo or list box chosen (Click runs).
 void userPick(Control& control, int index);
+// Enter on a row of a list box or a grid: the row is picked and opened,
+// as a double click on it does (Click, then DblClick).
+void userOpenRow(Control& control, int index);
+// Esc in a window: its cancel button is clicked. Whether the window has
+// one that takes the user's input.
+bool userCancel(Window& window);
 // The focus moved into a control (GotFocus).
 void userFocus(Control& control);
 // A menu command.

@@ -46,6 +46,9 @@ public:
     // side panels and sheets of the design): stepping back puts it back as
     // it was, a new design closes it.
     bool ofDesign = false;
+    // The backdrop of the others (the summary panel): it stays behind every
+    // other window and never takes the activation from one.
+    bool backdrop = false;
 
     bool visible() const { return visible_; }
     // The number of its last activation, 0 when never active: a window

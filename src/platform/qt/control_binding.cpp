@@ -43,6 +43,9 @@ bool closesWindow(const QKeyEvent& key) {
            pressed == (Qt::CTRL | Qt::Key_W) || key.matches(QKeySequence::Close);
 }
 
+// Controls whose rows the user goes through and picks.
+bool isRows(ControlKind kind) { return kind == ControlKind::ListBox || kind == ControlKind::DataGrid; }
+
 // Controls whose Click and DblClick come from the mouse events themselves.
 bool clicksByMouse(ControlKind kind) {
     return kind == ControlKind::Label || kind == ControlKind::TextBox || kind == ControlKind::Frame ||
@@ -124,8 +127,9 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress: {
         auto& key = static_cast<QKeyEvent&>(*event);
         if (kind_ == ControlKind::Report && closesWindow(key)) return closeKey();
+        if (key.keyCombination() == QKeyCombination(Qt::Key_Escape)) return cancelKey();
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return enterKey();
-        if (kind_ == ControlKind::ListBox && watched == &widget_) return listNavigation(key);
+        if (isRows(kind_) && watched == &widget_) return rowKeys(key);
         return false;
     }
     case QEvent::FocusIn:
@@ -159,7 +163,21 @@ bool ControlBinding::mouse(QObject& watched, QMouseEvent& event) {
     return false;
 }
 
-bool ControlBinding::listNavigation(QKeyEvent& key) {
+int ControlBinding::keyboardRow() const {
+    if (auto* list = qobject_cast<QListWidget*>(&widget_)) return list->currentRow();
+    return static_cast<QTableWidget&>(widget_).currentRow();
+}
+
+bool ControlBinding::rowKeys(QKeyEvent& key) {
+    forms::Control* c = control();
+    if (!c) return false;
+    // Space picks the row the keyboard is on, as a click on it would.
+    if (key.keyCombination() == QKeyCombination(Qt::Key_Space)) {
+        if (const int row = keyboardRow(); row >= 0) forms::userPick(*c, row);
+        return true;
+    }
+    // A grid tells its moves itself, as its current row changes.
+    if (kind_ != ControlKind::ListBox) return false;
     switch (key.key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
@@ -169,14 +187,17 @@ bool ControlBinding::listNavigation(QKeyEvent& key) {
     case Qt::Key_End: break;
     default: return false;
     }
-    // The list moves first; a new row is a pick, as a click would be.
-    auto& list = static_cast<QListWidget&>(widget_);
-    const int before = list.currentRow();
-    static_cast<QObject&>(list).event(&key);
-    const int after = list.currentRow();
-    if (after != before && after >= 0)
-        if (auto* c = control()) forms::userPick(*c, after);
+    // The list moves first; the row it lands on is picked, as a click
+    // would pick it, also when the list had nowhere to go (one entry, or
+    // the first row the keyboard was given on entering the list).
+    static_cast<QObject&>(widget_).event(&key);
+    if (const int row = keyboardRow(); row >= 0 && row != c->listIndex()) forms::userPick(*c, row);
     return true;
+}
+
+bool ControlBinding::cancelKey() {
+    auto* c = control();
+    return c && forms::userCancel(c->window());
 }
 
 bool ControlBinding::closeKey() {
@@ -186,7 +207,17 @@ bool ControlBinding::closeKey() {
 }
 
 bool ControlBinding::enterKey() {
-    if (kind_ != ControlKind::TextBox && kind_ != ControlKind::ComboBox && kind_ != ControlKind::ListBox) return false;
+    if (kind_ == ControlKind::OptionButton) {
+        // The option the keyboard is on, chosen as a double click chooses it.
+        if (auto* c = control()) forms::userDblClick(*c);
+        return true;
+    }
+    if (isRows(kind_)) {
+        // The row the keyboard is on, opened as a double click opens it.
+        if (auto* c = control(); c && keyboardRow() >= 0) forms::userOpenRow(*c, keyboardRow());
+        return true;
+    }
+    if (kind_ != ControlKind::TextBox && kind_ != ControlKind::ComboBox) return false;
     if (auto* c = control()) forms::userKey(*c, forms::keyEnter);
     // A one-line box or a combo has no use for the key itself; a multi-line
     // box still breaks the line.

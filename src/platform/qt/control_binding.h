@@ -42,7 +42,11 @@ private:
     bool enterKey();
     // A viewer's closing key: its window closes.
     bool closeKey();
-    bool listNavigation(QKeyEvent& key);
+    // Esc: the window's cancel button, when it has one.
+    bool cancelKey();
+    // The keys of a list or a grid that pick a row.
+    bool rowKeys(QKeyEvent& key);
+    int keyboardRow() const;  // the row with the keyboard's focus; -1 when none
 
     std::string window_;
     std::string name_;

@@ -118,6 +118,8 @@ QWidget* newWidget(const forms::Control& control, QWidget* parent) {
         auto* grid = new QTableWidget(parent);
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+        // The grid is one stop of the window's Tab order, not a walk of its cells.
+        grid->setTabKeyNavigation(false);
         grid->verticalHeader()->hide();
         return grid;
     }
@@ -208,9 +210,11 @@ void syncList(QListWidget& list, const forms::Control& c) {
         list.clear();
         list.addItems(items);
     }
-    if (list.currentRow() != c.listIndex()) {
-        list.setCurrentRow(c.listIndex());
-        if (c.listIndex() < 0) list.clearSelection();
+    // The picked row shows selected, also when it already had the keyboard.
+    const int picked = c.listIndex();
+    if (list.currentRow() != picked || (picked >= 0 && !list.item(picked)->isSelected())) {
+        list.setCurrentRow(picked);
+        if (picked < 0) list.clearSelection();
     }
     applyColors(list, QPalette::Text, c.foreColor, QPalette::Base, c.backColor, false);
 }

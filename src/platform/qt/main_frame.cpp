@@ -10,6 +10,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QThread>
+#include <QTimer>
 
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
@@ -39,7 +40,12 @@ MainFrame::MainFrame(forms::Window& frameModel, QWidget* parent)
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
     connect(workspace_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        if (WindowHost* host = hostOf(sub)) host->activatedByUser();
+        WindowHost* host = hostOf(sub);
+        if (!host || host->activatedByUser()) return;
+        // The model kept another window active (the one in front of a
+        // backdrop): once the workspace has done raising this one, the
+        // screen follows the model again.
+        QTimer::singleShot(0, this, [this] { sync(); });
     });
 
     forms::Application& app = forms::app();
@@ -54,6 +60,8 @@ MainFrame::MainFrame(forms::Window& frameModel, QWidget* parent)
         endEventLoop();
     };
     app.setMessagePort(port_);
+    // Mouse releases, after which a focus the model moved meanwhile is due.
+    QApplication::instance()->installEventFilter(this);
     sync();
 }
 
@@ -133,13 +141,15 @@ void MainFrame::syncWindows() {
 }
 
 void MainFrame::syncStacking() {
-    // Front to back as the model activated them: a window that closes
-    // leaves the one activated before it in front, not the one Qt picks.
-    std::vector<std::pair<std::uint64_t, QMdiSubWindow*>> order;
+    // Front to back as the model activated them, backdrops behind all: a
+    // window that closes leaves the one activated before it in front, not
+    // the one Qt picks.
+    std::vector<std::pair<std::pair<bool, std::uint64_t>, QMdiSubWindow*>> order;
     for (const forms::Window* window : forms::app().loadedWindows()) {
         auto it = hosts_.find(window->name());
         if (it == hosts_.end() || !window->visible()) continue;
-        if (QMdiSubWindow* sub = it->second->subWindow()) order.emplace_back(window->activation(), sub);
+        if (QMdiSubWindow* sub = it->second->subWindow())
+            order.emplace_back(std::pair{!window->backdrop, window->activation()}, sub);
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QList<QMdiSubWindow*> stacked = workspace_->subWindowList(QMdiArea::StackingOrder);
@@ -188,6 +198,22 @@ void MainFrame::syncFocus() {
     if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
     focusApplied_ = move;
     widget->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainFrame::eventFilter(QObject* watched, QEvent* event) {
+    // A double click answers on its second press: the focus the answer
+    // moved waits for the release (see syncFocus), and nothing else would
+    // bring it after.
+    if (event->type() == QEvent::MouseButtonRelease && !focusQueued_) {
+        focusQueued_ = true;
+        QTimer::singleShot(0, this, [this] {
+            focusQueued_ = false;
+            if (syncing_ || forms::app().insideEvent()) return;
+            const SyncScope scope;
+            syncFocus();
+        });
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainFrame::retireAll() {

@@ -52,6 +52,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void syncFrame(const forms::Window& frame);
@@ -73,6 +74,7 @@ private:
     QPointer<QWidget> topLevelActivated_;
     std::uint64_t focusApplied_ = 0;  // the model's focus move last applied
     bool syncing_ = false;
+    bool focusQueued_ = false;
 };
 
 }  // namespace qtui

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "platform/qt/conversions.h"
+#include "platform/qt/modal_dialog.h"
 
 namespace qtui {
 
@@ -25,7 +26,6 @@ QtMessagePort::QtMessagePort(QWidget* parent, std::function<void()> refresh)
 
 forms::MsgResult QtMessagePort::show(const forms::Message& message) {
     if (refresh_) refresh_();
-    const QPointer<QWidget> before = QApplication::activeWindow();
     QMessageBox box(parent_);
     box.setWindowTitle(message.title.empty() ? QGuiApplication::applicationDisplayName() : toQt(message.title));
     box.setIcon(qtIcon(message.icon));
@@ -34,10 +34,7 @@ forms::MsgResult QtMessagePort::show(const forms::Message& message) {
     const bool question = message.buttons == forms::MsgButtons::YesNo;
     box.setStandardButtons(question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok);
     box.setDefaultButton(question ? QMessageBox::Yes : QMessageBox::Ok);
-    box.exec();
-    // The window the box came over takes the keyboard back, with the focus
-    // it had; without a window manager nothing else would give it back.
-    if (before && before->isVisible()) before->activateWindow();
+    execInFront(box);
     if (!question) return forms::MsgResult::OK;
     return box.standardButton(box.clickedButton()) == QMessageBox::Yes ? forms::MsgResult::Yes : forms::MsgResult::No;
 }

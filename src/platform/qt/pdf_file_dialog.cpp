@@ -10,6 +10,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/qt/file_icons.h"
+#include "platform/qt/modal_dialog.h"
 
 namespace qtui {
 
@@ -79,7 +80,7 @@ QString askPdfFile(QWidget* parent, const QString& name) {
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(QStringLiteral("Documenti PDF (*.pdf)"));
     dialog.selectFile(name);
-    if (dialog.exec() != QDialog::Accepted) return {};
+    if (execInFront(dialog) != QDialog::Accepted) return {};
     return dialog.pdf();
 }
 

@@ -19,6 +19,7 @@
 
 #include "platform/qt/conversions.h"
 #include "platform/qt/file_icons.h"
+#include "platform/qt/modal_dialog.h"
 #include "platform/qt/pdf_file_dialog.h"
 
 namespace qtui {
@@ -162,7 +163,7 @@ void ReportViewer::print() {
     dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     // Its box for that file name still completes it from the home folder.
     identifyFilesByName(dialog);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (execInFront(dialog) != QDialog::Accepted) return;
     // Without a printer to choose the dialog ends on the PDF output it no
     // longer offers.
     if (printer.outputFormat() != QPrinter::NativeFormat) {

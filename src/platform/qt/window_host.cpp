@@ -82,11 +82,12 @@ void WindowHost::retire() {
     deleteLater();
 }
 
-void WindowHost::activatedByUser() {
-    if (retired_ || SyncScope::active()) return;
+bool WindowHost::activatedByUser() {
+    if (retired_ || SyncScope::active()) return true;
     forms::Window* window = forms::app().loaded(name_);
-    if (!window || !window->visible() || forms::app().activeWindow() == window) return;
-    forms::app().runEvent([window] { forms::app().activate(*window); });
+    if (!window || !window->visible()) return true;
+    if (forms::app().activeWindow() != window) forms::app().runEvent([window] { forms::app().activate(*window); });
+    return forms::app().loaded(name_) != window || forms::app().activeWindow() == window;
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {

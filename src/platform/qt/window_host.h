@@ -29,8 +29,10 @@ public:
     // The window was closed: hidden now, destroyed once the running Qt
     // event is over.
     void retire();
-    // The user brought the window to the front.
-    void activatedByUser();
+    // The user brought the window to the front. False when the model keeps
+    // another window active (the one in front of a backdrop): the screen
+    // has to follow the model again.
+    bool activatedByUser();
 
     WindowView& view() const { return *view_; }
     QWidget& container() const;  // the subwindow or the top-level view

@@ -211,6 +211,40 @@ TEST_F(Events, PickSetsIndexAndTextAndRunsClickOnly) {
     EXPECT_EQ(eventLog, (Log{"Load frmProva", "Click cboLista"}));
 }
 
+TEST_F(Events, EnterOnARowPicksAndOpensIt) {
+    TestWindow& w = frmProva();
+    forms::userOpenRow(w.cboLista, 2);
+    EXPECT_EQ(w.cboLista.listIndex(), 2);
+    EXPECT_EQ(w.cboLista.text(), "tre");
+    EXPECT_EQ(eventLog, (Log{"Load frmProva", "Click cboLista", "DblClick cboLista"}));
+}
+
+// Esc clicks the window's cancel button; a window without one that takes
+// input is left alone.
+TEST_F(Events, EscClicksTheCancelButtonThatTakesInput) {
+    struct Case {
+        const char* what;
+        bool cancel, enabled, visible, windowEnabled;
+        bool clicked;
+    };
+    for (const Case& c :
+         {Case{"pulsante Esci", true, true, true, true, true},
+          Case{"nessun pulsante Esci", false, true, true, true, false},
+          Case{"disattivato", true, false, true, true, false}, Case{"nascosto", true, true, false, true, false},
+          Case{"finestra disattivata", true, true, true, false, false}}) {
+        SCOPED_TRACE(c.what);
+        TestWindow& w = frmProva();
+        w.cmdOK.cancel = c.cancel;
+        w.cmdOK.enabled = c.enabled;
+        w.cmdOK.visible = c.visible;
+        w.enabled = c.windowEnabled;
+        eventLog.clear();
+        EXPECT_EQ(forms::userCancel(w), c.clicked);
+        EXPECT_EQ(logged("Click cmdOK"), c.clicked ? 1 : 0);
+        w.unload();
+    }
+}
+
 TEST_F(Events, MenusAreFoundByCaptionWithoutAmpersand) {
     int chosen = 0;
     std::vector<forms::Menu> menus = {

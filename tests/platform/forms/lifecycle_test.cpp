@@ -98,4 +98,20 @@ TEST_F(Lifecycle, ActivateRunsOnShowAndAgainOnlyAfterAnotherWindowWasActive) {
     EXPECT_TRUE(frmAltro().visible());
 }
 
+// A backdrop shown or activated while another window is in front leaves
+// that window in front and active; alone, it is the window in front.
+TEST_F(Lifecycle, ABackdropNeverTakesTheActivationFromTheWindowInFront) {
+    frmAltro().backdrop = true;
+    frmAltro().show();
+    EXPECT_EQ(forms::app().activeWindow(), &frmAltro());
+    frmProva().show();
+    frmAltro().show();
+    forms::app().activate(frmAltro());
+    EXPECT_EQ(forms::app().activeWindow(), &frmProva());
+    EXPECT_EQ(forms::app().frontWindow(), &frmProva());
+    EXPECT_EQ(logged("Activate frmAltro"), 1);
+    frmProva().hide();
+    EXPECT_EQ(forms::app().frontWindow(), &frmAltro());
+}
+
 }  // namespace

@@ -135,6 +135,72 @@ TEST_F(FrameEvents, ListClickPicksTheItem) {
     EXPECT_EQ(control("lstAggregati").text(), "Sabbia");
 }
 
+// The row the keyboard is on is the one picked, however many rows the
+// list has: the keys that move pick the row they land on, even when there
+// is nowhere to go; Space picks it as a click does, Enter opens it as a
+// double click does.
+TEST_F(FrameEvents, ListRowWithTheKeyboardIsTheOnePicked) {
+    struct Case {
+        int rows;
+        Qt::Key key;
+        int picked;
+        Events events;
+    };
+    const Events click{"lstAggregati.Click"}, open{"lstAggregati.Click", "lstAggregati.DblClick"};
+    for (const Case& c :
+         {Case{1, Qt::Key_Down, 0, click}, Case{1, Qt::Key_Up, 0, click}, Case{1, Qt::Key_Home, 0, click},
+          Case{1, Qt::Key_Space, 0, click}, Case{1, Qt::Key_Return, 0, open}, Case{3, Qt::Key_Space, 0, click},
+          Case{3, Qt::Key_Enter, 0, open}, Case{3, Qt::Key_Down, 1, click}}) {
+        SCOPED_TRACE(std::to_string(c.rows) + " " + QKeySequence(c.key).toString().toStdString());
+        inEvent([&] {
+            forms::Control& list = control("lstAggregati");
+            list.items.resize(static_cast<std::size_t>(c.rows));
+            list.setListIndex(-1);
+            control("cboColonna").setFocus();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), widget("lstAggregati"));
+        log.clear();
+        QTest::keyClick(widget("lstAggregati"), c.key);
+        EXPECT_EQ(log, c.events);
+        EXPECT_EQ(control("lstAggregati").listIndex(), c.picked);
+        const auto* list = static_cast<QListWidget*>(widget("lstAggregati"));
+        EXPECT_EQ(list->selectedItems(), QList<QListWidgetItem*>{list->item(c.picked)});
+    }
+}
+
+// Esc, wherever the keyboard is in the window, clicks its cancel button;
+// a window without one takes Esc as any other key.
+TEST_F(FrameEvents, EscClicksTheCancelButton) {
+    for (bool cancel : {true, false}) {
+        inEvent([&] { control("cmdConferm").cancel = cancel; });
+        for (const char* name : {"txtResponse", "cboColonna", "lstAggregati", "txtNote", "cmdConferm"}) {
+            SCOPED_TRACE(std::string(name) + (cancel ? " con Esci" : " senza Esci"));
+            inEvent([&] { control(name).setFocus(); });
+            log.clear();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            EXPECT_EQ(log, cancel ? Events{"cmdConferm.Click"} : Events{});
+        }
+    }
+}
+
+// Enter on an option chooses it as a double click does.
+TEST_F(FrameEvents, EnterOnAnOptionIsADoubleClick) {
+    inEvent([this] { control("optScelta", 2).setFocus(); });
+    log.clear();
+    QTest::keyClick(widget("optScelta", 2), Qt::Key_Return);
+    EXPECT_EQ(log, (Events{"optScelta(2).Click", "optScelta(2).DblClick"}));
+    EXPECT_TRUE(control("optScelta", 2).value());
+}
+
+// A double click whose handler moves the focus runs on the second press,
+// while the button is down: the focus follows once the button is up.
+TEST_F(FrameEvents, FocusMovedByADoubleClickArrivesAfterTheRelease) {
+    control("optScelta", 1).onDblClick = [this] { control("txtNote").setFocus(); };
+    doubleClick(widget("optScelta", 1));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return QApplication::focusWidget() == widget("txtNote"); }));
+}
+
 TEST_F(FrameEvents, MultiLineBoxKeepsTheModelsLineBreaks) {
     inEvent([this] { control("txtNote").setText("riga 1\r\nriga 2"); });
     auto* note = static_cast<QPlainTextEdit*>(widget("txtNote"));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -22,6 +23,7 @@ namespace qttest {
 void ProgramOnScreen::start(session::Edition edition, const std::string& database) {
     ensureApplication();
     TearDown();
+    this->edition = edition;
     headless::Options options;
     options.edition = edition;
     options.database = database;
@@ -50,6 +52,20 @@ void ProgramOnScreen::act(std::initializer_list<std::string> lines) {
 
 void ProgramOnScreen::showRealBoxes() {
     forms::app().setMessagePort(std::make_shared<qtui::QtMessagePort>(frame.get(), [this] { frame->sync(); }));
+}
+
+void ProgramOnScreen::storeAggregates() {
+    // The earlier edition's archive has one sieve series, and no column for it.
+    const bool current = edition == session::Edition::Current;
+    const std::string columns =
+        std::string("codice, NomeAggregato, ") + (current ? "TipoVaglio, " : "") +
+        "TipoColonna, dMax, assorbimento, ModFinezza, massaVolumica, c160, c125, c100, c80, c63, c50, c40, c32, c25, "
+        "c20, c16, c12, c8, c4, c2, c1, c0500, c0250, c0125, c0075";
+    const std::string series = current ? "2, " : "";
+    act({"sql INSERT INTO aggregati (" + columns + ") VALUES ('S4', 'Sabbia', " + series +
+             "2, 4, 1.2, 3.12, 2.65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 25, 45, 65, 82, 93, 97)",
+         "sql INSERT INTO aggregati (" + columns + ") VALUES ('G20', 'Ghiaia', " + series +
+             "2, 20, 0.8, 6.8, 2.7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 60, 88, 98, 99, 99, 99, 99, 99, 99)"});
 }
 
 void ProgramOnScreen::roadToSummarySheet() {
@@ -128,16 +144,51 @@ std::string ProgramOnScreen::activeOnScreen() const {
     return view ? view->windowName() : "";
 }
 
-void ProgramOnScreen::type(const QString& text) {
+namespace {
+QWidget* keyboardTarget() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "nessun widget ha la tastiera";
-    QTest::keyClicks(focus, text);
+    return focus && focus->window() == QApplication::activeWindow() ? focus : nullptr;
+}
+
+QWidget* keyboardWhenReady() {
+    return QTest::qWaitFor([] { return keyboardTarget() != nullptr; }, 1000) ? keyboardTarget() : nullptr;
+}
+}  // namespace
+
+QWidget* ProgramOnScreen::keyboard() { return keyboardTarget(); }
+
+void ProgramOnScreen::type(const QString& text) {
+    QWidget* target = keyboardWhenReady();
+    ASSERT_NE(target, nullptr) << "la tastiera non è in nessuna finestra attiva";
+    QTest::keyClicks(target, text);
 }
 
 void ProgramOnScreen::key(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QWidget* focus = QApplication::focusWidget();
-    ASSERT_NE(focus, nullptr) << "nessun widget ha la tastiera";
-    QTest::keyClick(focus, key, modifiers);
+    QWidget* target = keyboardWhenReady();
+    ASSERT_NE(target, nullptr) << "la tastiera non è in nessuna finestra attiva";
+    QTest::keyClick(target, key, modifiers);
+}
+
+void ProgramOnScreen::menuKeys(Qt::Key bar, Qt::Key item) {
+    key(bar, Qt::AltModifier);
+    key(item);
+}
+
+void ProgramOnScreen::tabTo(const QString& caption) {
+    for (int step = 0; step < 30; ++step) {
+        auto* button = qobject_cast<QAbstractButton*>(keyboard());
+        if (button && button->text() == caption) return;
+        key(Qt::Key_Tab);
+    }
+    FAIL() << "Tab non arriva a " << caption.toStdString();
+}
+
+void ProgramOnScreen::expectKeyboardIn(const std::string& window) const {
+    ASSERT_TRUE(isOpen(window)) << window;
+    QWidget* target = keyboardWhenReady();
+    ASSERT_NE(target, nullptr) << window;
+    EXPECT_TRUE(container(window)->isAncestorOf(target)) << "la tastiera non è in " << window;
 }
 
 void ProgramOnScreen::expectQuestionTakesTheKeys(const std::string& question) {

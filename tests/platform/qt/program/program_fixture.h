@@ -35,6 +35,8 @@ protected:
     std::shared_ptr<forms::QueueMessagePort> boxes;
     void showRealBoxes();
 
+    // A sand S4 and a gravel G20 in the archive of the program's edition.
+    void storeAggregates();
     // From Nuovo to the summary sheet of a design with the aggregate
     // details (frmStampaVapore open).
     void roadToSummarySheet();
@@ -53,14 +55,25 @@ protected:
     // the one active there ("" for none).
     std::vector<std::string> stacking() const;
     std::string activeOnScreen() const;
-    // Keys typed into whatever widget has the keyboard focus.
+    // Where the keys go: an open menu, else the widget with the focus,
+    // which must be in the active window; nullptr when none.
+    static QWidget* keyboard();
+    // Keys typed where the keyboard is, once the window system has done
+    // what the program asked of it (as a user typing goes on).
     static void type(const QString& text);
     static void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A command of the menu bar by its letters: Alt+F, then N for Nuovo.
+    static void menuKeys(Qt::Key bar, Qt::Key item);
+    // Tab until the keyboard is on the button with that caption.
+    static void tabTo(const QString& caption);
+    // The window is open and the keyboard is in it.
+    void expectKeyboardIn(const std::string& window) const;
 
     // The question in front: above the summary panel, its window active,
     // its answer box with the focus, and what the user types arrives there.
     void expectQuestionTakesTheKeys(const std::string& question);
 
+    session::Edition edition = session::Edition::Current;
     std::unique_ptr<headless::Program> program;
     std::unique_ptr<qtui::MainFrame> frame;
 };

@@ -77,5 +77,55 @@ TEST_F(QuestionFocus, HelpClosedOverAReportViewer) {
     EXPECT_TRUE(container("frmStampaVapore")->isMaximized());
 }
 
+// However the answer is given, the next question (one with option
+// buttons) has the keyboard in its answer box.
+TEST_F(QuestionFocus, EveryWayOfAnsweringLeavesTheKeysWithTheNextQuestion) {
+    enum class Way { TypedAndEnter, ConfermaClicked, ConfermaFromTheKeys, OptionDoubleClicked, OptionFromTheKeys };
+    for (Way way : {Way::TypedAndEnter, Way::ConfermaClicked, Way::ConfermaFromTheKeys, Way::OptionDoubleClicked,
+                    Way::OptionFromTheKeys}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        start();
+        act({"menu Nuovo"});
+        ASSERT_EQ(keyboard(), widget("frmQuery2", "txtResponse"));
+        switch (way) {
+        case Way::TypedAndEnter:
+            type("1");
+            key(Qt::Key_Return);
+            break;
+        case Way::ConfermaClicked:
+            type("1");
+            click(widget("frmQuery2", "cmdConferm"));
+            break;
+        case Way::ConfermaFromTheKeys:
+            type("1");
+            tabTo("Conferma");
+            key(Qt::Key_Space);
+            break;
+        case Way::OptionDoubleClicked: doubleClick(widget("frmQuery2", "optScelta1")); break;
+        case Way::OptionFromTheKeys:
+            for (int step = 0; step < 5 && keyboard() != widget("frmQuery2", "optScelta1"); ++step)
+                key(Qt::Key_Backtab, Qt::ShiftModifier);
+            key(Qt::Key_Space);
+            EXPECT_EQ(control("frmQuery2", "txtResponse").text(), "1");
+            key(Qt::Key_Return);
+            break;
+        }
+        ASSERT_TRUE(isOpen("frmQuery3"));
+        expectQuestionTakesTheKeys("frmQuery3");
+    }
+}
+
+// The summary panel is the backdrop of the design: a click on it, or
+// Ctrl+Tab, leaves the question in front with the keyboard.
+TEST_F(QuestionFocus, TheSummaryPanelStaysBehindTheQuestion) {
+    const std::string question = startDesign();
+    click(widget("frmSfondo", "lblTpoCemento"));
+    expectQuestionTakesTheKeys(question);
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    // The workspace raises the window it switched to once the key is over.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stacking().back() == question; }));
+    expectQuestionTakesTheKeys(question);
+}
+
 }  // namespace
 }  // namespace qttest
