@@ -11,7 +11,9 @@
 namespace questions {
 
 void registraFamiglie() {
-    wizard::avviaMotore();
+    // The program opens on the type of work; a design starts at the
+    // structure question.
+    wizard::avviaMotore({.finestraDiAvvio = "frmQuery1", .primaDomanda = "frmQuery2"});
     registraFamigliaEsposizione();
     registraFamigliaImpostazione();
     registraFamigliaResistenza();

@@ -1,7 +1,5 @@
 #pragma once
-// The last two questions before the aggregates: saving the design under a
-// name (question 22) and printing its summary sheet (question 23). The
-// dispatcher has already retired the answering window.
+// Saving a design under a name and printing its summary sheet.
 
 #include <string>
 
@@ -9,17 +7,17 @@
 
 namespace sheets {
 
-// Question 22: "N" leaves the design unsaved as "momentaneo"; any other
-// answer is the name the design is saved under in MIXFILE (replacing a
-// design of that name only once the user confirms). Then question 23, or
-// question 22 again after a refusal.
-void caso_22();
-void caso_22Con(const storage::RigaMix& riga);
-// Question 23: "S" asks for the aggregate details after the sheet, "N"
-// closes the summary panel; either way the design is written into stampa
-// and the summary sheet opens.
-void caso_23();
-void caso_23Con(const storage::RigaMix& riga);
+// What saving a design under a name did.
+enum class Salvataggio {
+    Salvato,       // the design is in MIXFILE under the name
+    NomeOccupato,  // another design holds the name; nothing was written
+};
+// Whether a design saved under the same name is replaced.
+enum class SeGiaSalvato { Lascia, Sostituisci };
+
+// Saves the design in memory in MIXFILE under the name, in one
+// transaction. Names compare without regard to case.
+Salvataggio salvaDesign(const storage::RigaMix& riga, const std::string& nome, SeGiaSalvato seGiaSalvato);
 // Writes the design in memory into stampa, in place of the row there, and
 // opens its summary sheet (question 23 and loading a saved design).
 void stampaRiepilogo(const storage::RigaMix& riga);

@@ -1,6 +1,7 @@
 #include "sheets/report_windows.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -73,8 +74,17 @@ reports::RegoleFogli regoleFogli() {
     return regole;
 }
 
-void chiudiPannello() {
-    if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
+// The step after each kind of viewer, for the session.
+struct Seguiti {
+    std::array<std::function<void()>, 4> passi;
+};
+std::function<void()>& passoDopo(Foglio foglio) {
+    return session::Session::current().parte<Seguiti>().passi.at(static_cast<std::size_t>(foglio));
+}
+
+void prosegui(Foglio foglio) {
+    // A copy: the step may set the steps anew.
+    if (const std::function<void()> passo = passoDopo(foglio)) passo();
 }
 
 void mostraFinestra(const char* name) {
@@ -146,10 +156,7 @@ reports::Document frmStampaVapore::prepara() {
     return reports::summarySheet(leggiTabella(reports::kQueryStampa), regoleFogli());
 }
 
-void frmStampaVapore::onUnload() {
-    if (session::designState().dettagliAggregati) richiamaMiscela();
-    else chiudiPannello();
-}
+void frmStampaVapore::onUnload() { prosegui(Foglio::Riepilogo); }
 
 frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Form1", "STU", 80) { colloca(0, 0, 300, 800); }
 
@@ -162,7 +169,7 @@ reports::Document frmStampaUmidita::prepara() {
     return reports::batchSheet(leggiTabella(reports::kQueryDosaggi), regoleFogli(), progetto);
 }
 
-void frmStampaUmidita::onUnload() { forms::form("frmQuery28").show(); }
+void frmStampaUmidita::onUnload() { prosegui(Foglio::Dosaggi); }
 
 ChartWindow::ChartWindow(const std::string& name, std::string helpKey, db::Recordset rows, reports::SieveSeries series)
     : ReportWindow(name, kCaptionGrafico, std::move(helpKey), 0), rows_(std::move(rows)), series_(series) {
@@ -196,15 +203,15 @@ reports::Document ChartWindow::prepara() {
 frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series)
     : ChartWindow(name, "PRTG3", std::move(rows), series) {}
 
-void frmStampaGrafico::onUnload() { SalvaCurve(); }
+void frmStampaGrafico::onUnload() {
+    SalvaCurve();
+    prosegui(Foglio::Grafico);
+}
 
 frmStampaFat::frmStampaFat(const std::string& name, db::Recordset rows, reports::SieveSeries series)
     : ChartWindow(name, "PRTG1", std::move(rows), series) {}
 
-void frmStampaFat::onUnload() {
-    if (session::designState().dettagliAggregati) forms::form("frmQuery24").show();
-    else chiudiPannello();
-}
+void frmStampaFat::onUnload() { prosegui(Foglio::GraficoSalvato); }
 
 void chiudiStampe(FineDesign fine) {
     // Closing one viewer may open another (the summary sheet shows the
@@ -235,6 +242,8 @@ void registerReportWindows() {
     forms::app().registerForm("frmStampaVapore", [] { return std::make_unique<frmStampaVapore>(); });
     forms::app().registerForm("frmStampaUmidita", [] { return std::make_unique<frmStampaUmidita>(); });
 }
+
+void dopoChiusura(Foglio foglio, std::function<void()> passo) { passoDopo(foglio) = std::move(passo); }
 
 void mostraRiepilogo() { mostraFinestra("frmStampaVapore"); }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The report viewer windows: each holds one report viewer control
-// (CRViewer1) with the document it shows, and its closing opens the next
-// step of the design.
+// (CRViewer1) with the document it shows; its closing hands on to the step
+// that follows it, which the question families set.
 //
 //   frmStampaVapore   the summary sheet, table stampa            help "STV"
 //   frmStampaUmidita  the batch sheet, table dosaggi             help "STU"
 //   frmStampaGrafico  the grading chart of the design at work    help "PRTG3"
 //   frmStampaFat      the grading chart stored under its name    help "PRTG1"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -88,6 +89,17 @@ public:
 };
 
 void registerReportWindows();
+
+// The viewers whose closing goes on with the design.
+enum class Foglio {
+    Riepilogo,       // frmStampaVapore
+    Dosaggi,         // frmStampaUmidita
+    Grafico,         // frmStampaGrafico, once the chart is stored
+    GraficoSalvato,  // frmStampaFat
+};
+// Sets the step that follows the closing of a viewer of that kind, in place
+// of the one before; without a step the closing ends there.
+void dopoChiusura(Foglio foglio, std::function<void()> passo);
 
 // What ends the design whose viewers close.
 enum class FineDesign { NuovoMix, FineProgramma };

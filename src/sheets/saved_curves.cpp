@@ -1,19 +1,12 @@
 #include "sheets/saved_curves.h"
 
 #include "platform/basic/text.h"
-#include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "sheets/report_windows.h"
 
 namespace sheets {
-
-namespace {
-
-void domandaCurva() { forms::form("frmQuery24").show(); }
-
-}  // namespace
 
 void richiamaGrafico() {
     const session::DesignState& state = session::designState();
@@ -23,20 +16,17 @@ void richiamaGrafico() {
     apriGrafico(std::move(rows), serieVagli(state.TipoVagli));
 }
 
-void richiamaMiscela() {
+bool mostraMiscelaSalvata() {
     const session::DesignState& state = session::designState();
-    const std::string nome = basic::trim(state.nomeFile);
-    if (nome == "momentaneo") {
-        domandaCurva();
-        return;
-    }
     db::Recordset rows;
     {
         session::ConnessioneOperazione connection;
-        rows = connection->query("Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
+        rows = connection->query("Select * from MisceleSalvate where nome = ? order by Ordine,id",
+                                 {basic::trim(state.nomeFile)});
     }
-    if (rows.empty()) domandaCurva();
-    else apriGraficoSalvato(std::move(rows), serieVagli(state.TipoVagli));
+    if (rows.empty()) return false;
+    apriGraficoSalvato(std::move(rows), serieVagli(state.TipoVagli));
+    return true;
 }
 
 void SalvaCurve() {
@@ -45,7 +35,6 @@ void SalvaCurve() {
     if (!salvata || forms::msgBox("E' già presente un mix in memoria, lo si vuole sostituire ?",
                                   forms::MsgButtons::YesNo) == forms::MsgResult::Yes)
         CreaCurvaDB(nome);
-    forms::form("frmQuery28").show();
 }
 
 void CreaCurvaDB(const std::string& nome) {

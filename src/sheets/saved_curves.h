@@ -10,12 +10,11 @@ namespace sheets {
 // Shows the chart rows of the design (nomeFile, trimmed) in a new chart
 // window; with no rows nothing is shown.
 void richiamaGrafico();
-// After the summary sheet of a design with its aggregate details: the chart
-// stored under its name, or the curve question (frmQuery24) when the design
-// is "momentaneo" or has none.
-void richiamaMiscela();
-// When the chart window closes: stores the chart (asking before replacing
-// a stored one), then shows the after-mix menu (frmQuery28).
+// Shows the chart stored under the design's name (nomeFile, trimmed) in a
+// new chart window; false, and nothing shown, when none is stored.
+bool mostraMiscelaSalvata();
+// When the chart window closes: stores the chart, asking before replacing
+// a stored one.
 void SalvaCurve();
 // Replaces the stored chart of that name by this program's chart rows of
 // that name, in one transaction; without such rows the stored chart stays.

@@ -14,6 +14,7 @@
 #include "shell/design_list.h"
 #include "shell/help_window.h"
 #include "shell/main_window.h"
+#include "wizard/engine.h"
 #include "wizard/question_window.h"
 
 namespace shell {
@@ -51,7 +52,7 @@ void registerEdition() {
 
 void openMainWindow() {
     mdi().show();
-    auto& partenza = forms::form<wizard::QuestionWindow>("frmQuery1");
+    auto& partenza = forms::form<wizard::QuestionWindow>(wizard::partenza().finestraDiAvvio);
     partenza.attendiNuovo();
     partenza.show();
 }

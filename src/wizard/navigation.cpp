@@ -4,6 +4,7 @@
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "session/design_state.h"
+#include "wizard/engine.h"
 #include "wizard/form_stack.h"
 
 namespace wizard {
@@ -11,12 +12,12 @@ namespace wizard {
 namespace {
 
 // After the state's reset: the exposure-class line cleared, the start
-// window frmQuery1 closed when open, the structure question frmQuery2
-// shown and the panel's result lines in their normal colour.
+// window closed when open, the first question shown and the panel's result
+// lines in their normal colour.
 void riordinadatiIniziali() {
     panel::getClasseEsp("", 0);
-    if (forms::Window* start = forms::app().loaded("frmQuery1")) start->unload();
-    forms::form("frmQuery2").show();
+    if (forms::Window* start = forms::app().loaded(partenza().finestraDiAvvio)) start->unload();
+    forms::form(partenza().primaDomanda).show();
     panel::getFine(false);
 }
 

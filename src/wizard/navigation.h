@@ -15,7 +15,8 @@ void concludiDesign(sheets::FineDesign fine);
 // "0": the earlier design ends (concludiDesign) and the summary panel
 // shows again as at the start of the program; the design state goes back
 // to its new-design values, then the start values of the run and the first
-// question (frmQuery2). Nothing is pushed.
+// question the families named (the start window closes). Nothing is
+// pushed.
 void nuovoDesign();
 // "IND": the window answered last is shown again, and the design (state,
 // panel, every window of the design) is put back as it was when that

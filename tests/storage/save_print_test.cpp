@@ -5,8 +5,8 @@
 
 #include "panel/summary_panel.h"
 #include "platform/forms/user_actions.h"
+#include "questions/completion/save_answers.h"
 #include "session/connection.h"
-#include "sheets/design_saving.h"
 #include "storage/design_record.h"
 #include "storage_fixture.h"
 #include "support/scratch_folder.h"
@@ -22,11 +22,11 @@ protected:
     }
     void rispondi22(const std::string& answer) {
         session::designState().FormResponse = answer;
-        forms::app().runEvent(sheets::caso_22);
+        forms::app().runEvent([] { questions::caso_22(storage::rigaMix()); });
     }
     void rispondi23(const std::string& answer) {
         session::designState().FormResponse = answer;
-        forms::app().runEvent(sheets::caso_23);
+        forms::app().runEvent([] { questions::caso_23(storage::rigaMix()); });
     }
 };
 

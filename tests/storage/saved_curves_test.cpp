@@ -5,6 +5,7 @@
 
 #include "panel/summary_panel.h"
 #include "platform/forms/user_actions.h"
+#include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
 #include "sheets/report_windows.h"
 #include "sheets/saved_curves.h"
@@ -118,13 +119,13 @@ TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
     session::designState().dettagliAggregati = true;
 
     session::designState().nomeFile = "momentaneo ";
-    sheets::richiamaMiscela();
+    questions::richiamaMiscela(false);
     EXPECT_TRUE(open("frmQuery24"));
     EXPECT_FALSE(open("frmStampaFat"));
     forms::form("frmQuery24").unload();
 
     session::designState().nomeFile = "ponte";
-    sheets::richiamaMiscela();
+    questions::richiamaMiscela(false);
     ASSERT_TRUE(open("frmStampaFat"));
     EXPECT_EQ(session::designState().TabForm, "PRTG1");
     EXPECT_FALSE(open("frmQuery24"));
@@ -134,14 +135,14 @@ TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
     // Without the details the stored chart's closing ends the design.
     panel::sfondo().show();
     session::designState().dettagliAggregati = false;
-    sheets::richiamaMiscela();
+    questions::richiamaMiscela(false);
     chiudi("frmStampaFat");
     EXPECT_FALSE(open("frmSfondo"));
 }
 
 TEST_F(SavedCurves, NoStoredChartGoesToTheCurveQuestion) {
     session::designState().nomeFile = "PONTE";
-    sheets::richiamaMiscela();
+    questions::richiamaMiscela(false);
     EXPECT_TRUE(open("frmQuery24"));
     EXPECT_FALSE(open("frmStampaFat"));
 }

@@ -2,6 +2,7 @@
 
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
+#include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
 #include "sheets/report_windows.h"
 #include "support/headless_application.h"
@@ -27,6 +28,7 @@ void StorageTest::SetUp() {
     forms::Application& app = forms::app();
     panel::registerSummaryPanel();
     sheets::registerReportWindows();
+    questions::registraSeguitoFogli();
     for (const char* name : {"frmQuery22", "frmQuery23", "frmQuery24", "frmQuery28", "frmElenco"})
         app.registerForm(name, [name] { return std::make_unique<QuestionStandIn>(name); });
 }

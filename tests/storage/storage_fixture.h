@@ -1,7 +1,8 @@
 #pragma once
 // A configured copy of the supplied database, the design connection open
-// on it, the report windows and the summary panel registered, and
-// stand-ins for the question windows that saving and printing open.
+// on it, the report windows with the steps that follow them and the
+// summary panel registered, and stand-ins for the question windows that
+// saving and printing open.
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "edition2014/mix/chart_launchers.h"
 #include "headless_program.h"
 #include "platform/forms/application.h"
 #include "platform/reports/document.h"
@@ -107,13 +106,8 @@ public:
         options.port = port_;
         program_ = std::make_unique<headless::Program>(options);
         forms::Application& app = forms::app();
-        if (edition == session::Edition::Current)
-            app.registerForm("frmStampaVapore",
-                             [&turn] { return std::make_unique<ReadAfterTheOther<sheets::frmStampaVapore>>(turn); });
-        else
-            app.registerForm("frmStampaVapore", [&turn] {
-                return std::make_unique<ReadAfterTheOther<edition2014::frmStampaVapore>>(turn);
-            });
+        app.registerForm("frmStampaVapore",
+                         [&turn] { return std::make_unique<ReadAfterTheOther<sheets::frmStampaVapore>>(turn); });
         app.registerForm("frmStampaUmidita",
                          [&turn] { return std::make_unique<ReadAfterTheOther<sheets::frmStampaUmidita>>(turn); });
     }

@@ -5,7 +5,6 @@
 #include "rules/consistency_classes.h"
 #include "session/air_entrainment.h"
 #include "sheets/design_loading.h"
-#include "sheets/design_saving.h"
 
 namespace edition2014 {
 
@@ -98,10 +97,6 @@ const storage::RigaMix& rigaMix2014() {
     static const storage::RigaMix riga = storage::rigaMix().variante({"tipovaglio"}, varianti());
     return riga;
 }
-
-void caso_22() { sheets::caso_22Con(rigaMix2014()); }
-
-void caso_23() { sheets::caso_23Con(rigaMix2014()); }
 
 void caricaDati(const std::string& name) { sheets::caricaDatiCon(name, rigaMix2014()); }
 

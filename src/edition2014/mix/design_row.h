@@ -11,11 +11,6 @@ namespace edition2014 {
 
 const storage::RigaMix& rigaMix2014();
 
-// Questions 22 and 23 of the earlier edition: saving and printing with
-// this record.
-void caso_22();
-void caso_23();
-
 // Reloading a saved design with this record: closes the design list,
 // loads the row, shows the summary panel, rewrites stampa and opens the
 // summary sheet; the design connection is opened anew. An empty or unknown

@@ -1,10 +1,7 @@
 #include "edition2014/mix/main_window_2014.h"
 
-#include <memory>
-
 #include "edition2014/archive/archive_list_2014.h"
-#include "edition2014/mix/chart_launchers.h"
-#include "platform/forms/application.h"
+#include "sheets/report_windows.h"
 
 namespace edition2014 {
 
@@ -30,9 +27,6 @@ void adattaFinestraPrincipale(forms::Window& principale) {
     if (forms::Menu* carica = voce(principale.menus, "mnuCarica")) carica->visible = true;
 }
 
-void registraMix2014() {
-    forms::app().registerForm("frmStampaVapore", [] { return std::make_unique<frmStampaVapore>(); });
-    sheets::usaSerieUnica(reports::SieveSeries::Uni);
-}
+void registraMix2014() { sheets::usaSerieUnica(reports::SieveSeries::Uni); }
 
 }  // namespace edition2014

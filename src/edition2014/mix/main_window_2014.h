@@ -1,7 +1,7 @@
 #pragma once
 // What the earlier edition's main window and its start show otherwise: its
 // caption, its background picture, the Aggregati command of its one-series
-// archive and the summary sheet whose closing goes on to the stored chart.
+// archive and the one sieve series of its charts.
 
 #include "platform/forms/window.h"
 
@@ -18,8 +18,7 @@ inline constexpr const char* kImmagineFinestraPrincipale = ".\\ImmTessa.bmp";
 // shown, Aggregati opening the earlier archive.
 void adattaFinestraPrincipale(forms::Window& principale);
 
-// Registers the earlier edition's summary sheet over the current one, and
-// its one sieve series for every chart.
+// Makes the earlier edition's one sieve series the series of every chart.
 void registraMix2014();
 
 }  // namespace edition2014

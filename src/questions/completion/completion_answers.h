@@ -1,7 +1,7 @@
 #pragma once
 // Answers of the questions that close a design: the ideal curve, the number
 // and the codes of the aggregates, the after-mix menu and the moisture
-// sheet. Saving and printing (codes "22", "23") live with the designs.
+// sheet. Saving and printing (codes "22", "23") are in save_answers.h.
 
 #include <string>
 #include <string_view>

@@ -6,7 +6,9 @@
 #include "questions/completion/completion_answers.h"
 #include "questions/completion/completion_windows.h"
 #include "questions/completion/custom_combination.h"
-#include "sheets/design_saving.h"
+#include "questions/completion/save_answers.h"
+#include "questions/completion/sheet_steps.h"
+#include "storage/design_record.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/question_registry.h"
 #include "wizard/question_window.h"
@@ -16,8 +18,8 @@ namespace questions {
 namespace {
 
 constexpr std::array codici{
-    wizard::Codice{"22", sheets::caso_22},
-    wizard::Codice{"23", sheets::caso_23},
+    wizard::Codice{"22", [] { caso_22(storage::rigaMix()); }},
+    wizard::Codice{"23", [] { caso_23(storage::rigaMix()); }},
     wizard::Codice{"24", risposta24},
     wizard::Codice{"26", risposta26},
     wizard::Codice{"27", caso_27},
@@ -31,6 +33,7 @@ constexpr std::array codici{
 void registraFamigliaCompletamento() {
     wizard::registraDomande(finestreCompletamento());
     registraFogliDopoMiscela();
+    registraSeguitoFogli();
     wizard::registraCodici(codici);
 }
 

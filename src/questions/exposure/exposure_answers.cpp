@@ -6,11 +6,11 @@
 #include "panel/panel_steps.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
+#include "questions/openers.h"
 #include "rules/exposure_limits.h"
 #include "rules/exposure_requirements.h"
 #include "session/air_entrainment.h"
 #include "session/design_state.h"
-#include "wizard/openers.h"
 
 namespace questions {
 
@@ -36,7 +36,7 @@ void fineClasse() {
     session::DesignState& s = designState();
     s.additivoAerante = s.classeEsposizione.find("XF") != std::string::npos;
     s.valRiduzioneAerante = s.additivoAerante ? session::riduzioneAeranteEdizione() : 0;
-    wizard::aperturaFinestra13oLumo3();
+    aperturaFinestra13oLumo3();
     panel::mostraRequisitiClasse(rules::calcolaDatiClasseEsp());
 }
 

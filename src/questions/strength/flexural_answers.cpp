@@ -9,6 +9,7 @@
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/openers.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/mix_design.h"
@@ -16,7 +17,6 @@
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
-#include "wizard/openers.h"
 
 namespace questions {
 
@@ -80,7 +80,7 @@ void risposta14() {
         if (s.Vapore) {
             rules::calcolaRckFinale();
             panel::mostraResistenzaFinale();
-            wizard::apeturaFinestra16oLumo05();
+            apeturaFinestra16oLumo05();
         } else {
             forms::form("frmQuery15").show();
         }
@@ -146,7 +146,7 @@ void calcolaFlessionedashellCon(rules::Correzione correggiDatiFinali) {
 void risposta14_2_1() {
     risposta14_2_1Con("Tensile", rules::CorreggiDatiFinali, [] {
         panel::mostraResistenzaFinale();
-        wizard::apeturaFinestra16oLumo05();
+        apeturaFinestra16oLumo05();
     });
 }
 

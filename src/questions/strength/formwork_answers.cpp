@@ -5,13 +5,13 @@
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/openers.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
-#include "wizard/openers.h"
 
 namespace questions {
 
@@ -73,7 +73,7 @@ void risposta15() {
     rules::rckFinaleDallaCurva(rules::VarianteFinale{.cilindroDaClasse = true});
     rules::CorreggiDatiFinali();
     panel::mostraResistenzaFinale();
-    wizard::apeturaFinestra16oLumo05();
+    apeturaFinestra16oLumo05();
 }
 
 void risposta15_x() {
@@ -121,7 +121,7 @@ void risposta15_x_x_n() {
     rules::CorreggiDatiFinali();
     rules::arrotondaConcem();
     panel::mostraDatiScassero();
-    wizard::apeturaFinestra16oLumo05();
+    apeturaFinestra16oLumo05();
 }
 
 }  // namespace questions

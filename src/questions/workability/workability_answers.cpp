@@ -6,6 +6,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
+#include "questions/openers.h"
 #include "questions/workability/admixture_doses.h"
 #include "rules/admixture_products.h"
 #include "rules/consistency_classes.h"
@@ -15,7 +16,6 @@
 #include "rules/slump_loss.h"
 #include "session/connection.h"
 #include "session/design_state.h"
-#include "wizard/openers.h"
 
 namespace questions {
 
@@ -75,7 +75,7 @@ void verificaRimedio() {
     }
     panel::getClasseMiscela(std::to_string(m));
     panel::getAddRitardante(s.ritardante);
-    wizard::aperturaFinestra19oSaltoVaglio();
+    aperturaFinestra19oSaltoVaglio();
 }
 
 // ritardante takes the product's code, and tpoAdditivo too when the
@@ -128,7 +128,7 @@ void risposta18() {
 
     const basic::Integer m0 = basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump);
     panel::getClasseMiscela(std::to_string(m0));
-    if (slumpMiscelazioneAmmessa(s.slumpCent, m0)) wizard::aperturaFinestra19oSaltoVaglio();
+    if (slumpMiscelazioneAmmessa(s.slumpCent, m0)) aperturaFinestra19oSaltoVaglio();
     else mostra("frmQuery18_ec");
 }
 
@@ -136,7 +136,7 @@ void risposta18_ec() {
     const std::string risposta = basic::upper(designState().FormResponse);
     if (risposta == "SR") mostra("frmQuery18_SR");
     else if (risposta == "SA") mostra("frmQuery18_SA");
-    else if (risposta == "LM") wizard::apeturaFinestra16oLumo05();
+    else if (risposta == "LM") apeturaFinestra16oLumo05();
     else if (const Rimedio* r = cerca(rimediDiretti, risposta)) applicaRimedio(r->codice);
 }
 

@@ -2,8 +2,10 @@
 #include "support/painted_panel.h"
 
 #include "edition2014/mix/main_window_2014.h"
+#include "edition2014/questions/completion/completion_family_2014.h"
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
+#include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
 #include "sheets/report_windows.h"
 #include "shell/design_list.h"
@@ -50,6 +52,8 @@ void Mix2014Test::SetUp() {
 
     sheets::registerReportWindows();
     edition2014::registraMix2014();
+    questions::registraSeguitoFogli();
+    edition2014::registraFamigliaCompletamento2014();
     panel::registerSummaryPanel();
     forms::app().registerForm("frmElenco", [] { return std::make_unique<shell::frmElenco>(); });
     for (const char* name : {"frmQuery21", "frmQuery22", "frmQuery24", "frmQuery27", "frmElencoAggregatiSel"})

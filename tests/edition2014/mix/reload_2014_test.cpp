@@ -1,9 +1,9 @@
 #include "edition2014/mix/design_row.h"
 
 #include "edition2014/mix/aggregate_codes.h"
-#include "edition2014/mix/chart_launchers.h"
 #include "mix_2014_fixture.h"
 #include "platform/forms/application.h"
+#include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
 
 namespace {
@@ -72,7 +72,7 @@ TEST_F(Reload2014, SummarySheetGoesOnToTheStoredChart) {
 
     forms::app().loaded("frmQuery24")->unload();
     sql("INSERT INTO MisceleSalvate (Nome, Ordine) VALUES ('momentaneo', 1)");
-    edition2014::richiamaMiscela();
+    questions::richiamaMiscela(true);
     EXPECT_NE(forms::app().loaded("frmStampaFat"), nullptr);
     EXPECT_FALSE(shown("frmQuery24"));
 }

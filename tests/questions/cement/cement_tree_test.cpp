@@ -165,7 +165,7 @@ TEST_F(CementTreeTest, WithoutTheSpecimenQuestionTheRoadStopsAtTheCement) {
     session_.emplace();
     port_ = session_->port();
     panel::registerSummaryPanel();
-    wizard::avviaMotore();
+    wizard::avviaMotore({});
     questions::registraFamigliaCemento();
     ASSERT_FALSE(forms::app().isRegistered("frmQuery5"));
 

@@ -5,6 +5,9 @@
 #include "edition2014/mix/aggregate_codes.h"
 #include "edition2014/mix/design_row.h"
 #include "questions/completion/completion_answers.h"
+#include "questions/completion/save_answers.h"
+#include "questions/completion/sheet_steps.h"
+#include "sheets/report_windows.h"
 #include "wizard/dispatch_table.h"
 
 namespace edition2014 {
@@ -15,14 +18,18 @@ namespace {
 void risposta29() { questions::compilaDosaggi("Composizione con aggregati tal-quali del Mix "); }
 
 constexpr std::array codici{
-    wizard::Codice{"22", caso_22},
-    wizard::Codice{"23", caso_23},
+    wizard::Codice{"22", [] { questions::caso_22(rigaMix2014()); }},
+    wizard::Codice{"23", [] { questions::caso_23(rigaMix2014()); }},
     wizard::Codice{"27", caso_27},
     wizard::Codice{"29", risposta29, false},
 };
 
 }  // namespace
 
-void registraFamigliaCompletamento2014() { wizard::sovrapponiCodici(codici); }
+void registraFamigliaCompletamento2014() {
+    wizard::sovrapponiCodici(codici);
+    // An unsaved design shows a chart stored as "momentaneo" too.
+    sheets::dopoChiusura(sheets::Foglio::Riepilogo, [] { questions::dopoRiepilogo(true); });
+}
 
 }  // namespace edition2014

@@ -1,11 +1,12 @@
 #pragma once
 // The earlier edition over the current family: its saving, printing,
-// aggregate codes and batch sheet.
+// aggregate codes and batch sheet, and the stored chart after its summary
+// sheet.
 
 namespace edition2014 {
 
-// Registers the family's windows of this edition over the current ones and
-// overlays the codes it answers otherwise, adds or (without handler) drops.
+// Overlays the codes the family answers otherwise, adds or (without
+// handler) drops, and sets its step after the summary sheet.
 void registraFamigliaCompletamento2014();
 
 }  // namespace edition2014

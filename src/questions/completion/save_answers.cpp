@@ -1,0 +1,54 @@
+#include "questions/completion/save_answers.h"
+
+#include <string>
+
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "platform/forms/messages.h"
+#include "session/design_state.h"
+#include "sheets/design_saving.h"
+
+namespace questions {
+
+namespace {
+
+void mostra(const char* name) { forms::form(name).show(); }
+
+}  // namespace
+
+void caso_22(const storage::RigaMix& riga) {
+    session::DesignState& s = session::designState();
+    const std::string nome = s.FormResponse;
+    if (nome == "N") {
+        mostra("frmQuery23");
+        s.nomeFile = "momentaneo";
+        return;
+    }
+    if (basic::characterCount(nome) > sheets::kLunghezzaNomeMix) {
+        forms::msgBox("Il nome del Mix non può superare i " + std::to_string(sheets::kLunghezzaNomeMix) + " caratteri",
+                      forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        mostra("frmQuery22");
+        return;
+    }
+    s.nomeFile = nome;
+    if (sheets::salvaDesign(riga, nome, sheets::SeGiaSalvato::Lascia) == sheets::Salvataggio::NomeOccupato) {
+        if (forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
+                          forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes) {
+            mostra("frmQuery22");
+            return;
+        }
+        sheets::salvaDesign(riga, nome, sheets::SeGiaSalvato::Sostituisci);
+    }
+    mostra("frmQuery23");
+}
+
+void caso_23(const storage::RigaMix& riga) {
+    session::DesignState& s = session::designState();
+    s.dettagliAggregati = basic::upper(s.FormResponse) == "S";
+    if (!s.dettagliAggregati)
+        if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
+
+    sheets::stampaRiepilogo(riga);
+}
+
+}  // namespace questions

@@ -1,0 +1,47 @@
+#include "questions/completion/sheet_steps.h"
+
+#include "platform/basic/text.h"
+#include "platform/forms/application.h"
+#include "session/design_state.h"
+#include "sheets/report_windows.h"
+#include "sheets/saved_curves.h"
+
+namespace questions {
+
+namespace {
+
+void mostra(const char* name) { forms::form(name).show(); }
+
+void chiudiPannello() {
+    if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
+}
+
+void domandaCurva() { mostra("frmQuery24"); }
+
+void menuDopoMiscela() { mostra("frmQuery28"); }
+
+void dopoGraficoSalvato() {
+    if (session::designState().dettagliAggregati) domandaCurva();
+    else chiudiPannello();
+}
+
+}  // namespace
+
+void richiamaMiscela(bool cercaMomentaneo) {
+    const bool momentaneo = basic::trim(session::designState().nomeFile) == "momentaneo";
+    if ((momentaneo && !cercaMomentaneo) || !sheets::mostraMiscelaSalvata()) domandaCurva();
+}
+
+void dopoRiepilogo(bool cercaMomentaneo) {
+    if (session::designState().dettagliAggregati) richiamaMiscela(cercaMomentaneo);
+    else chiudiPannello();
+}
+
+void registraSeguitoFogli() {
+    sheets::dopoChiusura(sheets::Foglio::Riepilogo, [] { dopoRiepilogo(false); });
+    sheets::dopoChiusura(sheets::Foglio::Dosaggi, menuDopoMiscela);
+    sheets::dopoChiusura(sheets::Foglio::Grafico, menuDopoMiscela);
+    sheets::dopoChiusura(sheets::Foglio::GraficoSalvato, dopoGraficoSalvato);
+}
+
+}  // namespace questions
