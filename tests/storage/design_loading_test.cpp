@@ -44,7 +44,7 @@ TEST_F(DesignLoading, SavedDesignComesBackFieldByField) {
     // What an earlier design left in memory must not reach the print row.
     session::designState().perdLavSlump = 5;
     session::designState().CodCompAgg = "2;";
-    sheets::caricaDati("ponte a");  // names are compared without regard to case
+    sheets::caricaDati("ponte a", storage::rigaMix());  // names are compared without regard to case
     const DesignState& loaded = session::designState();
     // Fields the record carries as they were.
     for (const char* name : {"nomeFile",
@@ -246,7 +246,7 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
         saved.qtCemento = c.binder;
         session::cnn1().execute("DELETE FROM MIXFILE");
         storage::rigaMix().scrivi(session::cnn1(), saved, "MIXFILE", saved.nomeFile);
-        sheets::caricaDati("PONTE A");
+        sheets::caricaDati("PONTE A", storage::rigaMix());
         ASSERT_NE(forms::app().loaded("frmSfondo"), nullptr);
         const forms::Window& panel = testing_support::pannelloDipinto();
         EXPECT_EQ(panel.control("lblVolCemento").caption, c.cement);
@@ -262,21 +262,21 @@ TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {
     list.show();
 
     // Without a selection nothing is loaded and the list stays.
-    forms::app().runEvent([] { sheets::caricaDati(""); });
+    forms::app().runEvent([] { sheets::caricaDati("", storage::rigaMix()); });
     ASSERT_EQ(messages().shown().size(), 1u);
     EXPECT_EQ(messages().shown().back().text, "Selezionare il Mix da aprire");
     EXPECT_TRUE(open("frmElenco"));
     EXPECT_FALSE(open("frmStampaVapore"));
     EXPECT_EQ(session::designState().nomeFile, "");
 
-    forms::app().runEvent([] { sheets::caricaDati("PONTE A"); });
+    forms::app().runEvent([] { sheets::caricaDati("PONTE A", storage::rigaMix()); });
     EXPECT_FALSE(open("frmElenco"));
     EXPECT_TRUE(open("frmStampaVapore"));
 }
 
 TEST_F(DesignLoading, ClosingTheSheetLeadsToTheCurveQuestion) {
     storage::rigaMix().scrivi(session::cnn1(), completeDesign(), "MIXFILE", "PONTE A");
-    forms::app().runEvent([] { sheets::caricaDati("PONTE A"); });
+    forms::app().runEvent([] { sheets::caricaDati("PONTE A", storage::rigaMix()); });
     forms::Window* sheet = forms::app().loaded("frmStampaVapore");
     ASSERT_NE(sheet, nullptr);
     forms::userClose(*sheet);

@@ -4,7 +4,6 @@
 #include "platform/basic/text.h"
 #include "rules/consistency_classes.h"
 #include "session/air_entrainment.h"
-#include "sheets/design_loading.h"
 #include "sheets/design_saving.h"
 
 namespace edition2014 {
@@ -102,7 +101,5 @@ const storage::RigaMix& rigaMix2014() {
 void caso_22() { sheets::caso_22Con(rigaMix2014()); }
 
 void caso_23() { sheets::caso_23Con(rigaMix2014()); }
-
-void caricaDati(const std::string& name) { sheets::caricaDatiCon(name, rigaMix2014()); }
 
 }  // namespace edition2014
