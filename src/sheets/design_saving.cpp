@@ -44,7 +44,7 @@ void caso_22Con(const storage::RigaMix& riga) {
     }
     db::Transaction transaction(connection);
     if (esiste) connection.execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {nome});
-    riga.scrivi(connection, s, "MIXFILE", nome);
+    riga.scrivi(connection, s, storage::Scopo::salvataggio, nome);
     transaction.commit();
     mostra("frmQuery23");
 }
@@ -64,7 +64,7 @@ void stampaRiepilogo(const storage::RigaMix& riga) {
     db::Connection& connection = session::cnn1();
     db::Transaction transaction(connection);
     storage::svuotaTabella(connection, "stampa");
-    riga.scrivi(connection, session::designState(), "stampa", session::designState().nomeFile);
+    riga.scrivi(connection, session::designState(), storage::Scopo::stampa, session::designState().nomeFile);
     transaction.commit();
     // The sheet reads the row on the design connection, which holds it.
     mostraRiepilogo();

@@ -1,7 +1,7 @@
 #pragma once
-// The design record: one finished design as one row, the same in MIXFILE
-// (saved designs, one row per name) and in stampa (the row the summary
-// sheet prints). A RigaMix is the row's layout, its columns in order, each
+// The design record: one finished design as one row, with the same columns
+// in MIXFILE (saved designs, one row per name) and in stampa (the row the
+// summary sheet prints). A RigaMix is the row's layout, its columns in order, each
 // with its field and conversions (design_record_column.h): saving,
 // printing and reloading all go through it. The current edition's layout
 // has 69 columns; the earlier edition's is a variant of it.
@@ -20,6 +20,11 @@
 
 namespace storage {
 
+// What a row is written for: a saved design (into MIXFILE) or the summary
+// sheet (into stampa). The print row may hold some values otherwise (a
+// column's print form).
+enum class Scopo { salvataggio, stampa };
+
 class RigaMix {
 public:
     explicit RigaMix(std::vector<ColonnaRiga> colonne);
@@ -29,10 +34,10 @@ public:
     const ColonnaRiga& colonna(std::string_view nome) const;
 
     // The row's values, column for column, built from the state under the
-    // given name. table is "MIXFILE" or "stampa" (any letter case).
-    db::Params valori(const session::DesignState& state, std::string_view table, const std::string& name) const;
-    // Inserts the row into MIXFILE or stampa (any other table is refused).
-    void scrivi(db::Connection& connection, const session::DesignState& state, const std::string& table,
+    // given name for what it is written for.
+    db::Params valori(const session::DesignState& state, Scopo scopo, const std::string& name) const;
+    // Inserts the row into the table of its purpose.
+    void scrivi(db::Connection& connection, const session::DesignState& state, Scopo scopo,
                 const std::string& name) const;
     // Copies the current row of a MIXFILE result into the state, column by
     // column in the layout's order. Fields the row does not carry keep
@@ -41,7 +46,8 @@ public:
 
     // This layout without the columns named in senza, and with each column
     // of altre in place of the column of its name. A replacement carries
-    // the same field and type; a conversion it leaves out stays the one it
+    // the same field and type and writes as it says (a print form it leaves
+    // out: printed as saved); a reading it leaves out stays the one it
     // replaces.
     RigaMix variante(std::initializer_list<std::string_view> senza, std::vector<ColonnaRiga> altre) const;
 

@@ -1,8 +1,9 @@
 #pragma once
 // One column of the design record: its name, the design-state field it
 // carries (through that field's entry in the field table), the type its
-// value is bound as, and its two conversions: state to stored value for
-// saving and printing, stored value back to state for reloading.
+// value is bound as, and its conversions: state to stored value for saving
+// (and, where the print row differs, for printing), stored value back to
+// state for reloading.
 
 #include <functional>
 #include <string>
@@ -17,10 +18,9 @@
 
 namespace storage {
 
-// What a column is written from: the design and where the row goes.
+// What a column is written from: the design and the name of the row.
 struct Scrittura {
     const session::DesignState& stato;
-    bool stampa;              // the print row (stampa), not a saved design (MIXFILE)
     const std::string& nome;  // NOMEMIX of the row
 };
 
@@ -40,10 +40,12 @@ struct Lettura {
 
 // How the value of a field of type T is stored as a Stored (std::string,
 // long long or double: the column's type) and read back. A conversion
-// without a reader makes a column that is derived only.
+// without a reader makes a column that is derived only; one without a
+// print form prints as it saves.
 template <class T, class Stored> struct Conversione {
     Stored (*scrivi)(const T& valore, const Scrittura& scrittura) = nullptr;
     void (*leggi)(T& campo, const Lettura& lettura) = nullptr;
+    Stored (*stampa)(const T& valore, const Scrittura& scrittura) = nullptr;  // the print row's value
 };
 
 enum class TipoColonna { testo, intero, reale };
@@ -53,6 +55,7 @@ struct ColonnaRiga {
     const session::FieldRef* campo;                     // the field it carries
     TipoColonna tipo;                                   // what its value is bound as
     std::function<db::Value(const Scrittura&)> scrivi;  // empty only in a replacement (see RigaMix::variante)
+    std::function<db::Value(const Scrittura&)> stampa;  // empty: the print row holds what is saved
     std::function<void(const Lettura&)> leggi;          // empty: not read back
 };
 
@@ -74,8 +77,9 @@ template <class T, class Stored> ColonnaRiga colonna(std::string_view nome, Tipo
                                                      T session::DesignState::*membro, Conversione<T, Stored> conv) {
     const session::FieldRef& campo = campoDi(membro);
     const auto m = std::get<T session::DesignState::*>(campo.member);
-    ColonnaRiga c{nome, &campo, tipo, {}, {}};
+    ColonnaRiga c{nome, &campo, tipo, {}, {}, {}};
     if (conv.scrivi) c.scrivi = [m, f = conv.scrivi](const Scrittura& s) { return db::Value(f(s.stato.*m, s)); };
+    if (conv.stampa) c.stampa = [m, f = conv.stampa](const Scrittura& s) { return db::Value(f(s.stato.*m, s)); };
     if (conv.leggi) c.leggi = [m, f = conv.leggi](const Lettura& l) { f(l.stato.*m, l); };
     return c;
 }

@@ -192,15 +192,18 @@ double resistenzaSalvata(const Lettura& l) {
 // The characteristic strength as a cube value, and as a cylinder value in
 // fck; it comes back as the row holds it, whichever edition saved it.
 // The print row gives a cylinder design the cube strength of its class, so
-// the summary sheet prints a class pair; the saved row keeps its format.
+// the summary sheet prints a class pair.
 const Conversione<session::Integer, std::string> rckCubica{
     [](const session::Integer&, const Scrittura& s) {
         const session::Integer netta = resistenzaNetta(s.stato);
         if (!cilindrici(s.stato)) return numberText(netta);
-        return numberText(s.stampa ? rules::rckDiClasse(netta)
-                                   : basic::roundHalfUp(netta / rules::kFattoreCilindroCubo));
+        return numberText(basic::roundHalfUp(netta / rules::kFattoreCilindroCubo));
     },
     [](session::Integer& c, const Lettura& l) { c = rckFinaleDaNetta(resistenzaSalvata(l), l.stato); },
+    [](const session::Integer&, const Scrittura& s) {
+        const session::Integer netta = resistenzaNetta(s.stato);
+        return numberText(cilindrici(s.stato) ? rules::rckDiClasse(netta) : netta);
+    },
 };
 const Conversione<session::Integer, long long> fckCilindrica{
     [](const session::Integer&, const Scrittura& s) -> long long {
@@ -275,14 +278,17 @@ const Conversione<double, std::string> dosaggioRitardante{
 // Formwork removal: its columns hold 0 or a blank without a removal age. A
 // row without a removal strength has no removal requirement; the print row
 // of a cylinder design shows the strength as a cylinder value.
+long long resistenzaAlDisarmo(double v, const Scrittura& s, double fattore) {
+    return s.stato.ggScassero < 1 ? 0 : whole(tronca(fattore * v));
+}
 const Conversione<double, long long> rckScassero{
-    [](const double& v, const Scrittura& s) -> long long {
-        if (s.stato.ggScassero < 1) return 0;
-        return whole(tronca((s.stampa && cilindrici(s.stato) ? rules::kFattoreCilindroCubo : 1) * v));
-    },
+    [](const double& v, const Scrittura& s) { return resistenzaAlDisarmo(v, s, 1); },
     [](double& c, const Lettura& l) {
         l.stato.Scassero = l.numero() != 0;
         c = l.stato.Scassero ? l.numero() : 0;
+    },
+    [](const double& v, const Scrittura& s) {
+        return resistenzaAlDisarmo(v, s, cilindrici(s.stato) ? rules::kFattoreCilindroCubo : 1);
     },
 };
 const Conversione<session::Integer, long long> giorniScassero{

@@ -44,15 +44,20 @@ bool cilindri(const Scrittura& s) { return session::provini(s.stato) == session:
 // row comes back as the current edition reads it, which tells the editions'
 // rows apart.
 const Conversione<Integer, std::string> rckNetta{
+    [](const Integer&, const Scrittura& s) { return std::to_string(storage::resistenzaNetta(s.stato)); },
+    nullptr,
     [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
-        return s.stampa && cilindri(s) ? basic::numberText(rckDiClasse(netta)) : std::to_string(netta);
+        return cilindri(s) ? basic::numberText(rckDiClasse(netta)) : std::to_string(netta);
     },
 };
 const Conversione<Integer, long long> fckClasseCilindrica{
     [](const Integer&, const Scrittura& s) {
+        return static_cast<long long>(ConvRFck(storage::resistenzaNetta(s.stato), 1));
+    },
+    nullptr,
+    [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
-        if (!s.stampa) return static_cast<long long>(ConvRFck(netta, 1));
         return static_cast<long long>(cilindri(s) ? netta : fckDiClasse(netta));
     },
 };
@@ -75,8 +80,9 @@ const Conversione<bool, std::string> aeranteAl15{
         },
 };
 
-// The columns this edition writes or reads otherwise than the current
-// one. A conversion left out here is the current edition's.
+// The columns this edition writes otherwise than the current one, and
+// reads otherwise where a reading is given (one left out is the current
+// edition's).
 std::vector<storage::ColonnaRiga> varianti() {
     return {
         storage::testo("impermeabilita", &S::Impermeabile, impermeabilita),

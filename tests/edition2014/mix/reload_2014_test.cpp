@@ -22,7 +22,7 @@ protected:
         s.tpoAdditivo = "";
         s.TipoNorma = 1;
         sql("DELETE FROM MIXFILE");
-        edition2014::rigaMix2014().scrivi(session::cnn1(), s, "MIXFILE", "Ponte");
+        edition2014::rigaMix2014().scrivi(session::cnn1(), s, storage::Scopo::salvataggio, "Ponte");
     }
 };
 
