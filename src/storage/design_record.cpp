@@ -8,7 +8,8 @@
 
 namespace storage {
 
-RigaMix::RigaMix(std::vector<ColonnaRiga> colonne) : colonne_(std::move(colonne)) {
+RigaMix::RigaMix(std::vector<ColonnaRiga> colonne, basic::Integer riduzioneAerante)
+    : colonne_(std::move(colonne)), riduzioneAerante_(riduzioneAerante) {
     for (const ColonnaRiga& c : colonne_) {
         if (!c.scrivi) throw std::logic_error("Colonna senza scrittura nel record del Mix: " + std::string(c.nome));
         if (!nomi_.empty()) {
@@ -45,11 +46,13 @@ void RigaMix::scrivi(db::Connection& connection, const session::DesignState& sta
 
 void RigaMix::leggi(const db::Recordset& row, session::DesignState& state) const {
     for (const ColonnaRiga& c : colonne_) {
-        if (c.leggi) c.leggi(Lettura{row.field(std::string(c.nome)), row, state});
+        if (c.leggi) c.leggi(row.field(std::string(c.nome)), state);
     }
+    ricava(row, state);
 }
 
-RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::vector<ColonnaRiga> altre) const {
+RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::vector<ColonnaRiga> altre,
+                          basic::Integer riduzioneAerante) const {
     std::vector<ColonnaRiga> colonne;
     for (std::string_view nome : senza) colonna(nome);  // each must be there
     for (const ColonnaRiga& c : colonne_) {
@@ -68,7 +71,7 @@ RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::ve
         }
         if (altra.leggi) it->leggi = std::move(altra.leggi);
     }
-    return RigaMix(std::move(colonne));
+    return RigaMix(std::move(colonne), riduzioneAerante);
 }
 
 basic::Integer resistenzaNetta(const session::DesignState& state) {

@@ -195,28 +195,31 @@ TEST_F(DesignRecord, ColumnTypesOfBothEditions) {
     }
 }
 
-// A variant of the record replaces columns by name, keeping the conversions
+// A variant of the record replaces columns by name, keeping the reading
 // it leaves out; one naming no column, or another field, is refused.
 TEST_F(DesignRecord, VariantReplacesColumnsByName) {
     using S = DesignState;
     const storage::Conversione<std::string, std::string> maiuscolo{
         .scrivi = [](const std::string& v, const storage::Scrittura&) { return basic::upper(v); }};
     const storage::RigaMix variant =
-        storage::rigaMix().variante({"tipovaglio"}, {storage::testo("controlloTipo", &S::tpoControllo, maiuscolo)});
+        storage::rigaMix().variante({"tipovaglio"}, {storage::testo("controlloTipo", &S::tpoControllo, maiuscolo)}, 15);
     DesignState state;
     state.tpoControllo = "b";
     EXPECT_EQ(valore(variant.valori(state, storage::Scopo::salvataggio, "A"), "controlloTipo"), db::Value("B"));
     EXPECT_EQ(variant.colonne().size(), 68u);
     db::Recordset row({"controlloTipo"}, {{db::Value("a")}});
-    variant.colonna("controlloTipo").leggi(storage::Lettura{row.field("controlloTipo"), row, state});
+    variant.colonna("controlloTipo").leggi(row.field("controlloTipo"), state);
     EXPECT_EQ(state.tpoControllo, "a");  // read as the current edition reads it
 
-    EXPECT_THROW(storage::rigaMix().variante({"tipovagli"}, {}), std::logic_error);
-    EXPECT_THROW(storage::rigaMix().variante({}, {storage::testo("controllo", &S::tpoControllo)}), std::logic_error);
-    EXPECT_THROW(storage::rigaMix().variante({}, {storage::testo("controlloTipo", &S::Cubici)}), std::logic_error);
-    EXPECT_THROW(storage::rigaMix().variante({}, {storage::intero("controlloTipo", &S::tpoControllo,
-                                                                  storage::Conversione<std::string, long long>{})}),
+    EXPECT_THROW(storage::rigaMix().variante({"tipovagli"}, {}, 15), std::logic_error);
+    EXPECT_THROW(storage::rigaMix().variante({}, {storage::testo("controllo", &S::tpoControllo)}, 15),
                  std::logic_error);
+    EXPECT_THROW(storage::rigaMix().variante({}, {storage::testo("controlloTipo", &S::Cubici)}, 15), std::logic_error);
+    EXPECT_THROW(
+        storage::rigaMix().variante(
+            {}, {storage::intero("controlloTipo", &S::tpoControllo, storage::Conversione<std::string, long long>{})},
+            15),
+        std::logic_error);
 }
 
 class RecordWriting : public StorageTest {};

@@ -30,8 +30,8 @@ const Conversione<Integer, std::string> classeSCC{
                                                   : rules::kSiglaConsistenza + std::to_string(v);
     },
     [](Integer& c, const Lettura& l) {
-        storage::rigaMix().colonna("classeConsistenza").leggi(l);
-        if (basic::trim(l.testo()) == rules::kSiglaAutocompattante) c = rules::kClasseAutocompattante;
+        c = basic::trim(l.testo()) == rules::kSiglaAutocompattante ? rules::kClasseAutocompattante
+                                                                   : storage::classeDaTesto(l.testo());
     },
 };
 
@@ -71,15 +71,6 @@ const Conversione<Integer, std::string> normaONumero{
     },
 };
 
-// The entrained air costs the earlier edition's loss.
-const Conversione<bool, std::string> aeranteAl15{
-    .leggi =
-        [](bool& c, const Lettura& l) {
-            c = basic::trim(l.testo()) == "Aerante";
-            l.stato.valRiduzioneAerante = c ? session::kRiduzioneAerante2014 : 0;
-        },
-};
-
 // The columns this edition writes otherwise than the current one, and
 // reads otherwise where a reading is given (one left out is the current
 // edition's).
@@ -91,7 +82,6 @@ std::vector<storage::ColonnaRiga> varianti() {
         storage::testo("rckFinale", &S::rckFinale, rckNetta),
         storage::intero("fck", &S::rckFinale, fckClasseCilindrica),
         storage::testo("tipoNorma", &S::TipoNorma, normaONumero),
-        storage::testo("aerante", &S::additivoAerante, aeranteAl15),
     };
 }
 
@@ -99,8 +89,9 @@ std::vector<storage::ColonnaRiga> varianti() {
 
 const storage::RigaMix& rigaMix2014() {
     // One sieve series: no tipovaglio, and a reloaded design keeps its
-    // TipoVagli.
-    static const storage::RigaMix riga = storage::rigaMix().variante({"tipovaglio"}, varianti());
+    // TipoVagli. The entrained air costs the earlier edition's loss.
+    static const storage::RigaMix riga =
+        storage::rigaMix().variante({"tipovaglio"}, varianti(), session::kRiduzioneAerante2014);
     return riga;
 }
 
