@@ -8,9 +8,7 @@
 
 namespace sheets {
 
-void caricaDati(const std::string& name) { caricaDatiCon(name, storage::rigaMix()); }
-
-void caricaDatiCon(const std::string& name, const storage::RigaMix& riga) {
+void caricaDati(const std::string& name, const storage::RigaMix& riga) {
     const db::Recordset rec =
         name.empty() ? db::Recordset()
                      : session::cnn1().query("SELECT * FROM MIXFILE WHERE NOMEMIX = ? order by NOMEMIX ", {name});

@@ -8,13 +8,10 @@
 
 namespace sheets {
 
-// Opens the saved design of that name: closes the design list, loads the
-// row, shows the summary panel, rewrites stampa and opens the summary
-// sheet; the design connection is opened anew. An empty or unknown name
-// tells the user and leaves everything as it is.
-void caricaDati(const std::string& name);
-
-// caricaDati with the edition's design record.
-void caricaDatiCon(const std::string& name, const storage::RigaMix& riga);
+// Opens the saved design of that name with the edition's record: closes
+// the design list, loads the row, shows the summary panel, rewrites stampa
+// and opens the summary sheet; the design connection is opened anew. An
+// empty or unknown name tells the user and leaves everything as it is.
+void caricaDati(const std::string& name, const storage::RigaMix& riga);
 
 }  // namespace sheets

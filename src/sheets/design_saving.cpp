@@ -12,7 +12,7 @@ Salvataggio salvaDesign(const storage::RigaMix& riga, const std::string& nome, S
     if (esiste && seGiaSalvato == SeGiaSalvato::Lascia) return Salvataggio::NomeOccupato;
     db::Transaction transaction(connection);
     if (esiste) connection.execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {nome});
-    riga.scrivi(connection, session::designState(), "MIXFILE", nome);
+    riga.scrivi(connection, session::designState(), storage::Scopo::salvataggio, nome);
     transaction.commit();
     return Salvataggio::Salvato;
 }
@@ -21,7 +21,7 @@ void stampaRiepilogo(const storage::RigaMix& riga) {
     db::Connection& connection = session::cnn1();
     db::Transaction transaction(connection);
     storage::svuotaTabella(connection, "stampa");
-    riga.scrivi(connection, session::designState(), "stampa", session::designState().nomeFile);
+    riga.scrivi(connection, session::designState(), storage::Scopo::stampa, session::designState().nomeFile);
     transaction.commit();
     // The sheet reads the row on the design connection, which holds it.
     mostraRiepilogo();

@@ -19,8 +19,7 @@ forms::Control& addButton(forms::Window& w, const char* name, const char* captio
 }
 }  // namespace
 
-frmElenco::frmElenco(Caricatore carica)
-    : forms::Window("frmElenco"), carica_(carica ? std::move(carica) : Caricatore(sheets::caricaDati)) {
+frmElenco::frmElenco(const storage::RigaMix& riga) : forms::Window("frmElenco"), riga_(riga) {
     borderless = true;
     width = 11595;
     height = 7485;
@@ -70,7 +69,7 @@ std::string frmElenco::selezionato() const {
     return list.listIndex() >= 0 ? list.text() : "";
 }
 
-void frmElenco::apriSelezionato() { carica_(selezionato()); }
+void frmElenco::apriSelezionato() { sheets::caricaDati(selezionato(), riga_); }
 
 void frmElenco::cancella() {
     const std::string name = selezionato();

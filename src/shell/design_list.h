@@ -1,18 +1,17 @@
 #pragma once
 // The list of saved designs shown by Carica.
 
-#include <functional>
 #include <string>
 
 #include "platform/forms/window.h"
+#include "storage/design_record.h"
 
 namespace shell {
 
 class frmElenco : public forms::Window {
 public:
-    // What opening a name does: the edition's reloading of a saved design.
-    using Caricatore = std::function<void(const std::string& name)>;
-    explicit frmElenco(Caricatore carica = nullptr);
+    // riga: the edition's design record, which a name opens with.
+    explicit frmElenco(const storage::RigaMix& riga = storage::rigaMix());
     void onLoad() override;
     // Empties the list and fills it with the saved designs' names.
     void riempi();
@@ -23,7 +22,7 @@ private:
     void apriSelezionato();
     void cancella();
 
-    Caricatore carica_;
+    const storage::RigaMix& riga_;
 };
 
 frmElenco& elenco();

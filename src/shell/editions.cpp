@@ -29,7 +29,7 @@ void registraEdizionePrecedente() {
         edition2014::adattaFinestraPrincipale(*principale);
         return principale;
     });
-    app.registerForm("frmElenco", [] { return std::make_unique<frmElenco>(edition2014::caricaDati); });
+    app.registerForm("frmElenco", [] { return std::make_unique<frmElenco>(edition2014::rigaMix2014()); });
     edition2014::registraMix2014();
     edition2014::registraArchivio2014();
     edition2014::registraFlusso2014();

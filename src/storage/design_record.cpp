@@ -8,21 +8,8 @@
 
 namespace storage {
 
-namespace {
-
-bool isStampa(std::string_view table) { return basic::upper(table) == "STAMPA"; }
-
-// The only tables the row goes into; the name is not a value and cannot be
-// bound, so it is checked instead.
-std::string tabellaRigaMix(std::string_view table) {
-    if (basic::upper(table) == "MIXFILE") return "MIXFILE";
-    if (isStampa(table)) return "stampa";
-    throw basic::RuntimeError("Tabella non prevista per la riga del Mix: " + std::string(table));
-}
-
-}  // namespace
-
-RigaMix::RigaMix(std::vector<ColonnaRiga> colonne) : colonne_(std::move(colonne)) {
+RigaMix::RigaMix(std::vector<ColonnaRiga> colonne, basic::Integer riduzioneAerante)
+    : colonne_(std::move(colonne)), riduzioneAerante_(riduzioneAerante) {
     for (const ColonnaRiga& c : colonne_) {
         if (!c.scrivi) throw std::logic_error("Colonna senza scrittura nel record del Mix: " + std::string(c.nome));
         if (!nomi_.empty()) {
@@ -41,28 +28,31 @@ const ColonnaRiga& RigaMix::colonna(std::string_view nome) const {
     return *it;
 }
 
-db::Params RigaMix::valori(const session::DesignState& state, std::string_view table, const std::string& name) const {
-    const Scrittura scrittura{state, isStampa(table), name};
+db::Params RigaMix::valori(const session::DesignState& state, Scopo scopo, const std::string& name) const {
+    const Scrittura scrittura{state, name};
     db::Params valori;
     valori.reserve(colonne_.size());
-    for (const ColonnaRiga& c : colonne_) valori.push_back(c.scrivi(scrittura));
+    for (const ColonnaRiga& c : colonne_)
+        valori.push_back(scopo == Scopo::stampa && c.stampa ? c.stampa(scrittura) : c.scrivi(scrittura));
     return valori;
 }
 
-void RigaMix::scrivi(db::Connection& connection, const session::DesignState& state, const std::string& table,
+void RigaMix::scrivi(db::Connection& connection, const session::DesignState& state, Scopo scopo,
                      const std::string& name) const {
-    const std::string tabella = tabellaRigaMix(table);
-    connection.execute("INSERT INTO " + tabella + " (" + nomi_ + ") VALUES (" + segnaposti_ + ")",
-                       valori(state, table, name));
+    const char* tabella = scopo == Scopo::stampa ? "stampa" : "MIXFILE";
+    connection.execute(std::string("INSERT INTO ") + tabella + " (" + nomi_ + ") VALUES (" + segnaposti_ + ")",
+                       valori(state, scopo, name));
 }
 
 void RigaMix::leggi(const db::Recordset& row, session::DesignState& state) const {
     for (const ColonnaRiga& c : colonne_) {
-        if (c.leggi) c.leggi(Lettura{row.field(std::string(c.nome)), row, state});
+        if (c.leggi) c.leggi(row.field(std::string(c.nome)), state);
     }
+    ricava(row, state);
 }
 
-RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::vector<ColonnaRiga> altre) const {
+RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::vector<ColonnaRiga> altre,
+                          basic::Integer riduzioneAerante) const {
     std::vector<ColonnaRiga> colonne;
     for (std::string_view nome : senza) colonna(nome);  // each must be there
     for (const ColonnaRiga& c : colonne_) {
@@ -74,10 +64,14 @@ RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::ve
         if (it == colonne.end() || it->campo != altra.campo || it->tipo != altra.tipo)
             throw std::logic_error("Variante che non corrisponde a una colonna del record del Mix: " +
                                    std::string(altra.nome));
-        if (altra.scrivi) it->scrivi = std::move(altra.scrivi);
+        // The print form goes with the writing it belongs to.
+        if (altra.scrivi) {
+            it->scrivi = std::move(altra.scrivi);
+            it->stampa = std::move(altra.stampa);
+        }
         if (altra.leggi) it->leggi = std::move(altra.leggi);
     }
-    return RigaMix(std::move(colonne));
+    return RigaMix(std::move(colonne), riduzioneAerante);
 }
 
 basic::Integer resistenzaNetta(const session::DesignState& state) {
@@ -90,7 +84,7 @@ basic::Integer rckFinaleDaNetta(double netta, const session::DesignState& state)
 
 void svuotaTabella(db::Connection& connection, const std::string& table) {
     // Only the print row is emptied; the saved designs must never go this way.
-    if (!isStampa(table)) throw basic::RuntimeError("Tabella non prevista per lo svuotamento: " + table);
+    if (basic::upper(table) != "STAMPA") throw basic::RuntimeError("Tabella non prevista per lo svuotamento: " + table);
     connection.execute("DELETE FROM stampa WHERE NOMEMIX <> '' ");
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The design record: one finished design as one row, the same in MIXFILE
-// (saved designs, one row per name) and in stampa (the row the summary
-// sheet prints). A RigaMix is the row's layout, its columns in order, each
-// with its field and conversions (design_record_column.h): saving,
-// printing and reloading all go through it. The current edition's layout
-// has 69 columns; the earlier edition's is a variant of it.
+// The design record: one finished design as one row, with the same columns
+// in MIXFILE (saved designs, one row per name) and in stampa (the row the
+// summary sheet prints). A RigaMix is an edition's description of the
+// row: its columns in order, each with its field and conversions
+// (design_record_column.h), and what several columns give together when a
+// row is read back. Saving, printing and reloading all go through it. The
+// current edition's row has 69 columns; the earlier edition's is a variant
+// of it.
 
 #include <initializer_list>
 #include <span>
@@ -20,33 +22,49 @@
 
 namespace storage {
 
+// What a row is written for: a saved design (into MIXFILE) or the summary
+// sheet (into stampa). The print row may hold some values otherwise (a
+// column's print form).
+enum class Scopo { salvataggio, stampa };
+
 class RigaMix {
 public:
-    explicit RigaMix(std::vector<ColonnaRiga> colonne);
+    // riduzioneAerante: the strength loss (%) that a reloaded design with
+    // entrained air counts, the edition's own.
+    RigaMix(std::vector<ColonnaRiga> colonne, basic::Integer riduzioneAerante);
 
     std::span<const ColonnaRiga> colonne() const { return colonne_; }
     // The column of that name; a name the layout lacks is a logic error.
     const ColonnaRiga& colonna(std::string_view nome) const;
 
     // The row's values, column for column, built from the state under the
-    // given name. table is "MIXFILE" or "stampa" (any letter case).
-    db::Params valori(const session::DesignState& state, std::string_view table, const std::string& name) const;
-    // Inserts the row into MIXFILE or stampa (any other table is refused).
-    void scrivi(db::Connection& connection, const session::DesignState& state, const std::string& table,
+    // given name for what it is written for.
+    db::Params valori(const session::DesignState& state, Scopo scopo, const std::string& name) const;
+    // Inserts the row into the table of its purpose.
+    void scrivi(db::Connection& connection, const session::DesignState& state, Scopo scopo,
                 const std::string& name) const;
-    // Copies the current row of a MIXFILE result into the state, column by
-    // column in the layout's order. Fields the row does not carry keep
-    // their values.
+    // Copies the current row of a MIXFILE result into the state: each
+    // column into its own field, then ricava. Fields the row does not carry
+    // keep their values.
     void leggi(const db::Recordset& row, session::DesignState& state) const;
+    // What several columns of the row give together, once each column is
+    // in its field: the strengths (by the specimens, the margin and the
+    // edition that wrote the row), steam curing and its percentages,
+    // formwork removal, the air loss, the retarder's dose, and what the row
+    // holds merged (the cement class, the slump loss).
+    void ricava(const db::Recordset& row, session::DesignState& state) const;
 
-    // This layout without the columns named in senza, and with each column
-    // of altre in place of the column of its name. A replacement carries
-    // the same field and type; a conversion it leaves out stays the one it
-    // replaces.
-    RigaMix variante(std::initializer_list<std::string_view> senza, std::vector<ColonnaRiga> altre) const;
+    // This description without the columns named in senza, with each
+    // column of altre in place of the column of its name, and with its own
+    // air loss. A replacement carries the same field and type and writes as
+    // it says (a print form it leaves out: printed as saved); a reading it
+    // leaves out stays the one it replaces.
+    RigaMix variante(std::initializer_list<std::string_view> senza, std::vector<ColonnaRiga> altre,
+                     basic::Integer riduzioneAerante) const;
 
 private:
     std::vector<ColonnaRiga> colonne_;
+    basic::Integer riduzioneAerante_;
     std::string nomi_;        // the column names, separated by commas
     std::string segnaposti_;  // a "?" for each
 };
@@ -59,6 +77,10 @@ const RigaMix& rigaMix();
 basic::Integer resistenzaNetta(const session::DesignState& state);
 // Its exact inverse: rckFinale back from a stored characteristic strength.
 basic::Integer rckFinaleDaNetta(double netta, const session::DesignState& state);
+
+// The consistency class a row's text names as "S" and its number ("S3"
+// gives 3): the number from the second character on.
+basic::Integer classeDaTesto(const std::string& testo);
 
 // The standard as the row names it ("UNI 11104", "UNI EN 206"): its
 // number (rules::kUni11104, rules::kUniEn206), 0 for any other text.

@@ -1,8 +1,10 @@
 #pragma once
 // One column of the design record: its name, the design-state field it
 // carries (through that field's entry in the field table), the type its
-// value is bound as, and its two conversions: state to stored value for
-// saving and printing, stored value back to state for reloading.
+// value is bound as, and its conversions: state to stored value for saving
+// (and, where the print row differs, for printing), stored value back into
+// its own field for reloading. What several columns give together is
+// worked out by the record once every column is read (design_record.h).
 
 #include <functional>
 #include <string>
@@ -10,40 +12,37 @@
 #include <type_traits>
 #include <variant>
 
-#include "platform/db/recordset.h"
 #include "platform/db/value.h"
 #include "session/design_fields.h"
 #include "session/design_state.h"
 
 namespace storage {
 
-// What a column is written from: the design and where the row goes.
+// What a column is written from: the design and the name of the row.
 struct Scrittura {
     const session::DesignState& stato;
-    bool stampa;              // the print row (stampa), not a saved design (MIXFILE)
     const std::string& nome;  // NOMEMIX of the row
 };
 
-// What a column is read from: its stored value and the rest of the row,
-// into the design being reloaded (its earlier columns already read).
+// What a column is read from: its stored value alone, so that a column
+// reads the same whatever was read before it.
 struct Lettura {
     const db::Value& valore;
-    const db::Recordset& riga;
-    session::DesignState& stato;
 
     std::string testo() const { return valore.toText(); }
     double numero() const { return valore.toDouble(); }
     // The number to the nearest 16-bit Integer (OverflowError outside).
     basic::Integer intero() const;
-    const db::Value& colonna(const std::string& nome) const { return riga.field(nome); }
 };
 
 // How the value of a field of type T is stored as a Stored (std::string,
-// long long or double: the column's type) and read back. A conversion
-// without a reader makes a column that is derived only.
+// long long or double: the column's type) and read back into the field. A
+// conversion without a reader makes a column that is not read, or read
+// only with others; one without a print form prints as it saves.
 template <class T, class Stored> struct Conversione {
     Stored (*scrivi)(const T& valore, const Scrittura& scrittura) = nullptr;
     void (*leggi)(T& campo, const Lettura& lettura) = nullptr;
+    Stored (*stampa)(const T& valore, const Scrittura& scrittura) = nullptr;  // the print row's value
 };
 
 enum class TipoColonna { testo, intero, reale };
@@ -53,7 +52,8 @@ struct ColonnaRiga {
     const session::FieldRef* campo;                     // the field it carries
     TipoColonna tipo;                                   // what its value is bound as
     std::function<db::Value(const Scrittura&)> scrivi;  // empty only in a replacement (see RigaMix::variante)
-    std::function<void(const Lettura&)> leggi;          // empty: not read back
+    std::function<db::Value(const Scrittura&)> stampa;  // empty: the print row holds what is saved
+    std::function<void(const db::Value&, session::DesignState&)> leggi;  // into its field; empty: not on its own
 };
 
 // The entry of the field table for a member; a member the table does not
@@ -74,9 +74,13 @@ template <class T, class Stored> ColonnaRiga colonna(std::string_view nome, Tipo
                                                      T session::DesignState::*membro, Conversione<T, Stored> conv) {
     const session::FieldRef& campo = campoDi(membro);
     const auto m = std::get<T session::DesignState::*>(campo.member);
-    ColonnaRiga c{nome, &campo, tipo, {}, {}};
+    ColonnaRiga c{nome, &campo, tipo, {}, {}, {}};
     if (conv.scrivi) c.scrivi = [m, f = conv.scrivi](const Scrittura& s) { return db::Value(f(s.stato.*m, s)); };
-    if (conv.leggi) c.leggi = [m, f = conv.leggi](const Lettura& l) { f(l.stato.*m, l); };
+    if (conv.stampa) c.stampa = [m, f = conv.stampa](const Scrittura& s) { return db::Value(f(s.stato.*m, s)); };
+    if (conv.leggi)
+        c.leggi = [m, f = conv.leggi](const db::Value& valore, session::DesignState& stato) {
+            f(stato.*m, Lettura{valore});
+        };
     return c;
 }
 

@@ -1,6 +1,8 @@
 // The current edition's design record: 69 columns, each on one line with
 // its field and its conversion. A conversion named here is defined above
-// the table; a column without one stores its field as it stands.
+// the table; a column without one stores its field as it stands. What
+// several columns give together is read back by RigaMix::ricava
+// (design_record_reading.cpp).
 
 #include <cmath>
 #include <optional>
@@ -44,13 +46,10 @@ const Conversione<double, std::string> richiesta{
 };
 
 // The cement type followed by its class; it comes back whole into the
-// type, with the class empty.
+// type (the class is emptied with the other fields the row merges).
 const Conversione<std::string, std::string> cementoEClasse{
     [](const std::string& v, const Scrittura& s) { return v + kBlank + s.stato.codCemento; },
-    [](std::string& c, const Lettura& l) {
-        c = l.testo();
-        l.stato.codCemento.clear();
-    },
+    comeSta<std::string, std::string>().leggi,
 };
 
 // The agent numbers ("n;" items) whose texts the row lists one per line;
@@ -102,36 +101,18 @@ const Conversione<session::Integer, long long> interoDelVapore{
     [](const session::Integer& v, const Scrittura& s) -> long long { return s.stato.Vapore ? v : 0; },
     comeSta<session::Integer, long long>().leggi,
 };
-// A pre-curing text of more than blanks makes the design steam cured.
-const Conversione<std::string, std::string> prestagionatura{
-    testoDelVapore.scrivi,
-    [](std::string& c, const Lettura& l) {
-        c = l.testo();
-        l.stato.Vapore = !basic::trim(c).empty();
-    },
-};
-// The strengths the percentages give at each age. A row with a strength at
-// 18 hours is steam cured, and the percentages come back from the stored
-// strengths over the reloaded rckFinale.
+// The strengths the percentages give at each age; the percentages come
+// back from them over the reloaded rckFinale.
 const Conversione<session::Integer, long long> resistenzaAlVapore{
     [](const session::Integer& v, const Scrittura& s) -> long long {
         return s.stato.Vapore ? whole(tronca(s.stato.rckFinale / 100.0 * v)) : 0;
-    },
-    [](session::Integer& c, const Lettura& l) {
-        if (l.colonna("rcmv18").toDouble() > 0) {
-            l.stato.Vapore = true;
-            c = rules::intM(l.numero() / l.stato.rckFinale * 100);
-        }
     },
 };
 
 // "S" and the class number.
 const Conversione<session::Integer, std::string> classeS{
     [](const session::Integer& v, const Scrittura&) { return rules::kSiglaConsistenza + std::to_string(v); },
-    [](session::Integer& c, const Lettura& l) {
-        const std::string consistenza = l.testo();
-        c = toInteger(basic::val(consistenza.size() > 1 ? consistenza.substr(1) : ""));
-    },
+    [](session::Integer& c, const Lettura& l) { c = classeDaTesto(l.testo()); },
 };
 
 const Conversione<std::string, std::string> aggregatoONaturaleFrantumato{
@@ -148,17 +129,14 @@ const Conversione<double, std::string> millimetri{
 };
 
 // The slump at mixing: the slump at placing and the loss in transport that
-// the retarder leaves. The row holds the loss included, so the reloaded
-// design has none left: printed again the slump must not grow.
+// the retarder leaves. The row holds the loss included (the reloaded
+// design has none left).
 const Conversione<session::Integer, std::string> slumpAlMescolamento{
     [](const session::Integer& v, const Scrittura& s) {
         // 16-bit difference, as the percentage is an Integer.
         return numberText(tronca(s.stato.perdLavSlump / 100.0 * toInteger(100LL - s.stato.valRidPRitardante)) + v);
     },
-    [](session::Integer& c, const Lettura& l) {
-        c = toInteger(basic::valComma(l.testo()));
-        l.stato.perdLavSlump = 0;
-    },
+    [](session::Integer& c, const Lettura& l) { c = toInteger(basic::valComma(l.testo())); },
 };
 
 // The name the row is written under: nomeFile for the print row, the
@@ -168,39 +146,21 @@ const Conversione<std::string, std::string> nomeMix{
     comeSta<std::string, std::string>().leggi,
 };
 
-// Only this edition writes the sieve series, into every row it saves; the
-// earlier edition's rows have none.
-bool scrittaDaQuestaEdizione(const Lettura& l) {
-    return l.riga.hasField("tipovaglio") && !l.colonna("tipovaglio").isNull();
-}
-
-// The characteristic strength a saved row holds, whichever edition saved
-// it. Both keep a cube design's in rckFinale. For cylinders this edition
-// keeps it in fck (rckFinale holds its cube equivalent), the earlier one in
-// rckFinale (fck holds the cylinder class that pairs with it as a cube
-// class, or 0).
-double resistenzaSalvata(const Lettura& l) {
-    if (!cilindrici(l.stato) || !scrittaDaQuestaEdizione(l)) return basic::valComma(l.testo());
-    const db::Value& fck = l.colonna("fck");
-    if (fck.isNull())
-        throw basic::RuntimeError("Il mix " + l.stato.nomeFile +
-                                  " non si può caricare: tra i dati salvati manca la resistenza caratteristica "
-                                  "cilindrica (fck).");
-    return fck.toDouble();
-}
-
 // The characteristic strength as a cube value, and as a cylinder value in
-// fck; it comes back as the row holds it, whichever edition saved it.
-// The print row gives a cylinder design the cube strength of its class, so
-// the summary sheet prints a class pair; the saved row keeps its format.
+// fck; it comes back from the two as the row holds them, whichever
+// edition saved it. The print row gives a cylinder design the cube
+// strength of its class, so the summary sheet prints a class pair.
 const Conversione<session::Integer, std::string> rckCubica{
     [](const session::Integer&, const Scrittura& s) {
         const session::Integer netta = resistenzaNetta(s.stato);
         if (!cilindrici(s.stato)) return numberText(netta);
-        return numberText(s.stampa ? rules::rckDiClasse(netta)
-                                   : basic::roundHalfUp(netta / rules::kFattoreCilindroCubo));
+        return numberText(basic::roundHalfUp(netta / rules::kFattoreCilindroCubo));
     },
-    [](session::Integer& c, const Lettura& l) { c = rckFinaleDaNetta(resistenzaSalvata(l), l.stato); },
+    nullptr,
+    [](const session::Integer&, const Scrittura& s) {
+        const session::Integer netta = resistenzaNetta(s.stato);
+        return numberText(cilindrici(s.stato) ? rules::rckDiClasse(netta) : netta);
+    },
 };
 const Conversione<session::Integer, long long> fckCilindrica{
     [](const session::Integer&, const Scrittura& s) -> long long {
@@ -229,13 +189,10 @@ const Conversione<session::Integer, long long> moduloEuro28{
 };
 
 // A flag stored as a text padded with blanks, or a blank; read back by the
-// text without its blanks. The entrained air costs this edition's loss.
+// text without its blanks.
 const Conversione<bool, std::string> aerante{
     [](const bool& v, const Scrittura&) { return v ? " Aerante " : kBlank; },
-    [](bool& c, const Lettura& l) {
-        c = basic::trim(l.testo()) == "Aerante";
-        l.stato.valRiduzioneAerante = c ? session::kRiduzioneAerante : 0;
-    },
+    [](bool& c, const Lettura& l) { c = basic::trim(l.testo()) == "Aerante"; },
 };
 const Conversione<bool, std::string> accelerante{
     [](const bool& v, const Scrittura&) { return v ? " Additivo accelerante " : kBlank; },
@@ -261,37 +218,31 @@ const Conversione<session::Integer, double> ariaPercento{
     [](const session::Integer& v, const Scrittura&) { return v / 10.0; },
     [](session::Integer& c, const Lettura& l) { c = toInteger(l.numero() * 10); },
 };
-// A retarder of blanks only is none, and then has no dose (the retarder
-// is read just before its dose).
+// A retarder of blanks only is none (and has no dose).
 const Conversione<std::string, std::string> ritardante{
     conBlank.scrivi,
     [](std::string& c, const Lettura& l) { c = basic::trim(l.testo()).empty() ? "" : l.testo(); },
 };
-const Conversione<double, std::string> dosaggioRitardante{
-    numeroNelTesto.scrivi,
-    [](double& c, const Lettura& l) { c = basic::trim(l.stato.ritardante).empty() ? 0 : basic::valComma(l.testo()); },
-};
 
-// Formwork removal: its columns hold 0 or a blank without a removal age. A
-// row without a removal strength has no removal requirement; the print row
-// of a cylinder design shows the strength as a cylinder value.
+// Formwork removal: its columns hold 0 or a blank without a removal age.
+// The print row of a cylinder design shows the strength as a cylinder
+// value. The age and the temperature come back only with a removal
+// strength.
+long long resistenzaAlDisarmo(double v, const Scrittura& s, double fattore) {
+    return s.stato.ggScassero < 1 ? 0 : whole(tronca(fattore * v));
+}
 const Conversione<double, long long> rckScassero{
-    [](const double& v, const Scrittura& s) -> long long {
-        if (s.stato.ggScassero < 1) return 0;
-        return whole(tronca((s.stampa && cilindrici(s.stato) ? rules::kFattoreCilindroCubo : 1) * v));
-    },
-    [](double& c, const Lettura& l) {
-        l.stato.Scassero = l.numero() != 0;
-        c = l.stato.Scassero ? l.numero() : 0;
+    [](const double& v, const Scrittura& s) { return resistenzaAlDisarmo(v, s, 1); },
+    comeSta<double, long long>().leggi,
+    [](const double& v, const Scrittura& s) {
+        return resistenzaAlDisarmo(v, s, cilindrici(s.stato) ? rules::kFattoreCilindroCubo : 1);
     },
 };
 const Conversione<session::Integer, long long> giorniScassero{
     [](const session::Integer& v, const Scrittura&) -> long long { return v >= 1 ? v : 0; },
-    [](session::Integer& c, const Lettura& l) { c = l.stato.Scassero ? l.intero() : session::Integer{0}; },
 };
 const Conversione<std::string, std::string> temperaturaScassero{
     [](const std::string& v, const Scrittura& s) { return s.stato.ggScassero >= 1 ? v : kBlank; },
-    [](std::string& c, const Lettura& l) { c = l.stato.Scassero ? l.testo() : ""; },
 };
 
 // The standard by its name. A row older than the column is under UNI EN
@@ -330,7 +281,7 @@ std::vector<ColonnaRiga> colonne() {
         testo("classeEsposizione", &S::classeEsposizione),
         testo("codCompostiScelti", &S::CodCompAgg, agenti),
         testo("impermeabilita", &S::Impermeabile, impermeabilita),
-        testo("prestagionatura", &S::deVaporePres, prestagionatura),
+        testo("prestagionatura", &S::deVaporePres, testoDelVapore),
         testo("velocitaRiscaldamento", &S::deVaporeVelo, testoDelVapore),
         testo("temperaturaRegime", &S::deVaporeTemp, testoDelVapore),
         intero("rcmv18sel", &S::rck18hSel, interoDelVapore),
@@ -369,7 +320,7 @@ std::vector<ColonnaRiga> colonne() {
         testo("accelerante", &S::additivoScassero, accelerante),
         reale("aria", &S::ariaIntIng, ariaPercento),
         testo("ritardante", &S::ritardante, ritardante),
-        testo("valRitardante", &S::valRitardantePerc, dosaggioRitardante),
+        testo("valRitardante", &S::valRitardantePerc, numeroNelTesto),
         intero("ModuloElasticoSec", &S::rckFinale, moduloSecante),
         intero("ModuloEuro28g", &S::rck28, moduloEuro28),
         intero("fck", &S::rckFinale, fckCilindrica),
@@ -395,8 +346,12 @@ std::vector<ColonnaRiga> colonne() {
 }  // namespace
 
 const RigaMix& rigaMix() {
-    static const RigaMix riga(colonne());
+    static const RigaMix riga(colonne(), session::kRiduzioneAerante);
     return riga;
+}
+
+session::Integer classeDaTesto(const std::string& testo) {
+    return toInteger(basic::val(testo.size() > 1 ? testo.substr(1) : ""));
 }
 
 session::Integer tipoNormaDaTesto(std::string_view testo) {

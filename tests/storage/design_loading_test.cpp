@@ -21,10 +21,10 @@ using session::DesignState;
 std::string campo(const DesignState& state, std::string_view name) { return session::findField(name)->get(state); }
 
 // The row the writer makes of a state, as a MIXFILE result with one row.
-db::Recordset rigaDi(const DesignState& state, const std::string& table = "MIXFILE") {
+db::Recordset rigaDi(const DesignState& state) {
     std::vector<std::string> columns;
     for (const storage::ColonnaRiga& c : storage::rigaMix().colonne()) columns.emplace_back(c.nome);
-    return db::Recordset(columns, {storage::rigaMix().valori(state, table, state.nomeFile)});
+    return db::Recordset(columns, {storage::rigaMix().valori(state, storage::Scopo::salvataggio, state.nomeFile)});
 }
 
 void cambia(db::Recordset& rows, const std::string& column, db::Value value) {
@@ -39,12 +39,12 @@ class DesignLoading : public StorageTest {};
 
 TEST_F(DesignLoading, SavedDesignComesBackFieldByField) {
     const DesignState saved = completeDesign();
-    storage::rigaMix().scrivi(session::cnn1(), saved, "MIXFILE", saved.nomeFile);
+    storage::rigaMix().scrivi(session::cnn1(), saved, storage::Scopo::salvataggio, saved.nomeFile);
 
     // What an earlier design left in memory must not reach the print row.
     session::designState().perdLavSlump = 5;
     session::designState().CodCompAgg = "2;";
-    sheets::caricaDati("ponte a");  // names are compared without regard to case
+    sheets::caricaDati("ponte a", storage::rigaMix());  // names are compared without regard to case
     const DesignState& loaded = session::designState();
     // Fields the record carries as they were.
     for (const char* name : {"nomeFile",
@@ -245,8 +245,8 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
         DesignState saved = completeDesign();
         saved.qtCemento = c.binder;
         session::cnn1().execute("DELETE FROM MIXFILE");
-        storage::rigaMix().scrivi(session::cnn1(), saved, "MIXFILE", saved.nomeFile);
-        sheets::caricaDati("PONTE A");
+        storage::rigaMix().scrivi(session::cnn1(), saved, storage::Scopo::salvataggio, saved.nomeFile);
+        sheets::caricaDati("PONTE A", storage::rigaMix());
         ASSERT_NE(forms::app().loaded("frmSfondo"), nullptr);
         const forms::Window& panel = testing_support::pannelloDipinto();
         EXPECT_EQ(panel.control("lblVolCemento").caption, c.cement);
@@ -255,28 +255,28 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
 }
 
 TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {
-    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), "MIXFILE", "PONTE A");
+    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), storage::Scopo::salvataggio, "PONTE A");
     forms::Window& list = forms::form("frmElenco");
     forms::Control& names = list.add(forms::ControlKind::ListBox, "List1");
     names.items = {"PONTE A"};
     list.show();
 
     // Without a selection nothing is loaded and the list stays.
-    forms::app().runEvent([] { sheets::caricaDati(""); });
+    forms::app().runEvent([] { sheets::caricaDati("", storage::rigaMix()); });
     ASSERT_EQ(messages().shown().size(), 1u);
     EXPECT_EQ(messages().shown().back().text, "Selezionare il Mix da aprire");
     EXPECT_TRUE(open("frmElenco"));
     EXPECT_FALSE(open("frmStampaVapore"));
     EXPECT_EQ(session::designState().nomeFile, "");
 
-    forms::app().runEvent([] { sheets::caricaDati("PONTE A"); });
+    forms::app().runEvent([] { sheets::caricaDati("PONTE A", storage::rigaMix()); });
     EXPECT_FALSE(open("frmElenco"));
     EXPECT_TRUE(open("frmStampaVapore"));
 }
 
 TEST_F(DesignLoading, ClosingTheSheetLeadsToTheCurveQuestion) {
-    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), "MIXFILE", "PONTE A");
-    forms::app().runEvent([] { sheets::caricaDati("PONTE A"); });
+    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), storage::Scopo::salvataggio, "PONTE A");
+    forms::app().runEvent([] { sheets::caricaDati("PONTE A", storage::rigaMix()); });
     forms::Window* sheet = forms::app().loaded("frmStampaVapore");
     ASSERT_NE(sheet, nullptr);
     forms::userClose(*sheet);

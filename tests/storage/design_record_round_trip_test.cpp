@@ -25,16 +25,17 @@ using session::DesignState;
 struct Edition {
     const char* name;
     const storage::RigaMix& (*record)();
-    void (*reload)(const std::string& name);
     const char* cylinders;             // the edition's word for cylinder specimens
     basic::Integer airLoss;            // the strength loss the reload gives entrained air
     std::set<std::string> notCarried;  // fields of the saved design the edition's record lacks
+
+    void reload(const std::string& name) const { sheets::caricaDati(name, record()); }
 };
 
 const Edition kEditions[] = {
-    {"current", storage::rigaMix, sheets::caricaDati, "Cilindrici", 20, {}},
+    {"current", storage::rigaMix, "Cilindrici", 20, {}},
     // One sieve series: the row has no tipovaglio, the design keeps its own.
-    {"earlier", edition2014::rigaMix2014, edition2014::caricaDati, "Cylinder", 15, {"TipoVagli"}},
+    {"earlier", edition2014::rigaMix2014, "Cylinder", 15, {"TipoVagli"}},
 };
 
 // Fields that come back otherwise than they were saved.
@@ -139,7 +140,7 @@ class DesignRecordRoundTrip : public StorageTest {
 protected:
     static void save(const Edition& e, const DesignState& design) {
         session::cnn1().execute("DELETE FROM MIXFILE");
-        e.record().scrivi(session::cnn1(), design, "MIXFILE", design.nomeFile);
+        e.record().scrivi(session::cnn1(), design, storage::Scopo::salvataggio, design.nomeFile);
     }
 };
 

@@ -36,7 +36,7 @@ TEST_F(DesignRecord, StrengthsAndModuliFollowTheWorkedValues) {
     cube.rckFinale = 38;
     cube.kDelta = 3.5;
     cube.rck28 = 38;
-    const db::Params c = storage::rigaMix().valori(cube, "MIXFILE", "A");
+    const db::Params c = storage::rigaMix().valori(cube, storage::Scopo::salvataggio, "A");
     EXPECT_EQ(valore(c, "rckFinale"), db::Value("34"));
     EXPECT_EQ(valore(c, "fck"), db::Value(27));
     EXPECT_EQ(valore(c, "ModuloElasticoSec"), db::Value(33200));
@@ -44,22 +44,23 @@ TEST_F(DesignRecord, StrengthsAndModuliFollowTheWorkedValues) {
 
     // The cylinder value of a cube design is rounded, not cut: 37 × 0.8 = 29.6.
     cube.rckFinale = 41;
-    EXPECT_EQ(valore(storage::rigaMix().valori(cube, "MIXFILE", "A"), "fck"), db::Value(30));
+    EXPECT_EQ(valore(storage::rigaMix().valori(cube, storage::Scopo::salvataggio, "A"), "fck"), db::Value(30));
 
     DesignState cylinder;
     cylinder.Cubici = "CILINDRICI";  // any letter case
     cylinder.rckFinale = 33;
     cylinder.kDelta = 2.8;
-    const db::Params y = storage::rigaMix().valori(cylinder, "MIXFILE", "A");
+    const db::Params y = storage::rigaMix().valori(cylinder, storage::Scopo::salvataggio, "A");
     EXPECT_EQ(valore(y, "fck"), db::Value(30));
     EXPECT_EQ(valore(y, "rckFinale"), db::Value("38"));
 }
 
 TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
+    using enum storage::Scopo;
     struct Case {
         const char* what;
         std::function<void(DesignState&)> set;
-        const char* table;
+        storage::Scopo scopo;
         std::vector<std::pair<const char*, db::Value>> expected;
     };
     const Case cases[] = {
@@ -68,7 +69,7 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
              s = completeDesign();
              s.Vapore = false;
          },
-         "MIXFILE",
+         salvataggio,
          {{"prestagionatura", " "},
           {"velocitaRiscaldamento", " "},
           {"temperaturaRegime", " "},
@@ -78,57 +79,57 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
           {"rcmv28", 0}}},
         {"steam curing: the strengths from the percentages",
          [](DesignState& s) { s = completeDesign(); },
-         "MIXFILE",
+         salvataggio,
          {{"prestagionatura", "3 ore"}, {"rcmv18sel", 15}, {"rcmv18", 14}, {"rcmv28", 38}}},
         {"no formwork stripping",
          [](DesignState& s) {
              s = completeDesign();
              s.ggScassero = 0;
          },
-         "MIXFILE",
+         salvataggio,
          {{"rckScassero", 0}, {"giorniScassero", 0}, {"temperaturaScassero", " "}}},
         {"cylinder stripping strength printed as cylinder value",
          [](DesignState& s) { s = completeDesign(); },
-         "STAMPA",
+         stampa,
          {{"rckScassero", 20}, {"giorniScassero", 3}, {"temperaturaScassero", "11-17"}}},
         {"cylinder stripping strength kept in MIXFILE",
          [](DesignState& s) { s = completeDesign(); },
-         "MIXFILE",
+         salvataggio,
          {{"rckScassero", 25}}},
         {"cube stripping strength the same in stampa",
          [](DesignState& s) {
              s = completeDesign();
              s.Cubici = "Cubici";
          },
-         "stampa",
+         stampa,
          {{"rckScassero", 25}}},
         {"strengths not required and required",
          [](DesignState& s) {
              s.rckFlessioneSel = 0;
              s.rckTrazioneSel = 4.5;
          },
-         "MIXFILE",
+         salvataggio,
          {{"resistenzaFlessioneRic", "non richiesta"}, {"resistenzaTrazioneRic", "4,5"}}},
         {"all-blank aggregate type",
          [](DesignState& s) { s.Aggregato = "   "; },
-         "MIXFILE",
+         salvataggio,
          {{"tipoAggregati", "Naturale/Frantumato"}}},
         {"no water reducer",
          [](DesignState& s) { s.tpoAdditivo = ""; },
-         "MIXFILE",
+         salvataggio,
          {{"fluidificanti", " "}, {"valfluidificante", 0.0}}},
         {"water reducer with its dose",
          [](DesignState& s) { s.tpoAdditivo = "PL 0.36"; },
-         "MIXFILE",
+         salvataggio,
          {{"fluidificanti", "PL 0.36 "}, {"valfluidificante", 0.36}}},
-        {"no aggressive agent", [](DesignState& s) { s.CodCompAgg = ""; }, "MIXFILE", {{"codCompostiScelti", ""}}},
+        {"no aggressive agent", [](DesignState& s) { s.CodCompAgg = ""; }, salvataggio, {{"codCompostiScelti", ""}}},
         {"agents 1 and 3",
          [](DesignState& s) { s.CodCompAgg = "1;3;"; },
-         "MIXFILE",
+         salvataggio,
          {{"codCompostiScelti", "Acqua normale\rSolfati: 601- 3000 mg/l"}}},
-        {"standards", [](DesignState& s) { s.TipoNorma = 0; }, "MIXFILE", {{"tipoNorma", ""}}},
-        {"UNI 11104", [](DesignState& s) { s.TipoNorma = 1; }, "MIXFILE", {{"tipoNorma", "UNI 11104"}}},
-        {"self-compacting", [](DesignState& s) { s.slumpGet = 6; }, "MIXFILE", {{"classeConsistenza", "S6"}}},
+        {"standards", [](DesignState& s) { s.TipoNorma = 0; }, salvataggio, {{"tipoNorma", ""}}},
+        {"UNI 11104", [](DesignState& s) { s.TipoNorma = 1; }, salvataggio, {{"tipoNorma", "UNI 11104"}}},
+        {"self-compacting", [](DesignState& s) { s.slumpGet = 6; }, salvataggio, {{"classeConsistenza", "S6"}}},
         {"cement type and class, admixture flags",
          [](DesignState& s) {
              s.tpoCemento = "CEM I";
@@ -137,7 +138,7 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
              s.additivoScassero = true;
              s.ariaIntIng = 45;
          },
-         "MIXFILE",
+         salvataggio,
          {{"tipoClasseCemento", "CEM I 52.5 R"},
           {"aerante", " Aerante "},
           {"accelerante", " Additivo accelerante "},
@@ -148,20 +149,20 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
              s.valRidPRitardante = 40;
              s.slumpCent = 16;
          },
-         "MIXFILE",
+         salvataggio,
          {{"classeConsistenzaMiscela", "19"}}},
         {"maximum size and ratio in the user's notation",
          [](DesignState& s) {
              s.dMax = 31.5;
              s.ACRiferimento = 0.45;
          },
-         "MIXFILE",
+         salvataggio,
          {{"dmax", "31,5mm"}, {"rapportoAC", "0,45"}}},
     };
     for (const Case& c : cases) {
         DesignState state;
         c.set(state);
-        const db::Params row = storage::rigaMix().valori(state, c.table, "NOME");
+        const db::Params row = storage::rigaMix().valori(state, c.scopo, "NOME");
         ASSERT_EQ(row.size(), 69u);
         for (const auto& [column, expected] : c.expected)
             EXPECT_EQ(valore(row, column), expected) << c.what << ": " << column;
@@ -171,11 +172,11 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
 TEST_F(DesignRecord, ValuesTheRowCannotHoldAreErrors) {
     DesignState state;
     state.valRidPRitardante = -32700;  // 100 - (-32700) leaves the 16-bit range
-    EXPECT_THROW(storage::rigaMix().valori(state, "MIXFILE", "A"), basic::OverflowError);
+    EXPECT_THROW(storage::rigaMix().valori(state, storage::Scopo::salvataggio, "A"), basic::OverflowError);
     state = DesignState{};
     state.rckFinale = 2;
     state.kDelta = 4;  // no root of a negative strength
-    EXPECT_THROW(storage::rigaMix().valori(state, "MIXFILE", "A"), basic::RuntimeError);
+    EXPECT_THROW(storage::rigaMix().valori(state, storage::Scopo::salvataggio, "A"), basic::RuntimeError);
 }
 
 // The type each column is bound as, column for column (I whole number, R
@@ -188,49 +189,50 @@ TEST_F(DesignRecord, ColumnTypesOfBothEditions) {
         return letters;
     };
     const std::string current = "ITTTTTTTTTTTTIIIIITTTTTTIITITRRTTIIIIIIIIITTRRTRTTIIIIIIIIIIIIIIITTII";
-    for (const char* table : {"MIXFILE", "stampa"}) {
-        EXPECT_EQ(tipi(storage::rigaMix().valori(completeDesign(), table, "A")), current) << table;
-        EXPECT_EQ(tipi(edition2014::rigaMix2014().valori(completeDesign(), table, "A")), current.substr(0, 68))
-            << table;
+    for (storage::Scopo scopo : {storage::Scopo::salvataggio, storage::Scopo::stampa}) {
+        EXPECT_EQ(tipi(storage::rigaMix().valori(completeDesign(), scopo, "A")), current);
+        EXPECT_EQ(tipi(edition2014::rigaMix2014().valori(completeDesign(), scopo, "A")), current.substr(0, 68));
     }
 }
 
-// A variant of the record replaces columns by name, keeping the conversions
+// A variant of the record replaces columns by name, keeping the reading
 // it leaves out; one naming no column, or another field, is refused.
 TEST_F(DesignRecord, VariantReplacesColumnsByName) {
     using S = DesignState;
     const storage::Conversione<std::string, std::string> maiuscolo{
         .scrivi = [](const std::string& v, const storage::Scrittura&) { return basic::upper(v); }};
     const storage::RigaMix variant =
-        storage::rigaMix().variante({"tipovaglio"}, {storage::testo("controlloTipo", &S::tpoControllo, maiuscolo)});
+        storage::rigaMix().variante({"tipovaglio"}, {storage::testo("controlloTipo", &S::tpoControllo, maiuscolo)}, 15);
     DesignState state;
     state.tpoControllo = "b";
-    EXPECT_EQ(valore(variant.valori(state, "MIXFILE", "A"), "controlloTipo"), db::Value("B"));
+    EXPECT_EQ(valore(variant.valori(state, storage::Scopo::salvataggio, "A"), "controlloTipo"), db::Value("B"));
     EXPECT_EQ(variant.colonne().size(), 68u);
     db::Recordset row({"controlloTipo"}, {{db::Value("a")}});
-    variant.colonna("controlloTipo").leggi(storage::Lettura{row.field("controlloTipo"), row, state});
+    variant.colonna("controlloTipo").leggi(row.field("controlloTipo"), state);
     EXPECT_EQ(state.tpoControllo, "a");  // read as the current edition reads it
 
-    EXPECT_THROW(storage::rigaMix().variante({"tipovagli"}, {}), std::logic_error);
-    EXPECT_THROW(storage::rigaMix().variante({}, {storage::testo("controllo", &S::tpoControllo)}), std::logic_error);
-    EXPECT_THROW(storage::rigaMix().variante({}, {storage::testo("controlloTipo", &S::Cubici)}), std::logic_error);
-    EXPECT_THROW(storage::rigaMix().variante({}, {storage::intero("controlloTipo", &S::tpoControllo,
-                                                                  storage::Conversione<std::string, long long>{})}),
+    EXPECT_THROW(storage::rigaMix().variante({"tipovagli"}, {}, 15), std::logic_error);
+    EXPECT_THROW(storage::rigaMix().variante({}, {storage::testo("controllo", &S::tpoControllo)}, 15),
                  std::logic_error);
+    EXPECT_THROW(storage::rigaMix().variante({}, {storage::testo("controlloTipo", &S::Cubici)}, 15), std::logic_error);
+    EXPECT_THROW(
+        storage::rigaMix().variante(
+            {}, {storage::intero("controlloTipo", &S::tpoControllo, storage::Conversione<std::string, long long>{})},
+            15),
+        std::logic_error);
 }
 
 class RecordWriting : public StorageTest {};
 
-TEST_F(RecordWriting, WritesOneRowIntoEitherTableAndRefusesOthers) {
+TEST_F(RecordWriting, WritesOneRowIntoTheTableOfItsPurpose) {
     const DesignState state = completeDesign();
     db::Connection& connection = session::cnn1();
-    storage::rigaMix().scrivi(connection, state, "MIXFILE", "l'impasto \"A\"");
-    storage::rigaMix().scrivi(connection, state, "Stampa", "l'impasto \"A\"");
+    storage::rigaMix().scrivi(connection, state, storage::Scopo::salvataggio, "l'impasto \"A\"");
+    storage::rigaMix().scrivi(connection, state, storage::Scopo::stampa, "l'impasto \"A\"");
     EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {"L'IMPASTO \"A\""}), 1);
     EXPECT_EQ(sql("SELECT fck FROM stampa"), "34");
     EXPECT_EQ(sql("SELECT kDelta FROM MIXFILE"), "3,5");
     EXPECT_EQ(sql("SELECT typeof(valfluidificante) FROM MIXFILE"), "real");
-    EXPECT_THROW(storage::rigaMix().scrivi(connection, state, "Grafico", "A"), basic::RuntimeError);
 }
 
 TEST_F(RecordWriting, EmptyingStampaKeepsRowsWithoutAName) {

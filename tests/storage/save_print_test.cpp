@@ -48,7 +48,7 @@ TEST_F(SavePrint, NewNameIsSavedAsTyped) {
 }
 
 TEST_F(SavePrint, ExistingNameIsReplacedOnlyWhenConfirmed) {
-    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), "MIXFILE", "PONTE");
+    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), storage::Scopo::salvataggio, "PONTE");
     session::designState().rckSel = 45;
 
     messages().queue(forms::MsgResult::No);

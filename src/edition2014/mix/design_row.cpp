@@ -4,7 +4,6 @@
 #include "platform/basic/text.h"
 #include "rules/consistency_classes.h"
 #include "session/air_entrainment.h"
-#include "sheets/design_loading.h"
 
 namespace edition2014 {
 
@@ -30,8 +29,8 @@ const Conversione<Integer, std::string> classeSCC{
                                                   : rules::kSiglaConsistenza + std::to_string(v);
     },
     [](Integer& c, const Lettura& l) {
-        storage::rigaMix().colonna("classeConsistenza").leggi(l);
-        if (basic::trim(l.testo()) == rules::kSiglaAutocompattante) c = rules::kClasseAutocompattante;
+        c = basic::trim(l.testo()) == rules::kSiglaAutocompattante ? rules::kClasseAutocompattante
+                                                                   : storage::classeDaTesto(l.testo());
     },
 };
 
@@ -44,15 +43,20 @@ bool cilindri(const Scrittura& s) { return session::provini(s.stato) == session:
 // row comes back as the current edition reads it, which tells the editions'
 // rows apart.
 const Conversione<Integer, std::string> rckNetta{
+    [](const Integer&, const Scrittura& s) { return std::to_string(storage::resistenzaNetta(s.stato)); },
+    nullptr,
     [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
-        return s.stampa && cilindri(s) ? basic::numberText(rckDiClasse(netta)) : std::to_string(netta);
+        return cilindri(s) ? basic::numberText(rckDiClasse(netta)) : std::to_string(netta);
     },
 };
 const Conversione<Integer, long long> fckClasseCilindrica{
     [](const Integer&, const Scrittura& s) {
+        return static_cast<long long>(ConvRFck(storage::resistenzaNetta(s.stato), 1));
+    },
+    nullptr,
+    [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
-        if (!s.stampa) return static_cast<long long>(ConvRFck(netta, 1));
         return static_cast<long long>(cilindri(s) ? netta : fckDiClasse(netta));
     },
 };
@@ -66,17 +70,9 @@ const Conversione<Integer, std::string> normaONumero{
     },
 };
 
-// The entrained air costs the earlier edition's loss.
-const Conversione<bool, std::string> aeranteAl15{
-    .leggi =
-        [](bool& c, const Lettura& l) {
-            c = basic::trim(l.testo()) == "Aerante";
-            l.stato.valRiduzioneAerante = c ? session::kRiduzioneAerante2014 : 0;
-        },
-};
-
-// The columns this edition writes or reads otherwise than the current
-// one. A conversion left out here is the current edition's.
+// The columns this edition writes otherwise than the current one, and
+// reads otherwise where a reading is given (one left out is the current
+// edition's).
 std::vector<storage::ColonnaRiga> varianti() {
     return {
         storage::testo("impermeabilita", &S::Impermeabile, impermeabilita),
@@ -85,7 +81,6 @@ std::vector<storage::ColonnaRiga> varianti() {
         storage::testo("rckFinale", &S::rckFinale, rckNetta),
         storage::intero("fck", &S::rckFinale, fckClasseCilindrica),
         storage::testo("tipoNorma", &S::TipoNorma, normaONumero),
-        storage::testo("aerante", &S::additivoAerante, aeranteAl15),
     };
 }
 
@@ -93,11 +88,10 @@ std::vector<storage::ColonnaRiga> varianti() {
 
 const storage::RigaMix& rigaMix2014() {
     // One sieve series: no tipovaglio, and a reloaded design keeps its
-    // TipoVagli.
-    static const storage::RigaMix riga = storage::rigaMix().variante({"tipovaglio"}, varianti());
+    // TipoVagli. The entrained air costs the earlier edition's loss.
+    static const storage::RigaMix riga =
+        storage::rigaMix().variante({"tipovaglio"}, varianti(), session::kRiduzioneAerante2014);
     return riga;
 }
-
-void caricaDati(const std::string& name) { sheets::caricaDatiCon(name, rigaMix2014()); }
 
 }  // namespace edition2014

@@ -37,7 +37,7 @@ protected:
 
 TEST_F(DesignRow2014, WritesSixtyEightColumnsAsThisEditionHasThem) {
     basic::setDecimalSeparator(',');
-    edition2014::rigaMix2014().scrivi(session::cnn1(), design(), "MIXFILE", "Ponte");
+    edition2014::rigaMix2014().scrivi(session::cnn1(), design(), storage::Scopo::salvataggio, "Ponte");
     EXPECT_EQ(stored("tipovaglio IS NULL"), "1");
     EXPECT_EQ(stored("impermeabilita"), "impermeabile secondo norma UNI EN 12390-8");
     EXPECT_EQ(stored("classeConsistenza"), "SCC");
@@ -58,11 +58,10 @@ TEST_F(DesignRow2014, ColumnsWithoutAPairOrAStandard) {
     s.rckFinale = 37;  // 33 has no cylinder class
     s.TipoNorma = 0;   // before any design
     s.slumpGet = 0;
-    edition2014::rigaMix2014().scrivi(session::cnn1(), s, "MIXFILE", "Ponte");
+    edition2014::rigaMix2014().scrivi(session::cnn1(), s, storage::Scopo::salvataggio, "Ponte");
     EXPECT_EQ(stored("fck"), "0");
     EXPECT_EQ(stored("tipoNorma"), "0");
     EXPECT_EQ(stored("classeConsistenza"), "S0");
-    EXPECT_THROW(edition2014::rigaMix2014().scrivi(session::cnn1(), s, "Grafico", "Ponte"), basic::RuntimeError);
 }
 
 // The print row holds the cube and the cylinder strength the summary sheet
@@ -71,55 +70,59 @@ TEST_F(DesignRow2014, ColumnsWithoutAPairOrAStandard) {
 // The saved design keeps the row of this edition (the strength as it is,
 // fck its cylinder class), which reloading reads back.
 TEST_F(DesignRow2014, PrintRowHoldsTheCubeAndTheCylinderStrength) {
+    using enum storage::Scopo;
     struct Case {
         const char* specimens;
         basic::Integer rckFinale;  // less intM(3.5) = 4
-        const char* table;
+        storage::Scopo scopo;
         const char* rck;
         const char* fck;
     };
     const Case cases[] = {
-        {"Cylinder", 36, "stampa", "40", "32"},    // 32 is the cylinder class of 40
-        {"Cylinder", 37, "stampa", "41", "33"},    // 33 has no pair: 33 / 0.8 + 0.5 = 41.75, cut
-        {"Cilindrici", 34, "stampa", "37", "30"},  // 30 pairs with 37
-        {"Cubici", 37, "stampa", "33", "26"},      // 33 has no pair: 33 × 0.8 = 26.4, + 0.5 cut
-        {"Cubici", 34, "stampa", "30", "25"},     {"Cylinder", 36, "MIXFILE", "32", "0"},
+        {"Cylinder", 36, stampa, "40", "32"},    // 32 is the cylinder class of 40
+        {"Cylinder", 37, stampa, "41", "33"},    // 33 has no pair: 33 / 0.8 + 0.5 = 41.75, cut
+        {"Cilindrici", 34, stampa, "37", "30"},  // 30 pairs with 37
+        {"Cubici", 37, stampa, "33", "26"},      // 33 has no pair: 33 × 0.8 = 26.4, + 0.5 cut
+        {"Cubici", 34, stampa, "30", "25"},     {"Cylinder", 36, salvataggio, "32", "0"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.specimens) + " " + std::to_string(c.rckFinale) + " " + c.table);
+        const std::string table = c.scopo == stampa ? "stampa" : "MIXFILE";
+        SCOPED_TRACE(std::string(c.specimens) + " " + std::to_string(c.rckFinale) + " " + table);
         sql("DELETE FROM MIXFILE");
         sql("DELETE FROM stampa");
         session::DesignState s = design();
         s.Cubici = c.specimens;
         s.rckFinale = c.rckFinale;
-        edition2014::rigaMix2014().scrivi(session::cnn1(), s, c.table, "Ponte");
-        EXPECT_EQ(value(std::string("SELECT rckFinale FROM ") + c.table), c.rck);
-        EXPECT_EQ(value(std::string("SELECT fck FROM ") + c.table), c.fck);
+        edition2014::rigaMix2014().scrivi(session::cnn1(), s, c.scopo, "Ponte");
+        EXPECT_EQ(value("SELECT rckFinale FROM " + table), c.rck);
+        EXPECT_EQ(value("SELECT fck FROM " + table), c.fck);
     }
 }
 
 // Only the print row of cylinders scales the strength at formwork removal
 // to its cylinder value; the saved design keeps it as typed.
 TEST_F(DesignRow2014, FormworkStrengthScaledOnlyInThePrintRowOfCylinders) {
+    using enum storage::Scopo;
     struct Case {
         const char* specimens;
-        const char* table;
+        storage::Scopo scopo;
         const char* stored;
     };
     const Case cases[] = {
-        {"Cilindrici", "stampa", "20"}, {"cilindrici", "STAMPA", "20"}, {"Cilindrici", "MIXFILE", "25"},
-        {"Cylinder", "stampa", "20"},   {"Cubici", "stampa", "25"},
+        {"Cilindrici", stampa, "20"}, {"cilindrici", stampa, "20"}, {"Cilindrici", salvataggio, "25"},
+        {"Cylinder", stampa, "20"},   {"Cubici", stampa, "25"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.specimens) + " " + c.table);
+        const std::string table = c.scopo == stampa ? "stampa" : "MIXFILE";
+        SCOPED_TRACE(std::string(c.specimens) + " " + table);
         sql("DELETE FROM MIXFILE");
         sql("DELETE FROM stampa");
         session::DesignState s = design();
         s.Cubici = c.specimens;
         s.ggScassero = 3;
         s.rckScassero = 25.6;
-        edition2014::rigaMix2014().scrivi(session::cnn1(), s, c.table, "Ponte");
-        EXPECT_EQ(value(std::string("SELECT rckScassero FROM ") + c.table), c.stored);
+        edition2014::rigaMix2014().scrivi(session::cnn1(), s, c.scopo, "Ponte");
+        EXPECT_EQ(value("SELECT rckScassero FROM " + table), c.stored);
     }
 }
 
@@ -137,7 +140,7 @@ TEST_F(DesignRow2014, ReadsBackWhatItWrote) {
         s.modRck18h = 60;
         s.modRck28gg = 100;
         s.tpoAdditivo = "PL 0.36";
-        edition2014::rigaMix2014().scrivi(session::cnn1(), s, "MIXFILE", "Ponte");
+        edition2014::rigaMix2014().scrivi(session::cnn1(), s, storage::Scopo::salvataggio, "Ponte");
 
         session::DesignState back;
         back.TipoVagli = 7;

@@ -5,6 +5,7 @@
 #include "platform/forms/application.h"
 #include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
+#include "sheets/design_loading.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
         s.tpoAdditivo = "";
         s.TipoNorma = 1;
         sql("DELETE FROM MIXFILE");
-        edition2014::rigaMix2014().scrivi(session::cnn1(), s, "MIXFILE", "Ponte");
+        edition2014::rigaMix2014().scrivi(session::cnn1(), s, storage::Scopo::salvataggio, "Ponte");
     }
 };
 
@@ -37,7 +38,7 @@ TEST_F(Reload2014, ShowsTheDesignAndPrintsItAgain) {
     for (const Case& c : cases) {
         save(c.cenereOFumo);
         forms::form("frmElenco").show();
-        edition2014::caricaDati("Ponte");
+        sheets::caricaDati("Ponte", edition2014::rigaMix2014());
         EXPECT_FALSE(shown("frmElenco"));
         EXPECT_EQ(state().rckFinale, 39);
         EXPECT_TRUE(state().dettagliAggregati);
@@ -53,8 +54,8 @@ TEST_F(Reload2014, ShowsTheDesignAndPrintsItAgain) {
 TEST_F(Reload2014, AnUnknownNameChangesNothing) {
     save(0);
     state().rckFinale = 12;
-    edition2014::caricaDati("");
-    edition2014::caricaDati("Altro");
+    sheets::caricaDati("", edition2014::rigaMix2014());
+    sheets::caricaDati("Altro", edition2014::rigaMix2014());
     EXPECT_EQ(messages(), (std::vector<std::string>{"Selezionare il Mix da aprire", "Selezionare il Mix da aprire"}));
     EXPECT_EQ(state().rckFinale, 12);
     EXPECT_EQ(value("SELECT count(*) FROM stampa"), "0");

@@ -1,0 +1,88 @@
+// What several columns of a saved row give together. Each column has
+// already been read into its own field; what depends on more than one
+// column is worked out here, in one step, so that the result does not
+// depend on the order the columns were read in.
+
+#include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
+#include "rules/rounding.h"
+#include "storage/design_record.h"
+
+namespace storage {
+
+namespace {
+
+using S = session::DesignState;
+
+bool cilindrici(const S& s) { return session::provini(s) == session::Provini::cilindri; }
+
+// Only the current edition writes the sieve series, into every row it
+// saves; the earlier edition's rows have none.
+bool scrittaDallEdizioneCorrente(const db::Recordset& row) {
+    return row.hasField("tipovaglio") && !row.field("tipovaglio").isNull();
+}
+
+// The characteristic strength a saved row holds, whichever edition saved
+// it. Both keep a cube design's in rckFinale. For cylinders the current
+// edition keeps it in fck (rckFinale holds its cube equivalent), the
+// earlier one in rckFinale (fck holds the cylinder class that pairs with it
+// as a cube class, or 0).
+double resistenzaSalvata(const db::Recordset& row, const S& s) {
+    if (!cilindrici(s) || !scrittaDallEdizioneCorrente(row)) return basic::valComma(row.field("rckFinale").toText());
+    const db::Value& fck = row.field("fck");
+    if (fck.isNull())
+        throw basic::RuntimeError("Il mix " + s.nomeFile +
+                                  " non si può caricare: tra i dati salvati manca la resistenza caratteristica "
+                                  "cilindrica (fck).");
+    return fck.toDouble();
+}
+
+// The strengths of steam curing at each age, and the percentage of the
+// final strength each stands for.
+struct ResistenzaAlVapore {
+    const char* colonna;
+    basic::Integer S::*percentuale;
+};
+constexpr ResistenzaAlVapore kResistenzeAlVapore[] = {
+    {"rcmv18", &S::modRck18h}, {"rcmv1", &S::modRck1gg},   {"rcmv3", &S::modRck3gg},
+    {"rcmv7", &S::modRck7gg},  {"rcmv28", &S::modRck28gg},
+};
+
+}  // namespace
+
+void RigaMix::ricava(const db::Recordset& row, session::DesignState& s) const {
+    // The row holds the cement's type and class as one text, in the type,
+    // and the slump at mixing with the loss in transport included: printed
+    // again, the slump must not grow.
+    s.codCemento.clear();
+    s.perdLavSlump = 0;
+
+    s.rckFinale = rckFinaleDaNetta(resistenzaSalvata(row, s), s);
+
+    // A pre-curing text of more than blanks makes the design steam cured,
+    // and so does a strength at 18 hours; the percentages then come back
+    // from the stored strengths over the reloaded rckFinale.
+    s.Vapore = !basic::trim(s.deVaporePres).empty();
+    if (row.field("rcmv18").toDouble() > 0) {
+        s.Vapore = true;
+        for (const ResistenzaAlVapore& r : kResistenzeAlVapore)
+            s.*r.percentuale = rules::intM(row.field(r.colonna).toDouble() / s.rckFinale * 100);
+    }
+
+    s.valRiduzioneAerante = s.additivoAerante ? riduzioneAerante_ : 0;
+    if (basic::trim(s.ritardante).empty()) s.valRitardantePerc = 0;
+
+    // Without a removal strength there is no removal requirement, whatever
+    // the age and the temperature hold.
+    s.Scassero = s.rckScassero != 0;
+    if (s.Scassero) {
+        s.ggScassero = basic::toInteger(row.field("giorniScassero").toDouble());
+        s.tempScassero = row.field("temperaturaScassero").toText();
+    } else {
+        s.rckScassero = 0;
+        s.ggScassero = 0;
+        s.tempScassero.clear();
+    }
+}
+
+}  // namespace storage
