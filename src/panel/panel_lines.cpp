@@ -1,6 +1,8 @@
 #include "panel/panel_lines.h"
 
 #include "panel/summary_panel.h"
+#include "rules/exposure_limits.h"
+#include "rules/strength_classes.h"
 #include "session/design_state.h"
 
 namespace panel {
@@ -56,15 +58,16 @@ void getClasseEsp(const std::string& cEsposizione, double valCEsposizione) {
     session::RighePannello& r = s.righePannello;
     if (cEsposizione.empty()) {
         r.classe.clear();
-        r.valoreClasse = 0;
-        r.normaClasse = r.rckClasse = 0;
+        r.valoreClasse = r.rapportoClasse = r.fckClasse = 0;
+        r.rckClasse = 0;
         r.classeCubi = r.ariaInglobata = false;
         return;
     }
     r.classe = cEsposizione;
     r.valoreClasse = valCEsposizione;
-    r.normaClasse = s.TipoNorma;
+    r.rapportoClasse = rules::acDaClasse(cEsposizione, s.TipoNorma);
     r.rckClasse = s.rckCE;
+    r.fckClasse = rules::fckDiClasse(s.rckCE);
     r.classeCubi = cubi();
     // Only an empty class takes the air away.
     r.ariaInglobata = r.ariaInglobata || s.additivoAerante;

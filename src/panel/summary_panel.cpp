@@ -6,8 +6,6 @@
 #include "platform/forms/application.h"
 #include "platform/forms/frame_size.h"
 #include "rules/consistency_classes.h"
-#include "rules/exposure_limits.h"
-#include "rules/strength_classes.h"
 #include "session/session.h"
 
 namespace panel {
@@ -191,15 +189,14 @@ void frmSfondo::mostra(const session::DesignState& stato) {
     if (!r.classe.empty()) {
         label("lblClasseEsposizione").visible = true;
         const bool limiteDato = r.valoreClasse < 2 && r.valoreClasse != 0;
-        const double rapporto = rules::acDaClasse(r.classe, r.normaClasse);
-        if (rapporto > 0) {
+        if (r.rapportoClasse > 0) {
             // The class's minimum is a cube strength; cylinders show the
             // cylinder strength of its class where the edition does so.
             const bool rck = r.classeCubi || !testi.fckPerCilindri;
             const std::string resistenza =
-                rck ? " ; Rck >= " + numero(r.rckClasse) : " ; fck >= " + numero(rules::fckDiClasse(r.rckClasse));
+                rck ? " ; Rck >= " + numero(r.rckClasse) : " ; fck >= " + numero(r.fckClasse);
             label("lblClasseEsposizioneVal").caption =
-                r.classe + " ( a/c <= " + numero(rapporto) + resistenza + " MPa )";
+                r.classe + " ( a/c <= " + numero(r.rapportoClasse) + resistenza + " MPa )";
             label("lblACClasEspo").caption = limiteDato ? testi.ac2 + numero(r.valoreClasse) : "";
         } else {
             label("lblClasseEsposizioneVal").caption = r.classe;

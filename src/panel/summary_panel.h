@@ -43,7 +43,9 @@ public:
     // A panel opened again starts empty: its lines in the state go too.
     void onUnload() override;
 
-    // Every line as the state's record of the panel has it.
+    // Every line as the state's record of the panel has it, in the texts
+    // in force. Painting writes the labels and nothing else: what a line
+    // shows was worked out by the step that wrote it.
     void mostra(const session::DesignState& stato);
 
 private:
