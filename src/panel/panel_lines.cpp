@@ -1,14 +1,17 @@
 #include "panel/panel_lines.h"
 
 #include "panel/summary_panel.h"
+#include "rules/exposure_limits.h"
+#include "rules/strength_classes.h"
 #include "session/design_state.h"
 
 namespace panel {
 
 namespace {
 
-session::DesignState& stato() { return session::designState(); }
-session::RighePannello& righe() { return stato().righePannello; }
+// The methods read the design and write only its record of the panel.
+const session::DesignState& stato() { return session::designState(); }
+session::RighePannello& righe() { return session::designState().righePannello; }
 bool cubi() { return session::provini(stato()) == session::Provini::cubi; }
 
 }  // namespace
@@ -41,49 +44,41 @@ void getRck(Integer rck) {
 }
 
 void getAcRck28(double sel) {
-    session::DesignState& s = stato();
-    s.righePannello.acRck28 = sel;
-    if (sel == 0) {
-        s.ACRcksel = 2;
-        return;
-    }
-    s.righePannello.rcm28Cubi = cubi();
-    s.righePannello.rcm28 = cubi() ? s.rck28 : basic::toInteger(s.rckSel + s.kDelta);
+    const session::DesignState& s = stato();
+    righe().acRck28 = sel;
+    if (sel == 0) return;
+    righe().rcm28Cubi = cubi();
+    righe().rcm28 = cubi() ? s.rck28 : basic::toInteger(s.rckSel + s.kDelta);
 }
 
 void getClasseEsp(const std::string& cEsposizione, double valCEsposizione) {
-    session::DesignState& s = stato();
-    session::RighePannello& r = s.righePannello;
+    const session::DesignState& s = stato();
+    session::RighePannello& r = righe();
     if (cEsposizione.empty()) {
         r.classe.clear();
-        r.valoreClasse = 0;
-        r.normaClasse = r.rckClasse = 0;
+        r.valoreClasse = r.rapportoClasse = r.fckClasse = 0;
+        r.rckClasse = 0;
         r.classeCubi = r.ariaInglobata = false;
         return;
     }
     r.classe = cEsposizione;
     r.valoreClasse = valCEsposizione;
-    r.normaClasse = s.TipoNorma;
+    r.rapportoClasse = rules::acDaClasse(cEsposizione, s.TipoNorma);
     r.rckClasse = s.rckCE;
+    r.fckClasse = rules::fckDiClasse(s.rckCE);
     r.classeCubi = cubi();
     // Only an empty class takes the air away.
     r.ariaInglobata = r.ariaInglobata || s.additivoAerante;
 }
 
-void getImperm(bool imper) {
-    righe().impermeabile = imper;
-    if (!imper) stato().ACImpermeabile = 2;
-}
+void getImperm(bool imper) { righe().impermeabile = imper; }
 
 void getFlesTraz(const std::string& fttp, double ftva) {
     righe().flesTraz = fttp;
     righe().flesTrazValore = ftva;
 }
 
-void getACFlesTraz(double aft) {
-    righe().acFlesTraz = aft;
-    if (aft == 0) stato().ACFlesTraz = 2;
-}
+void getACFlesTraz(double aft) { righe().acFlesTraz = aft; }
 
 void getVap(const std::string& vap) { righe().vapore1 = vap; }
 void getVap2(const std::string& vap2) { righe().vapore2 = vap2; }
@@ -100,12 +95,8 @@ void getDatiScassero(Integer ggScas, const std::string& tempScas) {
 void getRcmScassero(double rcs) { righe().rcmScassero = rcs; }
 
 void getACVapore(double sel) {
-    session::DesignState& s = stato();
-    s.righePannello.acVapore = sel;
-    s.righePannello.accelerante = sel != 0 && s.additivoScassero;
-    if (sel != 0) return;
-    s.ACRiferimentoVap = 2;
-    s.rapACScassero = 2;
+    righe().acVapore = sel;
+    righe().accelerante = sel != 0 && stato().additivoScassero;
 }
 
 void getQtAcqua(const std::string& acq) { righe().acqua = acq; }

@@ -1,10 +1,11 @@
 #pragma once
 // The display methods of the summary panel: each writes its own lines into
 // the design state's record of the panel (session::RighePannello), which the
-// panel is painted from. A zero number or an empty text clears the line.
-// Four of them, given 0, also put their water/cement limit back to 2 (no
-// limit) in the design state. Those that read the design (the specimens,
-// the class minimum, the accelerator) keep what they read with the line.
+// panel is painted from, and nothing else. A zero number or an empty text
+// clears the line; a water/cement limit line cleared leaves the limit in the
+// design (the question windows free the limits they ask for again). Those
+// that read the design (the specimens, the class limits and minimum, the
+// accelerator) keep what they read with the line.
 
 #include <string>
 
@@ -22,18 +23,18 @@ void getControlloQ(const std::string& cq);
 void getControlloQVal(double cqv);
 void getCubici(const std::string& cub);
 void getRck(Integer rck);
-void getAcRck28(double sel);  // 0 also resets ACRcksel to 2
+void getAcRck28(double sel);
 void getClasseEsp(const std::string& cEsposizione, double valCEsposizione);
-void getImperm(bool imper);  // false also resets ACImpermeabile to 2
+void getImperm(bool imper);
 void getFlesTraz(const std::string& fttp, double ftva);
-void getACFlesTraz(double aft);  // 0 also resets ACFlesTraz to 2
+void getACFlesTraz(double aft);
 void getVap(const std::string& vap);
 void getVap2(const std::string& vap2);
 void getVap3(const std::string& vap3);
 void getVap4(const std::string& vap4);
 void getDatiScassero(Integer ggScas, const std::string& tempScas);  // 0 days hides the line, keeping its texts
 void getRcmScassero(double rcs);
-void getACVapore(double sel);  // 0 also resets ACRiferimentoVap and rapACScassero to 2
+void getACVapore(double sel);
 void getQtAcqua(const std::string& acq);
 void getQtCemento(const std::string& qcm);
 void getMassaCV(Integer qta, const std::string& tipo);

@@ -64,7 +64,7 @@ void mostraDesignCaricato() {
     mostraLegante(s.qtCemento, s.CenereOFumo);
     getDiametroMax(s.dMax);
     getTipoAggregato(s.Aggregato);
-    getVolAggregato(rules::intM(1000 - (s.qtCemento / rules::kMassaVolumicaCemento + s.qtAcqua + s.ariaIntIng)));
+    getVolAggregato(rules::volumeAggregato(s.qtCemento, s.qtAcqua, s.ariaIntIng));
     if (s.tpoAdditivo != " ") getAddFluidificante(s.tpoAdditivo);
 }
 

@@ -6,8 +6,6 @@
 #include "platform/forms/application.h"
 #include "platform/forms/frame_size.h"
 #include "rules/consistency_classes.h"
-#include "rules/exposure_limits.h"
-#include "rules/strength_classes.h"
 #include "session/session.h"
 
 namespace panel {
@@ -103,12 +101,22 @@ std::string lower(std::string_view s) {
 std::string numero(double value) { return basic::numberText(value); }
 std::string numero(Integer value) { return std::to_string(value); }
 
-TestiPannello& testiInUso() { return session::Session::current().parte<TestiPannello>(); }
+// The texts in force and the number of times they were set: the panel
+// paints again when it painted under another number.
+struct TestiInUso {
+    TestiPannello testi;
+    unsigned versione = 0;
+};
+TestiInUso& testiInUso() { return session::Session::current().parte<TestiInUso>(); }
 
 }  // namespace
 
-void impostaTestiPannello(const TestiPannello& testi) { testiInUso() = testi; }
-const TestiPannello& testiPannello() { return testiInUso(); }
+void impostaTestiPannello(const TestiPannello& testi) {
+    TestiInUso& inUso = testiInUso();
+    inUso.testi = testi;
+    ++inUso.versione;
+}
+const TestiPannello& testiPannello() { return testiInUso().testi; }
 
 frmSfondo::frmSfondo() : forms::Window("frmSfondo") {
     ofDesign = true;
@@ -162,9 +170,11 @@ std::optional<std::string> testoRiga(const std::optional<T>& valore, bool vuoto,
 
 void frmSfondo::mostra(const session::DesignState& stato) {
     const session::RighePannello& r = stato.righePannello;
-    if (dipinte_ == r) return;
+    const TestiInUso& inUso = testiInUso();
+    if (dipinte_ == r && versioneDipinta_ == inUso.versione) return;
     dipinte_ = r;
-    const TestiPannello& testi = testiPannello();
+    versioneDipinta_ = inUso.versione;
+    const TestiPannello& testi = inUso.testi;
     for (const auto& l : layout) {
         auto& c = label(l.name);
         c.visible = l.visible;
@@ -191,15 +201,14 @@ void frmSfondo::mostra(const session::DesignState& stato) {
     if (!r.classe.empty()) {
         label("lblClasseEsposizione").visible = true;
         const bool limiteDato = r.valoreClasse < 2 && r.valoreClasse != 0;
-        const double rapporto = rules::acDaClasse(r.classe, r.normaClasse);
-        if (rapporto > 0) {
+        if (r.rapportoClasse > 0) {
             // The class's minimum is a cube strength; cylinders show the
             // cylinder strength of its class where the edition does so.
             const bool rck = r.classeCubi || !testi.fckPerCilindri;
             const std::string resistenza =
-                rck ? " ; Rck >= " + numero(r.rckClasse) : " ; fck >= " + numero(rules::fckDiClasse(r.rckClasse));
+                rck ? " ; Rck >= " + numero(r.rckClasse) : " ; fck >= " + numero(r.fckClasse);
             label("lblClasseEsposizioneVal").caption =
-                r.classe + " ( a/c <= " + numero(rapporto) + resistenza + " MPa )";
+                r.classe + " ( a/c <= " + numero(r.rapportoClasse) + resistenza + " MPa )";
             label("lblACClasEspo").caption = limiteDato ? testi.ac2 + numero(r.valoreClasse) : "";
         } else {
             label("lblClasseEsposizioneVal").caption = r.classe;

@@ -31,7 +31,8 @@ struct TestiPannello {
     // The consistency class comes as its number: 6 and above read "SCC".
     bool consistenzaNumerica = false;
 };
-// The panel reads the texts in force whenever it is painted.
+// The panel reads the texts in force whenever it is painted; setting them
+// paints the panel anew at its next painting.
 void impostaTestiPannello(const TestiPannello& testi);
 const TestiPannello& testiPannello();
 
@@ -43,7 +44,9 @@ public:
     // A panel opened again starts empty: its lines in the state go too.
     void onUnload() override;
 
-    // Every line as the state's record of the panel has it.
+    // Every line as the state's record of the panel has it, in the texts
+    // in force. Painting writes the labels and nothing else: what a line
+    // shows was worked out by the step that wrote it.
     void mostra(const session::DesignState& stato);
 
 private:
@@ -52,9 +55,11 @@ private:
     // written since the panel opened is shown and empty.
     void riga(const char* name, const std::optional<std::string>& caption);
 
-    // The lines as last painted: the panel is painted after every event,
-    // and most events change none of them.
+    // The lines as last painted and the setting of the texts they were
+    // painted in: the panel is painted after every event, and most events
+    // change neither.
     std::optional<session::RighePannello> dipinte_;
+    unsigned versioneDipinta_ = 0;
 };
 
 // Registers the panel's window name with the application.

@@ -32,6 +32,10 @@ MasseLegante masseLegante(double qtCemento, basic::Integer CenereOFumo) {
     return {cemento, qtCemento - cemento, riparto.codice};
 }
 
+basic::Integer volumeAggregato(basic::Integer qtCemento, basic::Integer qtAcqua, basic::Integer aria) {
+    return intM(1000 - (qtCemento / kMassaVolumicaCemento + qtAcqua + aria));
+}
+
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
                                  basic::Integer valRidPRitardante) {
     double perdita = tronca(perdLavSlump / 100.0 * (100 - valRidPRitardante));
@@ -76,7 +80,7 @@ void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::I
     basic::Integer aria = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     basic::Integer qtAcqua = acquaConRiduttore(acqua, s.valAdditivo, s.CenereOFumo);
     basic::Integer qtCemento = intM(qtAcqua / rapportoRiferimento(s));
-    basic::Integer qtLitAggregato = intM(1000 - (qtCemento / kMassaVolumicaCemento + qtAcqua + aria));
+    basic::Integer qtLitAggregato = volumeAggregato(qtCemento, qtAcqua, aria);
     basic::Integer qtAggregato = intM(qtLitAggregato * s.mvAggregato);
 
     // Every figure is worked out before any is kept: a failure leaves the

@@ -34,6 +34,10 @@ struct MasseLegante {
 };
 MasseLegante masseLegante(double qtCemento, basic::Integer CenereOFumo);
 
+// The litres of aggregate in one cubic metre: what the binder, the water
+// and the air (litres) leave of 1000 l.
+basic::Integer volumeAggregato(basic::Integer qtCemento, basic::Integer qtAcqua, basic::Integer aria);
+
 // The water column of acquaSlumpDmax for a slump at mixing in whole cm:
 // slump1 up to 4, slump2 to 9, slump3 to 15, slump4 to 20, slump5 above.
 const char* colonnaAcqua(basic::Integer slump);

@@ -35,12 +35,15 @@ struct RighePannello {
     basic::Integer rcm28 = 0;  // lblRck28: the mean strength at 28 days
     bool rcm28Cubi = false;    // for cubes (Rcm28), else fcm28
 
-    // The exposure-class line: the class, its limit (a/c)2 and what the
-    // line read of the design: the standard, rckCE and the specimens.
+    // The exposure-class line: the class, its limit (a/c)2, the class's
+    // ratio in the limit tables of the design's standard (0: none), its
+    // minimum strength (rckCE) as cube and as cylinder strength, and the
+    // specimens, all as the step that wrote the line found them.
     std::string classe;
     double valoreClasse = 0;
-    basic::Integer normaClasse = 0;
+    double rapportoClasse = 0;
     basic::Integer rckClasse = 0;
+    double fckClasse = 0;
     bool classeCubi = false;
     bool ariaInglobata = false;  // lblAddAerante, lblAddAerante2: "+ aria inglobata"
 

@@ -234,6 +234,29 @@ TEST_F(PanelTest, PaintedFromTheStateAlone) {
     EXPECT_EQ(shown(), before);
 }
 
+// The panel is painted again when the texts it paints change, even when
+// its lines stay as they are.
+TEST_F(PanelTest, NewTextsRepaintTheSameLines) {
+    designState().Cubici = "Cilindrici";
+    designState().TipoNorma = 1;
+    designState().rckCE = 37;
+    panel::getAcRck28(0.5);
+    panel::getClasseEsp("XC4", 0.45);
+    panel::getClasseConsistenza("6");
+    EXPECT_EQ(caption("lblACRck28"), "==> (a/c)1      = 0.5");
+    EXPECT_EQ(caption("lblClasseEsposizioneVal"), "XC4 ( a/c <= 0.5 ; fck >= 30 MPa )");
+    EXPECT_EQ(caption("lblSlumpSel"), "Classe Consistenza : S6");
+
+    const panel::TestiPannello prima = panel::testiPannello();
+    panel::impostaTestiPannello({.ac1 = "(a/c)1 = ", .fckPerCilindri = false, .consistenzaNumerica = true});
+    EXPECT_EQ(caption("lblACRck28"), "(a/c)1 = 0.5");
+    EXPECT_EQ(caption("lblClasseEsposizioneVal"), "XC4 ( a/c <= 0.5 ; Rck >= 37 MPa )");
+    EXPECT_EQ(caption("lblSlumpSel"), "Classe Consistenza : SCC");
+
+    panel::impostaTestiPannello(prima);
+    EXPECT_EQ(caption("lblACRck28"), "==> (a/c)1      = 0.5");
+}
+
 struct ClassLine {
     const char* cubici;
     const char* classe;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "panel/panel_lines.h"
+#include "questions/strength/limit_lines.h"
 #include "questions/strength/strength_rows.h"
 #include "session/design_state.h"
 
@@ -55,7 +56,7 @@ QuestionRow rigaValore(const char* codice, const char* titolo, const char* testo
 
 // Under natural curing the steam line has nothing to show.
 void svuotaVaporeNaturale() {
-    if (!session::designState().Vapore) panel::getACVapore(0);
+    if (!session::designState().Vapore) liberaLimiteVapore();
 }
 
 }  // namespace
@@ -76,7 +77,7 @@ std::vector<QuestionRow> righeFlessioneTrazione() {
             .caricamento =
                 [] {
                     panel::getTipoAggregato("");
-                    panel::getACFlesTraz(0);
+                    liberaLimiteFlesTraz();
                     panel::getRckFinale(0);
                 },
         },
@@ -85,7 +86,7 @@ std::vector<QuestionRow> righeFlessioneTrazione() {
         rigaValore("14_1_1", "Immissione dati valore di resistenza a Flessione",
                    "Quale valore è richiesto per la resistenza a Flessione?",
                    [] {
-                       panel::getACFlesTraz(0);
+                       liberaLimiteFlesTraz();
                        panel::getFlesTraz("", 0);
                        panel::getRckFinale(0);
                        panel::getACMin(0);
@@ -95,7 +96,7 @@ std::vector<QuestionRow> righeFlessioneTrazione() {
                    "Quale valore è richiesto per la resistenza a Trazione?",
                    [] {
                        panel::getACMin(0);
-                       panel::getACFlesTraz(0);
+                       liberaLimiteFlesTraz();
                        panel::getFlesTraz("", 0);
                        panel::getRckFinale(0);
                        panel::getACMin(0);

@@ -6,6 +6,7 @@
 #include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/strength/limit_lines.h"
 #include "questions/strength/strength_rows.h"
 #include "session/design_state.h"
 
@@ -28,7 +29,7 @@ bool bandaFreddaAUnGiorno(const std::string& risposta) {
 void caricaResistenzaScassero() {
     panel::getACMin(0);
     panel::getRckFinale(0);
-    if (!designState().Vapore) panel::getACVapore(0);
+    if (!designState().Vapore) liberaLimiteVapore();
     forms::form("frmQuery15_x_x_n").control("lblTesto1").caption =
         session::provini(designState()) == session::Provini::cubi
             ? "Quale resistenza meccanica a compressione (Rcm) è richiesta ai fini dello scassero ?"

@@ -5,6 +5,7 @@
 
 #include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
+#include "questions/strength/limit_lines.h"
 #include "questions/strength/steam_strength_panel.h"
 #include "questions/strength/strength_rows.h"
 #include "session/design_state.h"
@@ -76,7 +77,7 @@ QuestionRow rigaVapore(const Eta& e) {
         // An age asked again starts without a limit of its own.
         .caricamento =
             [limite = e.limite, ultima] {
-                if (ultima) panel::getACVapore(0);
+                if (ultima) liberaLimiteVapore();
                 session::designState().*limite = 2;
             },
         .chiudeConEsci = {nomePannelloVapore},

@@ -10,6 +10,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "questions/strength/limit_lines.h"
 #include "questions/strength/strength_rows.h"
 #include "rules/acceptance_control.h"
 #include "rules/strength_classes.h"
@@ -192,7 +193,7 @@ std::vector<QuestionRow> righeClasseEControllo() {
                 [] {
                     panel::getControlloQ("");
                     panel::getControlloQVal(0);
-                    panel::getAcRck28(0);
+                    liberaLimiteResistenza();
                 },
         },
         QuestionRow{
@@ -207,7 +208,7 @@ std::vector<QuestionRow> righeClasseEControllo() {
                                     .posto = {480, 1320, 14052, 375}}},
             .verifica = wizard::Verifica::TestoLibero,
             .verificaPropria = scartoQuadratico,
-            .caricamento = [] { panel::getAcRck28(0); },
+            .caricamento = liberaLimiteResistenza,
         },
         QuestionRow{
             .codice = "13",
@@ -216,7 +217,7 @@ std::vector<QuestionRow> righeClasseEControllo() {
             .testo = "E' richiesto un calcestruzzo impermeabile  ?  (S/N )",
             .nota = "(Ad esempio per vasche, serbatoi, gallerie, ecc.)",
             .verifica = wizard::Verifica::SiNo,
-            .caricamento = [] { panel::getImperm(false); },
+            .caricamento = liberaLimiteImpermeabile,
         },
     };
 }

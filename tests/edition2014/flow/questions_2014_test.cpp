@@ -168,6 +168,20 @@ TEST_F(Questions2014Test, FormworkEndsAtTheChlorideClass) {
     EXPECT_EQ(openQuestions(), Names{"frmQuery15b"});
 }
 
+// The strength at removal asks for the removal limit again: under natural
+// curing the steam line's limits are none (2) until it is answered.
+TEST_F(Questions2014Test, StrengthAtRemovalFreesTheRemovalLimitUnderNaturalCuring) {
+    for (const bool steam : {false, true}) {
+        SCOPED_TRACE(steam ? "steam" : "natural");
+        state().Vapore = steam;
+        state().ACRiferimentoVap = state().rapACScassero = 0.45;
+        open("frmQuery15_x_x_n");
+        EXPECT_EQ(state().ACRiferimentoVap, steam ? 0.45 : 2);
+        EXPECT_EQ(state().rapACScassero, steam ? 0.45 : 2);
+        forms::app().runEvent([] { forms::form("frmQuery15_x_x_n").unload(); });
+    }
+}
+
 TEST_F(Questions2014Test, ChlorideClassByStructure) {
     struct Case {
         bool reinforced;

@@ -8,6 +8,7 @@
 #include "edition2014/questions/strength/formwork_2014.h"
 #include "panel/panel_lines.h"
 #include "platform/forms/application.h"
+#include "questions/strength/limit_lines.h"
 #include "questions/strength/strength_windows.h"
 #include "session/design_state.h"
 
@@ -23,7 +24,7 @@ using wizard::QuestionRow;
 void caricaResistenzaScassero() {
     panel::getACMin(0);
     panel::getRckFinale(0);
-    if (!session::designState().Vapore) panel::getACVapore(0);
+    if (!session::designState().Vapore) questions::liberaLimiteVapore();
     panel::getDatiScassero(0, "");
     panel::getRcmScassero(0);
 }
