@@ -4,6 +4,7 @@
 #include "platform/basic/text.h"
 #include "rules/consistency_classes.h"
 #include "session/air_entrainment.h"
+#include "storage/elastic_moduli.h"
 
 namespace edition2014 {
 
@@ -61,6 +62,12 @@ const Conversione<Integer, long long> fckClasseCilindrica{
     },
 };
 
+// The secant modulus of a cylinder design from the cube strength this
+// edition's print row pairs with its fck.
+const Conversione<Integer, long long> moduloSecante{
+    [](const Integer&, const Scrittura& s) { return storage::moduloElasticoSecante(s.stato, rckDiClasse); },
+};
+
 // A standard of neither name is stored as its number.
 const Conversione<Integer, std::string> normaONumero{
     [](const Integer& v, const Scrittura&) -> std::string {
@@ -80,6 +87,7 @@ std::vector<storage::ColonnaRiga> varianti() {
         storage::testo("tipoAggregati", &S::Aggregato),  // as it stands, also when blank
         storage::testo("rckFinale", &S::rckFinale, rckNetta),
         storage::intero("fck", &S::rckFinale, fckClasseCilindrica),
+        storage::intero("ModuloElasticoSec", &S::rckFinale, moduloSecante),
         storage::testo("tipoNorma", &S::TipoNorma, normaONumero),
     };
 }
