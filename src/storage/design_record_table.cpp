@@ -86,10 +86,9 @@ const Conversione<std::string, std::string> agenti{
     },
 };
 
-const std::string kImpermeabile = "secondo norma UNI EN 12390-8";
 const Conversione<bool, std::string> impermeabilita{
-    [](const bool& v, const Scrittura&) { return v ? kImpermeabile : "non richiesta"; },
-    [](bool& c, const Lettura& l) { c = l.testo() == kImpermeabile; },
+    [](const bool& v, const Scrittura&) { return v ? std::string(kImpermeabile) : "non richiesta"; },
+    [](bool& c, const Lettura& l) { c = impermeabileDaTesto(l.testo()); },
 };
 
 // The steam-curing columns hold a blank, or 0, for a design without it.
@@ -341,8 +340,11 @@ const RigaMix& rigaMix() {
 }
 
 session::Integer classeDaTesto(const std::string& testo) {
+    if (basic::trim(testo) == rules::kSiglaAutocompattante) return rules::kClasseAutocompattante;
     return toInteger(basic::val(testo.size() > 1 ? testo.substr(1) : ""));
 }
+
+bool impermeabileDaTesto(std::string_view testo) { return testo == kImpermeabile || testo == kImpermeabile2014; }
 
 session::Integer tipoNormaDaTesto(std::string_view testo) {
     if (testo == "UNI 11104") return rules::kUni11104;
