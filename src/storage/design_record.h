@@ -78,9 +78,15 @@ basic::Integer resistenzaNetta(const session::DesignState& state);
 // Its exact inverse: rckFinale back from a stored characteristic strength.
 basic::Integer rckFinaleDaNetta(double netta, const session::DesignState& state);
 
-// The consistency class a row's text names as "S" and its number ("S3"
-// gives 3): the number from the second character on.
+// The consistency class a row's text names: "S" and its number ("S3" gives
+// 3), or "SCC", the earlier edition's name for the self-compacting class.
 basic::Integer classeDaTesto(const std::string& testo);
+
+// An impermeable concrete as each edition writes it in impermeabilita; a
+// row of either reads back impermeable, any other text not.
+inline constexpr std::string_view kImpermeabile = "secondo norma UNI EN 12390-8";
+inline constexpr std::string_view kImpermeabile2014 = "impermeabile secondo norma UNI EN 12390-8";
+bool impermeabileDaTesto(std::string_view testo);
 
 // The standard as the row names it ("UNI 11104", "UNI EN 206"): its
 // number (rules::kUni11104, rules::kUniEn206), 0 for any other text.

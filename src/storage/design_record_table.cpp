@@ -4,7 +4,6 @@
 // several columns give together is read back by RigaMix::ricava
 // (design_record_reading.cpp).
 
-#include <cmath>
 #include <optional>
 
 #include "grading/sieve_series.h"
@@ -15,6 +14,7 @@
 #include "rules/strength_classes.h"
 #include "session/air_entrainment.h"
 #include "storage/design_record.h"
+#include "storage/elastic_moduli.h"
 
 namespace storage {
 
@@ -86,10 +86,9 @@ const Conversione<std::string, std::string> agenti{
     },
 };
 
-const std::string kImpermeabile = "secondo norma UNI EN 12390-8";
 const Conversione<bool, std::string> impermeabilita{
-    [](const bool& v, const Scrittura&) { return v ? kImpermeabile : "non richiesta"; },
-    [](bool& c, const Lettura& l) { c = l.testo() == kImpermeabile; },
+    [](const bool& v, const Scrittura&) { return v ? std::string(kImpermeabile) : "non richiesta"; },
+    [](bool& c, const Lettura& l) { c = impermeabileDaTesto(l.testo()); },
 };
 
 // The steam-curing columns hold a blank, or 0, for a design without it.
@@ -169,23 +168,13 @@ const Conversione<session::Integer, long long> fckCilindrica{
     },
 };
 
-// The root of a negative number has no value; the strengths of a finished
-// design never are negative.
-double radice(double value, double grado) {
-    if (value < 0) throw basic::RuntimeError("Chiamata di routine o argomento non validi");
-    return grado == 2 ? std::sqrt(value) : std::cbrt(value);
-}
+// The elastic moduli, the secant one from the cube strength of the class
+// as this edition's print row gives it.
 const Conversione<session::Integer, long long> moduloSecante{
-    [](const session::Integer& v, const Scrittura& s) -> long long {
-        return whole(tronca(radice(tronca(v - s.stato.kDelta), 2) * 5700 / 100) * 100);
-    },
+    [](const session::Integer&, const Scrittura& s) { return moduloElasticoSecante(s.stato, rules::rckDiClasse); },
 };
 const Conversione<session::Integer, long long> moduloEuro28{
-    [](const session::Integer& v, const Scrittura& s) -> long long {
-        // 16-bit difference, as the strengths are Integers.
-        const session::Integer netta28 = toInteger(static_cast<long long>(v) - rules::intM(s.stato.kDelta));
-        return whole(tronca(radice(netta28 * rules::kFattoreCilindroCubo + 8, 3) * 9.5 * 10) * 100);
-    },
+    [](const session::Integer&, const Scrittura& s) { return moduloElastico28(s.stato); },
 };
 
 // A flag stored as a text padded with blanks, or a blank; read back by the
@@ -351,8 +340,11 @@ const RigaMix& rigaMix() {
 }
 
 session::Integer classeDaTesto(const std::string& testo) {
+    if (basic::trim(testo) == rules::kSiglaAutocompattante) return rules::kClasseAutocompattante;
     return toInteger(basic::val(testo.size() > 1 ? testo.substr(1) : ""));
 }
+
+bool impermeabileDaTesto(std::string_view testo) { return testo == kImpermeabile || testo == kImpermeabile2014; }
 
 session::Integer tipoNormaDaTesto(std::string_view testo) {
     if (testo == "UNI 11104") return rules::kUni11104;

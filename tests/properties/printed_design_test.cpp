@@ -5,8 +5,9 @@
 // ratio, its cement and addition add up to its binder, and every place
 // prints the same water, binder, ratio and mass of each aggregate. And it
 // certifies and doses what it makes: a cylinder design's strength is a
-// class pair its mix reaches, the aggregate masses add up to the design's
-// aggregates, and each admixture's kg are its dose of the cement.
+// class pair its mix reaches and its elastic moduli are those of the pair,
+// the aggregate masses add up to the design's aggregates, and each
+// admixture's kg are its dose of the cement.
 
 #include <gtest/gtest.h>
 
@@ -196,9 +197,10 @@ struct Design {
     bool cylinders = false;
     double kDelta = 0;
     double aggregates = 0;
-    std::optional<double> curveStrength;  // the 28-day curve at the printed ratio, cube
-    std::optional<double> rck, fck;       // the print row
-    double panelStrength = 0;             // "fck*: 32 N/mm²" on the summary panel
+    std::optional<double> curveStrength;        // the 28-day curve at the printed ratio, cube
+    std::optional<double> rck, fck;             // the print row
+    double panelStrength = 0;                   // "fck*: 32 N/mm²" on the summary panel
+    double secantModulus = 0, modulusAt28 = 0;  // the summary sheet
 };
 
 // What a completed design printed, gathered along its road.
@@ -233,7 +235,9 @@ Design designOf(const Walk& walk, const Lines& summary) {
              curveStrength(walk, summaryFigures(summary).rapporto),
              std::nullopt,
              std::nullopt,
-             panelFigure("lblRckFinale", ':')};
+             panelFigure("lblRckFinale", ':'),
+             figure(after(summary, "Modulo elastico secante")),
+             figure(after(summary, "Modulo elastico a 28 giorni"))};
     const std::vector<std::string> row = walk.firstRow("SELECT rckFinale, fck FROM stampa");
     if (!row.empty()) {
         d.rck = figure(row[0]);
@@ -406,6 +410,13 @@ std::string overstatements(const Printed& p, session::Edition edition) {
             if (*d.fck + d.kDelta > curve * rules::kFattoreCilindroCubo + 1)
                 out << "fck " << *d.fck << " with the margin " << d.kDelta << " lies above the curve's "
                     << curve * rules::kFattoreCilindroCubo << " at the printed ratio\n";
+            // The elastic moduli of the class: 5700 √Rck and 9500 ∛(fck + 8),
+            // cut to the hundred, as the cube design of an exact pair has them.
+            const double secant = std::floor(std::sqrt(*d.rck) * 57) * 100;
+            const double at28 = std::floor(std::cbrt(*d.fck + 8) * 95) * 100;
+            if (d.secantModulus != secant || d.modulusAt28 != at28)
+                out << "Rck " << *d.rck << " / fck " << *d.fck << " prints the moduli " << d.secantModulus << " and "
+                    << d.modulusAt28 << ", not " << secant << " and " << at28 << "\n";
         }
     }
     if (!p.chart.empty()) addsUp(out, "chart", values(aggregateMasses(p.chart, "Peso in kg/m³", 4)), d.aggregates);

@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "edition2014/mix/design_row.h"
 #include "platform/forms/application.h"
@@ -16,6 +20,7 @@
 #include "storage/design_record.h"
 #include "storage_fixture.h"
 #include "support/field_values.h"
+#include "support/painted_panel.h"
 
 namespace storagetest {
 namespace {
@@ -224,6 +229,148 @@ TEST_F(DesignRecordRoundTrip, EitherEditionsDesignReloadsInBothWithItsStrength) 
             }
             forms::app().loaded("frmStampaVapore")->unload();
         }
+    }
+}
+
+// What the user sees of a reloaded design: the summary panel's lines and
+// the summary sheet's, each edition's sheet opened after its own reload.
+struct Shown {
+    std::string panel;
+    std::vector<std::string> sheet;
+};
+
+// A line of the summary sheet that each edition prints its own way, by the
+// edition that prints it; nullptr where it prints none.
+struct OwnWords {
+    const char* caption;
+    const char* byCurrent;
+    const char* byEarlier;
+};
+
+// The line after the caption, nullptr where the sheet has none; the caption
+// and its line leave the sheet.
+std::optional<std::string> takeLine(std::vector<std::string>& sheet, const std::string& caption) {
+    const auto at = std::find(sheet.begin(), sheet.end(), caption);
+    if (at == sheet.end() || at + 1 == sheet.end()) return std::nullopt;
+    std::string line = *(at + 1);
+    sheet.erase(at, at + 2);
+    return line;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+// A design of either edition reloaded by the other shows what its own
+// edition shows after reloading it: the same fields on the panel, and on
+// the summary sheet the same figures and requirements, but for the lines
+// the editions print each their own way (listed by case): the words for an
+// impermeable and a self-compacting concrete, an aggregate type or a
+// standard the design does not name, and the class pairs (the earlier
+// edition pairs a cube Rck with the fck of its class, this one takes 0.8
+// Rck; the earlier pairs fck 75 with Rck 90, this one has no such class).
+TEST_F(DesignRecordRoundTrip, EitherEditionsDesignShowsInTheOtherWhatItsOwnShows) {
+    struct Case {
+        const Edition& saver;
+        const char* what;
+        void (*set)(DesignState&);
+        std::vector<OwnWords> own;
+    };
+    const Edition& current = kEditions[0];
+    const Edition& earlier = kEditions[1];
+    const OwnWords impermeable{"Impermeabilità", "secondo norma UNI EN 12390-8",
+                               "impermeabile secondo norma UNI EN 12390-8"};
+    const OwnWords selfCompacting{"Classe di consistenza al getto", "S6", "SCC"};
+    const OwnWords noStandard{"Norma di riferimento", nullptr, "0"};
+    const Case cases[] = {
+        {earlier,
+         "cylinders fck 30, self-compacting, impermeable, crushed, UNI EN 206",
+         [](DesignState& s) {
+             s.Cubici = "Cylinder";
+             s.rckFinale = 34;
+         },
+         {impermeable, selfCompacting}},
+        {earlier,
+         "cubes Rck 45, S4, natural, UNI 11104",
+         [](DesignState& s) {
+             s.Cubici = "Cubici";
+             s.rckFinale = 49;
+             s.Impermeabile = false;
+             s.slumpGet = 4;
+             s.Aggregato = "Naturale";
+             s.TipoNorma = 1;
+         },
+         {{"Resistenza caratteristica cilindrica fck", "36 N/mm²", "35 N/mm²"}}},
+        {earlier,
+         "no aggregate type, no standard",
+         [](DesignState& s) {
+             s.Impermeabile = false;
+             s.slumpGet = 3;
+             s.Aggregato = "";
+             s.TipoNorma = 0;
+         },
+         {{"Tipo di aggregato", "Naturale/Frantumato", nullptr}, noStandard}},
+        {current,
+         "cylinders fck 75, self-compacting, impermeable, crushed, UNI EN 206",
+         [](DesignState& s) { s.rckFinale = 79; },
+         {impermeable,
+          selfCompacting,
+          {"Resistenza caratteristica cubica Rck", "94 N/mm²", "90 N/mm²"},
+          {"Modulo elastico secante", "55200 N/mm²", "54000 N/mm²"}}},
+        {current,
+         "cubes Rck 30, S4, natural, UNI 11104",
+         [](DesignState& s) {
+             s.Cubici = "Cubici";
+             s.rckFinale = 34;
+             s.Impermeabile = false;
+             s.slumpGet = 4;
+             s.Aggregato = "Naturale";
+             s.TipoNorma = 1;
+         },
+         {{"Resistenza caratteristica cilindrica fck", "24 N/mm²", "25 N/mm²"}}},
+        {current,
+         "no aggregate type, no standard",
+         [](DesignState& s) {
+             s.Impermeabile = false;
+             s.slumpGet = 3;
+             s.Aggregato = "";
+             s.TipoNorma = 0;
+         },
+         {noStandard}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.saver.name) + " edition: " + c.what);
+        DesignState saved = savedDesign(c.saver);
+        c.set(saved);
+        saved.rck28 = saved.rckFinale;
+        save(c.saver, saved);
+        std::map<const Edition*, Shown> shown;
+        for (const Edition& reader : kEditions) {
+            session::designState() = DesignState();
+            reader.reload(saved.nomeFile);
+            Shown& s = shown[&reader];
+            for (const auto& label : testing_support::pannelloDipinto().controls())
+                if (label->visible && !label->caption.empty()) s.panel += label->name() + ": " + label->caption + "\n";
+            std::istringstream sheet(reportText("frmStampaVapore"));
+            for (std::string line; std::getline(sheet, line);) s.sheet.push_back(line);
+            forms::app().loaded("frmStampaVapore")->unload();
+            forms::app().loaded("frmSfondo")->unload();
+        }
+        const Edition& reader = &c.saver == &current ? earlier : current;
+        Shown& own = shown[&c.saver];
+        Shown& other = shown[&reader];
+        EXPECT_EQ(other.panel, own.panel);
+        for (const OwnWords& words : c.own) {
+            for (const Edition* e : {&c.saver, &reader}) {
+                const char* expected = e == &current ? words.byCurrent : words.byEarlier;
+                const std::optional<std::string> line = takeLine(shown[e].sheet, words.caption);
+                EXPECT_EQ(line, expected ? std::optional<std::string>(expected) : std::nullopt)
+                    << words.caption << " printed by the " << e->name << " edition";
+            }
+        }
+        EXPECT_EQ(joined(other.sheet), joined(own.sheet));
     }
 }
 

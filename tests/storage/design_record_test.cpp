@@ -55,6 +55,56 @@ TEST_F(DesignRecord, StrengthsAndModuliFollowTheWorkedValues) {
     EXPECT_EQ(valore(y, "rckFinale"), db::Value("38"));
 }
 
+// The secant modulus is 5700 √Rck and the 28-day modulus 9500 ∛fcm with
+// fcm = fck + 8, each cut to the hundred. A cube design has Rck and fck =
+// 0.8 Rck; a cylinder design has fck, and the Rck of its class as its print
+// row gives it (the earlier edition pairs fck 75 with 90, this one has no
+// pair for it and takes 75 / 0.8 = 93.75, rounded). Saved and printed alike.
+TEST_F(DesignRecord, ElasticModuliOfCubeAndCylinderDesigns) {
+    struct Case {
+        const storage::RigaMix& (*record)();
+        const char* specimens;
+        basic::Integer rckFinale;  // and rck28
+        double kDelta;
+        long long secant, at28;
+    };
+    const Case cases[] = {
+        // Int(38 − 3.5) = 34: √34 × 57 = 332.4; (38 − 4) × 0.8 + 8 = 35.2: ∛ × 95 = 311.5.
+        {storage::rigaMix, "Cubici", 38, 3.5, 33200, 31100},
+        // Int(34 − 3.5) = 30: 312.2; (34 − 4) × 0.8 + 8 = 32: 301.6.
+        {edition2014::rigaMix2014, "Cubici", 34, 3.5, 31200, 30100},
+        // fck 33 − 3 = 30, C30/37: √37 × 57 = 346.7; 30 + 8 = 38: 319.4.
+        {storage::rigaMix, "Cilindrici", 33, 2.8, 34600, 31900},
+        {edition2014::rigaMix2014, "Cylinder", 33, 2.8, 34600, 31900},
+        // The cube design of that class: Int(40 − 2.8) = 37; 37 × 0.8 + 8 = 37.6: 318.3.
+        {storage::rigaMix, "Cubici", 40, 2.8, 34600, 31800},
+        // C40/50 as cylinders and as cubes: √50 × 57 = 403.1; 40 + 8 = 50 × 0.8 + 8 = 48: 345.3.
+        {storage::rigaMix, "Cilindrici", 43, 2.8, 40300, 34500},
+        {edition2014::rigaMix2014, "Cubici", 53, 2.8, 40300, 34500},
+        // fck 33 has no class: 33 / 0.8 = 41.25 gives 41: 365.0; 33 + 8 = 41: 327.6.
+        {storage::rigaMix, "Cilindrici", 36, 2.8, 36400, 32700},
+        {edition2014::rigaMix2014, "Cylinder", 36, 2.8, 36400, 32700},
+        // fck 75: Rck 94 here, √94 × 57 = 552.6; the earlier's 90: 540.7; 75 + 8 = 83: 414.4.
+        {storage::rigaMix, "Cilindrici", 78, 2.8, 55200, 41400},
+        {edition2014::rigaMix2014, "Cylinder", 78, 2.8, 54000, 41400},
+    };
+    for (const Case& c : cases) {
+        for (storage::Scopo scopo : {storage::Scopo::salvataggio, storage::Scopo::stampa}) {
+            const bool earlier = c.record == edition2014::rigaMix2014;
+            SCOPED_TRACE(std::string(earlier ? "earlier " : "current ") + c.specimens + " " +
+                         std::to_string(c.rckFinale) + (scopo == storage::Scopo::stampa ? " printed" : " saved"));
+            DesignState state;
+            state.Cubici = c.specimens;
+            state.rckFinale = c.rckFinale;
+            state.rck28 = c.rckFinale;
+            state.kDelta = c.kDelta;
+            const db::Params row = c.record().valori(state, scopo, "A");
+            EXPECT_EQ(valore(row, "ModuloElasticoSec").toText(), std::to_string(c.secant));
+            EXPECT_EQ(valore(row, "ModuloEuro28g").toText(), std::to_string(c.at28));
+        }
+    }
+}
+
 TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
     using enum storage::Scopo;
     struct Case {

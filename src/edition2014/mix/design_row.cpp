@@ -1,9 +1,10 @@
 #include "edition2014/mix/design_row.h"
 
 #include "edition2014/mix/strength_classes.h"
-#include "platform/basic/text.h"
+#include "platform/basic/numbers.h"
 #include "rules/consistency_classes.h"
 #include "session/air_entrainment.h"
+#include "storage/elastic_moduli.h"
 
 namespace edition2014 {
 
@@ -11,26 +12,18 @@ namespace {
 
 using basic::Integer;
 using storage::Conversione;
-using storage::Lettura;
 using storage::Scrittura;
 using S = session::DesignState;
 
-const std::string kImpermeabile = "impermeabile secondo norma UNI EN 12390-8";
 const Conversione<bool, std::string> impermeabilita{
-    [](const bool& v, const Scrittura&) { return v ? kImpermeabile : "non richiesta"; },
-    [](bool& c, const Lettura& l) { c = l.testo() == kImpermeabile; },
+    [](const bool& v, const Scrittura&) { return v ? std::string(storage::kImpermeabile2014) : "non richiesta"; },
 };
 
-// The self-compacting class is written by its name, and comes back as its
-// number.
+// The self-compacting class is written by its name.
 const Conversione<Integer, std::string> classeSCC{
     [](const Integer& v, const Scrittura&) {
         return v >= rules::kClasseAutocompattante ? std::string(rules::kSiglaAutocompattante)
                                                   : rules::kSiglaConsistenza + std::to_string(v);
-    },
-    [](Integer& c, const Lettura& l) {
-        c = basic::trim(l.testo()) == rules::kSiglaAutocompattante ? rules::kClasseAutocompattante
-                                                                   : storage::classeDaTesto(l.testo());
     },
 };
 
@@ -61,6 +54,12 @@ const Conversione<Integer, long long> fckClasseCilindrica{
     },
 };
 
+// The secant modulus of a cylinder design from the cube strength this
+// edition's print row pairs with its fck.
+const Conversione<Integer, long long> moduloSecante{
+    [](const Integer&, const Scrittura& s) { return storage::moduloElasticoSecante(s.stato, rckDiClasse); },
+};
+
 // A standard of neither name is stored as its number.
 const Conversione<Integer, std::string> normaONumero{
     [](const Integer& v, const Scrittura&) -> std::string {
@@ -70,9 +69,8 @@ const Conversione<Integer, std::string> normaONumero{
     },
 };
 
-// The columns this edition writes otherwise than the current one, and
-// reads otherwise where a reading is given (one left out is the current
-// edition's).
+// The columns this edition writes otherwise than the current one. Each is
+// read as the current edition reads it, which reads the rows of both.
 std::vector<storage::ColonnaRiga> varianti() {
     return {
         storage::testo("impermeabilita", &S::Impermeabile, impermeabilita),
@@ -80,6 +78,7 @@ std::vector<storage::ColonnaRiga> varianti() {
         storage::testo("tipoAggregati", &S::Aggregato),  // as it stands, also when blank
         storage::testo("rckFinale", &S::rckFinale, rckNetta),
         storage::intero("fck", &S::rckFinale, fckClasseCilindrica),
+        storage::intero("ModuloElasticoSec", &S::rckFinale, moduloSecante),
         storage::testo("tipoNorma", &S::TipoNorma, normaONumero),
     };
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The earlier edition's design record: the current one without the sieve
-// series, 68 columns, the same in MIXFILE and stampa. It saves, prints and
-// reloads the earlier edition's designs.
+// series, 68 columns, the same in MIXFILE and stampa. It saves and prints
+// the earlier edition's designs, and reloads those of either edition.
 
 #include "storage/design_record.h"
 
