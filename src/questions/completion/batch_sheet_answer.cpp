@@ -79,8 +79,6 @@ void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, b
 
 }  // namespace
 
-void risposta29() { compilaDosaggi("Composizione con aggregati tal-quali  del Mix "); }
-
 void compilaDosaggi(std::string_view titoloTalQuali) {
     session::DesignState& s = session::designState();
     const session::SlotAggregati& slot = session::slotAggregati();

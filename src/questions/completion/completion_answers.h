@@ -32,10 +32,9 @@ void combinaAggregati();
 // combination sheet, 4 the moisture sheet. The menu is never stacked.
 void caso_28();
 // "29": the batch of the moisture sheet, corrected for the water the
-// aggregates hold, written into dosaggi and shown as the batch sheet.
-void risposta29();
-// The same batch under the given title for aggregates as they are (with
-// moisture typed); the editions space that title differently.
+// aggregates hold, written into dosaggi and shown as the batch sheet, under
+// the edition's title for aggregates as they are (with moisture typed): the
+// editions space that title differently.
 void compilaDosaggi(std::string_view titoloTalQuali);
 
 // The codes accepted so far in the current list, each followed by ";".
