@@ -8,12 +8,15 @@
 #include "grading/aggregate_limits.h"
 #include "grading/combination_sieves.h"
 #include "grading/whole_shares.h"
-#include "session/design_state.h"
-#include "session/session.h"
 
 namespace grading {
 
-SlotAggregati& slotAggregati() { return session::Session::current().parte<SlotAggregati>(); }
+using session::rigaAssorbimento;
+using session::rigaDMax;
+using session::rigaMassaVolumica;
+using session::rigaModuloFinezza;
+using session::SlotAggregati;
+using session::slotCombinato;
 
 db::Recordset leggiAggregato(db::Connection& connection, const std::string& codice) {
     db::Recordset rec = connection.query("SELECT * FROM aggregati WHERE codice=?", {codice});
@@ -44,9 +47,7 @@ std::string difettoInArchivio(const db::Recordset& record) {
     return "";
 }
 
-void caricaSlot(db::Connection& connection) {
-    SlotAggregati& slot = slotAggregati();
-    const int n = session::designState().numeroDiAggregati;
+void caricaSlot(db::Connection& connection, SlotAggregati& slot, int n) {
     for (int s = 0; s < n; ++s) {
         const std::string& codice = slot.codiciAggregati.at(static_cast<std::size_t>(s));
         const db::Recordset rec = leggiAggregato(connection, codice);
@@ -63,13 +64,11 @@ void caricaSlot(db::Connection& connection) {
     }
 }
 
-void ordinaVettori() {
-    SlotAggregati& slot = slotAggregati();
+void ordinaVettori(SlotAggregati& slot, int n) {
     auto& ordine = slot.ordineAggregati;
     const auto& v = slot.vetAggregati;
     for (int j = 0; j <= 6; ++j) ordine[static_cast<std::size_t>(j)] = slotCombinato;
 
-    const int n = session::designState().numeroDiAggregati;
     for (int i = 0; i < n; ++i) {
         // Slot i goes before the first entry that is empty or has a larger
         // Dmax or a larger fineness modulus.

@@ -5,12 +5,14 @@
 #include "grading/aggregate_slots.h"
 #include "grading/chart_rows.h"
 #include "grading/whole_shares.h"
-#include "session/connection.h"
-#include "session/design_state.h"
 
 namespace grading {
 
 namespace {
+
+using session::rigaMassaVolumica;
+using session::SlotAggregati;
+using session::slotCombinato;
 
 constexpr std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
@@ -64,8 +66,7 @@ basic::Integer costanteBolomey(basic::Integer slumpGet, const std::string& Aggre
     return naturale ? 12 : 14;
 }
 
-std::optional<CurvaIdeale> curvaDelDesign() {
-    const session::DesignState& state = session::designState();
+std::optional<CurvaIdeale> curvaDelDesign(const session::DesignState& state) {
     const double totale = static_cast<double>(state.qtCemento) + state.qtAggregato;
     const double C = state.dosaggioCemento && totale != 0 ? 100.0 * state.qtCemento / totale : 0;
     if (state.grafico == "Fuller") return CurvaIdeale{0, C, 1.0 / 2};
@@ -75,28 +76,26 @@ std::optional<CurvaIdeale> curvaDelDesign() {
     return std::nullopt;
 }
 
-void ricavaDatiFinali() {
-    SlotAggregati& slot = slotAggregati();
-    const int n = session::designState().numeroDiAggregati;
-    db::Connection& connection = session::cnn1();
-    caricaSlot(connection);
-    ordinaVettori();
+void ricavaDatiFinali(const session::DesignState& state, SlotAggregati& slot, db::Connection& connection) {
+    const int n = state.numeroDiAggregati;
+    caricaSlot(connection, slot, n);
+    ordinaVettori(slot, n);
 
     bool trovato = false;
     slot.passoCorrente = 1;
     slot.ultimoPasso = 1;
     slot.primoPasso = -1;
-    if (const std::optional<CurvaIdeale> curva = curvaDelDesign()) {
+    if (const std::optional<CurvaIdeale> curva = curvaDelDesign(state)) {
         for (int k = 1; k < n; ++k) {
             slot.passoCorrente = static_cast<basic::Integer>(k);
             const int fine = k == 1 ? slot.ordineAggregati[0] : slotCombinato;
-            vettoreCombinato(slot.ordineAggregati[u(k)], fine, *curva, trovato);
+            vettoreCombinato(slot, state.TipoVagli, slot.ordineAggregati[u(k)], fine, *curva, trovato);
         }
     }
 
     percentualiVolume(slot, n);
     percentualiPeso(slot, n);
-    scriviGrafico(connection, Combinazione::Automatica);
+    scriviGrafico(connection, state, slot, Combinazione::Automatica);
 }
 
 }  // namespace grading

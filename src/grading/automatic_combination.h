@@ -8,6 +8,9 @@
 
 #include "grading/combination_step.h"
 #include "platform/basic/numbers.h"
+#include "platform/db/connection.h"
+#include "session/aggregate_slots.h"
+#include "session/design_state.h"
 
 namespace grading {
 
@@ -15,11 +18,11 @@ namespace grading {
 basic::Integer costanteBolomey(basic::Integer slumpGet, const std::string& Aggregato);
 // The ideal curve the design asks for (grafico "Fuller", "Bolomey" or
 // "Cubica", exact text); none for any other text.
-std::optional<CurvaIdeale> curvaDelDesign();
+std::optional<CurvaIdeale> curvaDelDesign(const session::DesignState& state);
 
-// Runs the combination for the codes in codiciAggregati on the design
-// connection and rewrites table Grafico. The caller shows the chart next
-// (sheets::richiamaGrafico).
-void ricavaDatiFinali();
+// Runs the combination of the design's aggregates, the codes in
+// codiciAggregati, read on the connection, and rewrites its table
+// Grafico. The caller shows the chart next (sheets::richiamaGrafico).
+void ricavaDatiFinali(const session::DesignState& state, session::SlotAggregati& slot, db::Connection& connection);
 
 }  // namespace grading

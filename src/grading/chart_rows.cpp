@@ -7,7 +7,6 @@
 #include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
 #include "grading/sieve_series.h"
-#include "session/design_state.h"
 
 namespace grading {
 
@@ -74,31 +73,30 @@ std::string cifre(double intero) { return basic::numberText(intero); }
 
 class ScrittoreGrafico {
 public:
-    ScrittoreGrafico(db::Connection& connection, Combinazione combinazione)
-        : db_(connection), combinazione_(combinazione), nome_(session::designState().nomeFile) {}
+    ScrittoreGrafico(db::Connection& connection, const session::DesignState& state, const session::SlotAggregati& slot,
+                     Combinazione combinazione)
+        : db_(connection), state_(state), slot_(slot), combinazione_(combinazione), nome_(state.nomeFile) {}
 
     void scrivi() {
-        const session::DesignState& state = session::designState();
-        const SlotAggregati& slot = slotAggregati();
-        const int n = state.numeroDiAggregati;
+        const int n = state_.numeroDiAggregati;
 
         db_.execute("DELETE FROM Grafico WHERE diametro <> 0 or CodiceAggregato<>'' or  TitoloVagli<>'' OR "
                     "descrizione<>' '");
         db_.execute("INSERT INTO Grafico (Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,Peso) "
                     "VALUES (?,1,?,?,?,?)",
-                    {nome_, basic::numberText(state.ACRiferimento), cifre(state.qtAcqua) + " ", cifre(state.qtCemento),
-                     cifre(state.qtAggregato)});
+                    {nome_, basic::numberText(state_.ACRiferimento), cifre(state_.qtAcqua) + " ",
+                     cifre(state_.qtCemento), cifre(state_.qtAggregato)});
         descrizione(combinazione_ == Combinazione::Automatica ? "DETTAGLIO DEGLI AGGREGATI"
                                                               : "COMBINAZIONE DEGLI AGGREGATI");
         righeAggregato("Codice Aggregati", "% in volume", "% in peso", "Peso in ");
 
-        const std::array<basic::Integer, 8> masse = masseSSA(slot, n, state.qtAggregato);
+        const std::array<basic::Integer, 8> masse = masseSSA(slot_, n, state_.qtAggregato);
         for (int p = n - 1; p >= 0; --p) {
-            const auto s = u(slot.ordineAggregati[u(p)]);
-            righeAggregato(slot.codiciAggregati.at(s), cifre(slot.percVolume[s]), cifre(slot.percPeso[s]),
+            const auto s = u(slot_.ordineAggregati[u(p)]);
+            righeAggregato(slot_.codiciAggregati.at(s), cifre(slot_.percVolume[s]), cifre(slot_.percPeso[s]),
                            cifre(masse[s]));
         }
-        if (combinazione_ == Combinazione::Automatica && slot.primoPasso > 1) {
+        if (combinazione_ == Combinazione::Automatica && slot_.primoPasso > 1) {
             descrizione("");
             descrizione("Degli aggregati sono stati eliminati nella miscela");
             descrizione("Per utilizzare questi aggregati occore selezionare");
@@ -107,7 +105,7 @@ public:
         db_.execute("INSERT INTO Grafico (Nome,Ordine,TitoloIdeale,TitoloReale,TitoloScarto,TitoloVagli) "
                     "VALUES (?,3,'Ideale','Combinata','Scarto %','Vagli(mm)')",
                     {nome_});
-        righeVagli(state);
+        righeVagli();
     }
 
 private:
@@ -128,20 +126,20 @@ private:
     }
 
     double combinato(int s) const {
-        const int colonna = combinazione_ == Combinazione::Automatica ? slotCombinato : slotPersonale;
-        return 100 - slotAggregati().vetAggregati[u(s)][u(colonna)];
+        const int colonna = combinazione_ == Combinazione::Automatica ? session::slotCombinato : session::slotPersonale;
+        return 100 - slot_.vetAggregati[u(s)][u(colonna)];
     }
-    double ideale(int s) const { return slotAggregati().vetIdeale[u(s)]; }
+    double ideale(int s) const { return slot_.vetIdeale[u(s)]; }
 
     // Finest sieve first; above the design's maximum size both curves pass
     // 100. The extra points are drawn for the UNI EN series only.
-    void righeVagli(const session::DesignState& state) {
-        const bool puntiExtraSi = state.TipoVagli != serieASTM;
+    void righeVagli() {
+        const bool puntiExtraSi = state_.TipoVagli != serieASTM;
         for (int k = 0; k < numeroVagli; ++k) {
             const int s = numeroVagli - 1 - k;
-            const int m = dimensioniNum(state.dMax);
+            const int m = dimensioniNum(state_.dMax, state_.TipoVagli);
             const std::span<const PuntoExtra> punti = puntiExtraSi ? puntiExtra(s) : std::span<const PuntoExtra>{};
-            const double diametro = dimensioneVaglio(s);
+            const double diametro = dimensioneVaglio(s, state_.TipoVagli);
             if (s >= m) {
                 for (const PuntoExtra& p : punti)
                     punto(p.diametro, interpola(p.punto, combinato(s + 1), combinato(s)),
@@ -149,7 +147,7 @@ private:
                 db_.execute("INSERT INTO Grafico "
                             "(Nome,Ordine,diametro,Ideale,Reale,NomeGrafico,rigaVagli,RealeVero,IdealeVero) "
                             "VALUES (?,3,?,?,?,?,1,?,?)",
-                            {nome_, diametro, ideale(s), combinato(s), state.grafico, combinato(s), ideale(s)});
+                            {nome_, diametro, ideale(s), combinato(s), state_.grafico, combinato(s), ideale(s)});
             } else {
                 for (const PuntoExtra& p : punti) punto(p.diametro, 100, 100);
                 db_.execute("INSERT INTO Grafico (Nome,Ordine,diametro,Ideale,Reale) VALUES (?,3,?,100,100)",
@@ -159,15 +157,18 @@ private:
     }
 
     db::Connection& db_;
+    const session::DesignState& state_;
+    const session::SlotAggregati& slot_;
     Combinazione combinazione_;
     std::string nome_;
 };
 
 }  // namespace
 
-void scriviGrafico(db::Connection& connection, Combinazione combinazione) {
+void scriviGrafico(db::Connection& connection, const session::DesignState& stato, const session::SlotAggregati& slot,
+                   Combinazione combinazione) {
     db::Transaction transaction(connection);
-    ScrittoreGrafico(connection, combinazione).scrivi();
+    ScrittoreGrafico(connection, stato, slot, combinazione).scrivi();
     transaction.commit();
 }
 

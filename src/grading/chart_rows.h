@@ -5,6 +5,8 @@
 // sieves. The table holds one chart at a time.
 
 #include "platform/db/connection.h"
+#include "session/aggregate_slots.h"
+#include "session/design_state.h"
 
 namespace grading {
 
@@ -14,7 +16,8 @@ enum class Combinazione {
 };
 
 // Replaces every row of Grafico by the chart of the design's current
-// combination, in one transaction.
-void scriviGrafico(db::Connection& connection, Combinazione combinazione);
+// combination in the slots, in one transaction.
+void scriviGrafico(db::Connection& connection, const session::DesignState& stato, const session::SlotAggregati& slot,
+                   Combinazione combinazione);
 
 }  // namespace grading

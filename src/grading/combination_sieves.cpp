@@ -3,7 +3,6 @@
 #include <array>
 
 #include "grading/sieve_series.h"
-#include "session/design_state.h"
 
 namespace grading {
 
@@ -33,9 +32,6 @@ basic::Integer dimensioniNum(double dime, basic::Integer tipoVagli) {
         if (dimensioneVaglio(i, tipoVagli) == dime) return static_cast<basic::Integer>(i);
     return 0;
 }
-
-double dimensioneVaglio(int indice) { return dimensioneVaglio(indice, session::designState().TipoVagli); }
-basic::Integer dimensioniNum(double dime) { return dimensioniNum(dime, session::designState().TipoVagli); }
 
 std::string colonnaVaglio(int indice) { return colonna('c', rigaASTM(indice)); }
 

@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
-#include "session/design_state.h"
 
 namespace grading {
 
 namespace {
+
+using session::rigaDMax;
+using session::rigaMassaVolumica;
+using session::rigaModuloFinezza;
+using session::SlotAggregati;
+using session::slotCombinato;
 
 constexpr std::size_t u(int i) { return static_cast<std::size_t>(i); }
 
@@ -31,8 +35,8 @@ double passanteIdeale(double d, double D, const CurvaIdeale& c) {
     return std::max(p, 0.0);
 }
 
-void vettoreCombinato(int vetGhiaia, int vetSabbia, const CurvaIdeale& curva, bool& Trovato) {
-    SlotAggregati& slot = slotAggregati();
+void vettoreCombinato(SlotAggregati& slot, basic::Integer tipoVagli, int vetGhiaia, int vetSabbia,
+                      const CurvaIdeale& curva, bool& Trovato) {
     auto& v = slot.vetAggregati;
     const int g = vetGhiaia;
     const int f = vetSabbia;
@@ -44,7 +48,6 @@ void vettoreCombinato(int vetGhiaia, int vetSabbia, const CurvaIdeale& curva, bo
     if (!(D > 0)) throw basic::RuntimeError("diametro massimo nullo dell'aggregato " + slot.codiciAggregati.at(u(g)));
     if (!(curva.CbP < 100)) throw basic::RuntimeError("dosaggio degli aggregati nullo");
 
-    const basic::Integer tipoVagli = session::designState().TipoVagli;
     const int a = dimensioniNum(D, tipoVagli);
 
     double F = 0;

@@ -5,6 +5,7 @@
 // combined slot (column 6), which is the fine member of the next step.
 
 #include "platform/basic/numbers.h"
+#include "session/aggregate_slots.h"
 
 namespace grading {
 
@@ -19,9 +20,11 @@ struct CurvaIdeale {
 // Ideal passing % at size d for maximum size D.
 double passanteIdeale(double d, double D, const CurvaIdeale& curva);
 
-// The step passoCorrente of the run: vetGhiaia the coarse slot, vetSabbia
-// the fine one (6 from step 2 on). Writes vetIdeale, the shares, column 6,
-// ultimoPasso and primoPasso; Trovato turns true at the first combination.
-void vettoreCombinato(int vetGhiaia, int vetSabbia, const CurvaIdeale& curva, bool& Trovato);
+// The step passoCorrente of the run on the sieves of the series tipoVagli:
+// vetGhiaia the coarse slot, vetSabbia the fine one (6 from step 2 on).
+// Writes vetIdeale, the shares, column 6, ultimoPasso and primoPasso;
+// Trovato turns true at the first combination.
+void vettoreCombinato(session::SlotAggregati& slot, basic::Integer tipoVagli, int vetGhiaia, int vetSabbia,
+                      const CurvaIdeale& curva, bool& Trovato);
 
 }  // namespace grading

@@ -6,8 +6,6 @@
 
 #include "grading/aggregate_slots.h"
 #include "platform/forms/application.h"
-#include "session/connection.h"
-#include "session/design_state.h"
 
 namespace grading {
 
@@ -22,18 +20,18 @@ RigaScheda rigaScheda(forms::Window& scheda, const FamiglieScheda& famiglie, int
             &scheda.control("lblUmiditaMod" + n),   &scheda.control(famiglie.casella + n)};
 }
 
-void riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna) {
-    session::DesignState& state = session::designState();
-    const SlotAggregati& slot = slotAggregati();
+basic::Integer riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna,
+                            const session::DesignState& state, const session::SlotAggregati& slot,
+                            db::Connection& connection) {
     const int n = state.numeroDiAggregati;
     std::vector<db::Recordset> record;
     record.reserve(u(std::max(n, 0)));
     for (int r = 0; r < n; ++r)
-        record.push_back(leggiAggregato(session::cnn1(), slot.codiciAggregati.at(u(slot.ordineAggregati.at(u(r))))));
+        record.push_back(leggiAggregato(connection, slot.codiciAggregati.at(u(slot.ordineAggregati.at(u(r))))));
 
     forms::Window& scheda = forms::form(nomeScheda);
     scheda.show();
-    state.qtAggregatoUmiditaTot = 0;
+    basic::Integer totale = 0;
     scheda.control("lblQtAcqua").caption = std::to_string(state.qtAcqua);
     scheda.control("lblQtCemento").caption = std::to_string(state.qtCemento);
     for (const char* nome : {"lblQtAcqua", "lblQtCemento"}) scheda.control(nome).visible = true;
@@ -48,14 +46,15 @@ void riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie,
         riga.nome->caption = rec["NomeAggregato"].toText();
         riga.massa->caption = std::to_string(massa);
         riga.colonna->caption = colonna(rec, s);
-        state.qtAggregatoUmiditaTot = basic::toInteger(static_cast<long long>(state.qtAggregatoUmiditaTot) + massa);
+        totale = basic::toInteger(static_cast<long long>(totale) + massa);
         for (forms::Control* c : {riga.codice, riga.nome, riga.massa, riga.colonna, riga.unita, riga.casella})
             c->visible = true;
     }
-    forms::Control& totale = scheda.control("lblqtAggregatoTot");
-    totale.caption = std::to_string(state.qtAggregatoUmiditaTot);
-    totale.visible = true;
+    forms::Control& casellaTotale = scheda.control("lblqtAggregatoTot");
+    casellaTotale.caption = std::to_string(totale);
+    casellaTotale.visible = true;
     scheda.control("lbldeQtAgg").visible = true;
+    return totale;
 }
 
 }  // namespace grading

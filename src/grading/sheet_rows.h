@@ -7,9 +7,11 @@
 #include <functional>
 #include <string>
 
-#include "platform/db/recordset.h"
-
+#include "platform/basic/numbers.h"
+#include "platform/db/connection.h"
 #include "platform/forms/window.h"
+#include "session/aggregate_slots.h"
+#include "session/design_state.h"
 
 namespace grading {
 
@@ -33,11 +35,14 @@ inline constexpr int righeScheda = 6;
 
 RigaScheda rigaScheda(forms::Window& scheda, const FamiglieScheda& famiglie, int riga);
 
-// Shows the sheet and fills it for the design's aggregates; the fourth
-// column of row r shows colonna(record, slot). Every record is read before
-// anything is shown, so a code gone from the archive leaves no half-filled
-// sheet. Sets qtAggregatoUmiditaTot to the sum of the shown masses.
+// Shows the sheet and fills it for the design's aggregates, their records
+// read on the connection; the fourth column of row r shows colonna(record,
+// slot). Every record is read before anything is shown, so a code gone
+// from the archive leaves no half-filled sheet. Returns the sum of the
+// shown masses (the design's qtAggregatoUmiditaTot).
 using ColonnaScheda = std::function<std::string(const db::Recordset& record, std::size_t slot)>;
-void riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna);
+basic::Integer riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna,
+                            const session::DesignState& state, const session::SlotAggregati& slot,
+                            db::Connection& connection);
 
 }  // namespace grading

@@ -5,8 +5,6 @@
 
 #include "platform/basic/text.h"
 #include "rules/reference_lookup.h"
-#include "session/connection.h"
-#include "session/design_state.h"
 
 namespace rules {
 
@@ -34,33 +32,35 @@ std::vector<std::string> classiDellaClasse(const std::string& classe) {
 
 }  // namespace
 
-void CopriferroDaClasse(const std::string& ClasseEsp, basic::Integer Tpo, Avvisi& avvisi) {
-    if (!ClasseEsp.empty()) copriferroTabellato(ClasseEsp, Tpo, avvisi);
+std::optional<basic::Integer> CopriferroDaClasse(const TabelleRiferimento& tabelle, const std::string& ClasseEsp,
+                                                 basic::Integer Tpo, Avvisi& avvisi) {
+    if (ClasseEsp.empty()) return std::nullopt;
+    return copriferroTabellato(tabelle, ClasseEsp, Tpo, avvisi);
 }
 
-void copriferroTabellato(const std::string& ClasseEsp, basic::Integer Tpo, Avvisi& avvisi) {
-    db::Recordset rs = session::cnn1().query("SELECT * FROM ClasEspCopriferro WHERE ClassEsp = ?", {ClasseEsp});
+std::optional<basic::Integer> copriferroTabellato(const TabelleRiferimento& tabelle, const std::string& ClasseEsp,
+                                                  basic::Integer Tpo, Avvisi& avvisi) {
+    db::Recordset rs = tabelle.clasEspCopriferro(ClasseEsp);
     if (rs.eof()) {
         avvisi.emplace_back("Si è verificato un errore sull'estrazione del copriferro relativo alla classe di "
                             "esposizione selezionata");
-        return;
+        return std::nullopt;
     }
     if (Tpo != 1 && Tpo != 2) {
         avvisi.emplace_back("Errore nell'inserimento della tipologia di truttura per la estrazione del copriferro");
-        return;
+        return std::nullopt;
     }
     const std::string campo = Tpo == 1 ? "ca" : "cap";
-    double copriferro = numero(rs, campo, {"ClasEspCopriferro", "ClassEsp " + ClasseEsp});
-    session::DesignState& s = session::designState();
-    s.dimeCopriferro = std::max(s.dimeCopriferro, basic::toInteger(copriferro));
+    return basic::toInteger(numero(rs, campo, {"ClasEspCopriferro", "ClassEsp " + ClasseEsp}));
 }
 
-Avvisi calcolaCopriferro(basic::Integer tipStr) {
-    Avvisi avvisi;
-    for (const std::string& classe : classiDellaClasse(session::designState().classeEsposizione)) {
-        CopriferroDaClasse(classe, tipStr, avvisi);
+Copriferro calcolaCopriferro(const TabelleRiferimento& tabelle, const session::DesignState& s, basic::Integer tipStr) {
+    Copriferro copriferro{s.dimeCopriferro, {}};
+    for (const std::string& classe : classiDellaClasse(s.classeEsposizione)) {
+        if (const auto c = CopriferroDaClasse(tabelle, classe, tipStr, copriferro.avvisi))
+            copriferro.dimeCopriferro = std::max(copriferro.dimeCopriferro, *c);
     }
-    return avvisi;
+    return copriferro;
 }
 
 }  // namespace rules

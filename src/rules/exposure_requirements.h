@@ -3,14 +3,38 @@
 // strength, its water/cement limit on the curve of the design, and the two
 // limits that depend on entrained air.
 
+#include <optional>
+
+#include "platform/basic/numbers.h"
+#include "rules/reference_lookup.h"
+#include "session/design_state.h"
+
 namespace rules {
 
-// rckCE, accValCE and valClasseEsposizione from the class, then the
-// edition's RipristinaAcRckSel, whose steam limit it returns.
-double calcolaDatiClasseEsp();
-// ACRcksel and ACRiferimentoVap recomputed for the present air reduction.
-// Returns the steam limit restored: below 2 a limit to show, 0 none, after
-// which both steam limits (ACRiferimentoVap and rapACScassero) hold 2.
-double RipristinaAcRckSel();
+// What the exposure class requires of the design.
+struct DatiClasse {
+    basic::Integer rckCE = 0;            // the class's minimum cube strength
+    basic::Integer valClasseEspRck = 0;  // that strength raised for entrained air
+    double accValCE = 0;                 // the class's limit as it stood before
+    double valClasseEsposizione = 2;     // the limit on the design's curve, never above it
+};
+DatiClasse calcolaDatiClasseEsp(const TabelleRiferimento& tabelle, const session::DesignState& stato);
+
+// The limits restored after the exposure class (RipristinaAcRckSel):
+// ACRcksel and ACRiferimentoVap for the present air reduction.
+struct LimitiRipristinati {
+    double ACRcksel = 2;
+    double ACRiferimentoVap = 2;
+    // The steam limit restored: below 2 a limit to show, 0 none, after
+    // which both steam limits hold 2 (rapACScassero as well).
+    double limiteVapore = 0;
+    std::optional<double> rapACScassero;
+};
+LimitiRipristinati RipristinaAcRckSel(const TabelleRiferimento& tabelle, const session::DesignState& stato);
+// An edition's way of restoring the limits (RipristinaAcRckSel in this one).
+using Ripristino = LimitiRipristinati (*)(const TabelleRiferimento& tabelle, const session::DesignState& stato);
+// The limits restored from the strength limit and the steam limit worked
+// out, whichever edition's way.
+LimitiRipristinati limitiRipristinati(double ACRcksel, double ACRiferimentoVap);
 
 }  // namespace rules

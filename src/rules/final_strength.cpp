@@ -4,44 +4,50 @@
 #include <optional>
 
 #include "platform/basic/text.h"
-#include "rules/edition_rules.h"
-#include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "session/connection.h"
 
 namespace rules {
 
-void rckFinaleDallaCurva(VarianteFinale variante) {
-    session::DesignState& s = session::designState();
-    if (!variante.curvaSoloConAriaOFumo || s.additivoAerante || s.CenereOFumo == 4) {
-        Curva curva = scegliCurva(s);
-        Chiave chiave = chiaveCurva(curva.deCemento, curva.ccCemento, 28, "coAcquaCemento >= ", s.ACRiferimento);
-        db::Recordset rs = primaRiga(session::cnn1(),
-                                     "SELECT * FROM tpCemento WHERE deCemento = ? And ccCemento = ? "
-                                     "And ggStagionatura = 28 And coAcquaCemento >= ? ORDER BY coAcquaCemento",
-                                     {curva.deCemento, curva.ccCemento, s.ACRiferimento}, chiave);
-        double v = numero(rs, "varck", chiave);
-        double fattore = s.CenereOFumo == 4 ? kFattoreFumo : 1;
-        if (s.additivoAerante) {
-            double ridotta = v * fattore * (100 - s.valRiduzioneAerante) / 100;
-            s.rckFinale = variante.ariaArrotondata ? intM(ridotta) : basic::toInteger(tronca(ridotta));
-        } else {
-            s.rckFinale = intM(v * fattore);
-        }
-    }
-    if (variante.sovrappiuFumo && s.CenereOFumo == 4) s.rckFinale = intM(s.rckFinale + kFattoreFumo);
+basic::Integer resistenzaDellaCurva(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac,
+                                    double (*taglioAria)(double)) {
+    Curva curva = scegliCurva(s);
+    Chiave chiave = chiaveCurva(curva.deCemento, curva.ccCemento, 28, "coAcquaCemento >= ", ac);
+    db::Recordset rs = primaRiga(tabelle.tpCementoDalRapporto(curva.deCemento, curva.ccCemento, 28, ac), chiave);
+    double v = numero(rs, "varck", chiave);
+    double fattore = s.CenereOFumo == 4 ? kFattoreFumo : 1;
+    if (s.additivoAerante) return basic::toInteger(taglioAria(v * fattore * (100 - s.valRiduzioneAerante) / 100));
+    return intM(v * fattore);
+}
+
+basic::Integer rckFinaleRichiesto(const session::DesignState& s, double ac, basic::Integer rck) {
     basic::Integer richiesta = intM(s.rckSel + s.kDelta);
-    s.rckFinale = std::max(s.rckFinale, richiesta);
-    if (s.ACRcksel != s.ACRiferimento) return;
-    if (session::provini(s) == session::Provini::cubi) {
-        s.rckFinale = richiesta;
-    } else if (variante.cilindroDaClasse) {
-        s.rckFinale = intM(ConvRFck(s.rckSel, 2) + s.kDelta / kFattoreCilindroCubo);
-    } else {
-        s.rckFinale = intM(richiesta / kFattoreCilindroCubo);
-    }
+    if (s.ACRcksel != ac) return std::max(rck, richiesta);
+    if (session::provini(s) == session::Provini::cubi) return richiesta;
+    return intM(richiesta / kFattoreCilindroCubo);
+}
+
+basic::Integer rckFinaleDallaCurva(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac,
+                                   double (*taglioAria)(double)) {
+    return rckFinaleRichiesto(s, ac, resistenzaDellaCurva(tabelle, s, ac, taglioAria));
+}
+
+basic::Integer rckCuboDellaClasse(const session::DesignState& s, double ac, basic::Integer rck,
+                                  double (*convRFck)(double valore, basic::Integer tipo)) {
+    if (s.ACRcksel != ac || session::provini(s) == session::Provini::cubi) return rck;
+    return intM(convRFck(s.rckSel, 2) + s.kDelta / kFattoreCilindroCubo);
+}
+
+basic::Integer rckFinaleVaporeDallaCurva(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
+    basic::Integer rck = resistenzaDellaCurva(tabelle, s, ac, tronca);
+    if (s.CenereOFumo == 4) rck = intM(rck + kFattoreFumo);
+    return rckFinaleRichiesto(s, ac, rck);
+}
+
+DatiFinali calcolaRckFinale(const TabelleRiferimento& tabelle, const session::DesignState& s,
+                            Correzione correggiDatiFinali) {
+    const double ac = calcolaAc(s);
+    return correggiDatiFinali(tabelle, s, {rckFinaleVaporeDallaCurva(tabelle, s, ac), ac});
 }
 
 namespace {
@@ -49,12 +55,10 @@ namespace {
 // The mean strength of the curve of the design at the ratio (its first
 // point at or above it), as a cube strength lowered for entrained air and
 // counted 1.3 times for silica fume with 52.5 R; none without a point.
-std::optional<double> resistenzaAlRapporto(const session::DesignState& s, double ac) {
+std::optional<double> resistenzaAlRapporto(const TabelleRiferimento& tabelle, const session::DesignState& s,
+                                           double ac) {
     const Curva curva = scegliCurva(s);
-    const db::Recordset rs = session::cnn1().query(
-        "SELECT varck FROM tpCemento WHERE deCemento = ? And ccCemento = ? And ggStagionatura = 28 "
-        "And coAcquaCemento >= ? ORDER BY coAcquaCemento",
-        {curva.deCemento, curva.ccCemento, ac});
+    const db::Recordset rs = tabelle.tpCementoDalRapporto(curva.deCemento, curva.ccCemento, 28, ac);
     if (rs.eof() || rs["varck"].isNull()) return std::nullopt;
     const double aria = s.additivoAerante ? (100 - s.valRiduzioneAerante) / 100.0 : 1;
     return rs["varck"].toDouble() * curva.fattore * aria;
@@ -65,24 +69,23 @@ constexpr double kArrotondamentiRicerca = 1;
 
 }  // namespace
 
-void classeRaggiunta() {
-    session::DesignState& s = session::designState();
-    const std::optional<double> curva = resistenzaAlRapporto(s, s.ACRiferimento);
-    if (!curva) return;
-    const RegoleEdizione& regole = regoleEdizione();
+basic::Integer classeRaggiunta(const TabelleRiferimento& tabelle, const session::DesignState& s, DatiFinali dati,
+                               const ClassiEdizione& classi) {
+    const std::optional<double> curva = resistenzaAlRapporto(tabelle, s, dati.ACRiferimento);
+    if (!curva) return dati.rckFinale;
     const bool cubi = session::provini(s) == session::Provini::cubi;
     const basic::Integer margine = intM(s.kDelta);
     // The strength of a cube class in the design's figures.
-    auto resistenza = [&](double cubo) { return cubi ? cubo : regole.convRFck(cubo, 1); };
+    auto resistenza = [&](double cubo) { return cubi ? cubo : classi.convRFck(cubo, 1); };
     auto raggiunta = [&](double cubo) {
         const double media = cubi ? *curva : *curva * kFattoreCilindroCubo;
         return resistenza(cubo) + s.kDelta <= media + kArrotondamentiRicerca;
     };
-    const double certificata = s.rckFinale - margine;
-    const double cubo = cubi ? certificata : regole.convRFck(certificata, 2);
-    if (cubo == 0 || raggiunta(cubo)) return;
+    const double certificata = dati.rckFinale - margine;
+    const double cubo = cubi ? certificata : classi.convRFck(certificata, 2);
+    if (cubo == 0 || raggiunta(cubo)) return dati.rckFinale;
     // Down the list to the first class the curve reaches, or to its lowest.
-    const char* lista = regole.listaClassi(s.TipoNorma, false);
+    const char* lista = classi.listaClassi(s.TipoNorma, false);
     const basic::Integer giu = 0;
     basic::Integer classe = basic::toInteger(cubo);
     for (;;) {
@@ -91,34 +94,28 @@ void classeRaggiunta() {
         classe = sotto;
         if (resistenza(classe) != 0 && raggiunta(classe)) break;
     }
-    s.rckFinale = basic::toInteger(static_cast<long long>(resistenza(classe)) + margine);
+    return basic::toInteger(static_cast<long long>(resistenza(classe)) + margine);
 }
 
-void calcolaRckFinale() { calcolaRckFinaleCon(CorreggiDatiFinali); }
-
-void calcolaRckFinaleCon(Correzione correggiDatiFinali) {
-    calcolaAc();
-    rckFinaleDallaCurva(true);
-    correggiDatiFinali();
-}
-
-void limiteFlessione(double richiesta) {
-    session::DesignState& s = session::designState();
-    s.rckFlessioneSel = richiesta;
-    double quadrato = s.rckFlessioneSel * s.rckFlessioneSel / (s.Kf * s.Kf);
-    s.rckrif = intM(quadrato);
+LimiteFlessione limiteFlessione(const TabelleRiferimento& tabelle, const session::DesignState& s, double richiesta) {
+    LimiteFlessione limite;
+    limite.rckFlessioneSel = richiesta;
+    double quadrato = richiesta * richiesta / (s.Kf * s.Kf);
+    limite.rckrif = intM(quadrato);
     double x = arrotonda(perAria(quadrato, s.valRiduzioneAerante));
-    s.ACRiferimentoPrec = s.ACRiferimento;
-    s.ACFlesTraz = acFlesTraz(x);
-    s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
+    limite.ACRiferimentoPrec = s.ACRiferimento;
+    limite.ACFlesTraz = acFlesTraz(tabelle, s, x, limite.rckrif);
+    limite.ACRiferimento = std::min(s.ACRiferimento, limite.ACFlesTraz);
+    return limite;
 }
 
-void rckFinaleFlessioneVapore(Correzione correggiDatiFinali) {
-    calcolaRckFinaleCon(correggiDatiFinali);
-    session::DesignState& s = session::designState();
-    if (s.ACRiferimento != s.ACRcksel && s.accValCE != s.valClasseEsposizione &&
-        s.ACRiferimento == s.valClasseEsposizione)
-        s.rckFinale = session::provini(s) == session::Provini::cubi ? s.rckCE : intM(fckDiClasse(s.rckCE));
+DatiFinali rckFinaleFlessioneVapore(const TabelleRiferimento& tabelle, const session::DesignState& s,
+                                    Correzione correggiDatiFinali) {
+    DatiFinali dati = calcolaRckFinale(tabelle, s, correggiDatiFinali);
+    if (dati.ACRiferimento != s.ACRcksel && s.accValCE != s.valClasseEsposizione &&
+        dati.ACRiferimento == s.valClasseEsposizione)
+        dati.rckFinale = session::provini(s) == session::Provini::cubi ? s.rckCE : intM(fckDiClasse(s.rckCE));
+    return dati;
 }
 
 }  // namespace rules

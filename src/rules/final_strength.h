@@ -2,37 +2,45 @@
 // The final strength of a design read off the curve of the design at the
 // governing ratio, and the two answers that settle it before the mix:
 // no flexural requirement under steam curing, and the flexural strength.
-// The rules write the design state only; the answers show the results.
+// The rules return what they work out; the answers keep it and show it.
+
+#include "platform/basic/numbers.h"
+#include "rules/reference_lookup.h"
+#include "rules/strength_classes.h"
+#include "session/design_state.h"
 
 namespace rules {
 
-// Where the answers that settle the final strength differ from one another.
-struct VarianteFinale {
-    bool sovrappiuFumo = false;          // silica fume with 52.5 R: 1.3 more on top
-    bool ariaArrotondata = false;        // with entrained air the strength is rounded, not cut
-    bool cilindroDaClasse = false;       // cylinders governed by rckSel: its cube class + kDelta / 0.8
-    bool curvaSoloConAriaOFumo = false;  // the curve counts only with entrained air or silica fume
-                                         // with 52.5 R; otherwise rckFinale keeps its value
-};
-
-// rckFinale = the curve's strength at the governing ratio (lowered for air,
-// times 1.3 for silica fume with 52.5 R), never below rckSel + kDelta;
-// exactly that when the required strength governs. Reads the design
-// connection.
-void rckFinaleDallaCurva(VarianteFinale variante);
-inline void rckFinaleDallaCurva(bool conSovrappiuFumo) {
-    rckFinaleDallaCurva(VarianteFinale{.sovrappiuFumo = conSovrappiuFumo});
-}
-
-// The edition's rounding of the final strength to a class
-// (CorreggiDatiFinali in this edition).
-using Correzione = void (*)();
+// The strength of the curve of the design at the ratio ac (its first point
+// at or above it), counted 1.3 times for silica fume with 52.5 R, as a
+// whole number; with entrained air it is first lowered by the design's
+// loss and then taken whole by taglioAria (tronca or arrotonda). A ratio
+// beyond the curve is missing data.
+basic::Integer resistenzaDellaCurva(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac,
+                                    double (*taglioAria)(double));
+// The final strength for the strength rck the mix reaches at the governing
+// ratio ac: never below rckSel + kDelta, and exactly that when the
+// required strength governs (ACRcksel = ac; for cylinders its cube figure,
+// that strength / 0.8).
+basic::Integer rckFinaleRichiesto(const session::DesignState& stato, double ac, basic::Integer rck);
+// The two in turn: the final strength from the curve at the ratio ac.
+basic::Integer rckFinaleDallaCurva(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac,
+                                   double (*taglioAria)(double));
+// The final strength rck where the required strength governs a cylinder
+// design at the ratio ac (ACRcksel = ac): the cube class of its fck (by the
+// edition's pairs convRFck) plus the margin in cube terms; rck otherwise.
+basic::Integer rckCuboDellaClasse(const session::DesignState& stato, double ac, basic::Integer rck,
+                                  double (*convRFck)(double valore, basic::Integer tipo));
+// The same under steam curing: the strength lowered for air is cut, and
+// with silica fume and 52.5 R the curve's strength takes 1.3 more on top.
+basic::Integer rckFinaleVaporeDallaCurva(const TabelleRiferimento& tabelle, const session::DesignState& stato,
+                                         double ac);
 
 // The final strength under steam curing: the governing ratio of every
-// limit, the curve's strength there and its class by the edition's
-// rounding.
-void calcolaRckFinale();
-void calcolaRckFinaleCon(Correzione correggiDatiFinali);
+// limit, the final strength from the curve there and its class by the
+// edition's rounding.
+DatiFinali calcolaRckFinale(const TabelleRiferimento& tabelle, const session::DesignState& stato,
+                            Correzione correggiDatiFinali);
 
 // The class the finished design is certified never lies above the class
 // its mix reaches: where the strength of the class in rckFinale plus the
@@ -41,15 +49,25 @@ void calcolaRckFinaleCon(Correzione correggiDatiFinali);
 // the look-ups' roundings (1 N/mm²), rckFinale takes the highest class of
 // the edition's list the curve reaches there. A requirement or a rounded
 // class above the top of the curve is thus not certified; the ratio stays.
-void classeRaggiunta();
+// Returns the final strength certified.
+basic::Integer classeRaggiunta(const TabelleRiferimento& tabelle, const session::DesignState& stato, DatiFinali dati,
+                               const ClassiEdizione& classi);
 
-// The flexural strength required, in N/mm²: rckFlessioneSel, rckrif, the
+// The flexural strength required, in N/mm², and what it sets: rckrif, the
 // limit (a/c)4 and the governing ratio lowered to it.
-void limiteFlessione(double richiesta);
+struct LimiteFlessione {
+    double rckFlessioneSel = 0;
+    basic::Integer rckrif = 0;
+    double ACFlesTraz = 2;
+    double ACRiferimentoPrec = 0;  // the governing ratio before the limit
+    double ACRiferimento = 2;
+};
+LimiteFlessione limiteFlessione(const TabelleRiferimento& tabelle, const session::DesignState& stato, double richiesta);
 // The final strength after the flexural limit under steam curing, as
-// calcolaRckFinaleCon; where neither the required strength nor the class's
+// calcolaRckFinale; where neither the required strength nor the class's
 // own ratio settled it and the class's ratio governs, the class's minimum
 // strength (for cylinders the cylinder strength of its class).
-void rckFinaleFlessioneVapore(Correzione correggiDatiFinali);
+DatiFinali rckFinaleFlessioneVapore(const TabelleRiferimento& tabelle, const session::DesignState& stato,
+                                    Correzione correggiDatiFinali);
 
 }  // namespace rules

@@ -3,82 +3,81 @@
 #include <cmath>
 
 #include "rules/final_strength.h"
-#include "rules/mix_quantities.h"
-#include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
-#include "session/connection.h"
 
 namespace rules {
 
 namespace {
 
-using session::DesignState;
-
-void sviluppoAllaTemperatura(const std::string& banda, basic::Integer* percentuali[4]) {
+SviluppoBanda sviluppoAllaTemperatura(const TabelleRiferimento& tabelle, const std::string& banda) {
     Chiave chiave{"tempScassero", "Temp " + banda};
-    db::Recordset rs = primaRiga(session::cnn1(), "SELECT * From tempScassero WHERE Temp = ?", {banda}, chiave);
-    const char* campi[] = {"gg1", "gg3", "gg7", "gg28"};
-    for (int i = 0; i < 4; ++i) *percentuali[i] = intM(numero(rs, campi[i], chiave));
+    db::Recordset rs = primaRiga(tabelle.tempScassero(banda), chiave);
+    auto percentuale = [&](const char* campo) { return intM(numero(rs, campo, chiave)); };
+    SviluppoBanda sviluppo;
+    sviluppo.gg1 = percentuale("gg1");
+    sviluppo.gg3 = percentuale("gg3");
+    sviluppo.gg7 = percentuale("gg7");
+    sviluppo.gg28 = percentuale("gg28");
+    return sviluppo;
 }
 
 }  // namespace
 
-void resistenzeIniziali(DesignState& s) {
+ResistenzeIniziali resistenzeIniziali(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
     Curva curva = scegliCurva(s);
-    basic::Integer* resistenze[] = {&s.rck1, &s.rck3, &s.rck7};
-    const basic::Integer giorni[] = {1, 3, 7};
-    for (int i = 0; i < 3; ++i) {
-        double r = calcolaRckDaAC(s.ACRiferimento, kCementoGenerico, curva.ccCemento, 0, giorni[i]);
-        *resistenze[i] = intM(r * curva.fattore);
-    }
+    const auto aria = perditaAria(s);
+    auto resistenza = [&](basic::Integer giorni) {
+        return intM(calcolaRckDaAC(tabelle, ac, kCementoGenerico, curva.ccCemento, 0, giorni, aria) * curva.fattore);
+    };
+    ResistenzeIniziali r;
+    r.rck1 = resistenza(1);
+    r.rck3 = resistenza(3);
+    r.rck7 = resistenza(7);
+    return r;
 }
 
-void sviluppoTemperature(DesignState& s) {
-    basic::Integer* a5[] = {&s.modTemp1gg5, &s.modTemp3gg5, &s.modTemp7gg5, &s.modTemp28gg5};
-    sviluppoAllaTemperatura("5-9", a5);
-    basic::Integer* a35[] = {&s.modTemp1gg35, &s.modTemp3gg35, &s.modTemp7gg35, &s.modTemp28gg35};
-    sviluppoAllaTemperatura("31-37", a35);
+SviluppoTemperature sviluppoTemperature(const TabelleRiferimento& tabelle) {
+    return {sviluppoAllaTemperatura(tabelle, "5-9"), sviluppoAllaTemperatura(tabelle, "31-37")};
 }
 
-void resistenzeFlessioneTrazione(session::DesignState& s) {
-    if (s.Aggregato == "Naturale") s.Kf = kKfNaturale;
-    else if (s.Aggregato == "Frantumato") s.Kf = kKfFrantumato;
-    double r = session::provini(s) == session::Provini::cubi ? s.rckFinale : s.rckFinale / kFattoreCilindroCubo;
+ResistenzeFlessione resistenzeFlessioneTrazione(const session::DesignState& s, basic::Integer rckFinale) {
+    ResistenzeFlessione f;
+    f.Kf = s.Aggregato == "Naturale" ? kKfNaturale : s.Aggregato == "Frantumato" ? kKfFrantumato : s.Kf;
+    double r = session::provini(s) == session::Provini::cubi ? rckFinale : rckFinale / kFattoreCilindroCubo;
     double radice = s.additivoAerante ? std::sqrt(r * (100 - s.valRiduzioneAerante) / 100) : std::sqrt(r);
-    s.rckFlessioneFinale = tronca(radice * s.Kf * 100) / 100;
-    s.kt = coefficienteKt(r);
-    s.rckTrazioneFinale = tronca(radice * s.Kf * s.kt * 100) / 100;
+    f.rckFlessioneFinale = tronca(radice * f.Kf * 100) / 100;
+    f.kt = coefficienteKt(r);
+    f.rckTrazioneFinale = tronca(radice * f.Kf * f.kt * 100) / 100;
+    return f;
 }
 
-void calcolaRitiro(session::DesignState& s) {
-    if (s.qtCemento <= 0) return;
-    double q = static_cast<double>(s.qtAggregato) / s.qtCemento;
+std::optional<basic::Integer> calcolaRitiro(const TabelleRiferimento& tabelle, const Quantita& quantita, double ac) {
+    if (quantita.qtCemento <= 0) return std::nullopt;
+    double q = static_cast<double>(quantita.qtAggregato) / quantita.qtCemento;
     double n = tronca(q);
-    if (n < 3 || n > 9) return;
-    double ac = intM(s.ACRiferimento * 10) / 10.0;
-    Chiave chiave{"ritiroStandard", "AC = " + testoChiave(ac)};
-    db::Recordset rs = primaRiga(session::cnn1(), "SELECT * FROM ritiroStandard WHERE AC = ?", {ac}, chiave);
+    if (n < 3 || n > 9) return std::nullopt;
+    double decimi = intM(ac * 10) / 10.0;
+    Chiave chiave{"ritiroStandard", "AC = " + testoChiave(decimi)};
+    db::Recordset rs = primaRiga(tabelle.ritiroStandard(decimi), chiave);
     // Columns r3 to r10, one per whole aggregate/binder ratio.
     static const char* const colonne[] = {"r3", "r4", "r5", "r6", "r7", "r8", "r9", "r10"};
     auto colonna = static_cast<std::size_t>(n) - 3;
     double a = numero(rs, colonne[colonna], chiave);
     double b = numero(rs, colonne[colonna + 1], chiave);
-    s.ritiroStandard = intM(std::fabs(a + (q - n) * (b - a)));
+    return intM(std::fabs(a + (q - n) * (b - a)));
 }
 
-void calcolaRiscaldamento(session::DesignState& s) {
+basic::Integer calcolaRiscaldamento(const TabelleRiferimento& tabelle, const session::DesignState& s,
+                                    const Quantita& quantita) {
     std::string tipo = chiaveTipoCemento(s.tpoCemento);
     Chiave chiave{"maxRiscaldamento", "tpoCemento " + tipo + ", codCemento " + s.codCemento};
-    db::Recordset rs =
-        primaRiga(session::cnn1(), "SELECT * FROM maxRiscaldamento WHERE tpoCemento = ? And codCemento = ?",
-                  {tipo, s.codCemento}, chiave);
+    db::Recordset rs = primaRiga(tabelle.maxRiscaldamento(tipo, s.codCemento), chiave);
     double q7 = numero(rs, "Q7", chiave);
-    const double cemento = masseLegante(s.qtCemento, s.CenereOFumo).cemento;
-    double massa = static_cast<double>(s.qtAggregato) + s.qtAcqua + s.qtCemento;
+    const double cemento = masseLegante(quantita.qtCemento, s.CenereOFumo).cemento;
+    double massa = static_cast<double>(quantita.qtAggregato) + quantita.qtAcqua + quantita.qtCemento;
     if (massa <= 0) throw basic::RuntimeError("massa dell'impasto nulla: innalzamento di temperatura non calcolabile");
-    s.maxRiscaldamento = intM(q7 * cemento / (1.1 * massa));
+    return intM(q7 * cemento / (1.1 * massa));
 }
 
 std::string chiaveTipoCemento(const std::string& tpoCemento) {
@@ -89,22 +88,25 @@ std::string chiaveTipoCemento(const std::string& tpoCemento) {
     return tpoCemento.substr(0, lunghezza);
 }
 
-void proporziona(const std::function<void()>& quantita, VarianteFinale variante, Correzione correggiDatiFinali) {
-    DesignState& s = session::designState();
-    quantita();
-    const double rapportoDelleQuantita = s.ACRiferimento;
-    rckFinaleDallaCurva(variante);
-    correggiDatiFinali();
-    classeRaggiunta();
+basic::Integer rckFinaleDellaMiscela(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
+    return rckFinaleDallaCurva(tabelle, s, ac, tronca);
+}
+
+Miscela proporziona(const TabelleRiferimento& tabelle, const session::DesignState& s, const RegoleMiscela& regole) {
+    Miscela m;
+    m.quantita = regole.quantita(tabelle, s, s.ACRiferimento);
+    m.finali =
+        regole.correggiDatiFinali(tabelle, s, {regole.rckDallaCurva(tabelle, s, s.ACRiferimento), s.ACRiferimento});
+    m.finali.rckFinale = classeRaggiunta(tabelle, s, m.finali, regole.classi);
     // The class rounding may lower the ratio: the mix printed is the mix of
     // the ratio printed, with the same water, air and binder split.
-    if (s.ACRiferimento != rapportoDelleQuantita) quantita();
-    resistenzeIniziali(s);
-    s.rck28 = s.rckFinale;
-    resistenzeFlessioneTrazione(s);
-    calcolaRitiro(s);
-    calcolaRiscaldamento(s);
-    sviluppoTemperature(s);
+    if (m.finali.ACRiferimento != s.ACRiferimento) m.quantita = regole.quantita(tabelle, s, m.finali.ACRiferimento);
+    m.iniziali = resistenzeIniziali(tabelle, s, m.finali.ACRiferimento);
+    m.flessione = resistenzeFlessioneTrazione(s, m.finali.rckFinale);
+    m.ritiroStandard = calcolaRitiro(tabelle, m.quantita, m.finali.ACRiferimento);
+    m.maxRiscaldamento = calcolaRiscaldamento(tabelle, s, m.quantita);
+    m.sviluppo = sviluppoTemperature(tabelle);
+    return m;
 }
 
 }  // namespace rules

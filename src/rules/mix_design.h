@@ -3,10 +3,13 @@
 // governing ratio, quantities, final and early strengths, flexural and
 // tensile strength, shrinkage, temperature rise and strength development.
 
-#include <functional>
+#include <optional>
 #include <string>
 
-#include "rules/final_strength.h"
+#include "platform/basic/numbers.h"
+#include "rules/mix_quantities.h"
+#include "rules/reference_lookup.h"
+#include "rules/strength_classes.h"
 #include "session/design_state.h"
 
 namespace rules {
@@ -25,26 +28,67 @@ inline constexpr double kKtAlto = 0.6;
 inline constexpr double kKtBasso = 0.5;
 inline double coefficienteKt(double resistenza) { return resistenza > 20 ? kKtAlto : kKtBasso; }
 
-// Kf from the aggregate type, then the flexural and tensile strength of
-// rckFinale (two decimals, cut) and kt.
-void resistenzeFlessioneTrazione(session::DesignState& s);
+// Kf from the aggregate type (the design's own for another type), then the
+// flexural and tensile strength of the final strength rckFinale (two
+// decimals, cut) and kt.
+struct ResistenzeFlessione {
+    double Kf = 0;
+    double rckFlessioneFinale = 0;
+    double kt = 0;
+    double rckTrazioneFinale = 0;
+};
+ResistenzeFlessione resistenzeFlessioneTrazione(const session::DesignState& stato, basic::Integer rckFinale);
 // ritiroStandard, interpolated between the columns of the two whole
-// aggregate/binder ratios around the mix's own; outside 3 to 10 (or
-// without binder) it keeps its value.
-void calcolaRitiro(session::DesignState& s);
+// aggregate/binder ratios around the mix's own at the ratio ac; none
+// outside 3 to 10 (or without binder), where the design keeps its value.
+std::optional<basic::Integer> calcolaRitiro(const TabelleRiferimento& tabelle, const Quantita& quantita, double ac);
 // maxRiscaldamento from the cement's heat of hydration at 7 days.
-void calcolaRiscaldamento(session::DesignState& s);
-// rck1, rck3, rck7: the curve of the design at the governing ratio.
-void resistenzeIniziali(session::DesignState& s);
-// modTemp..5 and modTemp..35: strength development at 5-9 and 31-37 °C.
-void sviluppoTemperature(session::DesignState& s);
+basic::Integer calcolaRiscaldamento(const TabelleRiferimento& tabelle, const session::DesignState& stato,
+                                    const Quantita& quantita);
+// rck1, rck3, rck7: the curve of the design at the ratio ac.
+struct ResistenzeIniziali {
+    basic::Integer rck1 = 0, rck3 = 0, rck7 = 0;
+};
+ResistenzeIniziali resistenzeIniziali(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
+// modTemp..5 and modTemp..35: strength development at 5-9 and 31-37 °C, in
+// % of the 28-day strength at 1, 3, 7 and 28 days.
+struct SviluppoBanda {
+    basic::Integer gg1 = 0, gg3 = 0, gg7 = 0, gg28 = 0;
+};
+struct SviluppoTemperature {
+    SviluppoBanda a5;
+    SviluppoBanda a35;
+};
+SviluppoTemperature sviluppoTemperature(const TabelleRiferimento& tabelle);
 
-// The proportioning from the quantities on: `quantita` works out the
-// quantities at the governing ratio; then the final strength from the curve
-// (by the edition's variant) and its class (the edition's rounding); when
-// the class moved the ratio, the quantities again at the final ratio; then
-// the early, flexural and tensile strengths, shrinkage, heat and strength
-// development.
-void proporziona(const std::function<void()>& quantita, VarianteFinale variante, Correzione correggiDatiFinali);
+// What an edition works out its own way in the proportioning: the
+// quantities at a ratio, the final strength read off the curve at the
+// governing ratio, its rounding to a class and the class lists.
+struct RegoleMiscela {
+    Quantificazione quantita;
+    basic::Integer (*rckDallaCurva)(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
+    Correzione correggiDatiFinali;
+    ClassiEdizione classi;
+};
+// This edition's: the curve's strength lowered for air and cut.
+basic::Integer rckFinaleDellaMiscela(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
+inline constexpr RegoleMiscela kRegoleMiscela{ricalcolaSfondoACA, rckFinaleDellaMiscela, CorreggiDatiFinali, kClassi};
+
+// The whole mix of a design.
+struct Miscela {
+    Quantita quantita;
+    DatiFinali finali;  // rck28 is its final strength
+    ResistenzeIniziali iniziali;
+    ResistenzeFlessione flessione;
+    std::optional<basic::Integer> ritiroStandard;
+    basic::Integer maxRiscaldamento = 0;
+    SviluppoTemperature sviluppo;
+};
+// The proportioning at the governing ratio: the quantities, then the final
+// strength from the curve and its class (the edition's rounding, never a
+// class the mix does not reach); when the class moved the ratio, the
+// quantities again at the final ratio; then the early, flexural and
+// tensile strengths, shrinkage, heat and strength development.
+Miscela proporziona(const TabelleRiferimento& tabelle, const session::DesignState& stato, const RegoleMiscela& regole);
 
 }  // namespace rules

@@ -3,7 +3,6 @@
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/strength_curves.h"
-#include "session/connection.h"
 
 namespace rules {
 
@@ -52,44 +51,36 @@ basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo,
     return intM(acquaIdeale * (100 - valAdditivo) / 100 * fattoreFumo);
 }
 
-double rapportoRiferimento(const session::DesignState& s) {
-    if (s.ACRiferimento <= 0) {
-        throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " + testoChiave(s.ACRiferimento));
+double rapportoRiferimento(double ACRiferimento) {
+    if (ACRiferimento <= 0) {
+        throw basic::RuntimeError("rapporto acqua/cemento di riferimento non valido: " + testoChiave(ACRiferimento));
     }
-    return s.ACRiferimento;
+    return ACRiferimento;
 }
 
-db::Recordset rigaAcquaPerDmax(double dMax, Chiave& chiave) {
+db::Recordset rigaAcquaPerDmax(const TabelleRiferimento& tabelle, double dMax, Chiave& chiave) {
     chiave = {"acquaSlumpDmax", "Dmax >= " + testoChiave(dMax)};
-    db::Recordset rs =
-        primaRiga(session::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax >= ? order by Dmax", {dMax}, chiave);
+    db::Recordset rs = primaRiga(tabelle.acquaSlumpDmaxDa(dMax), chiave);
     chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));
     return rs;
 }
 
-void ricalcolaSfondoACA() {
-    session::DesignState& s = session::designState();
+Quantita ricalcolaSfondoACA(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
     Chiave chiave;
-    const db::Recordset rs = rigaAcquaPerDmax(s.dMax, chiave);
-    quantitaDaRigaAcqua(rs, chiave, slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
+    const db::Recordset rs = rigaAcquaPerDmax(tabelle, s.dMax, chiave);
+    return quantitaDaRigaAcqua(s, ac, rs, chiave, slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
 }
 
-void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::Integer slump) {
-    session::DesignState& s = session::designState();
+Quantita quantitaDaRigaAcqua(const session::DesignState& s, double ac, const db::Recordset& rs, const Chiave& chiave,
+                             basic::Integer slump) {
     double acqua = arrotonda(numero(rs, colonnaAcqua(slump), chiave) + s.varANatFrant);
-    basic::Integer aria = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
-    basic::Integer qtAcqua = acquaConRiduttore(acqua, s.valAdditivo, s.CenereOFumo);
-    basic::Integer qtCemento = intM(qtAcqua / rapportoRiferimento(s));
-    basic::Integer qtLitAggregato = volumeAggregato(qtCemento, qtAcqua, aria);
-    basic::Integer qtAggregato = intM(qtLitAggregato * s.mvAggregato);
-
-    // Every figure is worked out before any is kept: a failure leaves the
-    // design as it was.
-    s.qtAcqua = qtAcqua;
-    s.ariaIntIng = aria;
-    s.qtCemento = qtCemento;
-    s.qtLitAggregato = qtLitAggregato;
-    s.qtAggregato = qtAggregato;
+    Quantita q;
+    q.ariaIntIng = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
+    q.qtAcqua = acquaConRiduttore(acqua, s.valAdditivo, s.CenereOFumo);
+    q.qtCemento = intM(q.qtAcqua / rapportoRiferimento(ac));
+    q.qtLitAggregato = volumeAggregato(q.qtCemento, q.qtAcqua, q.ariaIntIng);
+    q.qtAggregato = intM(q.qtLitAggregato * s.mvAggregato);
+    return q;
 }
 
 }  // namespace rules

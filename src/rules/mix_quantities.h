@@ -57,20 +57,31 @@ basic::Integer slumpAcquaIdeale(const session::DesignState& s);
 // 16-bit.
 basic::Integer acquaConRiduttore(double acquaIdeale, basic::Integer valAdditivo, basic::Integer CenereOFumo);
 
-// ACRiferimento, the ratio the water is divided by for the binder; one of 0
-// or below is an error rather than a divisor.
-double rapportoRiferimento(const session::DesignState& s);
+// The governing ratio the water is divided by for the binder; one of 0 or
+// below is an error rather than a divisor.
+double rapportoRiferimento(double ACRiferimento);
 
-// The water row of the smallest tabulated Dmax at or above dMax, on the
-// design connection; chiave then names the row found, for the messages of
-// the numbers read from it. A size above the table is missing data.
-db::Recordset rigaAcquaPerDmax(double dMax, Chiave& chiave);
+// The water row of the smallest tabulated Dmax at or above dMax; chiave
+// then names the row found, for the messages of the numbers read from it.
+// A size above the table is missing data.
+db::Recordset rigaAcquaPerDmax(const TabelleRiferimento& tabelle, double dMax, Chiave& chiave);
 
-// qtAcqua, ariaIntIng, qtCemento, qtLitAggregato, qtAggregato from the
-// table acquaSlumpDmax on the design connection.
-void ricalcolaSfondoACA();
+// The quantities of one cubic metre.
+struct Quantita {
+    basic::Integer qtAcqua = 0;
+    basic::Integer ariaIntIng = 0;
+    basic::Integer qtCemento = 0;  // the binder, cement and addition together
+    basic::Integer qtLitAggregato = 0;
+    basic::Integer qtAggregato = 0;
+};
+
+// The quantities at the ratio ac, from the table acquaSlumpDmax.
+Quantita ricalcolaSfondoACA(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
+// An edition's way of working them out (ricalcolaSfondoACA in this one).
+using Quantificazione = Quantita (*)(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
 // The same quantities from a water row already chosen (chiave names it in
 // messages) and the slump at mixing in whole cm.
-void quantitaDaRigaAcqua(const db::Recordset& rs, const Chiave& chiave, basic::Integer slump);
+Quantita quantitaDaRigaAcqua(const session::DesignState& stato, double ac, const db::Recordset& rs,
+                             const Chiave& chiave, basic::Integer slump);
 
 }  // namespace rules

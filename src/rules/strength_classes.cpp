@@ -79,15 +79,14 @@ const char* listaClassi(basic::Integer norma, bool con115) {
                   : "15,20,25,30,35,37,40,45,50,55,60,65,70,75,80,85,90,95,100,105";
 }
 
-void CorreggiDatiFinali() {
-    session::DesignState& s = session::designState();
+DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::DesignState& s, DatiFinali dati) {
     const basic::Integer su = 1, giu = 0;
     const bool cilindri = session::provini(s) != session::Provini::cubi;
     basic::Integer c = margineClasse(s);
-    basic::Integer b = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - c), 3,
+    basic::Integer b = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(dati.rckFinale) - c), 3,
                                               listaClassi(s.TipoNorma, true), su);
     if (cilindri) b = classeConvertibile(b);
-    s.rckFinale = resistenzaDiClasse(s, b, c);
+    dati.rckFinale = resistenzaDiClasse(s, b, c);
 
     double bAria = b, dAria = c;
     if (s.additivoAerante) {
@@ -96,22 +95,22 @@ void CorreggiDatiFinali() {
     }
     Curva curva = scegliCurva(s);
     double r = s.CenereOFumo == 4
-                   ? calcolaACDaRck((bAria + intM(s.kDelta)) / kFattoreFumo, s.ACRiferimento, kCementoGenerico,
-                                    kClasseFumo, 0, 28)
-                   : calcolaACDaRck(bAria, s.ACRiferimento, kCementoGenerico, curva.ccCemento, dAria, 28);
+                   ? calcolaACDaRck(tabelle, (bAria + intM(s.kDelta)) / kFattoreFumo, dati.ACRiferimento,
+                                    kCementoGenerico, kClasseFumo, 0, 28)
+                   : calcolaACDaRck(tabelle, bAria, dati.ACRiferimento, kCementoGenerico, curva.ccCemento, dAria, 28);
     if (r != 2) {
         // rckFinale is a strength of the design's specimens: a cylinder
         // design takes the cylinder margin and the class's minimum as the
         // cylinder strength of its class.
         const basic::Integer margine = cilindri ? intM(s.kDelta) : c;
         const basic::Integer minimoClasse = cilindri ? intM(fckDiClasse(s.rckCE)) : s.rckCE;
-        if (s.ACRiferimento == s.ACRcksel) {
-            s.rckFinale = intM(s.rckSel + margine);
-        } else if (s.ACRiferimento == s.valClasseEsposizione && s.rckFinale - 5 <= minimoClasse + margine &&
+        if (dati.ACRiferimento == s.ACRcksel) {
+            dati.rckFinale = intM(s.rckSel + margine);
+        } else if (dati.ACRiferimento == s.valClasseEsposizione && dati.rckFinale - 5 <= minimoClasse + margine &&
                    s.accValCE >= s.valClasseEsposizione && c <= 5) {
-            s.rckFinale = basic::toInteger(static_cast<long long>(minimoClasse) + margine);
+            dati.rckFinale = basic::toInteger(static_cast<long long>(minimoClasse) + margine);
         } else {
-            s.ACRiferimento = r;
+            dati.ACRiferimento = r;
         }
     } else {
         // The class below b, whose strength the curve reaches: for cubes the
@@ -119,24 +118,23 @@ void CorreggiDatiFinali() {
         basic::Integer h = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(b) - 1), 3,
                                                   listaClassi(s.TipoNorma, false), giu);
         if (cilindri) h = classeConvertibileSotto(h);
-        s.rckFinale = resistenzaDiClasse(s, h, c);
+        dati.rckFinale = resistenzaDiClasse(s, h, c);
     }
+    return dati;
 }
 
-void arrotondaConcem() {
-    session::DesignState& s = session::designState();
+basic::Integer arrotondaConcem(const session::DesignState& s) {
     const basic::Integer su = 1;
     basic::Integer m = intM(s.kDelta);
     const basic::Integer netta = basic::toInteger(static_cast<long long>(s.rckFinale) - m);
     if (session::provini(s) == session::Provini::cubi || netta <= 0) {
         basic::Integer classe = basic::arrotondaClasse(netta, 3, listaClassi(s.TipoNorma, false), su);
-        s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
-        return;
+        return basic::toInteger(static_cast<long long>(m) + classe);
     }
     // A cylinder strength goes up to the cylinder strength of a class.
     const basic::Integer classe =
         classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, listaClassi(s.TipoNorma, false), su));
-    s.rckFinale = resistenzaDiClasse(s, classe, m);
+    return resistenzaDiClasse(s, classe, m);
 }
 
 double ConvRFck(double valore, basic::Integer tipo) {
@@ -157,27 +155,24 @@ double rckDiClasse(double fck) {
     return classe != 0 ? classe : basic::roundHalfUp(fck / kFattoreCilindroCubo);
 }
 
-void MaxScassero() {
-    session::DesignState& s = session::designState();
+double MaxScassero(const TabelleRiferimento& tabelle, const session::DesignState& s) {
     Curva curva = scegliCurva(s);
+    const auto aria = perditaAria(s);
     double resistenza =
         s.CenereOFumo == 4
-            ? tronca(calcolaRckDaAC(kRapportoACMinimo, kCementoGenerico, kClasseFumo, 0, s.ggScassero) * kFattoreFumo)
-            : calcolaRckDaAC(kRapportoACMinimo, kCementoGenerico, curva.ccCemento, 0, s.ggScassero);
+            ? tronca(calcolaRckDaAC(tabelle, kRapportoACMinimo, kCementoGenerico, kClasseFumo, 0, s.ggScassero, aria) *
+                     kFattoreFumo)
+            : calcolaRckDaAC(tabelle, kRapportoACMinimo, kCementoGenerico, curva.ccCemento, 0, s.ggScassero, aria);
     double massimo = tronca(resistenza / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     massimo = intM(massimo / 100 * (100 - s.valRiduzioneAerante));
     if (session::provini(s) != session::Provini::cubi) massimo *= kFattoreCilindroCubo;
-    s.rckMaxScassero = massimo;
+    return massimo;
 }
 
-void calcolaRapACScassero(double richiesta) {
-    session::DesignState& s = session::designState();
-    s.Inte2 = s.ggScassero;
-    s.rapACScassero = s.CenereOFumo == 4
-                          ? calcolaACRequisito(richiesta / kFattoreFumo, kCementoGenerico, kClasseFumo, 0, s.Inte2)
-                          : calcolaACRequisito(richiesta, kCementoGenerico, scegliCurva(s).ccCemento, 0, s.Inte2);
-    s.ACRiferimento = std::min(s.ACRiferimento, s.rapACScassero);
-    s.ACRiferimentoPrec = s.ACRiferimento;
+double calcolaRapACScassero(const TabelleRiferimento& tabelle, const session::DesignState& s, double richiesta) {
+    return s.CenereOFumo == 4
+               ? calcolaACRequisito(tabelle, richiesta / kFattoreFumo, kCementoGenerico, kClasseFumo, 0, s.ggScassero)
+               : calcolaACRequisito(tabelle, richiesta, kCementoGenerico, scegliCurva(s).ccCemento, 0, s.ggScassero);
 }
 
 }  // namespace rules

@@ -3,6 +3,8 @@
 // cube/cylinder conversion, and the strength reachable at formwork removal.
 
 #include "platform/basic/numbers.h"
+#include "rules/reference_lookup.h"
+#include "session/design_state.h"
 
 namespace rules {
 
@@ -15,26 +17,42 @@ inline constexpr double kFattoreCuboCilindro = 1 / kFattoreCilindroCubo;
 
 // Class lists of the standard (TipoNorma), with and without the class 115.
 const char* listaClassi(basic::Integer norma, bool con115);
-
-// rckFinale rounded up to a class plus the margin, in the figures of the
-// design's specimens; ACRiferimento becomes the ratio of that class unless
-// the required strength or the exposure class governs.
-void CorreggiDatiFinali();
-// rckFinale = margin + the class at or above rckFinale − margin (for
-// cylinders the cylinder strength of that class).
-void arrotondaConcem();
 // tipo 1: cube class to cylinder class; tipo 2: the way back; 0 when the
 // value is no class of the table or tipo is neither.
 double ConvRFck(double valore, basic::Integer tipo);
+
+// The class lists and the cube/cylinder classes of an edition.
+struct ClassiEdizione {
+    const char* (*listaClassi)(basic::Integer norma, bool con115);
+    double (*convRFck)(double valore, basic::Integer tipo);
+};
+inline constexpr ClassiEdizione kClassi{listaClassi, ConvRFck};
+
+// The final strength of a design and the governing ratio it goes with.
+struct DatiFinali {
+    basic::Integer rckFinale = 0;
+    double ACRiferimento = 2;
+};
+
+// The final data rounded: rckFinale up to a class plus the margin, in the
+// figures of the design's specimens; the ratio becomes the ratio of that
+// class unless the required strength or the exposure class governs.
+DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::DesignState& stato, DatiFinali dati);
+// An edition's rounding of the final data (CorreggiDatiFinali in this one).
+using Correzione = DatiFinali (*)(const TabelleRiferimento& tabelle, const session::DesignState& stato,
+                                  DatiFinali dati);
+// The design's rckFinale as margin + the class at or above rckFinale −
+// margin (for cylinders the cylinder strength of that class).
+basic::Integer arrotondaConcem(const session::DesignState& stato);
 // A strength of the other specimen: the class paired with it, else the
 // strength converted by the cylinder factor (halves upward).
 double fckDiClasse(double rck);
 double rckDiClasse(double fck);
 // rckMaxScassero: the strength reachable at the removal age.
-void MaxScassero();
-// rapACScassero: the ratio whose curve at the removal age shows the
-// strength required of the standard curve (with silica fume and 52.5 R,
-// that strength less its 1.3 factor); ACRiferimento falls to it when lower.
-void calcolaRapACScassero(double richiesta);
+double MaxScassero(const TabelleRiferimento& tabelle, const session::DesignState& stato);
+// rapACScassero: the ratio whose curve at the removal age ggScassero shows
+// the strength required of the standard curve (with silica fume and
+// 52.5 R, that strength less its 1.3 factor).
+double calcolaRapACScassero(const TabelleRiferimento& tabelle, const session::DesignState& stato, double richiesta);
 
 }  // namespace rules

@@ -3,6 +3,7 @@
 // strength to water/cement ratio and back, and the governing ratio of the
 // design.
 
+#include <optional>
 #include <string>
 
 #include "platform/basic/numbers.h"
@@ -35,42 +36,48 @@ struct Curva {
 };
 Curva scegliCurva(const session::DesignState& stato);
 
+// The strength loss that the design's entrained air causes, in %; none
+// without entrained air (a loss of 0 with air still rounds).
+std::optional<basic::Integer> perditaAria(const session::DesignState& stato);
+
 // The largest tabulated ratio whose strength reaches strength + margin
 // (both rounded), never above the ceiling; the ceiling when no point does
 // (the class rounding of the final strength reads that as "beyond the
 // curve").
-double calcolaACDaRck(double resistenza, double tetto, const std::string& deCemento, const std::string& ccCemento,
-                      double margine, basic::Integer giorni);
+double calcolaACDaRck(const TabelleRiferimento& tabelle, double resistenza, double tetto, const std::string& deCemento,
+                      const std::string& ccCemento, double margine, basic::Integer giorni);
 // The limit a strength requirement sets: as calcolaACDaRck without a
 // ceiling, except that a strength above the whole curve takes the curve's
 // lowest ratio instead of no limit. The bounds the windows offer are
 // rounded from the top of a curve and can lie just above it.
-double calcolaACRequisito(double resistenza, const std::string& deCemento, const std::string& ccCemento, double margine,
-                          basic::Integer giorni);
+double calcolaACRequisito(const TabelleRiferimento& tabelle, double resistenza, const std::string& deCemento,
+                          const std::string& ccCemento, double margine, basic::Integer giorni);
 // The same for the chosen cement's own 28-day curve (CemGen, codCemento),
-// read on the design connection, the strength taken as it is.
-double acCementoScelto(double resistenza);
+// the strength taken as it is.
+double acCementoScelto(const TabelleRiferimento& tabelle, const session::DesignState& stato, double resistenza);
 // ACFlesTraz, the limit a flexural or tensile requirement sets, from the
 // compressive strength it needs raised for entrained air: with an addition
 // (CenereOFumo 1 to 3) the curve scegliCurva gives; with silica fume of
 // type 4 the 52.5 R curve at (strength + 4) / 1.3; otherwise the chosen
 // cement's curve, at the raised strength with entrained air and at rckrif
-// without.
-double acFlesTraz(double resistenza);
+// (the compressive strength the requirement needs) without.
+double acFlesTraz(const TabelleRiferimento& tabelle, const session::DesignState& stato, double resistenza,
+                  basic::Integer rckrif);
 // The strength of the first point at or above the ratio (0 when none),
-// lowered for entrained air, minus the rounded margin.
-double calcolaRckDaAC(double ac, const std::string& deCemento, const std::string& ccCemento, double margine,
-                      basic::Integer giorni);
+// lowered for the loss of entrained air (perditaAria), minus the rounded
+// margin.
+double calcolaRckDaAC(const TabelleRiferimento& tabelle, double ac, const std::string& deCemento,
+                      const std::string& ccCemento, double margine, basic::Integer giorni,
+                      std::optional<basic::Integer> aria);
 
 // The key of a curve look-up, for the message when its row lacks a number.
 Chiave chiaveCurva(const std::string& deCemento, const std::string& ccCemento, basic::Integer giorni,
                    const std::string& condizione, double valore);
 
-// ACRiferimento = the least of the six limits; a limit of 0 or below
-// counts as no limit.
-void calcolaAc();
-// ACRiferimento = the ratio the final strength needs, never above the one
-// already governing.
-void calcolaACDaFin();
+// The governing ratio ACRiferimento: the least of the six limits; a limit
+// of 0 or below counts as no limit, and 2 when none is left.
+double calcolaAc(const session::DesignState& stato);
+// The ratio the final strength needs, never above the one governing.
+double calcolaACDaFin(const TabelleRiferimento& tabelle, const session::DesignState& stato);
 
 }  // namespace rules

@@ -41,7 +41,7 @@ forms::WindowSnapshot fotografa(const forms::Window& w) {
 std::shared_ptr<const Istantanea> fotografaDesign() {
     auto i = std::make_shared<Istantanea>();
     i->stato = session::designState();
-    i->slot = grading::slotAggregati();
+    i->slot = session::slotAggregati();
     for (const forms::Window* w : forms::app().loadedWindows())
         if (w->ofDesign) i->finestre.push_back(fotografa(*w));
     if (const forms::Window* attiva = forms::app().activeWindow(); attiva && attiva->ofDesign)
@@ -64,7 +64,7 @@ void ripristinaDesign(const Istantanea& i) {
         if (!dipintoDalloStato(w)) forms::restoreWindow(w, f);
     }
     session::designState() = i.stato;
-    grading::slotAggregati() = i.slot;
+    session::slotAggregati() = i.slot;
     panel::aggiornaPannello();
     for (const auto& f : i.finestre) {
         forms::Window& w = forms::form(f.name);

@@ -1,22 +1,21 @@
 #pragma once
-// The design at one moment: its state, the aggregate slots of the grading
-// and every window of the design as it showed then. Back puts back the
-// moment its window was shown; a step that fails puts back the moment
-// before it.
+// The design at one moment: its state, the aggregate slots and every window
+// of the design as it showed then. Back puts back the moment its window was
+// shown; a step that fails puts back the moment before it.
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "grading/aggregate_slots.h"
 #include "platform/forms/window_snapshot.h"
+#include "session/aggregate_slots.h"
 #include "session/design_state.h"
 
 namespace wizard {
 
 struct Istantanea {
     session::DesignState stato;
-    grading::SlotAggregati slot;
+    session::SlotAggregati slot;
     std::vector<forms::WindowSnapshot> finestre;  // the open windows of the design, in opening order
     std::string attiva;                           // the active window then, "" for none
 };

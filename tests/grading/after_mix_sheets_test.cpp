@@ -8,6 +8,7 @@
 #include "support/special_numbers.h"
 
 using namespace grading;
+using namespace session;
 
 namespace {
 

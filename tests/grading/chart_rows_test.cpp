@@ -6,6 +6,7 @@
 #include "grading_fixture.h"
 
 using namespace grading;
+using namespace session;
 
 namespace {
 
@@ -29,6 +30,10 @@ void treAggregati() {
 
 class ChartRows : public GradingTest {
 protected:
+    // The chart of the design's combination in the slots.
+    static void scrivi(Combinazione combinazione) {
+        scriviGrafico(session::cnn1(), session::designState(), slotAggregati(), combinazione);
+    }
     static db::Recordset punto(double diametro) {
         return riga("SELECT Reale, Ideale, rigaVagli FROM Grafico WHERE Ordine=3 AND abs(diametro - ?) < 1e-9",
                     {diametro});
@@ -37,7 +42,7 @@ protected:
 
 TEST_F(ChartRows, UniEnMaxSize32WithThreeAggregates) {
     treAggregati();
-    scriviGrafico(session::cnn1(), Combinazione::Automatica);
+    scrivi(Combinazione::Automatica);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE Nome='prova'"), 53);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE Ordine=1"), 1);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE Ordine=2"), 5);
@@ -70,7 +75,7 @@ TEST_F(ChartRows, QuarterPointsInterpolateBetweenSieves) {
     auto& v = slotAggregati().vetAggregati;
     v[13][slotCombinato] = 50;  // 4 mm passes 50
     v[14][slotCombinato] = 70;  // 2 mm passes 30
-    scriviGrafico(session::cnn1(), Combinazione::Automatica);
+    scrivi(Combinazione::Automatica);
     EXPECT_DOUBLE_EQ(punto(2.5)["Reale"].toDouble(), 35);
     EXPECT_DOUBLE_EQ(punto(3)["Reale"].toDouble(), 40);
     EXPECT_DOUBLE_EQ(punto(3.5)["Reale"].toDouble(), 45);
@@ -82,7 +87,7 @@ TEST_F(ChartRows, AstmSeriesHasTheSieveRowsAlone) {
     treAggregati();
     session::designState().TipoVagli = serieASTM;
     session::designState().dMax = 19.1;
-    scriviGrafico(session::cnn1(), Combinazione::Automatica);
+    scrivi(Combinazione::Automatica);
     EXPECT_EQ(conta("SELECT * FROM Grafico"), 24 + 3);
     EXPECT_EQ(punto(25)["Reale"].toDouble(), 100);
     EXPECT_EQ(punto(19.1)["rigaVagli"].toDouble(), 1);
@@ -91,7 +96,7 @@ TEST_F(ChartRows, AstmSeriesHasTheSieveRowsAlone) {
 TEST_F(ChartRows, HeaderNotesAndOneChartAtATime) {
     treAggregati();
     slotAggregati().primoPasso = 2;
-    scriviGrafico(session::cnn1(), Combinazione::Automatica);
+    scrivi(Combinazione::Automatica);
     db::Recordset testa = riga("SELECT * FROM Grafico WHERE Ordine=1");
     EXPECT_EQ(testa["CodiceAggregato"].toText(), "0,5");
     EXPECT_EQ(testa["QtAggregato"].toText(), "185 ");
@@ -100,7 +105,7 @@ TEST_F(ChartRows, HeaderNotesAndOneChartAtATime) {
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE Ordine=2 AND CodiceAggregato IS NULL"), 5);
 
     session::designState().nomeFile = "seconda";
-    scriviGrafico(session::cnn1(), Combinazione::Personale);
+    scrivi(Combinazione::Personale);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE Nome<>'seconda'"), 0);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE descrizione='COMBINAZIONE DEGLI AGGREGATI'"), 1);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE descrizione LIKE 'Degli%'"), 0);  // never on a custom chart

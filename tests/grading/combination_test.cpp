@@ -10,6 +10,7 @@
 #include "support/headless_application.h"
 
 using namespace grading;
+using namespace session;
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(SortingSlots, FinestFirstByDmaxAndFinenessModulus) {
         slot() = SlotAggregati{};
         for (std::size_t s = 0; s < c.slots.size(); ++s) colonna(int(s), c.slots[s].first, c.slots[s].second);
         session::designState().numeroDiAggregati = static_cast<basic::Integer>(c.slots.size());
-        ordinaVettori();
+        ordinaVettori(slot(), session::designState().numeroDiAggregati);
         for (std::size_t p = 0; p < 7; ++p) EXPECT_EQ(slot().ordineAggregati[p], c.ordine[p]) << p;
     }
     session::designState() = session::DesignState{};
@@ -95,7 +96,7 @@ protected:
         colonna(1, D, 9);
         colonna(0, 4, 0);
         bool trovato = false;
-        vettoreCombinato(1, 0, curva, trovato);
+        vettoreCombinato(slot(), session::designState().TipoVagli, 1, 0, curva, trovato);
         EXPECT_TRUE(trovato);
         return slot().vetAggregati[rigaModuloFinezza][slotCombinato];
     }
@@ -123,7 +124,7 @@ TEST_F(CombinationStep, FullerPassingValuesAndShares) {
     colonna(0, 4, 2.9);
     slot().vetIdeale[4] = -1;  // above Dmax: not visited
     bool trovato = false;
-    vettoreCombinato(1, 0, {0, 0, 0.5}, trovato);
+    vettoreCombinato(slot(), session::designState().TipoVagli, 1, 0, {0, 0, 0.5}, trovato);
     const std::vector<std::pair<int, double>> attesi{{7, 100},   {10, 70.711}, {12, 50},   {13, 35.355},
                                                      {14, 25},   {15, 17.678}, {16, 12.5}, {17, 8.839},
                                                      {18, 6.25}, {19, 4.841}};
@@ -143,7 +144,7 @@ TEST_F(CombinationStep, IdealEqualToAModulusDoesNotCombine) {
         colonna(0, 4, Fs);
         slot().vetAggregati[10][1] = 42;
         bool trovato = false;
-        vettoreCombinato(1, 0, fuller, trovato);
+        vettoreCombinato(slot(), session::designState().TipoVagli, 1, 0, fuller, trovato);
         EXPECT_FALSE(trovato);
         EXPECT_EQ(slot().quotaAggregati[0], 0);
         EXPECT_EQ(slot().quotaAggregati[1], 0);
@@ -160,7 +161,7 @@ TEST_F(CombinationStep, AFailingStepAfterACombinationLeavesTheMixture) {
         slot().vetAggregati[s][0] = sabbia[s];
     }
     bool trovato = false;
-    vettoreCombinato(1, 0, {0, 0, 0.5}, trovato);
+    vettoreCombinato(slot(), session::designState().TipoVagli, 1, 0, {0, 0, 0.5}, trovato);
     auto colonnaCombinata = [] {
         std::vector<double> c;
         for (const auto& riga : slot().vetAggregati) c.push_back(riga[slotCombinato]);
@@ -170,7 +171,7 @@ TEST_F(CombinationStep, AFailingStepAfterACombinationLeavesTheMixture) {
     EXPECT_GT(combinato[14], 0);
     colonna(2, 32, 5.0);
     slot().passoCorrente = 2;
-    vettoreCombinato(2, slotCombinato, {0, 0, 0.5}, trovato);
+    vettoreCombinato(slot(), session::designState().TipoVagli, 2, slotCombinato, {0, 0, 0.5}, trovato);
     EXPECT_EQ(slot().quotaAggregati[2], 0);
     EXPECT_EQ(colonnaCombinata(), combinato);
     EXPECT_EQ(slot().ultimoPasso, 1);
@@ -197,12 +198,12 @@ TEST(IdealCurveOfTheDesign, CementShareOnlyWithCementDosage) {
     s.qtCemento = 350;
     s.qtAggregato = 1850;
     s.grafico = "Cubica";
-    EXPECT_EQ(curvaDelDesign()->CbP, 0);
-    EXPECT_EQ(curvaDelDesign()->elevato, 1.0 / 3);
+    EXPECT_EQ(curvaDelDesign(session::designState())->CbP, 0);
+    EXPECT_EQ(curvaDelDesign(session::designState())->elevato, 1.0 / 3);
     s.dosaggioCemento = true;
-    EXPECT_NEAR(curvaDelDesign()->CbP, 15.909, 5e-4);
+    EXPECT_NEAR(curvaDelDesign(session::designState())->CbP, 15.909, 5e-4);
     s.grafico = "fuller";
-    EXPECT_FALSE(curvaDelDesign().has_value());
+    EXPECT_FALSE(curvaDelDesign(session::designState()).has_value());
     s = session::DesignState{};
 }
 
@@ -210,7 +211,7 @@ using AutomaticCombination = GradingTest;
 
 TEST_F(AutomaticCombination, TwoAggregatesOneStep) {
     scegli({{"G1", 32, 6.8, 2.65}, {"S1", 4, 2.9, 2.70, 1, sabbia}});
-    ricavaDatiFinali();
+    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
     EXPECT_EQ(slot().ordineAggregati[0], 1);
     EXPECT_EQ(slot().percVolume[0], 72);
     EXPECT_EQ(slot().percVolume[1], 28);
@@ -228,7 +229,7 @@ TEST_F(AutomaticCombination, TwoAggregatesOneStep) {
 
 TEST_F(AutomaticCombination, ThreeAggregatesFirstStepFails) {
     scegli({{"C", 32, 6.8}, {"A", 4, 2.5, 2.65, 1, sabbia}, {"B", 8, 3.0}});
-    ricavaDatiFinali();
+    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
     EXPECT_EQ(slot().primoPasso, 2);
     const double qg = slot().quotaAggregati[0];
     const auto grosso = static_cast<basic::Integer>(std::floor(100 * qg));
@@ -241,7 +242,7 @@ TEST_F(AutomaticCombination, ThreeAggregatesFirstStepFails) {
 
 TEST_F(AutomaticCombination, ThreeAggregatesEveryStepCombines) {
     scegli({{"C", 32, 7.2}, {"A", 4, 2.5, 2.65, 1, sabbia}, {"B", 16, 4.9}});
-    ricavaDatiFinali();
+    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
     ASSERT_EQ(slot().primoPasso, 1);
     const int coarse = static_cast<int>(std::floor(100 * slot().quotaAggregati[0]));
     const int middle = static_cast<int>(std::floor((100 - coarse) * slot().quotaAggregati[2]));
@@ -254,7 +255,7 @@ TEST_F(AutomaticCombination, ALastStepThatCannotCombineLeavesTheCoarsestOut) {
     // Step 1 (16 mm against the sand) combines; at 32 mm the ideal modulus
     // 5.74 lies above the coarsest aggregate's 5.0.
     scegli({{"C", 32, 5.0}, {"A", 4, 2.5, 2.65, 1, sabbia}, {"B", 16, 4.9}});
-    ricavaDatiFinali();
+    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
     ASSERT_EQ(slot().primoPasso, 1);
     EXPECT_EQ(slot().percVolume[0], 0);
     const int middle = static_cast<int>(std::floor(100 * slot().quotaAggregati[2]));
@@ -267,7 +268,7 @@ TEST_F(AutomaticCombination, ALastStepThatCannotCombineLeavesTheCoarsestOut) {
 
 TEST_F(AutomaticCombination, NoStepCombines) {
     scegli({{"G1", 32, 5.0}, {"S1", 4, 2.9, 2.65, 1, sabbia}});
-    ricavaDatiFinali();
+    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
     EXPECT_EQ(slot().primoPasso, -1);
     EXPECT_EQ(slot().percVolume[0] + slot().percVolume[1], 0);
     EXPECT_EQ(slot().percPeso[0] + slot().percPeso[1], 0);
@@ -277,7 +278,7 @@ TEST_F(AutomaticCombination, NoStepCombines) {
 
 TEST_F(AutomaticCombination, ZeroDensitiesGiveNoWeightsInsteadOfADivisionByZero) {
     scegli({{"G1", 32, 6.8, 0}, {"S1", 4, 2.9, 0, 1, sabbia}});
-    ricavaDatiFinali();
+    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
     EXPECT_EQ(slot().percVolume[0], 72);
     EXPECT_EQ(slot().percPeso[0], 0);
     EXPECT_EQ(slot().percPeso[1], 0);
@@ -292,7 +293,7 @@ TEST_F(AutomaticCombination, AMissingOrSizelessAggregateIsNamedAndNothingIsWritt
         slot().codiciAggregati[1] = mancante;
         session::designState().numeroDiAggregati = 2;
         try {
-            ricavaDatiFinali();
+            ricavaDatiFinali(session::designState(), slot(), session::cnn1());
             ADD_FAILURE() << "no error for " << mancante;
         } catch (const basic::RuntimeError& e) {
             EXPECT_NE(std::string(e.what()).find(mancante), std::string::npos) << e.what();

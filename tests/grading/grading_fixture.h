@@ -16,6 +16,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/question_families.h"
+#include "session/aggregate_slots.h"
 #include "session/config.h"
 #include "session/connection.h"
 #include "session/design_state.h"
@@ -83,7 +84,7 @@ protected:
         int slot = 0;
         for (const Aggregato& a : aggregati) {
             archivia(a);
-            grading::slotAggregati().codiciAggregati[static_cast<std::size_t>(slot++)] = a.codice;
+            session::slotAggregati().codiciAggregati[static_cast<std::size_t>(slot++)] = a.codice;
         }
         session::designState().numeroDiAggregati = static_cast<basic::Integer>(slot);
     }

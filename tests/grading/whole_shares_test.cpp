@@ -59,7 +59,7 @@ TEST(WholeShares, MassesAddUpToTheAggregateMass) {
         {1801, {34, 33, 33}, {613, 594, 594}},
     };
     for (const CasoMasse& c : casi) {
-        SlotAggregati slot;
+        session::SlotAggregati slot;
         slot.ordineAggregati = {1, 2, 0, 6, 6, 6, 6, 6};
         slot.percPeso = c.percPeso;
         EXPECT_EQ(masseSSA(slot, 3, c.qtAggregato), c.attese) << c.qtAggregato;

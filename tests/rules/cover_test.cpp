@@ -38,8 +38,9 @@ TEST_F(Cover, LargestCoverOfTheClassesOfTheDesign) {
         fresh();
         state().classeEsposizione = c.cls;
         state().dimeCopriferro = c.held;
-        EXPECT_EQ(calcolaCopriferro(c.type), c.messages);
-        EXPECT_EQ(state().dimeCopriferro, c.cover);
+        const Copriferro copriferro = calcolaCopriferro(tables(), state(), c.type);
+        EXPECT_EQ(copriferro.avvisi, c.messages);
+        EXPECT_EQ(copriferro.dimeCopriferro, c.cover);
     }
 }
 
@@ -47,7 +48,7 @@ TEST_F(Cover, EmptyCoverFieldStopsTheStep) {
     state().classeEsposizione = "XC4+XD9";
     state().dimeCopriferro = 20;
     try {
-        calcolaCopriferro(1);
+        calcolaCopriferro(tables(), state(), 1);
         FAIL() << "no error";
     } catch (const DatoMancante& e) {
         EXPECT_NE(std::string(e.what()).find("ClasEspCopriferro"), std::string::npos) << e.what();

@@ -1,4 +1,5 @@
 #include "panel/panel_steps.h"
+#include "questions/exposure/class_requirements.h"
 #include "rules/exposure_requirements.h"
 #include "rules/rules_fixture.h"
 
@@ -50,12 +51,12 @@ TEST_F(ExposureRequirements, ClassLimitOnTheCurveOfTheDesign) {
         s.CenereOFumo = c.addition;
         s.valClasseEsposizione = c.ceiling;
         s.rckSel = c.rckSel;
-        calcolaDatiClasseEsp();
-        EXPECT_EQ(s.rckCE, c.rckCE);
-        EXPECT_EQ(s.valClasseEspRck, c.classStrength);
-        EXPECT_DOUBLE_EQ(s.accValCE, c.ceiling);
-        EXPECT_DOUBLE_EQ(s.valClasseEsposizione, c.classLimit);
-        EXPECT_DOUBLE_EQ(s.ACRcksel, c.strengthLimit);
+        const DatiClasse classe = calcolaDatiClasseEsp(tables(), s);
+        EXPECT_EQ(classe.rckCE, c.rckCE);
+        EXPECT_EQ(classe.valClasseEspRck, c.classStrength);
+        EXPECT_DOUBLE_EQ(classe.accValCE, c.ceiling);
+        EXPECT_DOUBLE_EQ(classe.valClasseEsposizione, c.classLimit);
+        EXPECT_DOUBLE_EQ(RipristinaAcRckSel(tables(), s).ACRcksel, c.strengthLimit);
     }
 }
 
@@ -65,7 +66,7 @@ TEST_F(ExposureRequirements, ShowsTheClassAndTheStrengthLimit) {
     s.valClasseEsposizione = 0.5;
     s.kDelta = 3.5;
     s.rckSel = 30;
-    panel::mostraRequisitiClasse(calcolaDatiClasseEsp());
+    panel::mostraRequisitiClasse(questions::calcolaDatiClasseEsp(questions::kEsposizione));
     EXPECT_EQ(caption("lblClasseEsposizioneVal"), "XC4 ( a/c <= 0.5 ; Rck >= 40 MPa )");
     EXPECT_EQ(caption("lblACClasEspo"), "==> (a/c)2      = 0.5");
     EXPECT_EQ(caption("lblACRck28"), "==> (a/c)1      = 0.66");
@@ -104,8 +105,9 @@ TEST_F(ExposureRequirements, SteamLimitFollowsTheAirReduction) {
         s.kDelta = 3.5;
         s.rckSel = 30;
         s.rapACScassero = 0.5;
-        panel::mostraRequisitiClasse(RipristinaAcRckSel());
-        EXPECT_DOUBLE_EQ(s.ACRiferimentoVap, c.steamLimit);
+        const LimitiRipristinati limiti = RipristinaAcRckSel(tables(), s);
+        panel::mostraRequisitiClasse(limiti.limiteVapore);
+        EXPECT_DOUBLE_EQ(limiti.ACRiferimentoVap, c.steamLimit);
         EXPECT_EQ(caption("lblACVapore"), c.line);
     }
 }

@@ -1,6 +1,8 @@
 #include "panel/panel_steps.h"
+#include "questions/rule_results.h"
 #include "rules/final_strength.h"
 #include "rules/reference_lookup.h"
+#include "rules/rounding.h"
 #include "rules/rules_fixture.h"
 #include "rules/strength_classes.h"
 
@@ -51,8 +53,9 @@ TEST_F(FinalStrength, StrengthOfTheCurveAtTheGoverningRatio) {
         s.kDelta = c.kDelta;
         s.rckSel = 30;
         if (c.plusFume) s.rckSel = 20;
-        rckFinaleDallaCurva(c.plusFume);
-        EXPECT_EQ(s.rckFinale, c.expected);
+        const basic::Integer rckFinale = c.plusFume ? rckFinaleVaporeDallaCurva(tables(), s, s.ACRiferimento)
+                                                    : rckFinaleDallaCurva(tables(), s, s.ACRiferimento, tronca);
+        EXPECT_EQ(rckFinale, c.expected);
     }
 }
 
@@ -60,7 +63,7 @@ TEST_F(FinalStrength, NoCurvePointAtTheRatioStopsTheStep) {
     state().ACRiferimento = 0.85;
     state().rckFinale = 12;
     try {
-        rckFinaleDallaCurva(true);
+        rckFinaleVaporeDallaCurva(tables(), state(), state().ACRiferimento);
         FAIL() << "no error";
     } catch (const DatoMancante& e) {
         EXPECT_NE(std::string(e.what()).find("tpCemento"), std::string::npos) << e.what();
@@ -83,7 +86,7 @@ void steamDesign(session::DesignState& s) {
 TEST_F(FinalStrength, SteamCuredFinalStrength) {
     session::DesignState& s = state();
     steamDesign(s);
-    calcolaRckFinale();
+    questions::applica(s, calcolaRckFinale(tables(), s, CorreggiDatiFinali));
     panel::mostraResistenzaFinale();
     // 45 at 0.55 rounds to the class 45 + 4; that class looks for 49: 0.51.
     EXPECT_EQ(s.rckFinale, 49);
@@ -95,7 +98,7 @@ TEST_F(FinalStrength, SteamCuredFinalStrength) {
     session::DesignState& nuovo = state();
     steamDesign(nuovo);
     nuovo.ACRcksel = 0.5;
-    calcolaRckFinale();
+    questions::applica(nuovo, calcolaRckFinale(tables(), nuovo, CorreggiDatiFinali));
     panel::mostraResistenzaFinale();
     EXPECT_EQ(nuovo.rckFinale, 34);
     EXPECT_DOUBLE_EQ(nuovo.ACRiferimento, 0.5);
@@ -122,9 +125,9 @@ TEST_F(FinalStrength, SteamCuredFlexuralStrengthOfTheClassInTheDesignsFigures) {
         s.kDelta = c.kDelta;
         s.rckCE = 45;
         s.accValCE = 0.6;
-        rckFinaleFlessioneVapore(CorreggiDatiFinali);
-        EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.55);
-        EXPECT_EQ(s.rckFinale, c.expected);
+        const DatiFinali finali = rckFinaleFlessioneVapore(tables(), s, CorreggiDatiFinali);
+        EXPECT_DOUBLE_EQ(finali.ACRiferimento, 0.55);
+        EXPECT_EQ(finali.rckFinale, c.expected);
     }
 }
 
@@ -161,9 +164,7 @@ TEST_F(FinalStrength, CertifiedClassIsOneTheCurveReaches) {
         s.valRiduzioneAerante = c.air ? 20 : 0;
         s.ACRiferimento = c.ratio;
         s.rckFinale = c.rckFinale;
-        classeRaggiunta();
-        EXPECT_EQ(s.rckFinale, c.expected);
-        EXPECT_DOUBLE_EQ(s.ACRiferimento, c.ratio);
+        EXPECT_EQ(classeRaggiunta(tables(), s, {s.rckFinale, s.ACRiferimento}, kClassi), c.expected);
     }
 }
 
@@ -196,11 +197,11 @@ TEST_F(FinalStrength, FlexuralLimit) {
         s.additivoAerante = c.air;
         s.valRiduzioneAerante = c.air ? 20 : 0;
         s.ACRiferimento = 0.55;
-        limiteFlessione(basic::valComma(c.answer));
-        EXPECT_EQ(s.rckrif, c.rckrif);
-        EXPECT_DOUBLE_EQ(s.ACFlesTraz, c.limit);
-        EXPECT_DOUBLE_EQ(s.ACRiferimentoPrec, 0.55);
-        EXPECT_DOUBLE_EQ(s.ACRiferimento, c.governing);
+        const LimiteFlessione limite = limiteFlessione(tables(), s, basic::valComma(c.answer));
+        EXPECT_EQ(limite.rckrif, c.rckrif);
+        EXPECT_DOUBLE_EQ(limite.ACFlesTraz, c.limit);
+        EXPECT_DOUBLE_EQ(limite.ACRiferimentoPrec, 0.55);
+        EXPECT_DOUBLE_EQ(limite.ACRiferimento, c.governing);
     }
 }
 
@@ -208,9 +209,9 @@ TEST_F(FinalStrength, FlexuralStrengthBeyondTheCurveTakesItsLowestRatio) {
     session::DesignState& s = state();
     s.Kf = 0.7;
     s.ACRiferimento = 0.55;
-    limiteFlessione(8);
-    EXPECT_DOUBLE_EQ(s.ACFlesTraz, 0.2);
-    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.2);
+    const LimiteFlessione limite = limiteFlessione(tables(), s, 8);
+    EXPECT_DOUBLE_EQ(limite.ACFlesTraz, 0.2);
+    EXPECT_DOUBLE_EQ(limite.ACRiferimento, 0.2);
 }
 
 }  // namespace

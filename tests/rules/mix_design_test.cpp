@@ -28,12 +28,12 @@ TEST_F(MixDesign, FlexuralAndTensileStrength) {
         s.rckFinale = c.rckFinale;
         s.additivoAerante = c.air;
         s.valRiduzioneAerante = c.air ? 20 : 0;
-        resistenzeFlessioneTrazione(s);
+        const ResistenzeFlessione r = resistenzeFlessioneTrazione(s, s.rckFinale);
         SCOPED_TRACE(std::string(c.specimens) + " " + std::to_string(c.rckFinale) + (c.air ? " air" : ""));
-        EXPECT_DOUBLE_EQ(s.Kf, 0.7);
-        EXPECT_DOUBLE_EQ(s.rckFlessioneFinale, c.flexural);
-        EXPECT_DOUBLE_EQ(s.rckTrazioneFinale, c.tensile);
-        EXPECT_DOUBLE_EQ(s.kt, c.kt);
+        EXPECT_DOUBLE_EQ(r.Kf, 0.7);
+        EXPECT_DOUBLE_EQ(r.rckFlessioneFinale, c.flexural);
+        EXPECT_DOUBLE_EQ(r.rckTrazioneFinale, c.tensile);
+        EXPECT_DOUBLE_EQ(r.kt, c.kt);
     }
 
     // Crushed aggregate, and a type that is neither keeps the factor.
@@ -42,12 +42,12 @@ TEST_F(MixDesign, FlexuralAndTensileStrength) {
     s.Cubici = "Cubici";
     s.rckFinale = 40;
     s.Aggregato = "Frantumato";
-    resistenzeFlessioneTrazione(s);
-    EXPECT_DOUBLE_EQ(s.Kf, 0.8);
-    EXPECT_DOUBLE_EQ(s.rckFlessioneFinale, 5.05);
+    const ResistenzeFlessione frantumato = resistenzeFlessioneTrazione(s, s.rckFinale);
+    EXPECT_DOUBLE_EQ(frantumato.Kf, 0.8);
+    EXPECT_DOUBLE_EQ(frantumato.rckFlessioneFinale, 5.05);
+    s.Kf = frantumato.Kf;
     s.Aggregato = "";
-    resistenzeFlessioneTrazione(s);
-    EXPECT_DOUBLE_EQ(s.Kf, 0.8);
+    EXPECT_DOUBLE_EQ(resistenzeFlessioneTrazione(s, s.rckFinale).Kf, 0.8);
 }
 
 // Fixture rows r5, r6: AC 0.4: 400, 350; 0.5: 500, 450; 0.6: 600, 550.
@@ -65,20 +65,13 @@ TEST_F(MixDesign, StandardShrinkage) {
         {0.42, 3500, 350, 7},                            // q = 10: kept
         {0.42, 1850, 0, 7},                              // no binder: kept
     };
+    // The design's own value, 7, where none is worked out.
     for (const Case& c : cases) {
-        session::DesignState& s = state();
-        s.ACRiferimento = c.ratio;
-        s.qtAggregato = c.aggregate;
-        s.qtCemento = c.binder;
-        s.ritiroStandard = 7;
-        calcolaRitiro(s);
-        EXPECT_EQ(s.ritiroStandard, c.shrinkage) << c.ratio << " " << c.aggregate << "/" << c.binder;
+        const Quantita q{.qtCemento = c.binder, .qtAggregato = c.aggregate};
+        EXPECT_EQ(calcolaRitiro(tables(), q, c.ratio).value_or(7), c.shrinkage)
+            << c.ratio << " " << c.aggregate << "/" << c.binder;
     }
-    state().ACRiferimento = 0.3;
-    state().qtAggregato = 1850;
-    state().qtCemento = 350;
-    EXPECT_THROW(calcolaRitiro(state()), DatoMancante);
-    EXPECT_EQ(state().ritiroStandard, 7);
+    EXPECT_THROW(calcolaRitiro(tables(), Quantita{.qtCemento = 350, .qtAggregato = 1850}, 0.3), DatoMancante);
 }
 
 TEST_F(MixDesign, MaximumTemperatureRise) {
@@ -92,20 +85,17 @@ TEST_F(MixDesign, MaximumTemperatureRise) {
         {"CEM I", 2, 31},       // cement 271 of the binder
         {"CEM II/A-L", 0, 37},  // key CEM II/A, 280
     };
+    const Quantita quantita{.qtAcqua = 180, .qtCemento = 350, .qtAggregato = 1850};
     for (const Case& c : cases) {
         session::DesignState& s = state();
         s.tpoCemento = c.type;
         s.codCemento = "42.5 R";
         s.CenereOFumo = c.addition;
-        s.qtCemento = 350;
-        s.qtAcqua = 180;
-        s.qtAggregato = 1850;
-        calcolaRiscaldamento(s);
-        EXPECT_EQ(s.maxRiscaldamento, c.rise) << c.type << " " << c.addition;
+        EXPECT_EQ(calcolaRiscaldamento(tables(), s, quantita), c.rise) << c.type << " " << c.addition;
     }
     state().tpoCemento = "CEM III/A";
     try {
-        calcolaRiscaldamento(state());
+        calcolaRiscaldamento(tables(), state(), quantita);
         FAIL() << "no error";
     } catch (const DatoMancante& e) {
         EXPECT_NE(std::string(e.what()).find("maxRiscaldamento"), std::string::npos) << e.what();

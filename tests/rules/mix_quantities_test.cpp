@@ -1,4 +1,5 @@
 #include "panel/panel_steps.h"
+#include "questions/rule_results.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rules_fixture.h"
@@ -8,7 +9,13 @@ using namespace rules;
 
 namespace {
 
-using MixQuantities = RulesTest;
+class MixQuantities : public RulesTest {
+protected:
+    // The quantities at the governing ratio, kept in the design.
+    static void ricalcola() {
+        questions::applica(state(), ricalcolaSfondoACA(tables(), state(), state().ACRiferimento));
+    }
+};
 
 // Rows of the fixture (slump1..slump5): Dmax 20: 190..230; 32: 170..210;
 // 40: 160..200.
@@ -42,7 +49,7 @@ TEST_F(MixQuantities, WaterOfTheSizeRowAndTheSlumpBand) {
         s.valRidPRitardante = c.retarder;
         s.varANatFrant = c.correction;
         s.ACRiferimento = 0.5;
-        ricalcolaSfondoACA();
+        ricalcola();
         EXPECT_EQ(s.qtAcqua, c.water) << "Dmax " << c.dMax << " slump " << c.slumpCent << " + " << c.loss;
     }
 }
@@ -53,7 +60,7 @@ TEST_F(MixQuantities, QuantitiesOfOneCubicMetre) {
     s.slumpCent = 12;  // 180 l of water, 2 % trapped air
     s.ACRiferimento = 0.5;
     s.mvAggregato = 2.65;
-    ricalcolaSfondoACA();
+    ricalcola();
     panel::mostraQuantita();
     EXPECT_EQ(s.qtAcqua, 180);
     EXPECT_EQ(s.ariaIntIng, 20);
@@ -72,7 +79,7 @@ TEST_F(MixQuantities, QuantitiesOfOneCubicMetre) {
     conAria.slumpCent = 12;
     conAria.ACRiferimento = 0.5;
     conAria.additivoAerante = true;  // 4.5 % entrained
-    ricalcolaSfondoACA();
+    ricalcola();
     panel::mostraQuantita();
     EXPECT_EQ(conAria.ariaIntIng, 45);
     EXPECT_EQ(conAria.qtAggregato, 0);  // density not yet asked
@@ -112,7 +119,7 @@ TEST_F(MixQuantities, WaterReducerSilicaFumeAndBinderSplit) {
         s.CenereOFumo = c.addition;
         s.valAdditivo = c.reducer;
         s.ACRiferimento = c.ratio;
-        ricalcolaSfondoACA();
+        ricalcola();
         panel::mostraQuantita();
         EXPECT_EQ(s.qtAcqua, c.water);
         EXPECT_EQ(s.qtCemento, c.binder);
@@ -140,7 +147,7 @@ TEST_F(MixQuantities, MissingOrEmptyReferenceValueLeavesTheQuantities) {
         s.qtAcqua = 111;
         s.qtCemento = 222;
         try {
-            ricalcolaSfondoACA();
+            ricalcola();
             ADD_FAILURE() << "no error for Dmax " << c.dMax;
         } catch (const DatoMancante& e) {
             EXPECT_NE(std::string(e.what()).find("acquaSlumpDmax"), std::string::npos) << e.what();
@@ -157,18 +164,18 @@ TEST_F(MixQuantities, SixteenBitLimits) {
     s.dMax = 10;
     s.slumpCent = 16;
     s.ACRiferimento = 0.5;
-    ricalcolaSfondoACA();
+    ricalcola();
     EXPECT_EQ(s.qtAcqua, 330);
     EXPECT_EQ(s.qtCemento, 660);
 
     // A binder beyond 16 bits is an error, and nothing is kept.
     s.ACRiferimento = 0.001;
-    EXPECT_THROW(ricalcolaSfondoACA(), basic::OverflowError);
+    EXPECT_THROW(ricalcola(), basic::OverflowError);
     EXPECT_EQ(s.qtCemento, 660);
 
     // A ratio of 0 divides nothing.
     s.ACRiferimento = 0;
-    EXPECT_THROW(ricalcolaSfondoACA(), basic::RuntimeError);
+    EXPECT_THROW(ricalcola(), basic::RuntimeError);
     EXPECT_EQ(s.qtCemento, 660);
 }
 
@@ -193,8 +200,7 @@ TEST_F(MixQuantities, SlumpLossOfFastHardeningCements) {
         state().tpoCemento = c.type;
         state().codCemento = c.cls;
         state().perdLavSlump = 5;
-        perdLavFun();
-        EXPECT_EQ(state().perdLavSlump, 5 + c.added) << c.type << " " << c.cls;
+        EXPECT_EQ(perdLavFun(state()), 5 + c.added) << c.type << " " << c.cls;
     }
 }
 

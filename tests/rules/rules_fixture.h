@@ -13,6 +13,8 @@
 
 #include "platform/db/connection.h"
 #include "platform/forms/messages.h"
+#include "rules/reference_lookup.h"
+#include "session/connection.h"
 #include "session/design_state.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
@@ -29,6 +31,8 @@ protected:
     void fresh();
 
     static session::DesignState& state() { return session::designState(); }
+    // The fixture's reference tables.
+    static rules::TabelleRiferimento tables() { return rules::TabelleRiferimento(session::cnn1()); }
     // A statement on the fixture database (fixture rows of one test).
     void sql(const std::string& statement);
     static const std::string& caption(const std::string& label);

@@ -5,7 +5,13 @@ using namespace rules;
 
 namespace {
 
-using StrengthClasses = RulesTest;
+class StrengthClasses : public RulesTest {
+protected:
+    // The class rounding of the design's final data.
+    static DatiFinali corretti() {
+        return CorreggiDatiFinali(tables(), state(), {state().rckFinale, state().ACRiferimento});
+    }
+};
 
 struct FinalCase {
     const char* name;
@@ -39,8 +45,7 @@ TEST_F(StrengthClasses, FinalStrengthRoundsUpToAClassPlusTheMargin) {
         s.kDelta = c.kDelta;
         s.rckFinale = c.rckFinale;
         s.ACRiferimento = 0.95;
-        CorreggiDatiFinali();
-        EXPECT_EQ(s.rckFinale, c.expected);
+        EXPECT_EQ(corretti().rckFinale, c.expected);
     }
 }
 
@@ -66,9 +71,9 @@ TEST_F(StrengthClasses, RatioOfTheClass) {
         s.valRiduzioneAerante = c.air ? 20 : 0;
         s.CenereOFumo = c.addition;
         s.ACRiferimento = 0.9;
-        CorreggiDatiFinali();
-        EXPECT_DOUBLE_EQ(s.ACRiferimento, c.ratio);
-        EXPECT_EQ(s.rckFinale, 39);
+        const DatiFinali finali = corretti();
+        EXPECT_DOUBLE_EQ(finali.ACRiferimento, c.ratio);
+        EXPECT_EQ(finali.rckFinale, 39);
     }
 }
 
@@ -80,27 +85,27 @@ TEST_F(StrengthClasses, WhatGovernsKeepsItsStrengthOrRatio) {
     s.rckSel = 30;
     s.rckFinale = 48;
     s.ACRcksel = s.ACRiferimento = 0.5;
-    CorreggiDatiFinali();
-    EXPECT_EQ(s.rckFinale, 34);
-    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.5);
+    DatiFinali finali = corretti();
+    EXPECT_EQ(finali.rckFinale, 34);
+    EXPECT_DOUBLE_EQ(finali.ACRiferimento, 0.5);
 
     // The exposure class governs: 48 rounds to 49, and 49 − 5 <= 40 + 4.
     s.ACRcksel = 2;
     s.rckCE = 40;
     s.rckFinale = 48;
     s.valClasseEsposizione = s.accValCE = s.ACRiferimento = 0.5;
-    CorreggiDatiFinali();
-    EXPECT_EQ(s.rckFinale, 44);
-    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.5);
+    finali = corretti();
+    EXPECT_EQ(finali.rckFinale, 44);
+    EXPECT_DOUBLE_EQ(finali.ACRiferimento, 0.5);
 
     // The class ratio is above the one its strength was worked out with:
     // the ratio of the strength class takes over (looks for 49).
     s.accValCE = 0.45;
     s.valClasseEsposizione = s.ACRiferimento = 0.52;
     s.rckFinale = 48;
-    CorreggiDatiFinali();
-    EXPECT_EQ(s.rckFinale, 49);
-    EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.51);
+    finali = corretti();
+    EXPECT_EQ(finali.rckFinale, 49);
+    EXPECT_DOUBLE_EQ(finali.ACRiferimento, 0.51);
 }
 
 // A cylinder design's final strength is a cylinder figure in every branch:
@@ -137,8 +142,7 @@ TEST_F(StrengthClasses, WhatGovernsGivesACylinderDesignCylinderFigures) {
         s.valClasseEsposizione = s.accValCE = 0.5;
         s.ACRcksel = c.requiredGoverns ? 0.5 : 0.6;
         s.ACRiferimento = 0.5;
-        CorreggiDatiFinali();
-        EXPECT_EQ(s.rckFinale, c.expected);
+        EXPECT_EQ(corretti().rckFinale, c.expected);
     }
 }
 
@@ -159,9 +163,9 @@ TEST_F(StrengthClasses, NoPointForTheClassTakesOneClassLower) {
         s.ACRcksel = 1.9;
         s.ACRiferimento = 2;
         s.rckFinale = 110;
-        CorreggiDatiFinali();
-        EXPECT_EQ(s.rckFinale, c.expected);
-        EXPECT_DOUBLE_EQ(s.ACRiferimento, 2);
+        const DatiFinali finali = corretti();
+        EXPECT_EQ(finali.rckFinale, c.expected);
+        EXPECT_DOUBLE_EQ(finali.ACRiferimento, 2);
     }
 }
 
@@ -174,8 +178,7 @@ TEST_F(StrengthClasses, PlainRoundingAfterFormworkRemoval) {
         state().TipoNorma = c.norma;
         state().kDelta = 3.5;
         state().rckFinale = c.rckFinale;
-        arrotondaConcem();
-        EXPECT_EQ(state().rckFinale, c.expected) << c.norma << " " << c.rckFinale;
+        EXPECT_EQ(arrotondaConcem(state()), c.expected) << c.norma << " " << c.rckFinale;
     }
     // Cylinders in their own figures: 35 − 3 = 32 is C32/40 and stays (over
     // the cube list it went up to 35); 33 goes up to C35/45.
@@ -184,8 +187,7 @@ TEST_F(StrengthClasses, PlainRoundingAfterFormworkRemoval) {
     for (const Case& c : {Case{1, 35, 35}, Case{1, 36, 38}, Case{2, 33, 33}}) {
         state().TipoNorma = c.norma;
         state().rckFinale = c.rckFinale;
-        arrotondaConcem();
-        EXPECT_EQ(state().rckFinale, c.expected) << "cylinders " << c.norma << " " << c.rckFinale;
+        EXPECT_EQ(arrotondaConcem(state()), c.expected) << "cylinders " << c.norma << " " << c.rckFinale;
     }
 }
 
@@ -229,8 +231,7 @@ TEST_F(StrengthClasses, StrengthReachableAtFormworkRemoval) {
         s.valGiornAddiScassero = c.accelerator;
         s.additivoAerante = c.air;
         s.valRiduzioneAerante = c.air ? 20 : 0;
-        MaxScassero();
-        EXPECT_DOUBLE_EQ(s.rckMaxScassero, c.expected);
+        EXPECT_DOUBLE_EQ(MaxScassero(tables(), s), c.expected);
     }
 }
 

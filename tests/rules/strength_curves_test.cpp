@@ -37,7 +37,7 @@ TEST_F(StrengthCurves, RatioOfAStrength) {
         {37.6, 2, 0, "42.5 R", 0.62},  // strength + margin rounded again
     };
     for (const Case& c : cases) {
-        EXPECT_DOUBLE_EQ(calcolaACDaRck(c.strength, c.ceiling, "GEN", c.cls, c.margin, 28), c.ratio)
+        EXPECT_DOUBLE_EQ(calcolaACDaRck(tables(), c.strength, c.ceiling, "GEN", c.cls, c.margin, 28), c.ratio)
             << c.strength << " + " << c.margin << " on " << c.cls;
     }
 }
@@ -54,12 +54,12 @@ TEST_F(StrengthCurves, ARequirementAboveTheCurveTakesItsLowestRatio) {
         {79, 3.5, "42.5 R", 0.2},   // 83: just above the top (80 at 0.20)
     };
     for (const Case& c : cases)
-        EXPECT_DOUBLE_EQ(calcolaACRequisito(c.strength, "GEN", c.cls, c.margin, 28), c.ratio) << c.strength;
-    EXPECT_THROW(calcolaACRequisito(30, "GEN", "99.9 X", 0, 28), DatoMancante);
+        EXPECT_DOUBLE_EQ(calcolaACRequisito(tables(), c.strength, "GEN", c.cls, c.margin, 28), c.ratio) << c.strength;
+    EXPECT_THROW(calcolaACRequisito(tables(), 30, "GEN", "99.9 X", 0, 28), DatoMancante);
 
     state().CemGen = "GEN";
     state().codCemento = "42.5 R";
-    EXPECT_DOUBLE_EQ(acCementoScelto(95), 0.2);
+    EXPECT_DOUBLE_EQ(acCementoScelto(tables(), state(), 95), 0.2);
 }
 
 TEST_F(StrengthCurves, StrengthOfARatio) {
@@ -79,7 +79,8 @@ TEST_F(StrengthCurves, StrengthOfARatio) {
     for (const Case& c : cases) {
         state().additivoAerante = c.air;
         state().valRiduzioneAerante = c.air ? 20 : 0;
-        EXPECT_DOUBLE_EQ(calcolaRckDaAC(c.ratio, "GEN", "42.5 R", c.margin, c.days), c.strength)
+        EXPECT_DOUBLE_EQ(calcolaRckDaAC(tables(), c.ratio, "GEN", "42.5 R", c.margin, c.days, perditaAria(state())),
+                         c.strength)
             << c.ratio << " air " << c.air << " days " << c.days;
     }
 }
@@ -87,7 +88,7 @@ TEST_F(StrengthCurves, StrengthOfARatio) {
 TEST_F(StrengthCurves, EmptyCurveFieldIsReportedByTableAndKey) {
     sql("INSERT INTO tpCemento VALUES ('GEN', '32.5 R', 28, 0.5, NULL)");
     try {
-        calcolaRckDaAC(0.5, "GEN", "32.5 R", 0, 28);
+        calcolaRckDaAC(tables(), 0.5, "GEN", "32.5 R", 0, 28, perditaAria(state()));
         FAIL() << "no error";
     } catch (const DatoMancante& e) {
         EXPECT_NE(std::string(e.what()).find("tpCemento"), std::string::npos) << e.what();
@@ -118,8 +119,7 @@ TEST_F(StrengthCurves, GoverningRatioIsTheLeastLimit) {
         s.ACImpermeabile = c.impermeable;
         s.ACFlesTraz = c.flexural;
         s.rapACScassero = c.removal;
-        calcolaAc();
-        EXPECT_DOUBLE_EQ(s.ACRiferimento, c.governing);
+        EXPECT_DOUBLE_EQ(calcolaAc(s), c.governing);
     }
 }
 
@@ -140,8 +140,7 @@ TEST_F(StrengthCurves, RatioOfTheFinalStrength) {
         state().CenereOFumo = c.addition;
         state().rckFinale = c.rckFinale;
         state().ACRiferimento = c.governing;
-        calcolaACDaFin();
-        EXPECT_DOUBLE_EQ(state().ACRiferimento, c.ratio) << c.addition << " " << c.rckFinale;
+        EXPECT_DOUBLE_EQ(calcolaACDaFin(tables(), state()), c.ratio) << c.addition << " " << c.rckFinale;
     }
 }
 

@@ -42,13 +42,7 @@ void LettoreRecord::aggiungi(const std::string& colonna, db::Value valore) {
     record_.valori.push_back(std::move(valore));
 }
 
-LetturaScheda leggiRecord(const SchedaAnalisi& scheda) {
-    // The grams column is not part of an analysis typed as percentages.
-    const bool soloPercentuali = scheda.tipoColonna == modoCumulativo || scheda.tipoColonna == modoPassante;
-    return leggiRecordCon(scheda, {.grammiInUso = !soloPercentuali, .conTipoVaglio = true});
-}
-
-LetturaScheda leggiRecordCon(const SchedaAnalisi& scheda, VarianteRecord variante) {
+LetturaScheda leggiRecord(const SchedaAnalisi& scheda, VarianteRecord variante) {
     const std::string& codice = scheda.control("txtCodice").text();
     // A row without a code could be neither listed nor deleted.
     if (basic::trim(codice).empty()) return {std::nullopt, "Inserire il codice dell'aggregato"};

@@ -49,17 +49,15 @@ struct LetturaScheda {
     std::string errore;
 };
 
-// Reads the sheet. In the percentage modes the sample mass, the grams and
-// the partial percentages are taken as 0, as the save writes them.
-LetturaScheda leggiRecord(const SchedaAnalisi& scheda);
-// The reading with an edition's choices: whether the grams are part of the
-// analysis (otherwise the mass, grams and partials are 0), and whether the
-// row carries its sieve series (TipoVaglio).
+// Reads the sheet with an edition's choices: whether the grams are part of
+// the analysis (otherwise the sample mass, the grams and the partial
+// percentages are taken as 0, as the save writes them), and whether the row
+// carries its sieve series (TipoVaglio).
 struct VarianteRecord {
     bool grammiInUso;
     bool conTipoVaglio;
 };
-LetturaScheda leggiRecordCon(const SchedaAnalisi& scheda, VarianteRecord variante);
+LetturaScheda leggiRecord(const SchedaAnalisi& scheda, VarianteRecord variante);
 
 // "INSERT INTO aggregati (...) VALUES (?, ...)" for the record's columns.
 std::string istruzioneInsert(const RecordAggregato& record);

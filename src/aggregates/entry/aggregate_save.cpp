@@ -9,7 +9,9 @@
 namespace aggregates {
 
 void SchedaAnalisi::salva() {
-    LetturaScheda lettura = leggiRecord(*this);
+    // The grams column is not part of an analysis typed as percentages.
+    const bool soloPercentuali = tipoColonna == modoCumulativo || tipoColonna == modoPassante;
+    LetturaScheda lettura = leggiRecord(*this, {.grammiInUso = !soloPercentuali, .conTipoVaglio = true});
     if (!lettura.record) {
         forms::msgBox(lettura.errore);
         return;
@@ -22,7 +24,7 @@ void SchedaAnalisi::salva() {
                                    forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes)
         return;
 
-    if (tipoColonna == modoCumulativo || tipoColonna == modoPassante) {
+    if (soloPercentuali) {
         control("txtTotGrammi").setText("0");
         for (int r = 1; r <= righe(); ++r) {
             txtGrammi(r).setText("0");

@@ -4,7 +4,7 @@ namespace edition2014 {
 
 // The earlier edition's table has no sieve-series column.
 aggregates::LetturaScheda leggiRecord2014(const aggregates::SchedaAnalisi& scheda, bool grammiInUso) {
-    return aggregates::leggiRecordCon(scheda, {.grammiInUso = grammiInUso, .conTipoVaglio = false});
+    return aggregates::leggiRecord(scheda, {.grammiInUso = grammiInUso, .conTipoVaglio = false});
 }
 
 }  // namespace edition2014

@@ -1,18 +1,16 @@
 // The earlier edition's question flow over the current one: each family's
-// windows and codes of this edition, its panel texts, its strength loss
-// for entrained air and its own rules where the shared answers call them.
+// windows and codes of this edition, and its panel texts. Where an answer
+// both editions share works something out this edition's way (its
+// strength loss for entrained air, its own rules), the family's codes hand
+// it this edition's.
 
 #include "edition2014/flow/flow_2014.h"
-#include "edition2014/mix/mix_water.h"
-#include "edition2014/mix/strength_classes.h"
 #include "edition2014/questions/completion/completion_family_2014.h"
 #include "edition2014/questions/exposure/exposure_family_2014.h"
 #include "edition2014/questions/setup/setup_family_2014.h"
 #include "edition2014/questions/strength/strength_family_2014.h"
 #include "edition2014/questions/workability/workability_family_2014.h"
 #include "panel/summary_panel.h"
-#include "rules/edition_rules.h"
-#include "session/air_entrainment.h"
 
 namespace edition2014 {
 
@@ -41,8 +39,6 @@ void registraFlusso2014() {
     registraFamigliaLavorabilita2014();
     registraFamigliaCompletamento2014();
     panel::impostaTestiPannello(testiPannello2014());
-    session::riduzioneAeranteEdizione() = session::kRiduzioneAerante2014;
-    rules::regoleEdizione() = rules::RegoleEdizione{RipristinaAcRckSel, ricalcolaSfondoACA, listaClassi, ConvRFck};
 }
 
 }  // namespace edition2014

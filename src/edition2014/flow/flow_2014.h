@@ -5,9 +5,8 @@
 namespace edition2014 {
 
 // Registers the earlier edition's own windows over the current ones of the
-// same names, installs its dispatcher entries, its panel texts and its
-// strength loss for entrained air. Runs after the current edition's
-// families are registered.
+// same names, installs its dispatcher entries and its panel texts. Runs
+// after the current edition's families are registered.
 void registraFlusso2014();
 
 }  // namespace edition2014

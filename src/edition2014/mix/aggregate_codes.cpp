@@ -6,6 +6,6 @@
 namespace edition2014 {
 
 // The archive has one sieve series: a code is looked up by itself.
-void caso_27() { questions::caso_27Con({.soloSerieDelProgetto = false, .ricavaDatiFinali = ricavaDatiFinali}); }
+void caso_27() { questions::caso_27({.soloSerieDelProgetto = false, .ricavaDatiFinali = ricavaDatiFinali}); }
 
 }  // namespace edition2014

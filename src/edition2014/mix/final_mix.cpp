@@ -2,20 +2,34 @@
 
 #include "edition2014/mix/mix_water.h"
 #include "edition2014/mix/strength_classes.h"
-#include "platform/basic/numbers.h"
 #include "rules/final_strength.h"
-#include "rules/mix_design.h"
-#include "rules/mix_quantities.h"
+#include "rules/rounding.h"
 
 namespace edition2014 {
 
-void proporziona() {
-    const session::DesignState& s = session::designState();
+namespace {
+
+// The water of the exact maximum size at the slump at mixing cut to whole
+// cm, as the mix takes it.
+rules::Quantita quantitaDellaMiscela(const rules::TabelleRiferimento& tabelle, const session::DesignState& s,
+                                     double ac) {
     rules::Chiave chiave;
-    const db::Recordset riga = rigaAcqua(s.dMax, chiave);
-    const basic::Integer slump = rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
-    rules::proporziona([&] { rules::quantitaDaRigaAcqua(riga, chiave, slump); },
-                       rules::VarianteFinale{.curvaSoloConAriaOFumo = true}, CorreggiDatiFinali);
+    const db::Recordset riga = rigaAcqua(tabelle, s.dMax, chiave);
+    return rules::quantitaDaRigaAcqua(s, ac, riga, chiave,
+                                      rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
 }
+
+// The curve counts only with entrained air or with silica fume and 52.5 R;
+// otherwise the final strength the design holds stands.
+basic::Integer rckDallaCurva(const rules::TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
+    const basic::Integer rck = s.additivoAerante || s.CenereOFumo == 4
+                                   ? rules::resistenzaDellaCurva(tabelle, s, ac, rules::tronca)
+                                   : s.rckFinale;
+    return rules::rckFinaleRichiesto(s, ac, rck);
+}
+
+}  // namespace
+
+const rules::RegoleMiscela kRegoleMiscela2014{quantitaDellaMiscela, rckDallaCurva, CorreggiDatiFinali, kClassi2014};
 
 }  // namespace edition2014

@@ -2,12 +2,14 @@
 // The earlier edition's final proportioning, run on the answer of the
 // aggregate-density question (code "21").
 
+#include "rules/mix_design.h"
+
 namespace edition2014 {
 
-// The whole mix from the governing ratio and the density answered:
-// quantities (water of the exact maximum size), final and early strengths,
-// flexural and tensile strength, shrinkage, temperature rise and strength
-// development.
-void proporziona();
+// This edition's ways in the proportioning: the water of the exact maximum
+// size at the slump at mixing cut to whole cm, the curve's strength only
+// with entrained air or with silica fume and 52.5 R (otherwise the final
+// strength held stands), and its own class rounding and class lists.
+extern const rules::RegoleMiscela kRegoleMiscela2014;
 
 }  // namespace edition2014

@@ -1,15 +1,12 @@
 #include "edition2014/mix/mix_water.h"
 
-#include "rules/mix_quantities.h"
 #include "rules/rounding.h"
-#include "session/connection.h"
-#include "session/design_state.h"
 
 namespace edition2014 {
 
-db::Recordset rigaAcqua(double dMax, rules::Chiave& chiave) {
+db::Recordset rigaAcqua(const rules::TabelleRiferimento& tabelle, double dMax, rules::Chiave& chiave) {
     chiave = {"acquaSlumpDmax", "Dmax = " + rules::testoChiave(dMax)};
-    return rules::primaRiga(session::cnn1(), "SELECT * FROM acquaSlumpDmax WHERE Dmax = ?", {dMax}, chiave);
+    return rules::primaRiga(tabelle.acquaSlumpDmaxDi(dMax), chiave);
 }
 
 basic::Integer slumpMiscelazioneArrotondato(basic::Integer slumpCent, basic::Integer perdLavSlump,
@@ -18,12 +15,11 @@ basic::Integer slumpMiscelazioneArrotondato(basic::Integer slumpCent, basic::Int
     return basic::toInteger(slumpCent + perdita);
 }
 
-void ricalcolaSfondoACA() {
-    const session::DesignState& s = session::designState();
+rules::Quantita ricalcolaSfondoACA(const rules::TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
     rules::Chiave chiave;
-    const db::Recordset riga = rigaAcqua(s.dMax, chiave);
-    rules::quantitaDaRigaAcqua(riga, chiave,
-                               slumpMiscelazioneArrotondato(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
+    const db::Recordset riga = rigaAcqua(tabelle, s.dMax, chiave);
+    return rules::quantitaDaRigaAcqua(s, ac, riga, chiave,
+                                      slumpMiscelazioneArrotondato(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
 }
 
 }  // namespace edition2014

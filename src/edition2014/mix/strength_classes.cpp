@@ -99,60 +99,52 @@ double rckDiClasse(double fck) {
     return classe != 0 ? classe : basic::roundHalfUp(fck / rules::kFattoreCilindroCubo);
 }
 
-double RipristinaAcRckSel() {
-    session::DesignState& s = session::designState();
+rules::LimitiRipristinati RipristinaAcRckSel(const rules::TabelleRiferimento& tabelle, const session::DesignState& s) {
     const bool cubi = session::provini(s) == session::Provini::cubi;
     const double f = cubi ? 1 : rules::kFattoreCilindroCubo;
     const double aria = quotaAria(s);
     const double S = arrotonda(s.rckSel / aria);
     const double M = cubi ? arrotonda(intM(s.kDelta) / aria) : arrotonda(s.kDelta / rules::kFattoreCilindroCubo / aria);
     const rules::Curva curva = rules::scegliCurva(s);
-    s.ACRcksel = s.CenereOFumo == 4 ? rules::calcolaACRequisito((S + M) / rules::kFattoreFumo, rules::kCementoGenerico,
-                                                                rules::kClasseFumo, 0, 28)
-                                    : rules::calcolaACRequisito(S / f, curva.deCemento, curva.ccCemento, M, 28);
+    const double ACRcksel = s.CenereOFumo == 4
+                                ? rules::calcolaACRequisito(tabelle, (S + M) / rules::kFattoreFumo,
+                                                            rules::kCementoGenerico, rules::kClasseFumo, 0, 28)
+                                : rules::calcolaACRequisito(tabelle, S / f, curva.deCemento, curva.ccCemento, M, 28);
 
     // Only a steam-cured design has a limit of its own to restore: the value
     // kept from an earlier design is no limit of this one.
     const double origine = s.Vapore ? s.acVapOri : 0;
-    s.ACRiferimentoVap = origine;
-    if (s.valRiduzioneAerante > 0 && origine > 0 && origine < 2) {
-        const double V =
-            s.CenereOFumo == 4
-                ? rules::tronca(rules::calcolaRckDaAC(origine, rules::kCementoGenerico, rules::kClasseFumo, 0, 28) *
-                                rules::kFattoreFumo)
-                : arrotonda(rules::calcolaRckDaAC(origine, rules::kCementoGenerico, curva.ccCemento, 0, 28));
-        const double r = arrotonda(V / aria);
-        switch (s.CenereOFumo) {
-        case 3:
-            s.ACRiferimentoVap =
-                rules::calcolaACRequisito(r / f, rules::kCementoGenerico, rules::kClasseFumo, s.kDelta, 28);
-            break;
-        case 4:
-            s.ACRiferimentoVap = rules::calcolaACRequisito((r + intM(s.kDelta) / f) / rules::kFattoreFumo,
-                                                           rules::kCementoGenerico, rules::kClasseFumo, 0, 28);
-            break;
-        default:
-            s.ACRiferimentoVap = rules::calcolaACRequisito(r / f, curva.deCemento, curva.ccCemento, s.kDelta / f, 28);
-            break;
-        }
+    if (!(s.valRiduzioneAerante > 0 && origine > 0 && origine < 2)) return rules::limitiRipristinati(ACRcksel, origine);
+    const auto perdita = rules::perditaAria(s);
+    const double V = s.CenereOFumo == 4 ? rules::tronca(rules::calcolaRckDaAC(tabelle, origine, rules::kCementoGenerico,
+                                                                              rules::kClasseFumo, 0, 28, perdita) *
+                                                        rules::kFattoreFumo)
+                                        : arrotonda(rules::calcolaRckDaAC(tabelle, origine, rules::kCementoGenerico,
+                                                                          curva.ccCemento, 0, 28, perdita));
+    const double r = arrotonda(V / aria);
+    switch (s.CenereOFumo) {
+    case 3:
+        return rules::limitiRipristinati(ACRcksel, rules::calcolaACRequisito(tabelle, r / f, rules::kCementoGenerico,
+                                                                             rules::kClasseFumo, s.kDelta, 28));
+    case 4:
+        return rules::limitiRipristinati(
+            ACRcksel, rules::calcolaACRequisito(tabelle, (r + intM(s.kDelta) / f) / rules::kFattoreFumo,
+                                                rules::kCementoGenerico, rules::kClasseFumo, 0, 28));
+    default:
+        return rules::limitiRipristinati(
+            ACRcksel, rules::calcolaACRequisito(tabelle, r / f, curva.deCemento, curva.ccCemento, s.kDelta / f, 28));
     }
-    const double limite = s.ACRiferimentoVap;
-    if (limite == 0) {
-        s.ACRiferimentoVap = 2;
-        s.rapACScassero = 2;
-    }
-    return limite;
 }
 
-void CorreggiDatiFinali() {
-    session::DesignState& s = session::designState();
+rules::DatiFinali CorreggiDatiFinali(const rules::TabelleRiferimento& tabelle, const session::DesignState& s,
+                                     rules::DatiFinali dati) {
     const Integer su = 1, giu = 0;
     const bool cubi = session::provini(s) == session::Provini::cubi;
     const Integer m = cubi ? intM(s.kDelta) : intM(s.kDelta / rules::kFattoreCilindroCubo);
     const char* listaSu = listaClassi(s.TipoNorma, true);
-    Integer c = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(s.rckFinale) - m), 3, listaSu, su);
+    Integer c = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(dati.rckFinale) - m), 3, listaSu, su);
     if (!cubi) c = classeConvertibile(c, listaSu, true);
-    s.rckFinale = resistenzaDiClasse(s, c, m);
+    dati.rckFinale = resistenzaDiClasse(s, c, m);
 
     double cercata = c, margine = m;
     if (s.additivoAerante) {
@@ -162,48 +154,48 @@ void CorreggiDatiFinali() {
     const rules::Curva curva = rules::scegliCurva(s);
     const double w =
         s.CenereOFumo == 4
-            ? rules::calcolaACDaRck((cercata + intM(s.kDelta)) / rules::kFattoreFumo, s.ACRiferimento,
+            ? rules::calcolaACDaRck(tabelle, (cercata + intM(s.kDelta)) / rules::kFattoreFumo, dati.ACRiferimento,
                                     rules::kCementoGenerico, rules::kClasseFumo, -0.5, 28)
-            : rules::calcolaACDaRck(cercata, s.ACRiferimento, rules::kCementoGenerico, curva.ccCemento, margine, 28);
+            : rules::calcolaACDaRck(tabelle, cercata, dati.ACRiferimento, rules::kCementoGenerico, curva.ccCemento,
+                                    margine, 28);
     if (w != 2) {
         // rckFinale is a strength of the design's specimens: a cylinder
         // design takes the cylinder margin and the class's minimum as the
         // cylinder strength of its class.
         const Integer margine = cubi ? m : intM(s.kDelta);
         const Integer minimoClasse = cubi ? s.rckCE : intM(fckDiClasse(s.rckCE));
-        if (s.ACRiferimento == s.ACRcksel) {
-            s.rckFinale = basic::toInteger(static_cast<long long>(s.rckSel) + margine);
-        } else if (s.ACRiferimento == s.valClasseEsposizione && s.rckFinale - 5 <= minimoClasse + margine && m <= 5 &&
-                   s.accValCE >= s.valClasseEsposizione) {
-            s.rckFinale = basic::toInteger(static_cast<long long>(minimoClasse) + margine);
+        if (dati.ACRiferimento == s.ACRcksel) {
+            dati.rckFinale = basic::toInteger(static_cast<long long>(s.rckSel) + margine);
+        } else if (dati.ACRiferimento == s.valClasseEsposizione && dati.rckFinale - 5 <= minimoClasse + margine &&
+                   m <= 5 && s.accValCE >= s.valClasseEsposizione) {
+            dati.rckFinale = basic::toInteger(static_cast<long long>(minimoClasse) + margine);
         } else {
-            s.ACRiferimento = w;
+            dati.ACRiferimento = w;
         }
-        return;
+        return dati;
     }
     // The class below c, whose strength the curve reaches: for cubes the
     // class of rckFinale − m − 1, for cylinders in their own figures.
     const char* listaGiu = listaClassi(s.TipoNorma, false);
     Integer sotto = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(c) - 1), 3, listaGiu, giu);
     if (!cubi) sotto = classeConvertibile(sotto, listaGiu, false);
-    s.rckFinale = resistenzaDiClasse(s, sotto, m);
+    dati.rckFinale = resistenzaDiClasse(s, sotto, m);
+    return dati;
 }
 
-void arrotondaConcem() {
-    session::DesignState& s = session::designState();
+Integer arrotondaConcem(const session::DesignState& s) {
     const Integer m = intM(s.kDelta);
     const Integer su = 1;
     const char* lista = listaClassi(s.TipoNorma, false);
     const Integer netta = basic::toInteger(static_cast<long long>(s.rckFinale) - m);
     if (session::provini(s) == session::Provini::cubi || netta <= 0) {
         const Integer classe = basic::arrotondaClasse(netta, 3, lista, su);
-        s.rckFinale = basic::toInteger(static_cast<long long>(m) + classe);
-        return;
+        return basic::toInteger(static_cast<long long>(m) + classe);
     }
     // A cylinder strength goes up to the cylinder strength of a class.
     const Integer classe =
         classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, lista, su), lista, true);
-    s.rckFinale = resistenzaDiClasse(s, classe, m);
+    return resistenzaDiClasse(s, classe, m);
 }
 
 }  // namespace edition2014

@@ -5,6 +5,10 @@
 // strength with a margin scaled for air in cube units.
 
 #include "platform/basic/numbers.h"
+#include "rules/exposure_requirements.h"
+#include "rules/reference_lookup.h"
+#include "rules/strength_classes.h"
+#include "session/design_state.h"
 
 namespace edition2014 {
 
@@ -23,16 +27,22 @@ double ConvRFck(double valore, basic::Integer tipo);
 double fckDiClasse(double rck);
 double rckDiClasse(double fck);
 
+// This edition's class lists and cube/cylinder classes.
+inline constexpr rules::ClassiEdizione kClassi2014{listaClassi, ConvRFck};
+
 // ACRcksel for the required strength, and ACRiferimentoVap restored from
-// the steam limit of the design. Returns that limit: below 2 a limit to
-// show, 0 none, after which both steam limits hold 2.
-double RipristinaAcRckSel();
-// rckFinale snapped to a class plus the margin; ACRiferimento becomes the
-// ratio of that class unless the required strength or the exposure class
-// governs; without a curve point the class below is taken.
-void CorreggiDatiFinali();
-// rckFinale snapped up again to a class of the list without 115 (for
-// cylinders the cylinder strength of that class).
-void arrotondaConcem();
+// the steam limit of the design, with that limit: below 2 a limit to show,
+// 0 none, after which both steam limits hold 2.
+rules::LimitiRipristinati RipristinaAcRckSel(const rules::TabelleRiferimento& tabelle,
+                                             const session::DesignState& stato);
+// The final data rounded: rckFinale snapped to a class plus the margin; the
+// ratio becomes the ratio of that class unless the required strength or
+// the exposure class governs; without a curve point the class below is
+// taken.
+rules::DatiFinali CorreggiDatiFinali(const rules::TabelleRiferimento& tabelle, const session::DesignState& stato,
+                                     rules::DatiFinali dati);
+// The design's rckFinale snapped up again to a class of the list without
+// 115 (for cylinders the cylinder strength of that class).
+basic::Integer arrotondaConcem(const session::DesignState& stato);
 
 }  // namespace edition2014

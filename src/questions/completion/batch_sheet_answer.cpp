@@ -12,6 +12,7 @@
 #include "platform/forms/messages.h"
 #include "questions/completion/completion_answers.h"
 #include "questions/completion/moisture_sheet.h"
+#include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "sheets/report_windows.h"
@@ -78,11 +79,9 @@ void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, b
 
 }  // namespace
 
-void risposta29() { compilaDosaggi("Composizione con aggregati tal-quali  del Mix "); }
-
 void compilaDosaggi(std::string_view titoloTalQuali) {
     session::DesignState& s = session::designState();
-    const grading::SlotAggregati& slot = grading::slotAggregati();
+    const session::SlotAggregati& slot = session::slotAggregati();
     db::Connection& c = session::cnn1();
 
     std::vector<RigaAggregato> righe;

@@ -12,6 +12,7 @@
 #include "platform/forms/messages.h"
 #include "questions/completion/custom_combination.h"
 #include "questions/completion/moisture_sheet.h"
+#include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "sheets/saved_curves.h"
@@ -62,7 +63,7 @@ void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
         return;
     }
     if (s.contaAggregati < 1 || s.contaAggregati > 6) return;
-    grading::slotAggregati().codiciAggregati[static_cast<std::size_t>(s.contaAggregati - 1)] = codice;
+    session::slotAggregati().codiciAggregati[static_cast<std::size_t>(s.contaAggregati - 1)] = codice;
     ++s.contaAggregati;
 }
 
@@ -70,7 +71,7 @@ void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
 // starts again from its first code.
 bool elencoValido() {
     session::DesignState& s = session::designState();
-    const auto& codici = grading::slotAggregati().codiciAggregati;
+    const auto& codici = session::slotAggregati().codiciAggregati;
     bool uguale = false;
     for (int k = 0; k < std::min<int>(s.numeroDiAggregati, 6); ++k) {
         const db::Recordset record = aggregatoDelCodice(codici[static_cast<std::size_t>(k)]);
@@ -102,9 +103,7 @@ void risposta26() {
     mostra(finestraCodici);
 }
 
-void caso_27() { caso_27Con({.soloSerieDelProgetto = true, .ricavaDatiFinali = grading::ricavaDatiFinali}); }
-
-void caso_27Con(VarianteCodici variante) {
+void caso_27(VarianteCodici variante) {
     session::DesignState& s = session::designState();
     const std::string risposta = s.FormResponse;
     if (basic::upper(risposta) == "L") {
@@ -121,6 +120,10 @@ void caso_27Con(VarianteCodici variante) {
         }
     }
     mostra(finestraCodici);
+}
+
+void combinaAggregati() {
+    grading::ricavaDatiFinali(session::designState(), session::slotAggregati(), session::cnn1());
 }
 
 void caso_28() {
@@ -145,7 +148,7 @@ void caso_28() {
 
 std::string codiciAccettati() {
     const session::DesignState& s = session::designState();
-    const auto& codici = grading::slotAggregati().codiciAggregati;
+    const auto& codici = session::slotAggregati().codiciAggregati;
     std::string elenco;
     for (int k = 0; k < std::min(s.contaAggregati - 1, 6); ++k) elenco += codici[static_cast<std::size_t>(k)] + ";";
     return elenco;

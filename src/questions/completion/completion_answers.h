@@ -13,26 +13,28 @@ namespace questions {
 void risposta24();
 // "26", after the prologue: how many aggregates to combine. Then their codes.
 void risposta26();
-// "27", after the prologue: one aggregate code, typed or picked, or "L" for
-// the picker. A code is taken when the archive holds it in the design's
-// series and it is no larger than the mix; the last one starts the
-// combination and its chart when some aggregate has the mix's size.
-void caso_27();
 // The codes answer of an edition: whether a code must be of the design's
 // series, and the computation that combines a complete list.
 struct VarianteCodici {
     bool soloSerieDelProgetto;
     void (*ricavaDatiFinali)();
 };
-void caso_27Con(VarianteCodici variante);
+// "27", after the prologue: one aggregate code, typed or picked, or "L" for
+// the picker. A code is taken when the archive holds it (in the design's
+// series, where the edition asks for it) and it is no larger than the mix;
+// the last one starts the edition's combination and its chart when some
+// aggregate has the mix's size.
+void caso_27(VarianteCodici variante);
+// This edition's combination: the design's aggregates in the slots,
+// combined on the design connection.
+void combinaAggregati();
 // "28": the after-mix menu; 1 new design, 2 new combination, 3 the custom
 // combination sheet, 4 the moisture sheet. The menu is never stacked.
 void caso_28();
 // "29": the batch of the moisture sheet, corrected for the water the
-// aggregates hold, written into dosaggi and shown as the batch sheet.
-void risposta29();
-// The same batch under the given title for aggregates as they are (with
-// moisture typed); the editions space that title differently.
+// aggregates hold, written into dosaggi and shown as the batch sheet, under
+// the edition's title for aggregates as they are (with moisture typed): the
+// editions space that title differently.
 void compilaDosaggi(std::string_view titoloTalQuali);
 
 // The codes accepted so far in the current list, each followed by ";".

@@ -9,6 +9,7 @@
 #include "grading/sheet_rows.h"
 #include "grading/whole_shares.h"
 #include "platform/forms/application.h"
+#include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "sheets/saved_curves.h"
@@ -21,15 +22,18 @@ constexpr std::size_t u(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 void creaFrmPersonalizza() {
-    grading::riempiScheda(nomeFormPersonalizza, famigliePersonalizza, [](const db::Recordset&, std::size_t s) {
-        return std::to_string(grading::slotAggregati().percPeso[s]);
-    });
+    session::DesignState& state = session::designState();
+    const session::SlotAggregati& slot = session::slotAggregati();
+    state.qtAggregatoUmiditaTot = grading::riempiScheda(
+        nomeFormPersonalizza, famigliePersonalizza,
+        [&slot](const db::Recordset&, std::size_t s) { return std::to_string(slot.percPeso[s]); }, state, slot,
+        session::cnn1());
 }
 
 void graficoPersonalizzato() {
     session::DesignState& state = session::designState();
     if (state.FormResponse == "0") return;
-    grading::SlotAggregati& slot = grading::slotAggregati();
+    session::SlotAggregati& slot = session::slotAggregati();
     forms::Window& scheda = forms::form(nomeFormPersonalizza);
     const int n = state.numeroDiAggregati;
 
@@ -49,14 +53,14 @@ void graficoPersonalizzato() {
     scheda.unload();
 
     auto& v = slot.vetAggregati;
-    for (int i = 0; i < grading::numeroVagli; ++i) v[u(i)][grading::slotPersonale] = 0;
-    const int d = grading::dimensioniNum(state.dMax);
+    for (int i = 0; i < grading::numeroVagli; ++i) v[u(i)][session::slotPersonale] = 0;
+    const int d = grading::dimensioniNum(state.dMax, state.TipoVagli);
     for (int r = 0; r < n; ++r) {
         const auto s = u(slot.ordineAggregati[u(r)]);
         for (int i = d; i < grading::numeroVagli; ++i)
-            v[u(i)][grading::slotPersonale] += v[u(i)][s] * slot.percPersonale[s] / 100;
+            v[u(i)][session::slotPersonale] += v[u(i)][s] * slot.percPersonale[s] / 100;
     }
-    grading::scriviGrafico(session::cnn1(), grading::Combinazione::Personale);
+    grading::scriviGrafico(session::cnn1(), state, slot, grading::Combinazione::Personale);
     sheets::richiamaGrafico();
 }
 

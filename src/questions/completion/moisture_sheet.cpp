@@ -2,6 +2,9 @@
 
 #include "grading/sheet_rows.h"
 #include "platform/forms/application.h"
+#include "session/aggregate_slots.h"
+#include "session/connection.h"
+#include "session/design_state.h"
 
 namespace questions {
 
@@ -10,8 +13,11 @@ constexpr grading::FamiglieScheda famiglieUmidita{"lblUmAggregato", "txtUmiditaM
 }
 
 void creaFrmUmidita() {
-    grading::riempiScheda(nomeFormUmidita, famiglieUmidita,
-                          [](const db::Recordset& rec, std::size_t) { return rec["assorbimento"].toText(); });
+    session::DesignState& s = session::designState();
+    s.qtAggregatoUmiditaTot = grading::riempiScheda(
+        nomeFormUmidita, famiglieUmidita,
+        [](const db::Recordset& rec, std::size_t) { return rec["assorbimento"].toText(); }, s, session::slotAggregati(),
+        session::cnn1());
 }
 
 std::string testoUmidita(int riga) {

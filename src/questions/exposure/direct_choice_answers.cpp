@@ -7,8 +7,6 @@
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "rules/exposure_limits.h"
-#include "rules/exposure_requirements.h"
-#include "session/air_entrainment.h"
 #include "session/design_state.h"
 #include "wizard/dispatcher.h"
 
@@ -31,9 +29,9 @@ std::string classeSenzaGelo(const std::string& classe) {
 
 char letteraFamiglia(const std::string& risposta) { return risposta.size() > 1 ? risposta[1] : '\0'; }
 
-void chiudiClasse() {
+void chiudiClasse(const EdizioneEsposizione& edizione) {
     forms::form("frmQuery13").show();
-    panel::mostraRequisitiClasse(rules::calcolaDatiClasseEsp());
+    panel::mostraRequisitiClasse(calcolaDatiClasseEsp(edizione));
 }
 
 double limiteClasse(const session::DesignState& s) {
@@ -54,7 +52,7 @@ void metodo1b() {
     if (lettera == '0') {
         s.classeEsposizione = risposta;
         s.valClasseEsposizione = 2;
-        chiudiClasse();
+        chiudiClasse(kEsposizione);
     } else if (lettera == 'F') {
         s.classeEsposizione.clear();
         forms::form("frmQuery1B_X_F").show();
@@ -64,7 +62,7 @@ void metodo1b() {
     }
 }
 
-void metodo1b_x() {
+void metodo1b_x(const EdizioneEsposizione& edizione) {
     session::DesignState& s = session::designState();
     const std::string risposta = s.FormResponse;
     std::string finestra = finestraFamiglia(letteraFamiglia(risposta));
@@ -77,7 +75,7 @@ void metodo1b_x() {
         return;
     }
     s.valClasseEsposizione = limiteClasse(s);
-    chiudiClasse();
+    chiudiClasse(edizione);
 }
 
 void metodo1b_x_f() {
@@ -88,10 +86,10 @@ void metodo1b_x_f() {
         std::string base = classeSenzaGelo(s.classeEsposizione);
         s.classeEsposizione = basic::trim(base).empty() ? risposta : base + "+" + risposta;
         s.additivoAerante = true;
-        s.valRiduzioneAerante = session::kRiduzioneAerante;
+        s.valRiduzioneAerante = kEsposizione.riduzioneAerante;
     }
     s.valClasseEsposizione = limiteClasse(s);
-    chiudiClasse();
+    chiudiClasse(kEsposizione);
 }
 
 void metodo0_3() {}

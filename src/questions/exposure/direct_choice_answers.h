@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "questions/exposure/class_requirements.h"
 #include "session/design_state.h"
 
 namespace questions {
@@ -14,8 +15,9 @@ namespace questions {
 // answer is shorter.
 char letteraFamiglia(const std::string& risposta);
 // The class on the panel, the impermeability question, then the class's
-// requirements, which rewrite the panel line with the limit they derive.
-void chiudiClasse();
+// requirements the edition's way, which rewrite the panel line with the
+// limit they derive.
+void chiudiClasse(const EdizioneEsposizione& edizione);
 // The class table's limit; a class the table lacks sets no limit rather
 // than a ratio of 0.
 double limiteClasse(const session::DesignState& s);
@@ -24,10 +26,10 @@ double limiteClasse(const session::DesignState& s);
 // of the answer); "" for any other letter.
 std::string finestraFamiglia(char lettera);
 
-void metodo0_5();     // "S": the families; otherwise the guided questions
-void metodo1b();      // the family: X0 closes at once, XF goes to freeze-thaw
-void metodo1b_x();    // the class of a family window
-void metodo1b_x_f();  // the freeze-thaw class, "N" for none
-void metodo0_3();     // no window sends its code: nothing to do
+void metodo0_5();                                      // "S": the families; otherwise the guided questions
+void metodo1b();                                       // the family: X0 closes at once, XF goes to freeze-thaw
+void metodo1b_x(const EdizioneEsposizione& edizione);  // the class of a family window
+void metodo1b_x_f();                                   // the freeze-thaw class, "N" for none
+void metodo0_3();                                      // no window sends its code: nothing to do
 
 }  // namespace questions

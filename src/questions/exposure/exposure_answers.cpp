@@ -8,8 +8,6 @@
 #include "platform/forms/application.h"
 #include "questions/openers.h"
 #include "rules/exposure_limits.h"
-#include "rules/exposure_requirements.h"
-#include "session/air_entrainment.h"
 #include "session/design_state.h"
 
 namespace questions {
@@ -32,12 +30,12 @@ void fissa(const std::string& classe, double valore) {
 // with a freeze-thaw part entrain air, so air and its strength reduction
 // follow the class settled: neither outlives an answer that Indietro took
 // back.
-void fineClasse() {
+void fineClasse(const EdizioneEsposizione& edizione) {
     session::DesignState& s = designState();
     s.additivoAerante = s.classeEsposizione.find("XF") != std::string::npos;
-    s.valRiduzioneAerante = s.additivoAerante ? session::riduzioneAeranteEdizione() : 0;
+    s.valRiduzioneAerante = s.additivoAerante ? edizione.riduzioneAerante : 0;
     aperturaFinestra13oLumo3();
-    panel::mostraRequisitiClasse(rules::calcolaDatiClasseEsp());
+    panel::mostraRequisitiClasse(calcolaDatiClasseEsp(edizione));
 }
 
 // One answer of a window: a class settled, or the next window shown.
@@ -48,17 +46,18 @@ struct Esito {
     const char* finestra;
 };
 
-void scegli(std::span<const Esito> esiti) {
+// True when the answer settled a class, which the caller then ends.
+bool scegli(std::span<const Esito> esiti) {
     for (const Esito& e : esiti) {
         if (!risposta(e.risposta)) continue;
         if (e.classe) {
             fissa(e.classe, e.valore);
-            fineClasse();
-        } else {
-            mostra(e.finestra);
+            return true;
         }
-        return;
+        mostra(e.finestra);
+        return false;
     }
+    return false;
 }
 
 constexpr double nessunLimite = 2;
@@ -75,13 +74,13 @@ constexpr ClasseFuoriTerra partiFuoriTerra[] = {{"XC4+XF4", 0.45}, {"XC4+XF3", 0
 // The soil class joined before the part above ground, the lesser limit.
 // The soil class is one code: a class joined on a pass that Indietro took
 // back keeps only its soil code, so the part is never joined twice.
-void fineTerreno() {
+void fineTerreno(const EdizioneEsposizione& edizione) {
     session::DesignState& s = designState();
     if (!s.classeFuoriTerra.empty()) {
         s.classeEsposizione = basic::parteSinistra(s.classeEsposizione, "+") + "+" + s.classeFuoriTerra;
         s.valClasseEsposizione = basic::valoreMinore(s.valClasseEsposizione, s.valClasseFuoriTerra);
     }
-    fineClasse();
+    fineClasse(edizione);
 }
 
 // ---- Hydraulic works ----------------------------------------------------
@@ -114,58 +113,58 @@ void risposta1() {
     scegli(esiti);
 }
 
-void risposta1_1() {
+void risposta1_1(const EdizioneEsposizione& edizione) {
     static constexpr Esito esiti[] = {
         {"1", "X0", nessunLimite, nullptr},
         {"2", "XC3", 0.55, nullptr},
         {"3", "XC1", 0.6, nullptr},
         {"4", nullptr, 0, "frmQuery1_1_4"},
     };
-    scegli(esiti);
+    if (scegli(esiti)) fineClasse(edizione);
 }
 
-void risposta1_1_4() {
+void risposta1_1_4(const EdizioneEsposizione& edizione) {
     static constexpr Esito esiti[] = {{"1", "XC3", 0.55, nullptr}, {"2", "XD3", 0.45, nullptr}};
-    scegli(esiti);
+    if (scegli(esiti)) fineClasse(edizione);
 }
 
-void risposta1_2() {
+void risposta1_2(const EdizioneEsposizione& edizione) {
     static constexpr Esito esiti[] = {
         {"1", "X0", nessunLimite, nullptr}, {"2", "XC1", 0.6, nullptr}, {"3", "XD1", 0.55, nullptr}};
-    scegli(esiti);
+    if (scegli(esiti)) fineClasse(edizione);
 }
 
 // ---- External and marine structures -------------------------------------
 
-void risposta1_3() {
+void risposta1_3(const EdizioneEsposizione& edizione) {
     static constexpr Esito esiti[] = {{"S", "XC1", 0.6, nullptr}, {"N", nullptr, 0, "frmQuery1_3_n"}};
-    scegli(esiti);
+    if (scegli(esiti)) fineClasse(edizione);
 }
 
-void risposta1_3_n() {
+void risposta1_3_n(const EdizioneEsposizione& edizione) {
     static constexpr Esito esiti[] = {{"S", nullptr, 0, "frmQuery1_3_n_s"}, {"N", "XC4", 0.5, nullptr}};
-    scegli(esiti);
+    if (scegli(esiti)) fineClasse(edizione);
 }
 
-void risposta1_3_n_s() {
+void risposta1_3_n_s(const EdizioneEsposizione& edizione) {
     static constexpr Esito esiti[] = {{"S", "XC4+XF4", 0.45, nullptr}, {"N", "XC4+XF3", 0.5, nullptr}};
-    scegli(esiti);
+    if (scegli(esiti)) fineClasse(edizione);
 }
 
-void risposta1_5() {
+void risposta1_5(const EdizioneEsposizione& edizione) {
     static constexpr Esito esiti[] = {
         {"1", nullptr, 0, "frmQuery1_5_1"}, {"2", "XS2", 0.45, nullptr}, {"3", nullptr, 0, "frmQuery1_5_3"}};
-    scegli(esiti);
+    if (scegli(esiti)) fineClasse(edizione);
 }
 
-void risposta1_5_1() {
+void risposta1_5_1(const EdizioneEsposizione& edizione) {
     static constexpr Esito esiti[] = {{"S", "XS1+XF3", 0.5, nullptr}, {"N", "XC4+XS1", 0.5, nullptr}};
-    scegli(esiti);
+    if (scegli(esiti)) fineClasse(edizione);
 }
 
-void risposta1_5_3() {
+void risposta1_5_3(const EdizioneEsposizione& edizione) {
     static constexpr Esito esiti[] = {{"S", "XF3+XS3", 0.45, nullptr}, {"N", "XC4+XS3", 0.45, nullptr}};
-    scegli(esiti);
+    if (scegli(esiti)) fineClasse(edizione);
 }
 
 // ---- Soil ---------------------------------------------------------------
@@ -187,7 +186,7 @@ void risposta1_4_2() {
     }
 }
 
-void risposta1_4_2_n() {
+void risposta1_4_2_n(const EdizioneEsposizione& edizione) {
     session::DesignState& s = designState();
     if (risposta("N")) {
         mostra("frmQuery1_4_1");
@@ -195,7 +194,7 @@ void risposta1_4_2_n() {
     } else {
         mostra("frmQuery1_4_2_n_s");
         s.additivoAerante = true;
-        s.valRiduzioneAerante = session::riduzioneAeranteEdizione();
+        s.valRiduzioneAerante = edizione.riduzioneAerante;
     }
 }
 
@@ -243,7 +242,7 @@ void risposta1_4_1_s_1() {
     mostra("frmQuery1_4_1_s_x");
 }
 
-void risposta1_4_1_s_x() {
+void risposta1_4_1_s_x(const EdizioneEsposizione& edizione) {
     // Impermeable soil makes the attack one class milder.
     const double v = designState().valClasseEsposizione;
     if (risposta("S")) {
@@ -253,13 +252,13 @@ void risposta1_4_1_s_x() {
         if (v == 0.45) fissa("XA3", 0.45);
         else if (v == 0.5) fissa("XA2", 0.5);
     }
-    fineTerreno();
+    fineTerreno(edizione);
 }
 
-void risposta1_4_1_n() {
+void risposta1_4_1_n(const EdizioneEsposizione& edizione) {
     if (risposta("S")) fissa("XA1", 0.55);
     else if (risposta("N")) fissa("XC2", 0.6);
-    fineTerreno();
+    fineTerreno(edizione);
 }
 
 // ---- Hydraulic works ----------------------------------------------------
@@ -287,7 +286,7 @@ void risposta1_6_4() {
     mostra("frmQuery1_6_4_x");
 }
 
-void rispostaGeloIdraulico() {
+void rispostaGeloIdraulico(const EdizioneEsposizione& edizione) {
     session::DesignState& s = designState();
     // The work's own class, also when an earlier "S" taken back with
     // Indietro put XF3 in front of it and the class requirements lowered
@@ -299,7 +298,7 @@ void rispostaGeloIdraulico() {
         classe = prefissoGelo + classe;
         if (s.valClasseEsposizione != 0.45) s.valClasseEsposizione = 0.5;
     }
-    fineClasse();
+    fineClasse(edizione);
 }
 
 }  // namespace questions

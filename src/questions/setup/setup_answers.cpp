@@ -27,19 +27,6 @@ void registraPasso(std::span<const PassoVapore> passi, std::string& chiave, std:
     }
 }
 
-constexpr PassoVapore prestagionatura[] = {
-    {"1", "1", "t: meno di 1 ", "t: meno di 1 "},
-    {"2", "2", "t: 1 - 2  ", "t: 1 - 2  "},
-    {"3", "3", "t: più di 2 ", "t: più di 2 "},
-};
-
-// The stored and the shown text of 16 - 25 differ by one blank.
-constexpr PassoVapore riscaldamento[] = {
-    {"1", "10", "v:   6 - 15 ", "v:   6 - 15 "},
-    {"2", "20", "v:   16 - 25 ", "v:  16 - 25 "},
-    {"3", "30", "v:  26 - 35 ", "v:  26 - 35 "},
-};
-
 constexpr PassoVapore regime[] = {
     {"1", "50", "T: 40 - 55 ", "T: 40 - 55 "},
     {"2", "65", "T: 56 - 70 ", "T: 56 - 70 "},
@@ -48,9 +35,7 @@ constexpr PassoVapore regime[] = {
 
 }  // namespace
 
-void risposta2() { risposta2Con("Struttura  Armata", "Struttura  Precompressa"); }
-
-void risposta2Con(const char* armata, const char* precompressa) {
+void risposta2(const char* armata, const char* precompressa) {
     auto& s = designState();
     if (s.valClasseEsposizione > 0.3) s.ACRiferimento = s.valClasseEsposizione;
     if (s.FormResponse == "1") {
@@ -76,17 +61,13 @@ void risposta3() {
     }
 }
 
-void risposta3V() { risposta3VCon(prestagionatura); }
-
-void risposta3VCon(std::span<const PassoVapore> passi) {
+void risposta3V(std::span<const PassoVapore> passi) {
     auto& s = designState();
     registraPasso(passi, s.vaporePres, s.deVaporePres, &panel::getVap2);
     mostra("frmQuery3_v_x");
 }
 
-void risposta3VX() { risposta3VXCon(riscaldamento); }
-
-void risposta3VXCon(std::span<const PassoVapore> passi) {
+void risposta3VX(std::span<const PassoVapore> passi) {
     auto& s = designState();
     registraPasso(passi, s.vaporeVelo, s.deVaporeVelo, &panel::getVap3);
     mostra("frmQuery3_v_x_x");

@@ -16,19 +16,16 @@ struct PassoVapore {
     const char* mostrato;
 };
 
-void risposta2();     // "2": reinforced or prestressed structure
-void risposta3();     // "3": natural or steam curing
-void risposta3V();    // "3_V": pre-curing time
-void risposta3VX();   // "3_V_X": heating rate
-void risposta3VXX();  // "3_V_X_X": steady temperature
+// Where the editions' texts differ, an answer takes its edition's: the
+// panel's words for the two structures, the steps of the pre-curing and
+// heating-rate questions.
+void risposta2(const char* armata, const char* precompressa);  // "2": reinforced or prestressed structure
+void risposta3();                                              // "3": natural or steam curing
+void risposta3V(std::span<const PassoVapore> passi);           // "3_V": pre-curing time
+void risposta3VX(std::span<const PassoVapore> passi);          // "3_V_X": heating rate
+void risposta3VXX();                                           // "3_V_X_X": steady temperature
 // "3_5": fly ash or silica fume; the four addition mixes fix the cement and
 // skip the cement questions.
 void Caso3_5();
-
-// The same answers with the texts of an edition: the panel's words for the
-// two structures, the steps of the pre-curing and heating-rate questions.
-void risposta2Con(const char* armata, const char* precompressa);
-void risposta3VCon(std::span<const PassoVapore> passi);
-void risposta3VXCon(std::span<const PassoVapore> passi);
 
 }  // namespace questions

@@ -10,6 +10,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/openers.h"
+#include "questions/rule_results.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/mix_design.h"
@@ -63,7 +64,7 @@ void limiteTrazione() {
     // The tensile strength works in 16-bit whole numbers: the 4 added for
     // silica fume of type 4 can leave their range.
     if (s.CenereOFumo == 4 && conAria > std::numeric_limits<basic::Integer>::max() - 4) throw basic::OverflowError();
-    const double limite = rules::acFlesTraz(conAria);
+    const double limite = rules::acFlesTraz(tabelleDesign(), s, conAria, s.rckrif);
     s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACFlesTraz = limite;
     s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
@@ -78,7 +79,7 @@ void risposta14() {
     if (s.FormResponse == "N") {
         s.rFlesTraz = "";
         if (s.Vapore) {
-            rules::calcolaRckFinale();
+            applica(s, rules::calcolaRckFinale(tabelleDesign(), s, rules::CorreggiDatiFinali));
             panel::mostraResistenzaFinale();
             apeturaFinestra16oLumo05();
         } else {
@@ -125,11 +126,15 @@ void risposta14_2() {
     w.control("lblNoteVal").caption = basic::numberText(s.rckTrazioneSelMax);
 }
 
-void calcolaFlessionedashell() { calcolaFlessionedashellCon(rules::CorreggiDatiFinali); }
-
-void calcolaFlessionedashellCon(rules::Correzione correggiDatiFinali) {
+void calcolaFlessionedashell(rules::Correzione correggiDatiFinali) {
     DesignState& s = designState();
-    rules::limiteFlessione(basic::valComma(s.FormResponse));
+    const rules::TabelleRiferimento tabelle = tabelleDesign();
+    const rules::LimiteFlessione limite = rules::limiteFlessione(tabelle, s, basic::valComma(s.FormResponse));
+    s.rckFlessioneSel = limite.rckFlessioneSel;
+    s.rckrif = limite.rckrif;
+    s.ACRiferimentoPrec = limite.ACRiferimentoPrec;
+    s.ACFlesTraz = limite.ACFlesTraz;
+    s.ACRiferimento = limite.ACRiferimento;
     panel::getFlesTraz("Flessione", s.rckFlessioneSel);
     panel::getACFlesTraz(s.ACFlesTraz);
     if (!s.Vapore) {
@@ -137,28 +142,22 @@ void calcolaFlessionedashellCon(rules::Correzione correggiDatiFinali) {
         return;
     }
     forms::form("frmQuery16").show();
-    rules::rckFinaleFlessioneVapore(correggiDatiFinali);
+    applica(s, rules::rckFinaleFlessioneVapore(tabelle, s, correggiDatiFinali));
     if (s.ACRiferimento == s.ACRcksel) panel::getRckFinale(s.rckSel);
     else if (s.accValCE == s.valClasseEsposizione)
         panel::getRckFinale(rules::intM(s.rckFinale - rules::intM(s.kDelta)));
 }
 
-void risposta14_2_1() {
-    risposta14_2_1Con("Tensile", rules::CorreggiDatiFinali, [] {
-        panel::mostraResistenzaFinale();
-        apeturaFinestra16oLumo05();
-    });
-}
-
-void risposta14_2_1Con(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)()) {
+void risposta14_2_1(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)()) {
     DesignState& s = designState();
     limiteTrazione();
 
     if (s.Vapore) {
         // The final strength at the governing ratio of every limit.
-        rules::calcolaAc();
-        rules::rckFinaleDallaCurva(rules::VarianteFinale{});
-        correggiDatiFinali();
+        const rules::TabelleRiferimento tabelle = tabelleDesign();
+        s.ACRiferimento = rules::calcolaAc(s);
+        s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::tronca);
+        applica(s, correggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
     }
     panel::getFlesTraz(parola, s.rckTrazioneSel);
     panel::getACFlesTraz(s.ACFlesTraz);

@@ -4,23 +4,21 @@
 
 #include <string>
 
-#include "rules/final_strength.h"
+#include "rules/strength_classes.h"
 
 namespace questions {
 
-void risposta14();      // "14": flexural, tensile or neither
-void risposta14_1();    // "14_1": aggregate type for the flexural value
-void risposta14_2();    // "14_2": aggregate type for the tensile value
-void risposta14_2_1();  // "14_2_1": the tensile value
+void risposta14();    // "14": flexural, tensile or neither
+void risposta14_1();  // "14_1": aggregate type for the flexural value
+void risposta14_2();  // "14_2": aggregate type for the tensile value
 // "14_1_1": the flexural value, its limit (a/c)4 and, under steam curing,
-// the final strength; then the formwork question, or the consistency class
-// under steam curing.
-void calcolaFlessionedashell();
-// The same with the edition's correction of the final data.
-void calcolaFlessionedashellCon(rules::Correzione correggiDatiFinali);
-// "14_2_1" with the requirement's word on the panel, the edition's
-// correction of the final data, and what follows under steam curing (the
-// final strength on the panel and frmQuery16, in the edition's order).
-void risposta14_2_1Con(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)());
+// the final strength by the edition's correction of the final data; then
+// the formwork question, or the consistency class under steam curing.
+void calcolaFlessionedashell(rules::Correzione correggiDatiFinali);
+// "14_2_1": the tensile value with the requirement's word on the panel, the
+// edition's correction of the final data, and what follows under steam
+// curing (the final strength on the panel and frmQuery16, in the edition's
+// order).
+void risposta14_2_1(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)());
 
 }  // namespace questions

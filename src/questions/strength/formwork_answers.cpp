@@ -1,11 +1,13 @@
 #include "questions/strength/formwork_answers.h"
 
+#include <algorithm>
 #include <string>
 
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "questions/openers.h"
+#include "questions/rule_results.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/rounding.h"
@@ -40,12 +42,15 @@ void mostraResistenzaScassero() {
 // percentage, one decimal cut, then the whole part lowered for air.
 double massimoConAccelerante() {
     const DesignState& s = designState();
-    const double curva = s.CenereOFumo == 4
-                             ? rules::tronca(rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico,
-                                                                   rules::kClasseFumo, 0, s.ggScassero) *
-                                             rules::kFattoreFumo)
-                             : rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico,
-                                                     rules::scegliCurva(s).ccCemento, 0, s.ggScassero);
+    const rules::TabelleRiferimento tabelle = tabelleDesign();
+    const auto aria = rules::perditaAria(s);
+    const double curva =
+        s.CenereOFumo == 4
+            ? rules::tronca(rules::calcolaRckDaAC(tabelle, rules::kRapportoACMinimo, rules::kCementoGenerico,
+                                                  rules::kClasseFumo, 0, s.ggScassero, aria) *
+                            rules::kFattoreFumo)
+            : rules::calcolaRckDaAC(tabelle, rules::kRapportoACMinimo, rules::kCementoGenerico,
+                                    rules::scegliCurva(s).ccCemento, 0, s.ggScassero, aria);
     const double b = rules::tronca(curva / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     double massimo = rules::intM(rules::tronca(b) / 100 * (100 - s.valRiduzioneAerante));
     if (session::provini(s) != session::Provini::cubi) massimo *= rules::kFattoreCilindroCubo;
@@ -59,19 +64,29 @@ bool sceltaGiorniScassero() {
     const std::string& a = s.FormResponse;
     s.valGiornAddiScassero = 1;
     if (a != "1" && a != "3" && a != "7") return false;
-    rules::calcolaAc();
+    s.ACRiferimento = rules::calcolaAc(s);
     s.ggScassero = basic::toInteger(basic::val(a));
     forms::form("frmQuery15_x").show();
     return true;
+}
+
+void limiteScassero(double richiesta) {
+    DesignState& s = designState();
+    s.Inte2 = s.ggScassero;
+    s.rapACScassero = rules::calcolaRapACScassero(tabelleDesign(), s, richiesta);
+    s.ACRiferimento = std::min(s.ACRiferimento, s.rapACScassero);
+    s.ACRiferimentoPrec = s.ACRiferimento;
 }
 
 void risposta15() {
     if (sceltaGiorniScassero()) return;
     DesignState& s = designState();
     if (s.FormResponse != "N") return;
-    rules::calcolaAc();
-    rules::rckFinaleDallaCurva(rules::VarianteFinale{.cilindroDaClasse = true});
-    rules::CorreggiDatiFinali();
+    const rules::TabelleRiferimento tabelle = tabelleDesign();
+    s.ACRiferimento = rules::calcolaAc(s);
+    s.rckFinale = rules::rckCuboDellaClasse(
+        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::tronca), rules::ConvRFck);
+    applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
     panel::mostraResistenzaFinale();
     apeturaFinestra16oLumo05();
 }
@@ -88,7 +103,7 @@ void risposta15_x() {
     }
     s.tempScassero = bande[n - 1];
     leggiPercentualeScassero();
-    rules::MaxScassero();
+    s.rckMaxScassero = rules::MaxScassero(tabelleDesign(), s);
     mostraResistenzaScassero();
 }
 
@@ -109,17 +124,18 @@ void risposta15_x_x() {
 
 void risposta15_x_x_n() {
     DesignState& s = designState();
-    rules::calcolaAc();
+    s.ACRiferimento = rules::calcolaAc(s);
     s.rckScassero = basic::valComma(s.FormResponse);
     if (session::provini(s) != session::Provini::cubi) s.rckScassero /= rules::kFattoreCilindroCubo;
     // The strength the standard curve must show at the removal age.
     const double richiesta = rules::tronca(
         100.0 / s.varTempScassero * rules::perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);
-    rules::calcolaRapACScassero(richiesta);
-    rules::calcolaAc();
-    rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
-    rules::CorreggiDatiFinali();
-    rules::arrotondaConcem();
+    limiteScassero(richiesta);
+    const rules::TabelleRiferimento tabelle = tabelleDesign();
+    s.ACRiferimento = rules::calcolaAc(s);
+    s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::arrotonda);
+    applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
+    s.rckFinale = rules::arrotondaConcem(s);
     panel::mostraDatiScassero();
     apeturaFinestra16oLumo05();
 }

@@ -6,6 +6,7 @@
 #include "panel/panel_lines.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/rule_results.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
@@ -86,7 +87,7 @@ void registraEta(const Eta& e) {
     s.rckrif = rules::intM(static_cast<double>(centuplo) / p);
     const double conAria = rules::arrotonda(rules::perAria(s.rckVapore * 100.0 / p, s.valRiduzioneAerante));
     const double cercata = std::min<double>(s.additivoAerante ? conAria : s.rckrif, s.rckMax);
-    s.*e.limite = rules::acCementoScelto(cercata);
+    s.*e.limite = rules::acCementoScelto(tabelleDesign(), s, cercata);
 }
 
 void rispostaEta(const Eta& e) {
@@ -120,13 +121,16 @@ void risposta5() {
     }
     // The strength of the design's curve at the ratio 0.30; silica fume
     // with 52.5 R counts 1.3 times.
+    const rules::TabelleRiferimento tabelle = tabelleDesign();
+    const auto aria = rules::perditaAria(s);
     if (s.CenereOFumo == 4) {
-        s.rckMax = basic::toInteger(rules::tronca(
-            rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico, rules::kClasseFumo, 0, 28) *
-            rules::kFattoreFumo));
+        s.rckMax = basic::toInteger(
+            rules::tronca(rules::calcolaRckDaAC(tabelle, rules::kRapportoACMinimo, rules::kCementoGenerico,
+                                                rules::kClasseFumo, 0, 28, aria) *
+                          rules::kFattoreFumo));
     } else {
-        s.rckMax = basic::toInteger(rules::calcolaRckDaAC(rules::kRapportoACMinimo, rules::kCementoGenerico,
-                                                          rules::scegliCurva(s).ccCemento, 0, 28));
+        s.rckMax = basic::toInteger(rules::calcolaRckDaAC(tabelle, rules::kRapportoACMinimo, rules::kCementoGenerico,
+                                                          rules::scegliCurva(s).ccCemento, 0, 28, aria));
     }
     panel::getCubici(s.Cubici);
 

@@ -8,6 +8,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "questions/rule_results.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/acceptance_control.h"
 #include "rules/cover.h"
@@ -25,19 +26,21 @@ using session::designState;
 // margin whatever the specimens.
 void limiteResistenzaRichiesta(bool controlloB) {
     DesignState& s = designState();
+    const rules::TabelleRiferimento tabelle = tabelleDesign();
     const rules::Curva curva = rules::scegliCurva(s);
     double limite;
     if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        limite = (controlloB || session::provini(s) == session::Provini::cubi)
-                     ? rules::calcolaACRequisito(s.rckSel, rules::kCementoGenerico, curva.ccCemento, s.kDelta, 28)
-                     : rules::calcolaACRequisito(s.rck28, rules::kCementoGenerico, curva.ccCemento, 0, 28);
+        limite =
+            (controlloB || session::provini(s) == session::Provini::cubi)
+                ? rules::calcolaACRequisito(tabelle, s.rckSel, rules::kCementoGenerico, curva.ccCemento, s.kDelta, 28)
+                : rules::calcolaACRequisito(tabelle, s.rck28, rules::kCementoGenerico, curva.ccCemento, 0, 28);
     } else if (s.CenereOFumo == 4) {
-        limite = rules::calcolaACRequisito(s.rck28 / rules::kFattoreFumo, rules::kCementoGenerico, rules::kClasseFumo,
-                                           0, 28);
+        limite = rules::calcolaACRequisito(tabelle, s.rck28 / rules::kFattoreFumo, rules::kCementoGenerico,
+                                           rules::kClasseFumo, 0, 28);
     } else {
         const basic::Integer centuplo = basic::toInteger(static_cast<long long>(s.rck28) * 100);
         const basic::Integer conAria = rules::intM(rules::perAria(centuplo / 100.0, s.valRiduzioneAerante));
-        limite = rules::acCementoScelto(s.additivoAerante ? conAria : s.rck28);
+        limite = rules::acCementoScelto(tabelle, s, s.additivoAerante ? conAria : s.rck28);
     }
     s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACRcksel = limite;
@@ -92,9 +95,7 @@ void risposta12B() {
     forms::form(finestraEsposizione).show();
 }
 
-void risposta13() { risposta13Con(rules::calcolaCopriferro); }
-
-void risposta13Con(rules::Avvisi (*calcolaCopriferro)(basic::Integer tipStr)) {
+void risposta13(rules::CalcoloCopriferro calcolaCopriferro) {
     DesignState& s = designState();
     if (s.FormResponse == "S") {
         s.Impermeabile = true;
@@ -104,10 +105,11 @@ void risposta13Con(rules::Avvisi (*calcolaCopriferro)(basic::Integer tipStr)) {
         s.Impermeabile = false;
     }
     forms::form("frmQuery14").show();
-    const rules::Avvisi avvisi = calcolaCopriferro(s.Armatura ? 1 : 2);
+    const rules::Copriferro copriferro = calcolaCopriferro(tabelleDesign(), s, s.Armatura ? 1 : 2);
+    s.dimeCopriferro = copriferro.dimeCopriferro;
     // The warnings come over the panel as this answer leaves it.
-    if (!avvisi.empty()) panel::aggiornaPannello();
-    for (const std::string& avviso : avvisi) forms::msgBox(avviso);
+    if (!copriferro.avvisi.empty()) panel::aggiornaPannello();
+    for (const std::string& avviso : copriferro.avvisi) forms::msgBox(avviso);
 }
 
 }  // namespace questions

@@ -10,10 +10,9 @@ namespace questions {
 void risposta11();   // "11": the characteristic strength class
 void risposta12();   // "12": acceptance control A or B
 void risposta12B();  // "12_B": the producer's standard deviation
-void risposta13();   // "13": impermeable concrete
-// risposta13 with the edition's cover rule (Tpo 1 reinforced, 2 prestressed),
-// whose warnings it shows.
-void risposta13Con(rules::Avvisi (*calcolaCopriferro)(basic::Integer tipStr));
+// "13": impermeable concrete, then the cover by the edition's rule (Tpo 1
+// reinforced, 2 prestressed), whose warnings it shows.
+void risposta13(rules::CalcoloCopriferro calcolaCopriferro);
 // The limit (a/c)1 of the target strength rck28 (control A or B), the
 // governing ratio lowered to it, and its panel line.
 void limiteResistenzaRichiesta(bool controlloB);

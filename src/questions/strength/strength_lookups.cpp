@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "questions/rule_results.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/strength_curves.h"
-#include "session/connection.h"
 #include "session/design_state.h"
 
 namespace questions {
@@ -28,10 +27,10 @@ PercentualiVapore percentualiVapore() {
     const std::string classe = std::to_string(s.convCemento);
     const rules::Chiave chiave{"vapCemento", "tpoCemento " + classe + ", tvMax " + s.vaporeTemp + ", v " +
                                                  s.vaporeVelo + ", tv " + s.vaporePres};
-    const db::Recordset rs = rules::primaRiga(
-        session::cnn1(),
-        "SELECT * FROM vapCemento WHERE tpoCemento = ? And tvMax = ? And v = ? And tv = ? Order By tpoCemento",
-        {classe, basic::val(s.vaporeTemp), basic::val(s.vaporeVelo), basic::val(s.vaporePres)}, chiave);
+    const db::Recordset rs =
+        rules::primaRiga(tabelleDesign().vapCemento(classe, basic::val(s.vaporeTemp), basic::val(s.vaporeVelo),
+                                                    basic::val(s.vaporePres)),
+                         chiave);
     return {percentuale(rs, "v18h", chiave), percentuale(rs, "v1gg", chiave), percentuale(rs, "v3gg", chiave),
             percentuale(rs, "v7gg", chiave), percentuale(rs, "v28gg", chiave)};
 }
@@ -40,8 +39,7 @@ std::optional<basic::Integer> percentualeScassero() {
     const auto& s = session::designState();
     const char* campo = s.ggScassero == 1 ? "gg1" : s.ggScassero == 3 ? "gg3" : s.ggScassero == 7 ? "gg7" : nullptr;
     const rules::Chiave chiave{"tempScassero", "Temp " + s.tempScassero};
-    const db::Recordset rs =
-        rules::primaRiga(session::cnn1(), "SELECT * From tempScassero WHERE Temp = ?", {s.tempScassero}, chiave);
+    const db::Recordset rs = rules::primaRiga(tabelleDesign().tempScassero(s.tempScassero), chiave);
     if (!campo) return std::nullopt;
     return percentuale(rs, campo, chiave);
 }

@@ -7,15 +7,11 @@
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/rule_results.h"
 #include "questions/workability/admixture_doses.h"
 #include "rules/admixture_products.h"
-#include "rules/edition_rules.h"
-#include "rules/final_strength.h"
-#include "rules/mix_design.h"
-#include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
 
@@ -29,10 +25,10 @@ void mostra(const char* finestra) { forms::form(finestra).show(); }
 
 // Ideal mixing water and air of the maximum size for the slump at mixing.
 // Only an admixture chosen against the loss reduces the loss here.
-void acquaEAria() {
+void acquaEAria(const rules::TabelleRiferimento& tabelle) {
     auto& s = designState();
     rules::Chiave chiave;
-    const db::Recordset rs = rules::rigaAcquaPerDmax(s.dMax, chiave);
+    const db::Recordset rs = rules::rigaAcquaPerDmax(tabelle, s.dMax, chiave);
     const basic::Integer acqua =
         rules::intM(rules::numero(rs, rules::colonnaAcqua(rules::slumpAcquaIdeale(s)), chiave) + s.varANatFrant);
     const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
@@ -42,10 +38,12 @@ void acquaEAria() {
 }
 
 void quantitaAggregato() {
-    acquaEAria();
-    rules::calcolaAc();
-    panel::getTipoAggregato(designState().Aggregato);
-    rules::ricalcolaSfondoACA();
+    auto& s = designState();
+    const rules::TabelleRiferimento tabelle = tabelleDesign();
+    acquaEAria(tabelle);
+    s.ACRiferimento = rules::calcolaAc(s);
+    panel::getTipoAggregato(s.Aggregato);
+    applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento));
     panel::mostraQuantita();
 }
 
@@ -81,7 +79,7 @@ double arrotondato(double x, Arrotondamento a) {
 // stored, not the reduced one: the final mix comes with the density answer.
 void righeProvvisorie(Arrotondamento a) {
     auto& s = designState();
-    const double legante = arrotondato(s.qtAcqua / rules::rapportoRiferimento(s), a);
+    const double legante = arrotondato(s.qtAcqua / rules::rapportoRiferimento(s.ACRiferimento), a);
     const rules::RipartoLegante riparto = rules::ripartoLegante(s.CenereOFumo);
     const basic::Integer cemento = rules::intM(arrotondato(legante * riparto.cemento, a));
     const basic::Integer cementoVolume = rules::intM(arrotondato(s.qtCemento / rules::kMassaVolumicaCemento, a));
@@ -93,8 +91,11 @@ void righeProvvisorie(Arrotondamento a) {
     panel::getVolAggregato(volume);
 }
 
-// The water reducer of the code; the acrylic one cuts the slump loss too.
-void applicaRiduttore(const char* codice, bool acrilico) {
+// The water reducer of the code. The acrylic one cuts the slump loss too,
+// and the mix is worked out again by the edition's quantities
+// (quantitaAcrilico, nullptr for the other reducers).
+void applicaRiduttore(const char* codice, rules::Quantificazione quantitaAcrilico) {
+    const bool acrilico = quantitaAcrilico != nullptr;
     const rules::ProdottoAdditivo* p = rules::prodottoAdditivo(codice);
     if (!p) return;
     auto& s = designState();
@@ -107,14 +108,15 @@ void applicaRiduttore(const char* codice, bool acrilico) {
             std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
     }
     panel::getAddFluidificante(s.tpoAdditivo);
+    const rules::TabelleRiferimento tabelle = tabelleDesign();
     if (acrilico) {
-        rules::calcolaACDaFin();
-        rules::regoleEdizione().ricalcolaSfondoACA();
+        s.ACRiferimento = rules::calcolaACDaFin(tabelle, s);
+        applica(s, quantitaAcrilico(tabelle, s, s.ACRiferimento));
         panel::mostraQuantita();
         return;
     }
     acquaRidotta();
-    rules::calcolaACDaFin();
+    s.ACRiferimento = rules::calcolaACDaFin(tabelle, s);
     righeProvvisorie(Arrotondamento::Tronca);
 }
 
@@ -156,38 +158,34 @@ void risposta20() {
     auto& s = designState();
     if (s.FormResponse == "SF") return mostra("frmQuery20_SF");
     if (s.FormResponse == "SA") return mostra("frmQuery20_SA");
-    if (s.FormResponse == "FL") return applicaRiduttore("PL 0.36", false);
+    if (s.FormResponse == "FL") return applicaRiduttore("PL 0.36", nullptr);
     if (s.FormResponse != "N") return;
     mostra("frmQuery21");
     s.valAdditivo = 0;
     panel::getAddFluidificante("");
     acquaRidotta();
-    rules::calcolaACDaFin();
+    s.ACRiferimento = rules::calcolaACDaFin(tabelleDesign(), s);
     righeProvvisorie(Arrotondamento::Arrotonda);
 }
 
 void risposta20_SF() {
-    if (const Riduttore* r = cerca(dosiSF, designState().FormResponse)) applicaRiduttore(r->codice, false);
+    if (const Riduttore* r = cerca(dosiSF, designState().FormResponse)) applicaRiduttore(r->codice, nullptr);
 }
 
-void risposta20_SA() {
+void risposta20_SA(rules::Quantificazione quantita) {
     for (const DoseAcrilica& d : dosiAcriliche)
-        if (designState().FormResponse == d.risposta) applicaRiduttore(d.codice, true);
+        if (designState().FormResponse == d.risposta) applicaRiduttore(d.codice, quantita);
 }
 
-void case_21() {
-    case_21Con(
-        [] { rules::proporziona(rules::ricalcolaSfondoACA, rules::VarianteFinale{}, rules::CorreggiDatiFinali); });
-}
-
-void case_21Con(const std::function<void()>& proporziona) {
+void case_21(const rules::RegoleMiscela& regole) {
     auto& s = designState();
-    rules::calcolaACDaFin();
+    const rules::TabelleRiferimento tabelle = tabelleDesign();
+    s.ACRiferimento = rules::calcolaACDaFin(tabelle, s);
     // The density typed with a decimal comma, or handed over in the user's
     // notation by Conferma, keeps its decimals.
     s.mvAggregato = basic::valComma(s.FormResponse);
     mostra("frmQuery22");
-    proporziona();
+    applica(s, rules::proporziona(tabelle, s, regole));
     panel::mostraQuantita();
     panel::mostraMixFinito();
 }

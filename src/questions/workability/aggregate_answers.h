@@ -3,7 +3,8 @@
 // maximum size, aggregate type, the water-reducing admixture and its dose.
 // Each runs after the dispatcher's prologue and reads FormResponse.
 
-#include <functional>
+#include "rules/mix_design.h"
+#include "rules/mix_quantities.h"
 
 namespace questions {
 
@@ -12,12 +13,13 @@ void risposta19_1();   // "19_1": maximum aggregate size
 void risposta19_x();   // "19_x": natural or crushed aggregate
 void risposta20();     // "20": water reducer N, FL, SF or SA
 void risposta20_SF();  // "20_SF": dose of the naphthalene or melamine superplasticiser
-void risposta20_SA();  // "20_SA": dose of the acrylic superplasticiser
+// "20_SA": dose of the acrylic superplasticiser; the mix worked out again
+// by the edition's quantities.
+void risposta20_SA(rules::Quantificazione quantita);
 // "21": the aggregate density; opens the save question and works out the
-// whole mix (rules::proporziona), shown on the panel as finished.
-void case_21();
-// The same with the edition's proportioning.
-void case_21Con(const std::function<void()>& proporziona);
+// whole mix by the edition's proportioning (rules::proporziona), shown on
+// the panel as finished.
+void case_21(const rules::RegoleMiscela& regole);
 
 // After the aggregate answers: the water-reducer question, unless the
 // remedy against the slump loss already chose a water-reducing admixture.

@@ -1,6 +1,7 @@
 #include "questions/workability/workability_windows.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,10 @@
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/rule_results.h"
 #include "questions/workability/aggregate_answers.h"
 #include "questions/workability/window_touches.h"
 #include "rules/consistency_classes.h"
-#include "rules/edition_rules.h"
 #include "rules/mix_quantities.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
@@ -59,16 +60,18 @@ bool diametroFuoriSerie(const std::string& risposta) {
 // ---- Water reducers ----------------------------------------------------
 
 // Each showing takes back the reduction chosen before, so the question can
-// be answered again; the panel shows the mix without it.
-void mostraMixSenzaRiduttore() {
+// be answered again; the panel shows the mix without it, by the edition's
+// quantities.
+void mostraMixSenzaRiduttore(rules::Quantificazione quantita) {
     auto& s = session::designState();
     s.valAdditivo = 0;
     s.valRidPRitardante = static_cast<basic::Integer>(questions::riduzionePerditaRitardante());
     panel::getAddFluidificante("");
     panel::getClasseMiscela(std::to_string(rules::slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante)));
     panel::getQtAcqua(std::to_string(s.qtAcquaIde));
-    rules::calcolaACDaFin();
-    rules::regoleEdizione().ricalcolaSfondoACA();
+    const rules::TabelleRiferimento tabelle = tabelleDesign();
+    s.ACRiferimento = rules::calcolaACDaFin(tabelle, s);
+    applica(s, quantita(tabelle, s, s.ACRiferimento));
     panel::mostraQuantita();
 }
 
@@ -129,103 +132,6 @@ std::vector<QuestionRow> righe() {
                 },
         },
         QuestionRow{
-            .codice = "20",
-            .caption = "Domanda 4",
-            .titolo = "Immissione dati additivi riduttori d'acqua",
-            .testo = "Si desidera impiegare un additivo riduttore d'acqua?",
-            .opzioni =
-                {
-                    riduttore("N  = Non si vuole impiegare additivo riduttore d'acqua", "N", {480, 1200, 7212, 492},
-                              "optScelta1"),
-                    riduttore("FL  = Usare un additivo fluidificante", "FL", {480, 1800, 4692, 492}, "optScelta2"),
-                    riduttore("SF  = Usare un additivo superfluidificante a base naftalinica o melamminica", "SF",
-                              {7680, 1200, 7932, 492}, "optScelta3"),
-                    riduttore("SA  = Usare un additivo superfluidificante acrilico", "SA", {7680, 1920, 6852, 492},
-                              "optScelta5"),
-                },
-            .verifica = wizard::Verifica::CodiceLettere,
-            .codici = {"N", "FL", "SF", "SA"},
-            .caricamento =
-                [] {
-                    auto& s = session::designState();
-                    s.fluidificanti.clear();
-                    s.tpoAdditivo.clear();
-                    const forms::Font opzioni = caratterePunti(12);
-                    ritocca("frmQuery20", {
-                                              {"lblTesto1", Posto{480, 720, 14052, 492}, forms::ciano, {}},
-                                              {"optScelta1", {}, {}, opzioni},
-                                              {"optScelta2", {}, {}, opzioni},
-                                              {"optScelta3", {}, {}, opzioni},
-                                              {"optScelta5", {}, {}, opzioni},
-                                          });
-                    mostraMixSenzaRiduttore();
-                },
-        },
-        QuestionRow{
-            .codice = "20_SF",
-            .caption = "Domanda 4",
-            .titolo = titoloDose,
-            .testo = "In che percentuale intendi miscelare l'additivo SF ?",
-            .opzioni = dosi(
-                {
-                    "1  =  0.8 %   in peso sul cemento  ( riduce l'acqua d'impasto del 12% )",
-                    "2  =  1.0 %   in peso sul cemento  ( riduce l'acqua d'impasto del 15% )",
-                    "3  =  1.2 %   in peso sul cemento  ( riduce l'acqua d'impasto del 20% )",
-                    "4  =  1.5 %   in peso sul cemento  ( riduce l'acqua d'impasto del 25% )",
-                    "5  =  2.0 %   in peso sul cemento  ( riduce l'acqua d'impasto del 30% )",
-                    "6  =  2.5 %   in peso sul cemento  ( riduce l'acqua d'impasto del 32% )",
-                },
-                {{480, 960, 10095, 360},
-                 {480, 1320, 10095, 360},
-                 {480, 1680, 10095, 375},
-                 {480, 2040, 10215, 375},
-                 {480, 2400, 10215, 375},
-                 {480, 2760, 10215, 375}}),
-            .caricamento =
-                [] {
-                    ritocca("frmQuery20_SF", {
-                                                 {"lblTitle", {}, forms::azzurroChiaro, {}},
-                                                 {"lblTesto1", Posto{480, 480, 14052, 492}, forms::azzurroChiaro, {}},
-                                             });
-                    mostraMixSenzaRiduttore();
-                },
-        },
-        QuestionRow{
-            .codice = "20_SA",
-            .caption = "Domanda 4",
-            .titolo = titoloDose,
-            .testo = "In che percentuale intendi miscelare l'additivo SA ?",
-            .opzioni = dosi(
-                {
-                    "1  =  0.6 %   in peso sul cemento  ( riduce l'acqua d'impasto del 15% e la perdita di "
-                    "lavorabilita' del 50%)",
-                    "2  =  0.8 %   in peso sul cemento  ( riduce l'acqua d'impasto del 20% e la perdita di "
-                    "lavorabilita' del 60%)",
-                    "3  =  1.0 %   in peso sul cemento  ( riduce l'acqua d'impasto del 25% e la perdita di "
-                    "lavorabilita' del 75%)",
-                    "4  =  1.2 %   in peso sul cemento  ( riduce l'acqua d'impasto del 27% e la perdita di "
-                    "lavorabilita' del 85%)",
-                    "5  =  1.5 %   in peso sul cemento  ( riduce l'acqua d'impasto del 30% e la perdita di "
-                    "lavorabilita' del 90%)",
-                    "6  =  1.8 %   in peso sul cemento  ( riduce l'acqua d'impasto del 37% e la perdita di "
-                    "lavorabilita' del 95%)",
-                },
-                {{480, 840, 14175, 360},
-                 {480, 1200, 14175, 360},
-                 {480, 1440, 14175, 492},
-                 {480, 1800, 14175, 375},
-                 {480, 2160, 14175, 360},
-                 {480, 2520, 14175, 360}}),
-            .caricamento =
-                [] {
-                    ritocca("frmQuery20_SA", {
-                                                 {"lblTesto1", Posto{480, 480, 14052, 492}, forms::azzurroChiaro, {}},
-                                                 {"lblRensponse", {}, forms::azzurroChiaro, {}},
-                                             });
-                    mostraMixSenzaRiduttore();
-                },
-        },
-        QuestionRow{
             .codice = "21",
             .caption = "Domanda 4",
             .titolo = "Immissione dati massa volumica aggregati",
@@ -270,8 +176,114 @@ std::vector<QuestionRow> righe() {
 
 }  // namespace
 
+std::vector<QuestionRow> finestreRiduttori(rules::Quantificazione quantita) {
+    return {
+        QuestionRow{
+            .codice = "20",
+            .caption = "Domanda 4",
+            .titolo = "Immissione dati additivi riduttori d'acqua",
+            .testo = "Si desidera impiegare un additivo riduttore d'acqua?",
+            .opzioni =
+                {
+                    riduttore("N  = Non si vuole impiegare additivo riduttore d'acqua", "N", {480, 1200, 7212, 492},
+                              "optScelta1"),
+                    riduttore("FL  = Usare un additivo fluidificante", "FL", {480, 1800, 4692, 492}, "optScelta2"),
+                    riduttore("SF  = Usare un additivo superfluidificante a base naftalinica o melamminica", "SF",
+                              {7680, 1200, 7932, 492}, "optScelta3"),
+                    riduttore("SA  = Usare un additivo superfluidificante acrilico", "SA", {7680, 1920, 6852, 492},
+                              "optScelta5"),
+                },
+            .verifica = wizard::Verifica::CodiceLettere,
+            .codici = {"N", "FL", "SF", "SA"},
+            .caricamento =
+                [quantita] {
+                    auto& s = session::designState();
+                    s.fluidificanti.clear();
+                    s.tpoAdditivo.clear();
+                    const forms::Font opzioni = caratterePunti(12);
+                    ritocca("frmQuery20", {
+                                              {"lblTesto1", Posto{480, 720, 14052, 492}, forms::ciano, {}},
+                                              {"optScelta1", {}, {}, opzioni},
+                                              {"optScelta2", {}, {}, opzioni},
+                                              {"optScelta3", {}, {}, opzioni},
+                                              {"optScelta5", {}, {}, opzioni},
+                                          });
+                    mostraMixSenzaRiduttore(quantita);
+                },
+        },
+        QuestionRow{
+            .codice = "20_SF",
+            .caption = "Domanda 4",
+            .titolo = titoloDose,
+            .testo = "In che percentuale intendi miscelare l'additivo SF ?",
+            .opzioni = dosi(
+                {
+                    "1  =  0.8 %   in peso sul cemento  ( riduce l'acqua d'impasto del 12% )",
+                    "2  =  1.0 %   in peso sul cemento  ( riduce l'acqua d'impasto del 15% )",
+                    "3  =  1.2 %   in peso sul cemento  ( riduce l'acqua d'impasto del 20% )",
+                    "4  =  1.5 %   in peso sul cemento  ( riduce l'acqua d'impasto del 25% )",
+                    "5  =  2.0 %   in peso sul cemento  ( riduce l'acqua d'impasto del 30% )",
+                    "6  =  2.5 %   in peso sul cemento  ( riduce l'acqua d'impasto del 32% )",
+                },
+                {{480, 960, 10095, 360},
+                 {480, 1320, 10095, 360},
+                 {480, 1680, 10095, 375},
+                 {480, 2040, 10215, 375},
+                 {480, 2400, 10215, 375},
+                 {480, 2760, 10215, 375}}),
+            .caricamento =
+                [quantita] {
+                    ritocca("frmQuery20_SF", {
+                                                 {"lblTitle", {}, forms::azzurroChiaro, {}},
+                                                 {"lblTesto1", Posto{480, 480, 14052, 492}, forms::azzurroChiaro, {}},
+                                             });
+                    mostraMixSenzaRiduttore(quantita);
+                },
+        },
+        QuestionRow{
+            .codice = "20_SA",
+            .caption = "Domanda 4",
+            .titolo = titoloDose,
+            .testo = "In che percentuale intendi miscelare l'additivo SA ?",
+            .opzioni = dosi(
+                {
+                    "1  =  0.6 %   in peso sul cemento  ( riduce l'acqua d'impasto del 15% e la perdita di "
+                    "lavorabilita' del 50%)",
+                    "2  =  0.8 %   in peso sul cemento  ( riduce l'acqua d'impasto del 20% e la perdita di "
+                    "lavorabilita' del 60%)",
+                    "3  =  1.0 %   in peso sul cemento  ( riduce l'acqua d'impasto del 25% e la perdita di "
+                    "lavorabilita' del 75%)",
+                    "4  =  1.2 %   in peso sul cemento  ( riduce l'acqua d'impasto del 27% e la perdita di "
+                    "lavorabilita' del 85%)",
+                    "5  =  1.5 %   in peso sul cemento  ( riduce l'acqua d'impasto del 30% e la perdita di "
+                    "lavorabilita' del 90%)",
+                    "6  =  1.8 %   in peso sul cemento  ( riduce l'acqua d'impasto del 37% e la perdita di "
+                    "lavorabilita' del 95%)",
+                },
+                {{480, 840, 14175, 360},
+                 {480, 1200, 14175, 360},
+                 {480, 1440, 14175, 492},
+                 {480, 1800, 14175, 375},
+                 {480, 2160, 14175, 360},
+                 {480, 2520, 14175, 360}}),
+            .caricamento =
+                [quantita] {
+                    ritocca("frmQuery20_SA", {
+                                                 {"lblTesto1", Posto{480, 480, 14052, 492}, forms::azzurroChiaro, {}},
+                                                 {"lblRensponse", {}, forms::azzurroChiaro, {}},
+                                             });
+                    mostraMixSenzaRiduttore(quantita);
+                },
+        },
+    };
+}
+
 std::span<const wizard::QuestionRow> finestreAggregati() {
-    static const std::vector<QuestionRow> tutte = righe();
+    static const std::vector<QuestionRow> tutte = [] {
+        std::vector<QuestionRow> r = righe();
+        std::ranges::move(finestreRiduttori(rules::ricalcolaSfondoACA), std::back_inserter(r));
+        return r;
+    }();
     return tutte;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "questions/openers.h"
+#include "questions/rule_results.h"
 #include "questions/workability/admixture_doses.h"
 #include "rules/admixture_products.h"
 #include "rules/consistency_classes.h"
@@ -14,7 +15,6 @@
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/slump_loss.h"
-#include "session/connection.h"
 #include "session/design_state.h"
 
 namespace questions {
@@ -121,10 +121,9 @@ void risposta18() {
     s.tempSlump = rules::intM(basic::val(s.FormResponse));
     s.deTempSlump = b->testo;
     const rules::Chiave chiave{"perditaLavor", "tempTrasporto " + s.timeSlump};
-    db::Recordset rs =
-        rules::primaRiga(session::cnn1(), "SELECT * FROM perditaLavor WHERE tempTrasporto = ?", {s.timeSlump}, chiave);
+    db::Recordset rs = rules::primaRiga(tabelleDesign().perditaLavor(s.timeSlump), chiave);
     s.perdLavSlump = rules::intM(rules::numero(rs, std::string("temp") + b->risposta, chiave));
-    rules::perdLavFun();
+    s.perdLavSlump = rules::perdLavFun(s);
 
     const basic::Integer m0 = basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump);
     panel::getClasseMiscela(std::to_string(m0));

@@ -4,7 +4,10 @@
 
 #include <span>
 
+#include <vector>
+
 #include "platform/basic/numbers.h"
+#include "rules/mix_quantities.h"
 #include "wizard/question_row.h"
 
 namespace questions {
@@ -17,5 +20,8 @@ const char* descrizioneDiametri(basic::Integer slumpCent, basic::Integer serie);
 std::span<const wizard::QuestionRow> finestreLavorabilita();
 // frmQuery19 to frmQuery21.
 std::span<const wizard::QuestionRow> finestreAggregati();
+// frmQuery20 to frmQuery20_SA: their Load shows the mix without a water
+// reducer, the quantities worked out by the edition's way.
+std::vector<wizard::QuestionRow> finestreRiduttori(rules::Quantificazione quantita);
 
 }  // namespace questions

@@ -9,9 +9,9 @@
 #include "archive_2014_fixture.h"
 #include "edition2014/archive/combination_2014.h"
 #include "edition2014/archive/sieve_series_2014.h"
-#include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
 #include "grading/combination_step.h"
+#include "session/aggregate_slots.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
     // The aggregates are stored with a grading that falls from the size
     // below their maximum; the shares depend only on size and modulus.
     void use(const std::vector<Aggregate>& aggregates) {
-        grading::SlotAggregati& slot = grading::slotAggregati();
+        session::SlotAggregati& slot = session::slotAggregati();
         for (std::size_t k = 0; k < aggregates.size(); ++k) {
             const Aggregate& a = aggregates[k];
             std::vector<std::string> columns{"codice", "dMax", "ModFinezza", "massaVolumica", "assorbimento"};
@@ -138,7 +138,7 @@ TEST_F(Combination2014Test, AggregatesLeftOutGetNothingAndANote) {
     const double x = 0.595 * (m63 - fineModulus) / 0.405;
     use({{"SABBIA", 4, m16 - 1.1, 2.65}, {"PIETRISCO", 16, fineModulus, 2.65}, {"GHIAIA", 63, m63 + x, 2.65}});
     edition2014::ricavaDatiFinali();
-    EXPECT_EQ(grading::slotAggregati().primoPasso, 2);
+    EXPECT_EQ(session::slotAggregati().primoPasso, 2);
     const std::vector<DetailRow> rows = detail();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[1], (DetailRow{"GHIAIA", "40", "40", "740"}));
@@ -157,7 +157,7 @@ TEST_F(Combination2014Test, WithoutACombinedPairEveryShareIsZeroWhateverEarlierR
     // A curve the combination does not know runs no step.
     session::designState().grafico = "fuller";
     edition2014::ricavaDatiFinali();
-    EXPECT_EQ(grading::slotAggregati().primoPasso, -1);
+    EXPECT_EQ(session::slotAggregati().primoPasso, -1);
     for (const DetailRow& row : detail()) {
         if (row.code == "Codice Aggregati") continue;
         EXPECT_EQ(row, (DetailRow{row.code, "0", "0", "0"}));

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "edition2014/flow/flow_2014.h"
+#include "edition2014/questions/workability/workability_family_2014.h"
 #include "platform/forms/messages.h"
 #include "rules/rounding.h"
 #include "session/connection.h"
@@ -261,6 +262,27 @@ TEST_F(Questions2014Test, AggregateTypeReadsTheExactSize) {
     give("19_x", "2");
     EXPECT_EQ(state().qtAcquaIde, 0);
     EXPECT_FALSE(messages().empty());
+}
+
+// The water-reducer windows show the mix without a reducer by this
+// edition's quantities: the water row of the exact size, so a size without
+// one (32 mm, where the current edition would read the 40 mm row) stops
+// the window with the message naming it.
+TEST_F(Questions2014Test, WaterReducerWindowsReadTheExactSize) {
+    edition2014::registraFamigliaLavorabilita2014();  // its windows over the fixture's stand-ins
+    state().slumpCent = 12;
+    state().ACRiferimento = 0.5;
+    for (const auto& [size, water] : {std::pair{25.0, 190}, std::pair{32.0, 0}}) {
+        SCOPED_TRACE(size);
+        state().dMax = size;
+        state().qtAcqua = 0;
+        forms::app().runEvent([] { forms::form("frmQuery20").show(); });
+        EXPECT_EQ(state().qtAcqua, water);
+        const std::vector<std::string> shown = messages();
+        EXPECT_EQ(shown.size() == 1 && shown[0].find("manca la riga per Dmax = 32") != std::string::npos, water == 0)
+            << testing::PrintToString(shown);
+        forms::app().unloadNamed({"frmQuery20"});
+    }
 }
 
 }  // namespace

@@ -31,8 +31,9 @@ TEST_F(Cover2014, LooksUpTheFirstTwoClassesAndKeepsTheLargest) {
     for (const Case& c : cases) {
         state().classeEsposizione = c.classe;
         state().dimeCopriferro = c.prima;
-        EXPECT_EQ(edition2014::calcolaCopriferro(c.tipo), c.messaggi) << c.classe;
-        EXPECT_EQ(state().dimeCopriferro, c.attesa) << c.classe;
+        const rules::Copriferro copriferro = edition2014::calcolaCopriferro(tables(), state(), c.tipo);
+        EXPECT_EQ(copriferro.avvisi, c.messaggi) << c.classe;
+        EXPECT_EQ(copriferro.dimeCopriferro, c.attesa) << c.classe;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "edition2014/mix/mix_water.h"
 #include "mix_2014_fixture.h"
 #include "panel/panel_steps.h"
+#include "questions/rule_results.h"
 #include "questions/workability/aggregate_answers.h"
 #include "rules/reference_lookup.h"
 
@@ -24,16 +25,20 @@ protected:
         s.valClasseEsposizione = 0.9;
     }
     // The density answer with this edition's proportioning.
-    static void answerDensity() { questions::case_21Con(edition2014::proporziona); }
+    static void answerDensity() { questions::case_21(edition2014::kRegoleMiscela2014); }
+    // This edition's quantities at the governing ratio, kept in the design.
+    static void ricalcola() {
+        questions::applica(state(), edition2014::ricalcolaSfondoACA(tables(), state(), state().ACRiferimento));
+    }
 };
 
 TEST_F(FinalMix2014, WaterComesFromTheRowOfTheExactMaximumSize) {
     state().dMax = 25;  // between the rows of 20 and 32
-    EXPECT_THROW(edition2014::ricalcolaSfondoACA(), rules::DatoMancante);
+    EXPECT_THROW(ricalcola(), rules::DatoMancante);
     EXPECT_EQ(state().qtAcqua, 0);
 
     state().dMax = 32;
-    edition2014::ricalcolaSfondoACA();
+    ricalcola();
     EXPECT_EQ(state().qtAcqua, 190);  // slump 10: column slump3 of the 32 mm row
 }
 
@@ -44,7 +49,7 @@ TEST_F(FinalMix2014, SlumpLossRoundedWhileAnsweringAndCutAtTheEnd) {
     s.slumpCent = 12;
     s.perdLavSlump = 7;
     s.valRidPRitardante = 50;
-    edition2014::ricalcolaSfondoACA();
+    ricalcola();
     panel::mostraQuantita();
     EXPECT_EQ(s.qtAcqua, 220);
     EXPECT_EQ(caption("lblAcqua"), "Acqua : 220 kg/mc");
@@ -88,7 +93,7 @@ TEST_F(FinalMix2014, BinderSplitOnThePanel) {
     session::DesignState& s = state();
     s.CenereOFumo = 2;
     s.ACRiferimento = 0.525;  // 210 / 0.525 = 400
-    edition2014::ricalcolaSfondoACA();
+    ricalcola();
     panel::mostraQuantita();
     EXPECT_EQ(s.qtCemento, 400);
     EXPECT_EQ(caption("lblVolCemento"), "Cemento : 310 kg/mc");

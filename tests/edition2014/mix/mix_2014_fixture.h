@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/forms/messages.h"
+#include "rules/reference_lookup.h"
+#include "session/connection.h"
 #include "session/design_state.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
@@ -22,6 +24,8 @@ protected:
     void TearDown() override;
 
     static session::DesignState& state() { return session::designState(); }
+    // The fixture's reference tables.
+    static rules::TabelleRiferimento tables() { return rules::TabelleRiferimento(session::cnn1()); }
     static void sql(const std::string& statement);
     // First column of the first row, as text ("" without rows).
     static std::string value(const std::string& query);

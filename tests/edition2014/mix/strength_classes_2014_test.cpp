@@ -22,7 +22,13 @@ TEST(ListaClassi2014, UniElevenHundredFourHasNoClass37) {
     EXPECT_EQ(std::string(edition2014::listaClassi(2, false)), "15,20,25,30,37,45,50,55,60,67,75,85,95,105");
 }
 
-class CorreggiDatiFinali2014 : public Mix2014Test {};
+class CorreggiDatiFinali2014 : public Mix2014Test {
+protected:
+    // This edition's class rounding of the design's final data.
+    static rules::DatiFinali corretti() {
+        return edition2014::CorreggiDatiFinali(tables(), state(), {state().rckFinale, state().ACRiferimento});
+    }
+};
 
 // Each case starts from a ratio that neither the required strength nor the
 // exposure class governs, so a class with a curve point takes its ratio.
@@ -67,9 +73,9 @@ TEST_F(CorreggiDatiFinali2014, RoundsToAClassAndTakesItsRatio) {
         s.ACRcksel = 0.9;
         s.valClasseEsposizione = 0.9;
         s.rckFinale = c.rckFinale;
-        edition2014::CorreggiDatiFinali();
-        EXPECT_EQ(s.rckFinale, c.attesoRck) << c.nome;
-        EXPECT_NEAR(s.ACRiferimento, c.attesoAC, 1e-9) << c.nome;
+        const rules::DatiFinali finali = corretti();
+        EXPECT_EQ(finali.rckFinale, c.attesoRck) << c.nome;
+        EXPECT_NEAR(finali.ACRiferimento, c.attesoAC, 1e-9) << c.nome;
     }
 }
 
@@ -79,17 +85,17 @@ TEST_F(CorreggiDatiFinali2014, RequiredStrengthOrExposureClassKeepTheirRatio) {
     s.rckSel = 30;
     s.rckFinale = 38;
     s.ACRiferimento = s.ACRcksel = 0.7;
-    edition2014::CorreggiDatiFinali();
-    EXPECT_EQ(s.rckFinale, 34);
-    EXPECT_EQ(s.ACRiferimento, 0.7);
+    rules::DatiFinali finali = corretti();
+    EXPECT_EQ(finali.rckFinale, 34);
+    EXPECT_EQ(finali.ACRiferimento, 0.7);
 
     s.rckFinale = 38;
     s.ACRcksel = 0.9;
     s.ACRiferimento = s.valClasseEsposizione = s.accValCE = 0.7;
     s.rckCE = 30;
-    edition2014::CorreggiDatiFinali();
-    EXPECT_EQ(s.rckFinale, 34);
-    EXPECT_EQ(s.ACRiferimento, 0.7);
+    finali = corretti();
+    EXPECT_EQ(finali.rckFinale, 34);
+    EXPECT_EQ(finali.ACRiferimento, 0.7);
 }
 
 // Cylinders ("Cylinder") in cylinder figures: the required fck 30 plus the
@@ -110,9 +116,9 @@ TEST_F(CorreggiDatiFinali2014, WhatGovernsGivesACylinderDesignCylinderFigures) {
         s.rckFinale = 44;
         s.ACRiferimento = s.valClasseEsposizione = s.accValCE = 0.7;
         s.ACRcksel = c.richiesta ? 0.7 : 0.9;
-        edition2014::CorreggiDatiFinali();
-        EXPECT_EQ(s.rckFinale, c.atteso) << c.nome;
-        EXPECT_EQ(s.ACRiferimento, 0.7) << c.nome;
+        const rules::DatiFinali finali = corretti();
+        EXPECT_EQ(finali.rckFinale, c.atteso) << c.nome;
+        EXPECT_EQ(finali.ACRiferimento, 0.7) << c.nome;
     }
 }
 
@@ -121,12 +127,9 @@ TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
     s.kDelta = 3.5;
     s.TipoNorma = 1;
     s.rckFinale = 43;
-    edition2014::arrotondaConcem();
-    EXPECT_EQ(s.rckFinale, 44);
+    EXPECT_EQ(edition2014::arrotondaConcem(s), 44);
     s.TipoNorma = 2;
-    s.rckFinale = 43;
-    edition2014::arrotondaConcem();
-    EXPECT_EQ(s.rckFinale, 49);
+    EXPECT_EQ(edition2014::arrotondaConcem(s), 49);
     // Cylinders in their own figures: 35 − 3 = 32 is C32/40 and stays;
     // without the class 37, 30 goes up to C32/40 too.
     s.Cubici = "Cylinder";
@@ -134,8 +137,7 @@ TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
     s.TipoNorma = 1;
     for (const basic::Integer rckFinale : {35, 33}) {
         s.rckFinale = rckFinale;
-        edition2014::arrotondaConcem();
-        EXPECT_EQ(s.rckFinale, 35) << rckFinale;
+        EXPECT_EQ(edition2014::arrotondaConcem(s), 35) << rckFinale;
     }
 }
 
@@ -144,10 +146,10 @@ TEST_F(CorreggiDatiFinali2014, RipristinaAcRckSelScalesTheMarginForAirInCubeUnit
     // Cubes without air: strength 30 and margin 4 reach 34 on 42.5 R.
     s.rckSel = 30;
     s.kDelta = 3.5;
-    edition2014::RipristinaAcRckSel();
-    EXPECT_NEAR(s.ACRcksel, (kOffset425R - 34) / 100, 1e-9);
+    rules::LimitiRipristinati limiti = edition2014::RipristinaAcRckSel(tables(), s);
+    EXPECT_NEAR(limiti.ACRcksel, (kOffset425R - 34) / 100, 1e-9);
     // No steam limit of this design: none is restored.
-    EXPECT_EQ(s.ACRiferimentoVap, 2);
+    EXPECT_EQ(limiti.ACRiferimentoVap, 2);
 
     // Cylinders, 15 % air, fly ash 1: 29 / 0.8 = 36.25 with margin 4 on 42.5 N.
     s.Cubici = "Cilindrici";
@@ -156,9 +158,9 @@ TEST_F(CorreggiDatiFinali2014, RipristinaAcRckSelScalesTheMarginForAirInCubeUnit
     s.valRiduzioneAerante = 15;
     s.CenereOFumo = 1;
     s.acVapOri = 0.5;  // kept from another design: no limit of this one
-    edition2014::RipristinaAcRckSel();
-    EXPECT_NEAR(s.ACRcksel, (kOffset425N - 40) / 100, 1e-9);
-    EXPECT_EQ(s.ACRiferimentoVap, 2);
+    limiti = edition2014::RipristinaAcRckSel(tables(), s);
+    EXPECT_NEAR(limiti.ACRcksel, (kOffset425N - 40) / 100, 1e-9);
+    EXPECT_EQ(limiti.ACRiferimentoVap, 2);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 // answers pass, what they record, and how a list of codes is checked.
 
 #include "completion_fixture.h"
-#include "grading/aggregate_slots.h"
 #include "platform/forms/user_actions.h"
+#include "session/aggregate_slots.h"
 #include "wizard/form_stack.h"
 
 namespace completiontest {
@@ -87,7 +87,7 @@ protected:
         store({.codice = "VUOTO", .dMax = std::nullopt});
         store({.codice = "A20", .serie = 1, .dMax = 20});
     }
-    static const Slot& codes() { return grading::slotAggregati().codiciAggregati; }
+    static const Slot& codes() { return session::slotAggregati().codiciAggregati; }
     static std::string label() { return control("frmQuery27", "lblCodAggregati").caption; }
     // The row of the code made current in the picker, then Conferma.
     static void pick(const std::string& code) {
@@ -214,7 +214,7 @@ TEST_F(CodesTest, TheLastCodeStartsTheCombinationAndItsChart) {
     EXPECT_TRUE(openQuestions().empty());
     EXPECT_GT(count("SELECT 1 FROM Grafico WHERE Nome = 'momentaneo'"), 0);
     EXPECT_TRUE(shown("frmStampaGrafico"));
-    const auto& percPeso = grading::slotAggregati().percPeso;
+    const auto& percPeso = session::slotAggregati().percPeso;
     EXPECT_EQ(percPeso[0] + percPeso[1], 100);
 }
 
@@ -271,11 +271,11 @@ protected:
         answer("frmQuery28", "2");
         answer("frmQuery24", "1");
     }
-    static grading::SlotAggregati slots() { return grading::slotAggregati(); }
+    static session::SlotAggregati slots() { return session::slotAggregati(); }
 };
 
 TEST_F(AfterMixSlotsTest, BackFromTheCodesPutsTheSlotsBack) {
-    const grading::SlotAggregati atNumber = slots();
+    const session::SlotAggregati atNumber = slots();
     answer("frmQuery26", "2");
     answer("frmQuery27", "G8");
     ASSERT_EQ(codes()[0], "G8");
@@ -288,7 +288,7 @@ TEST_F(AfterMixSlotsTest, BackFromTheCodesPutsTheSlotsBack) {
 TEST_F(AfterMixSlotsTest, AFailedCombinationPutsTheSlotsBack) {
     answer("frmQuery26", "2");
     answer("frmQuery27", "G8");
-    const grading::SlotAggregati beforeLastCode = slots();
+    const session::SlotAggregati beforeLastCode = slots();
     // Neither the program's chart table nor the file's is left to write.
     database().executeScript("DROP TABLE temp.Grafico; DROP TABLE main.Grafico;");
     port().clear();

@@ -1,9 +1,9 @@
 #include "completion_fixture.h"
 
-#include "grading/aggregate_slots.h"
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/user_actions.h"
+#include "session/aggregate_slots.h"
 #include "session/config.h"
 #include "shell/editions.h"
 #include "shell/main_window.h"
@@ -128,10 +128,10 @@ void CompletionTest::codesQuestion(int n) {
 
 void CompletionTest::combination(const std::vector<std::string>& codes, const std::vector<int>& percPeso,
                                  const std::vector<int>& order) {
-    grading::SlotAggregati& slot = grading::slotAggregati();
+    session::SlotAggregati& slot = session::slotAggregati();
     state().numeroDiAggregati = static_cast<basic::Integer>(codes.size());
     state().contaAggregati = static_cast<basic::Integer>(codes.size() + 1);
-    slot.ordineAggregati.fill(grading::slotCombinato);
+    slot.ordineAggregati.fill(session::slotCombinato);
     for (std::size_t s = 0; s < codes.size(); ++s) {
         slot.codiciAggregati[s] = codes[s];
         slot.percPeso[s] = static_cast<basic::Integer>(percPeso[s]);

@@ -15,7 +15,7 @@ protected:
         state().FormResponse = step.substr(step.find(':') + 1);
         if (code == "0_5") metodo0_5();
         else if (code == "1B") metodo1b();
-        else if (code == "1B_X") metodo1b_x();
+        else if (code == "1B_X") metodo1b_x(kEsposizione);
         else if (code == "1B_X_F") metodo1b_x_f();
         else FAIL() << "unknown code " << code;
     }

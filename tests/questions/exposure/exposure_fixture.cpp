@@ -22,6 +22,7 @@ void ExposureTest::SetUp() {
 
     // Written afresh when a table of cases starts over.
     testing_support::writeDatabase(folder_, "exposure-fixture", testing_support::tpCementoTable, writeCurve);
+    testing_support::openDesignConnection();
     testing_support::newCubesDesign();
 }
 

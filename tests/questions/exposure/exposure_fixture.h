@@ -2,8 +2,8 @@
 // The wizard in a new design that reached the exposure questions: cubes of
 // a 42.5 R cement whose 28-day curve (in a small database of its own) gives
 // the strength 100 − 100 × a/c, so a class strength R needs a/c at most
-// (100 − R) / 100. The acceptance-control and impermeability questions
-// stand in as plain windows.
+// (100 − R) / 100, read on the design connection. The acceptance-control
+// and impermeability questions stand in as plain windows.
 
 #include <string>
 #include <vector>

@@ -5,6 +5,8 @@
 
 #include "questions/strength/strength_fixture.h"
 #include "rules/final_strength.h"
+#include "rules/rounding.h"
+#include "session/connection.h"
 #include "support/silent_dispatch.h"
 
 namespace {
@@ -226,7 +228,8 @@ TEST_F(FlexuralTest, TensileValueUnderSteamSettlesTheFinalStrength) {
 TEST_F(FlexuralTest, FinalStrengthVariantsOfTheCurve) {
     struct Case {
         const char* name;
-        rules::VarianteFinale variante;
+        double (*taglioAria)(double);
+        bool classeCubi;  // a governing fck taken as its cube class
         const char* shape;
         bool air;
         int rckSel;
@@ -238,16 +241,16 @@ TEST_F(FlexuralTest, FinalStrengthVariantsOfTheCurve) {
     };
     for (const Case& c : {
              // 37 at 0.63 with 20 % air: 29.6, cut or rounded.
-             Case{"air cut", {}, "Cubici", true, 10, 3.5, 0.63, 2, 0, 29},
-             Case{"air rounded", {.ariaArrotondata = true}, "Cubici", true, 10, 3.5, 0.63, 2, 0, 30},
+             Case{"air cut", rules::tronca, false, "Cubici", true, 10, 3.5, 0.63, 2, 0, 29},
+             Case{"air rounded", rules::arrotonda, false, "Cubici", true, 10, 3.5, 0.63, 2, 0, 30},
              // fck 25 governing: (25 + 2.8 → 28) / 0.8 = 35, or its cube class 30 + 3.5.
-             Case{"cylinder", {}, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0, 35},
-             Case{"cylinder class", {.cilindroDaClasse = true}, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0, 34},
+             Case{"cylinder", rules::tronca, false, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0, 35},
+             Case{"cylinder class", rules::tronca, true, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0, 34},
              // Another limit governs and the curve gives only 31 at 0.69:
              // raised to 30 + 3.5, rounded to the even 34.
-             Case{"raised to the margin", {}, "Cubici", false, 30, 3.5, 0.69, 2, 0, 34},
+             Case{"raised to the margin", rules::tronca, false, "Cubici", false, 30, 3.5, 0.69, 2, 0, 34},
              // Silica fume reads 52.5 R: 40 at 0.70, taken 1.3 times.
-             Case{"silica fume", {}, "Cubici", false, 10, 3.5, 0.70, 2, 4, 52},
+             Case{"silica fume", rules::tronca, false, "Cubici", false, 10, 3.5, 0.70, 2, 4, 52},
          }) {
         SCOPED_TRACE(c.name);
         baseDesign();
@@ -259,7 +262,13 @@ TEST_F(FlexuralTest, FinalStrengthVariantsOfTheCurve) {
         state().kDelta = c.kDelta;
         state().ACRiferimento = c.governing;
         state().ACRcksel = c.acRcksel;
-        forms::app().runEvent([&] { rules::rckFinaleDallaCurva(c.variante); });
+        forms::app().runEvent([&] {
+            const session::DesignState& s = state();
+            const rules::TabelleRiferimento tabelle(session::cnn1());
+            basic::Integer rck = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, c.taglioAria);
+            if (c.classeCubi) rck = rules::rckCuboDellaClasse(s, s.ACRiferimento, rck, rules::ConvRFck);
+            state().rckFinale = rck;
+        });
         EXPECT_EQ(state().rckFinale, c.expected);
     }
 }

@@ -30,7 +30,7 @@ void readyForDensity(session::DesignState& s) {
 TEST_F(DensityAnswer, FinalProportioning) {
     session::DesignState& s = state();
     readyForDensity(s);
-    questions::case_21();
+    questions::case_21(rules::kRegoleMiscela);
 
     EXPECT_TRUE(shown("frmQuery22"));
     EXPECT_DOUBLE_EQ(s.mvAggregato, 2.65);
@@ -70,7 +70,7 @@ TEST_F(DensityAnswer, AClassThatKeepsTheRatioKeepsTheQuantities) {
     session::DesignState& s = state();
     readyForDensity(s);
     s.ACRcksel = 0.55;
-    questions::case_21();
+    questions::case_21(rules::kRegoleMiscela);
     EXPECT_DOUBLE_EQ(s.ACRiferimento, 0.55);
     EXPECT_EQ(s.rckFinale, 34);  // 30 + 4
     EXPECT_EQ(s.qtAcqua, 180);
@@ -87,7 +87,7 @@ TEST_F(DensityAnswer, MissingRowLeavesTheDesignAsItWas) {
     session::DesignState& s = state();
     readyForDensity(s);
     sql("DELETE FROM tempScassero WHERE Temp = '31-37'");
-    forms::app().runEvent(questions::case_21);
+    forms::app().runEvent([] { questions::case_21(rules::kRegoleMiscela); });
     ASSERT_EQ(messages().size(), 1u);
     EXPECT_NE(messages()[0].find("tempScassero"), std::string::npos) << messages()[0];
     EXPECT_NE(messages()[0].find("31-37"), std::string::npos) << messages()[0];

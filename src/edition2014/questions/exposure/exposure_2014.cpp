@@ -8,7 +8,6 @@
 #include "platform/forms/application.h"
 #include "questions/exposure/direct_choice_answers.h"
 #include "questions/exposure/exposure_windows.h"
-#include "session/air_entrainment.h"
 #include "session/design_state.h"
 #include "wizard/dispatcher.h"
 
@@ -21,14 +20,14 @@ using session::designState;
 void conAria() {
     session::DesignState& s = designState();
     s.additivoAerante = true;
-    s.valRiduzioneAerante = session::kRiduzioneAerante2014;
+    s.valRiduzioneAerante = kEsposizione2014.riduzioneAerante;
 }
 
 // The class table's limit, then the class closes.
 void chiudiClasseDaTabella() {
     session::DesignState& s = designState();
     s.valClasseEsposizione = questions::limiteClasse(s);
-    questions::chiudiClasse();
+    questions::chiudiClasse(kEsposizione2014);
 }
 
 // Both yes/no windows start without entrained air; a class that a former
@@ -69,7 +68,7 @@ void risposta1_3_n_s() {
         s.valClasseEsposizione = sali ? 0.45 : 0.5;
         conAria();
     }
-    questions::chiudiClasse();
+    questions::chiudiClasse(kEsposizione2014);
 }
 
 void metodo1b() {
@@ -79,7 +78,7 @@ void metodo1b() {
     const char lettera = questions::letteraFamiglia(risposta);
     if (lettera == '0') {
         s.classeEsposizione = risposta;
-        questions::chiudiClasse();
+        questions::chiudiClasse(kEsposizione2014);
     } else if (lettera == 'F') {
         forms::form("frmQuery1B_X_F_X").show();
     } else if (const std::string finestra = questions::finestraFamiglia(lettera); !finestra.empty()) {

@@ -23,10 +23,10 @@ constexpr PassoVapore riscaldamento[] = {
 
 }  // namespace
 
-void risposta2() { questions::risposta2Con("Struttura Armata", "Struttura Precompressa"); }
+void risposta2() { questions::risposta2("Struttura Armata", "Struttura Precompressa"); }
 
-void risposta3V() { questions::risposta3VCon(prestagionatura); }
+void risposta3V() { questions::risposta3V(prestagionatura); }
 
-void risposta3VX() { questions::risposta3VXCon(riscaldamento); }
+void risposta3VX() { questions::risposta3VX(riscaldamento); }
 
 }  // namespace edition2014

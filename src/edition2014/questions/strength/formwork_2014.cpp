@@ -6,6 +6,7 @@
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/rule_results.h"
 #include "questions/strength/formwork_answers.h"
 #include "rules/final_strength.h"
 #include "rules/reference_lookup.h"
@@ -29,31 +30,30 @@ void risposta15() {
     if (questions::sceltaGiorniScassero()) return;
     DesignState& s = designState();
     if (s.FormResponse != "N") return;
-    rules::calcolaAc();
-    rules::rckFinaleDallaCurva(rules::VarianteFinale{});
-    // Cylinders governed by the class asked for: its cube class plus the
-    // margin in cube terms.
-    if (s.ACRcksel == s.ACRiferimento && session::provini(s) != session::Provini::cubi)
-        s.rckFinale = rules::intM(s.kDelta / rules::kFattoreCilindroCubo + ConvRFck(s.rckSel, 2));
-    CorreggiDatiFinali();
+    const rules::TabelleRiferimento tabelle = questions::tabelleDesign();
+    s.ACRiferimento = rules::calcolaAc(s);
+    s.rckFinale = rules::rckCuboDellaClasse(
+        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::tronca), ConvRFck);
+    questions::applica(s, edition2014::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
     panel::mostraResistenzaFinale();
     forms::form(finestraCloruro).show();
 }
 
 void risposta15_x_x_n() {
     DesignState& s = designState();
-    rules::calcolaAc();
+    s.ACRiferimento = rules::calcolaAc(s);
     s.rckScassero = basic::valComma(s.FormResponse);
     if (s.varTempScassero <= 0 || s.valGiornAddiScassero <= 0)
         throw rules::DatoMancante("sviluppo di resistenza nullo per la banda " + s.tempScassero);
     // The strength the standard curve must show at the removal age.
     const double richiesta = rules::tronca(rules::perAria(s.rckScassero, s.valRiduzioneAerante) * 100 /
                                            s.varTempScassero / s.valGiornAddiScassero);
-    rules::calcolaRapACScassero(richiesta);
-    rules::calcolaAc();
-    rules::rckFinaleDallaCurva(rules::VarianteFinale{.ariaArrotondata = true});
-    CorreggiDatiFinali();
-    arrotondaConcem();
+    questions::limiteScassero(richiesta);
+    const rules::TabelleRiferimento tabelle = questions::tabelleDesign();
+    s.ACRiferimento = rules::calcolaAc(s);
+    s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::arrotonda);
+    questions::applica(s, edition2014::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
+    s.rckFinale = arrotondaConcem(s);
     panel::mostraDatiScassero();
     forms::form(finestraCloruro).show();
 }

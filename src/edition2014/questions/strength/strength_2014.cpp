@@ -6,6 +6,7 @@
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/rule_results.h"
 #include "questions/strength/flexural_answers.h"
 #include "questions/strength/steam_strength_answers.h"
 #include "questions/strength/strength_answers.h"
@@ -36,7 +37,7 @@ void risposta12B() {
     mostra(questions::finestraEsposizione);
 }
 
-void risposta13() { questions::risposta13Con(calcolaCopriferro); }
+void risposta13() { questions::risposta13(calcolaCopriferro); }
 
 void risposta14() {
     session::DesignState& s = designState();
@@ -44,7 +45,7 @@ void risposta14() {
         s.rFlesTraz = "";
         if (s.Vapore) {
             mostra("frmQuery16");
-            rules::calcolaRckFinaleCon(CorreggiDatiFinali);
+            questions::applica(s, rules::calcolaRckFinale(questions::tabelleDesign(), s, CorreggiDatiFinali));
             panel::mostraResistenzaFinale();
         } else {
             mostra("frmQuery15");
@@ -58,11 +59,11 @@ void risposta14() {
     else if (s.FormResponse == "2") s.rFlesTraz = "Trazione";
 }
 
-void risposta14_1_1() { questions::calcolaFlessionedashellCon(CorreggiDatiFinali); }
+void risposta14_1_1() { questions::calcolaFlessionedashell(CorreggiDatiFinali); }
 
 // The window comes before the final strength on the panel here.
 void risposta14_2_1() {
-    questions::risposta14_2_1Con("Trazione", CorreggiDatiFinali, [] {
+    questions::risposta14_2_1("Trazione", CorreggiDatiFinali, [] {
         mostra("frmQuery16");
         panel::mostraResistenzaFinale();
     });

@@ -7,6 +7,7 @@
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "questions/rule_results.h"
 #include "questions/workability/aggregate_answers.h"
 #include "rules/consistency_classes.h"
 #include "rules/mix_quantities.h"
@@ -23,20 +24,22 @@ using session::designState;
 
 // qtAcquaIde: the water of the exact maximum size for the slump at mixing,
 // with the aggregate's correction.
-void acquaIdeale() {
+void acquaIdeale(const rules::TabelleRiferimento& tabelle) {
     session::DesignState& s = designState();
     rules::Chiave chiave;
-    const db::Recordset riga = rigaAcqua(s.dMax, chiave);
+    const db::Recordset riga = rigaAcqua(tabelle, s.dMax, chiave);
     s.qtAcquaIde =
         rules::intM(rules::numero(riga, rules::colonnaAcqua(rules::slumpAcquaIdeale(s)), chiave) + s.varANatFrant);
 }
 
 // The quantities of the aggregate now known.
 void quantitaAggregato() {
-    acquaIdeale();
-    rules::calcolaAc();
-    panel::getTipoAggregato(designState().Aggregato);
-    ricalcolaSfondoACA();
+    session::DesignState& s = designState();
+    const rules::TabelleRiferimento tabelle = questions::tabelleDesign();
+    acquaIdeale(tabelle);
+    s.ACRiferimento = rules::calcolaAc(s);
+    panel::getTipoAggregato(s.Aggregato);
+    questions::applica(s, edition2014::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento));
     panel::mostraQuantita();
 }
 

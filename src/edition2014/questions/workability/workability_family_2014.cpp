@@ -3,8 +3,10 @@
 #include <array>
 
 #include "edition2014/mix/final_mix.h"
+#include "edition2014/mix/mix_water.h"
 #include "edition2014/questions/workability/workability_2014.h"
 #include "questions/workability/aggregate_answers.h"
+#include "questions/workability/workability_windows.h"
 #include "wizard/dispatch_table.h"
 #include "wizard/question_registry.h"
 #include "wizard/question_window.h"
@@ -13,18 +15,24 @@ namespace edition2014 {
 
 namespace {
 
-// The density answer with this edition's proportioning.
-void risposta21() { questions::case_21Con(proporziona); }
-
+// The acrylic water reducer and the density answer with this edition's
+// quantities and proportioning.
 constexpr std::array codici{
-    wizard::Codice{"16", metodo_16},      wizard::Codice{"19", metodo_19},  wizard::Codice{"19_1", nullptr, false},
-    wizard::Codice{"19_x", risposta19_x}, wizard::Codice{"21", risposta21},
+    wizard::Codice{"16", metodo_16},
+    wizard::Codice{"19", metodo_19},
+    wizard::Codice{"19_1", nullptr, false},
+    wizard::Codice{"19_x", risposta19_x},
+    wizard::Codice{"20_SA", [] { questions::risposta20_SA(ricalcolaSfondoACA); }},
+    wizard::Codice{"21", [] { questions::case_21(kRegoleMiscela2014); }},
 };
 
 }  // namespace
 
 void registraFamigliaLavorabilita2014() {
     wizard::registraDomande(finestreAggregati2014());
+    // The water-reducer windows show the mix without a reducer by this
+    // edition's quantities.
+    wizard::registraDomande(questions::finestreRiduttori(ricalcolaSfondoACA));
     wizard::sovrapponiCodici(codici);
 }
 
