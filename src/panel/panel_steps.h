@@ -22,8 +22,7 @@ void mostraDatiScassero();
 // finished mix.
 void mostraMixFinito();
 // The exposure class with the limits its requirements set: the class line,
-// the steam limit restored (as the class requirements restored it) when below 2, and
-// (a/c)1.
+// the steam limit the class requirements restored when below 2, and (a/c)1.
 void mostraRequisitiClasse(double limiteVapore);
 // A design reloaded: the panel shown, with the main quantities of the
 // design; the other lines stay as they are.
