@@ -106,6 +106,17 @@ TEST(SourceLayers, RulesAndGradingWorkOnWhatTheyAreGiven) {
     for (const std::string& hit : linesMatching({"rules", "grading"}, session)) ADD_FAILURE() << hit;
 }
 
+// The panel reads the design and writes only its own lines: the state is
+// reached through a const reference, or for its lines record.
+TEST(SourceLayers, ThePanelWritesNoDesignField) {
+    const std::regex writable(R"((^|[^t] )(session::)?DesignState&)");
+    for (const std::string& hit : linesMatching({"panel"}, writable)) ADD_FAILURE() << hit;
+    const std::regex reached(R"(designState\s*\(\))");
+    const std::regex allowed(R"(const (session::)?DesignState& |designState\(\)\.righePannello|mostra\(designState\(\)\))");
+    for (const std::string& hit : linesMatching({"panel"}, reached))
+        if (!std::regex_search(hit, allowed)) ADD_FAILURE() << hit;
+}
+
 TEST(SourceLayers, OnlyTheQuestionFamiliesNameQuestionWindows) {
     const std::regex window(R"("frmQuery)");
     for (const std::string& hit : linesMatching({"sheets", "wizard", "storage", "panel", "rules"}, window))
