@@ -2,8 +2,7 @@
 
 #include "aggregates/entry/register_sheets.h"
 #include "aggregates/list/register_list.h"
-#include "edition2014/archive/register_archive_2014.h"
-#include "edition2014/flow/flow_2014.h"
+#include "edition2014/edition_2014.h"
 #include "edition2014/mix/design_row.h"
 #include "edition2014/mix/main_window_2014.h"
 #include "panel/summary_panel.h"
@@ -30,9 +29,7 @@ void registraEdizionePrecedente() {
         return principale;
     });
     app.registerForm("frmElenco", [] { return std::make_unique<frmElenco>(edition2014::rigaMix2014()); });
-    edition2014::registraMix2014();
-    edition2014::registraArchivio2014();
-    edition2014::registraFlusso2014();
+    edition2014::installaEdizione2014();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "edition2014/mix/strength_classes.h"
 #include "platform/basic/numbers.h"
 #include "rules/consistency_classes.h"
-#include "session/air_entrainment.h"
 #include "storage/elastic_moduli.h"
 
 namespace edition2014 {
@@ -89,7 +88,7 @@ const storage::RigaMix& rigaMix2014() {
     // One sieve series: no tipovaglio, and a reloaded design keeps its
     // TipoVagli. The entrained air costs the earlier edition's loss.
     static const storage::RigaMix riga =
-        storage::rigaMix().variante({"tipovaglio"}, varianti(), session::kRiduzioneAerante2014);
+        storage::rigaMix().variante({"tipovaglio"}, varianti(), kRiduzioneAerante2014);
     return riga;
 }
 

@@ -12,6 +12,10 @@
 
 namespace edition2014 {
 
+// The strength loss that entrained air costs in this edition, in % (the
+// current edition counts 20).
+inline constexpr basic::Integer kRiduzioneAerante2014 = 15;
+
 // The class list of the standard (TipoNorma 2 UNI EN 206, else UNI 11104),
 // with class 115 for rounding up, without it for rounding down. UNI EN
 // 206's is the current edition's; this edition's UNI 11104 list lacks 37.

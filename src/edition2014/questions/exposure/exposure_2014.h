@@ -8,14 +8,13 @@
 
 #include "edition2014/mix/strength_classes.h"
 #include "questions/exposure/class_requirements.h"
-#include "session/air_entrainment.h"
 #include "wizard/question_row.h"
 
 namespace edition2014 {
 
 // This edition's way of settling a class: 15 % for entrained air, and its
 // own restoring of the strength limits.
-inline constexpr questions::EdizioneEsposizione kEsposizione2014{session::kRiduzioneAerante2014, RipristinaAcRckSel};
+inline constexpr questions::EdizioneEsposizione kEsposizione2014{kRiduzioneAerante2014, RipristinaAcRckSel};
 
 void risposta1_3_n_s();  // "1_3_n_s": XF4 with de-icing salts, else XF3
 void metodo1b();         // "1B": the family; XF goes to the de-icing salts
