@@ -5,6 +5,7 @@
 #include "platform/forms/user_actions.h"
 #include "questions/completion/custom_combination.h"
 #include "questions/completion/moisture_sheet.h"
+#include "support/open_window.h"
 #include "support/special_numbers.h"
 
 using namespace grading;
@@ -30,7 +31,7 @@ void dueAggregati() {
     }
 }
 
-forms::Window& finestra(const char* nome) { return *forms::app().loaded(nome); }
+forms::Window& finestra(const char* nome) { return testing_support::aperta(nome); }
 forms::Control& controllo(const char* finestraNome, const std::string& nome) {
     return finestra(finestraNome).control(nome);
 }

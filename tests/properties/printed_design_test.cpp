@@ -27,6 +27,7 @@
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
+#include "support/open_window.h"
 
 namespace properties {
 namespace {
@@ -262,7 +263,7 @@ Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
     act("menu Nuovo");
     for (int n = 0; n < 250 && printed.batch.empty(); ++n) {
         if (const std::optional<std::string> viewer = shownViewer()) {
-            const Lines lines = reportLines(*forms::app().loaded(*viewer));
+            const Lines lines = reportLines(testing_support::aperta(*viewer));
             if (viewer->rfind("frmStampaVapore", 0) == 0 && printed.summary.empty()) {
                 printed.summary = lines;
                 printed.panel = panelFigures();

@@ -20,6 +20,7 @@
 #include "storage/design_record.h"
 #include "storage_fixture.h"
 #include "support/field_values.h"
+#include "support/open_window.h"
 #include "support/painted_panel.h"
 
 namespace storagetest {
@@ -227,7 +228,7 @@ TEST_F(DesignRecordRoundTrip, EitherEditionsDesignReloadsInBothWithItsStrength) 
             if (&reader != &c.saver) {
                 EXPECT_EQ(sql("SELECT fck FROM stampa"), c.printedFck);
             }
-            forms::app().loaded("frmStampaVapore")->unload();
+            testing_support::aperta("frmStampaVapore").unload();
         }
     }
 }
@@ -355,8 +356,8 @@ TEST_F(DesignRecordRoundTrip, EitherEditionsDesignShowsInTheOtherWhatItsOwnShows
                 if (label->visible && !label->caption.empty()) s.panel += label->name() + ": " + label->caption + "\n";
             std::istringstream sheet(reportText("frmStampaVapore"));
             for (std::string line; std::getline(sheet, line);) s.sheet.push_back(line);
-            forms::app().loaded("frmStampaVapore")->unload();
-            forms::app().loaded("frmSfondo")->unload();
+            testing_support::aperta("frmStampaVapore").unload();
+            testing_support::aperta("frmSfondo").unload();
         }
         const Edition& reader = &c.saver == &current ? earlier : current;
         Shown& own = shown[&c.saver];

@@ -9,6 +9,7 @@
 #include "session/connection.h"
 #include "storage/design_record.h"
 #include "storage_fixture.h"
+#include "support/open_window.h"
 #include "support/scratch_folder.h"
 
 namespace storagetest {
@@ -112,11 +113,11 @@ TEST_F(SavePrint, DetailsAskedKeepThePanelAndLeadToTheCurveQuestion) {
     EXPECT_TRUE(open("frmSfondo"));
     EXPECT_EQ(count("SELECT * FROM stampa"), 1);
     EXPECT_TRUE(open("frmStampaVapore"));
-    EXPECT_TRUE(forms::app().loaded("frmStampaVapore")->maximized);
+    EXPECT_TRUE(testing_support::aperta("frmStampaVapore").maximized);
     EXPECT_NE(reportText("frmStampaVapore").find("Mix Design: PONTE"), std::string::npos);
     EXPECT_TRUE(session::cnn1().isOpen());
 
-    forms::userClose(*forms::app().loaded("frmStampaVapore"));
+    forms::userClose(testing_support::aperta("frmStampaVapore"));
     EXPECT_TRUE(open("frmQuery24"));
     EXPECT_TRUE(open("frmSfondo"));
 }
@@ -131,7 +132,7 @@ TEST_F(SavePrint, NoDetailsCloseThePanelAndClosingTheSheetEndsTheDesign) {
     EXPECT_EQ(count("SELECT * FROM stampa"), 1);
     ASSERT_TRUE(open("frmStampaVapore"));
 
-    forms::userClose(*forms::app().loaded("frmStampaVapore"));
+    forms::userClose(testing_support::aperta("frmStampaVapore"));
     EXPECT_FALSE(open("frmStampaVapore"));
     EXPECT_FALSE(open("frmQuery24"));
     EXPECT_FALSE(open("frmSfondo"));

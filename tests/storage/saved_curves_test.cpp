@@ -10,6 +10,7 @@
 #include "sheets/report_windows.h"
 #include "sheets/saved_curves.h"
 #include "storage_fixture.h"
+#include "support/open_window.h"
 
 namespace storagetest {
 namespace {
@@ -36,7 +37,7 @@ protected:
         c.execute(insert, {nome, 3, n, n, n, n, n, n, n, n, n, 2.5, 33.0, reale + 3, n, n, n, n});
         c.execute(insert, {nome, 3, n, n, n, n, n, n, n, n, n, 4.0, 45.0, reale + 10, "Fuller", 1, reale + 10, 45.0});
     }
-    void chiudi(const std::string& window) { forms::userClose(*forms::app().loaded(window)); }
+    void chiudi(const std::string& window) { forms::userClose(testing_support::aperta(window)); }
 };
 
 TEST_F(SavedCurves, ChartOfTheDesignOpensInASeriesOfItsOwn) {

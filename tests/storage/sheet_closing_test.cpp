@@ -11,6 +11,7 @@
 #include "sheets/report_windows.h"
 #include "storage/design_record.h"
 #include "storage_fixture.h"
+#include "support/open_window.h"
 
 namespace storagetest {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(SheetClosing, EachViewerGoesOnWithTheStepOfItsKindAlone) {
         seguiti.clear();
         c.apri();
         ASSERT_TRUE(open(c.window));
-        forms::userClose(*forms::app().loaded(c.window));
+        forms::userClose(testing_support::aperta(c.window));
         EXPECT_EQ(seguiti, std::vector<Foglio>{c.foglio}) << c.window;
         EXPECT_TRUE(forms::app().loadedWindows().empty()) << c.window;
     }

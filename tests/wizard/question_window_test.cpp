@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "support/open_window.h"
 #include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 #include "wizard_fixture.h"
@@ -96,7 +97,7 @@ TEST_F(TemplateTest, LoadPlacesTheWindowAndTakesItsCode) {
 
 TEST_F(TemplateTest, TheFirstQuestionHasNoWayBack) {
     open("frmQuery2");
-    EXPECT_EQ(loaded("frmQuery2")->find("cmdBack"), nullptr);
+    EXPECT_EQ(testing_support::aperta("frmQuery2").find("cmdBack"), nullptr);
 }
 
 TEST_F(TemplateTest, RefusedOptionTextsEmptyTheBox) {
@@ -123,7 +124,7 @@ TEST_F(TemplateTest, EnterHidesTheWindowAndConfermaDoesNot) {
     answer("frmQueryT_SN", "N");
     EXPECT_EQ(state().FormResponse, "N");
     ASSERT_NE(loaded("frmQueryT_SN"), nullptr);
-    EXPECT_FALSE(loaded("frmQueryT_SN")->visible());
+    EXPECT_FALSE(testing_support::aperta("frmQueryT_SN").visible());
 }
 
 TEST_F(TemplateTest, YesNoPassesTheUpperCasedLetter) {

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "support/open_window.h"
 #include "wizard_fixture.h"
 
 namespace {
@@ -155,7 +156,7 @@ TEST_F(SetupAnswersTest, AdditionsFixTheCementOrLeadToTheCementQuestions) {
         EXPECT_EQ(openQuestions(), Names{c.next});
 
         // Back from the next question: the addition question starts clean.
-        loaded(c.next)->unload();
+        testing_support::aperta(c.next).unload();
         dispatch("IND");
         ASSERT_TRUE(shown("frmQuery3_5"));
         EXPECT_EQ(state().CenereOFumo, 0);

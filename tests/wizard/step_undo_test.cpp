@@ -2,6 +2,7 @@
 // sees is the design as it was before the step.
 
 #include "panel/panel_lines.h"
+#include "support/open_window.h"
 #include "wizard/step_undo.h"
 #include "wizard/wizard_fixture.h"
 
@@ -26,8 +27,8 @@ TEST_F(StepUndo, APanelTheFailedStepClosedShowsTheDesignAgain) {
         panel::getCubici("Cubici");
         panel::getRck(30);
     });
-    forms::app().runEvent([] {
-        forms::app().loaded("frmSfondo")->unload();
+    forms::app().runEvent([pannello = &testing_support::aperta("frmSfondo")] {
+        pannello->unload();
         throw basic::RuntimeError("riga non scritta");
     });
     const forms::Window* pannello = loaded("frmSfondo");

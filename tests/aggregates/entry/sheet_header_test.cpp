@@ -2,6 +2,7 @@
 // the mode and series choices and closing.
 
 #include "sheet_fixture.h"
+#include "support/open_window.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST_F(SheetTest, ClosingASheetHandsTheKeyBackToTheList) {
                               [] { return std::make_unique<forms::Window>("frmElencoAggregati"); });
     forms::userClose(en());
     ASSERT_NE(forms::app().loaded("frmElencoAggregati"), nullptr);
-    EXPECT_TRUE(forms::app().loaded("frmElencoAggregati")->visible());
+    EXPECT_TRUE(testing_support::aperta("frmElencoAggregati").visible());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "aggregates/list/aggregate_picker.h"
 #include "archive_fixture.h"
+#include "support/open_window.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ protected:
         picker.show();
         return picker;
     }
-    static forms::Control& grid() { return forms::app().loaded("frmElencoAggregatiSel")->control("dataGrid"); }
+    static forms::Control& grid() { return testing_support::aperta("frmElencoAggregatiSel").control("dataGrid"); }
     static bool pickerOpen() { return forms::app().loaded("frmElencoAggregatiSel") != nullptr; }
     static std::vector<std::string> gridCodes() {
         std::vector<std::string> codes;

@@ -20,6 +20,7 @@
 #include "shell/editions.h"
 #include "shell/main_window.h"
 #include "support/headless_application.h"
+#include "support/open_window.h"
 #include "support/scratch_database.h"
 
 class ArchiveTest : public ::testing::Test {
@@ -45,7 +46,7 @@ public:
     }
 
     static void menuAggregati() { forms::userMenu(*forms::findMenu(shell::mdi().menus, "Aggregati")); }
-    static forms::Window& list() { return *forms::app().loaded("frmElencoAggregati"); }
+    static forms::Window& list() { return testing_support::aperta("frmElencoAggregati"); }
     static forms::Control& listControl(const std::string& name, int index = -1) { return list().control(name, index); }
     static std::vector<std::string> codes() { return listControl("lstAggregati").items; }
     static void click(const std::string& name, int index = -1) { forms::userClick(listControl(name, index)); }

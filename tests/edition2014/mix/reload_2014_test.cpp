@@ -6,6 +6,7 @@
 #include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
 #include "sheets/design_loading.h"
+#include "support/open_window.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ TEST_F(Reload2014, ShowsTheDesignAndPrintsItAgain) {
         EXPECT_EQ(value("SELECT count(*) FROM stampa"), "1");
         EXPECT_EQ(value("SELECT rckFinale FROM stampa"), "35");
         EXPECT_TRUE(shown("frmStampaVapore"));
-        forms::app().loaded("frmStampaVapore")->unload();
+        testing_support::aperta("frmStampaVapore").unload();
     }
 }
 
@@ -67,11 +68,11 @@ TEST_F(Reload2014, SummarySheetGoesOnToTheStoredChart) {
     state().dettagliAggregati = true;
     state().nomeFile = " momentaneo ";
     forms::form("frmStampaVapore").show();
-    forms::app().loaded("frmStampaVapore")->unload();
+    testing_support::aperta("frmStampaVapore").unload();
     EXPECT_TRUE(shown("frmQuery24"));
     EXPECT_EQ(forms::app().loaded("frmStampaFat"), nullptr);
 
-    forms::app().loaded("frmQuery24")->unload();
+    testing_support::aperta("frmQuery24").unload();
     sql("INSERT INTO MisceleSalvate (Nome, Ordine) VALUES ('momentaneo', 1)");
     questions::richiamaMiscela(true);
     EXPECT_NE(forms::app().loaded("frmStampaFat"), nullptr);

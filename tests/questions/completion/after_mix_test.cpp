@@ -2,6 +2,7 @@
 
 #include "completion_fixture.h"
 #include "platform/forms/user_actions.h"
+#include "support/open_window.h"
 #include "support/special_numbers.h"
 #include "wizard/form_stack.h"
 
@@ -39,9 +40,9 @@ protected:
 };
 
 TEST_F(AfterMixTest, TheMenuSitsHigherAndTakesOnlyTheFourDigits) {
-    EXPECT_EQ(loaded("frmQuery28")->top, 5530);
+    EXPECT_EQ(testing_support::aperta("frmQuery28").top, 5530);
     EXPECT_EQ(state().TabForm, "28");
-    EXPECT_EQ(loaded("frmQuery28")->find("cmdBack"), nullptr);
+    EXPECT_EQ(testing_support::aperta("frmQuery28").find("cmdBack"), nullptr);
     for (const char* refused : {"5", " 4", "4 ", "a", ""}) {
         answer("frmQuery28", refused);
         EXPECT_TRUE(shown("frmQuery28")) << refused;
@@ -79,7 +80,7 @@ TEST_F(AfterMixTest, ThreeAndFourOpenTheirSheets) {
     confirm("frmQuery28", "3");
     EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery30"});
     EXPECT_EQ(state().contaAggregati, 3);
-    forms::app().runEvent([] { forms::app().loaded("frmQuery30")->unload(); });
+    forms::app().runEvent([w = &testing_support::aperta("frmQuery30")] { w->unload(); });
 
     show("frmQuery28");
     answer("frmQuery28", "4");
@@ -147,7 +148,7 @@ TEST_F(AfterMixTest, TypedMoistureCorrectsMassesAndWater) {
         EXPECT_EQ(batch("DosaggioA").at(4), std::to_string(c.massaGhiaia));
         EXPECT_EQ(batch("qtAggreatoTot").back(), std::to_string(c.massaSabbia + c.massaGhiaia));
         EXPECT_EQ(batch("ID").size(), 6u);  // the last sheet's rows are gone
-        forms::app().runEvent([] { forms::app().loaded("frmStampaUmidita")->unload(); });
+        forms::app().runEvent([w = &testing_support::aperta("frmStampaUmidita")] { w->unload(); });
     }
 }
 
@@ -162,7 +163,7 @@ TEST_F(AfterMixTest, SpecialValuesAreMoistureTextsThatAreNoNumber) {
         EXPECT_EQ(state().difAcqua, -8);
         EXPECT_EQ(state().qtAggregatoUmiditaTot, 658 + 1134);
         EXPECT_EQ(batch("DosaggioA").at(3), "658");
-        forms::app().runEvent([] { forms::app().loaded("frmStampaUmidita")->unload(); });
+        forms::app().runEvent([w = &testing_support::aperta("frmStampaUmidita")] { w->unload(); });
     }
     EXPECT_TRUE(messages().empty());
 }
@@ -216,7 +217,7 @@ TEST_F(AfterMixTest, AMoistureThatWouldLeaveNegativeWaterOrMassIsRefusedByAggreg
         EXPECT_EQ(control("frmQuery29", "txtUmiditaMod1").text(), c.sabbia);
         EXPECT_EQ(batch("Titolo"), std::vector<std::string>{"foglio precedente"});
         EXPECT_EQ(state().difAcqua, 0);
-        forms::app().runEvent([] { forms::app().loaded("frmQuery29")->unload(); });
+        forms::app().runEvent([w = &testing_support::aperta("frmQuery29")] { w->unload(); });
     }
 }
 

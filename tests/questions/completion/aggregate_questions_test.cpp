@@ -4,6 +4,7 @@
 #include "completion_fixture.h"
 #include "platform/forms/user_actions.h"
 #include "session/aggregate_slots.h"
+#include "support/open_window.h"
 #include "wizard/form_stack.h"
 
 namespace completiontest {
@@ -26,7 +27,7 @@ TEST_F(CompletionTest, TheCurveAnswersSetTheCurveAndAlwaysTheCement) {
         EXPECT_TRUE(state().dosaggioCemento);
         EXPECT_TRUE(shown("frmQuery26"));
         EXPECT_EQ(loaded("frmQuery24"), nullptr);
-        forms::app().runEvent([] { forms::app().loaded("frmQuery26")->unload(); });
+        forms::app().runEvent([w = &testing_support::aperta("frmQuery26")] { w->unload(); });
     }
 }
 
@@ -266,7 +267,7 @@ protected:
         codesQuestion(2);
         answer("frmQuery27", "S4");
         answer("frmQuery27", "G20");
-        forms::app().runEvent([] { forms::app().loaded("frmStampaGrafico")->unload(); });
+        forms::app().runEvent([w = &testing_support::aperta("frmStampaGrafico")] { w->unload(); });
         ASSERT_TRUE(shown("frmQuery28")) << lastMessage();
         answer("frmQuery28", "2");
         answer("frmQuery24", "1");

@@ -5,6 +5,7 @@
 #include "panel/panel_lines.h"
 #include "panel/summary_panel.h"
 #include "platform/forms/user_actions.h"
+#include "support/open_window.h"
 #include "support/painted_panel.h"
 #include "wizard/form_stack.h"
 
@@ -24,14 +25,14 @@ protected:
 
 TEST_F(SaveTest, TheWindowsSetTheirCodesAndPlaces) {
     EXPECT_EQ(state().TabForm, "22");
-    EXPECT_EQ(loaded("frmQuery22")->top, 5730);
+    EXPECT_EQ(testing_support::aperta("frmQuery22").top, 5730);
     EXPECT_EQ(control("frmQuery22", "txtResponse").width, 2892);
     EXPECT_EQ(control("frmQuery22", "cmdConferm").top, 2400);
     EXPECT_EQ(control("frmQuery22", "lblDesc2").caption, "Nome =  Nome che si intende assegnare");
     answer("frmQuery22", "N");
     EXPECT_EQ(state().TabForm, "23");
     EXPECT_EQ(control("frmQuery23", "txtResponse").top, 2640);
-    EXPECT_EQ(loaded("frmQuery23")->find("cmdBack"), nullptr);
+    EXPECT_EQ(testing_support::aperta("frmQuery23").find("cmdBack"), nullptr);
 }
 
 TEST_F(SaveTest, NameAnswersAreStoredUpperCasedAndNAloneIsNotStored) {
@@ -83,7 +84,7 @@ TEST_F(SaveTest, AnExistingNameIsReplacedOnlyAfterYes) {
 
 TEST_F(SaveTest, BackLeadsToTheDensityQuestionEvenAfterARefusedOverwrite) {
     answer("frmQuery22", "ponte");
-    forms::app().runEvent([] { forms::app().loaded("frmQuery23")->unload(); });
+    forms::app().runEvent([w = &testing_support::aperta("frmQuery23")] { w->unload(); });
     show("frmQuery22");
     for (int i = 0; i < 2; ++i) {
         port().queue(forms::MsgResult::No);
@@ -119,7 +120,7 @@ TEST_F(SaveTest, ClosingTheSummaryLeadsToTheCurveQuestionOrEndsTheDesign) {
     forms::userClose(*loaded("frmStampaVapore"));
     EXPECT_TRUE(shown("frmQuery24"));
 
-    forms::app().runEvent([] { forms::app().loaded("frmQuery24")->unload(); });
+    forms::app().runEvent([w = &testing_support::aperta("frmQuery24")] { w->unload(); });
     show("frmQuery23");
     answer("frmQuery23", "n");
     EXPECT_FALSE(state().dettagliAggregati);

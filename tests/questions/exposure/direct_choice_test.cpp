@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "exposure_fixture.h"
+#include "support/open_window.h"
 #include "support/painted_panel.h"
 
 namespace {
@@ -84,7 +85,7 @@ TEST_F(DirectChoiceTest, ClassWindowsTestTheirCodes) {
 
     SetUp();
     direct({"XS"});
-    EXPECT_EQ(loaded("frmQuery1B_S")->caption, "");
+    EXPECT_EQ(testing_support::aperta("frmQuery1B_S").caption, "");
     confirm("frmQuery1B_S", "XS3");
     EXPECT_EQ(openQuestions(), Names{"frmQuery1B_X_F"});
 }

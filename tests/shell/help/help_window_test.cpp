@@ -15,6 +15,7 @@
 #include "session/design_state.h"
 #include "shell/help_window.h"
 #include "support/headless_application.h"
+#include "support/open_window.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -36,7 +37,7 @@ protected:
         session::designState().TabForm = code;
         forms::app().runEvent([] { shell::mostraHelp(); });
     }
-    static forms::Control& control(const char* name) { return forms::app().loaded("frmHelp")->control(name); }
+    static forms::Control& control(const char* name) { return testing_support::aperta("frmHelp").control(name); }
     static std::vector<std::string> messages() {
         std::vector<std::string> texts;
         for (const auto& m : dynamic_cast<forms::QueueMessagePort&>(forms::app().messages()).shown())
@@ -64,7 +65,7 @@ TEST_F(HelpWindowTest, WithoutDebugTheTextIsReadOnlyAndAMissingOneKeepsThePrevio
     EXPECT_EQ(messages(), std::vector<std::string>{"Help Mancante : X9"});
     EXPECT_EQ(control("txtHelp").text(), "Tipo di struttura");
     EXPECT_EQ(control("txtForm").text(), "X9");
-    EXPECT_TRUE(forms::app().loaded("frmHelp")->visible());
+    EXPECT_TRUE(testing_support::aperta("frmHelp").visible());
 }
 
 TEST_F(HelpWindowTest, OverviewOnANewWindowCannotBeSaved) {

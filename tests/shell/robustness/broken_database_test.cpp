@@ -25,6 +25,7 @@
 #include "shell/startup.h"
 #include "support/child_process.h"
 #include "support/headless_application.h"
+#include "support/open_window.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -173,10 +174,10 @@ TEST_P(BrokenDatabase, AReadOnlyDatabaseRefusesAChangeInWordsUntilItMayBeWritten
 
     auto deleteTheDesign = [&] {
         forms::userMenu(*forms::findMenu(main->menus, "Carica"));
-        forms::Control& list = forms::app().loaded("frmElenco")->control("List1");
+        forms::Control& list = testing_support::aperta("frmElenco").control("List1");
         ASSERT_EQ(list.items, std::vector<std::string>{"Ponte"});
         forms::userPick(list, 0);
-        forms::userClick(forms::app().loaded("frmElenco")->control("cdmCanc"));
+        forms::userClick(testing_support::aperta("frmElenco").control("cdmCanc"));
     };
     port->clear();
     deleteTheDesign();
@@ -263,9 +264,9 @@ TEST_P(BrokenDatabase, CaricaOnADatabaseThatLostAColumnNamesTheFile) {
         other.executeScript("ALTER TABLE MIXFILE DROP COLUMN rck28;");
     }
     port->clear();
-    forms::userMenu(*forms::findMenu(forms::app().loaded("frmMDI")->menus, "Carica"));
-    forms::userPick(forms::app().loaded("frmElenco")->control("List1"), 0);
-    forms::userClick(forms::app().loaded("frmElenco")->control("cmdConferm"));
+    forms::userMenu(*forms::findMenu(testing_support::aperta("frmMDI").menus, "Carica"));
+    forms::userPick(testing_support::aperta("frmElenco").control("List1"), 0);
+    forms::userClick(testing_support::aperta("frmElenco").control("cmdConferm"));
     ASSERT_EQ(port->shown().size(), 1u);
     EXPECT_EQ(port->shown().front().text,
               "Errore: Lettura dal database non riuscita: nel database manca la colonna rck28.\rDatabase: " +
