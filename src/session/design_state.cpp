@@ -7,6 +7,8 @@ namespace session {
 
 namespace {
 
+// The fields a design carries over to the next one: a new design starts
+// with the values the previous one left in them.
 constexpr CampoDesign riportati[] = {
     &DesignState::accValCE,      &DesignState::dimeCopriferro,  &DesignState::CenereOFumo,
     &DesignState::deVaporePres,  &DesignState::deVaporeVelo,    &DesignState::acVapOri,
@@ -15,8 +17,6 @@ constexpr CampoDesign riportati[] = {
 };
 
 }  // namespace
-
-std::span<const CampoDesign> campiRiportati() { return riportati; }
 
 DesignState nuovoProgetto(const DesignState& precedente) {
     DesignState nuovo;

@@ -6,7 +6,6 @@
 // Member initialisers are the values at start-up, before any design.
 // Water/cement limits hold 2 for "no limit".
 
-#include <span>
 #include <string>
 #include <variant>
 
@@ -168,12 +167,10 @@ DesignState& designState();
 using CampoDesign =
     std::variant<Integer DesignState::*, double DesignState::*, std::string DesignState::*, bool DesignState::*>;
 
-// The fields a design carries over to the next one: a new design starts
-// with the values the previous one left in them.
-std::span<const CampoDesign> campiRiportati();
-
 // The state a new design (Nuovo) starts from: every field at its start
-// value, except the fields carried over (campiRiportati) and the standard
+// value, except the fields a design carries over to the next one (the
+// cover and exposure answers that stay, the steam cycle's settings, the
+// addition, the generic cement, the slump text) and the standard
 // (TipoNorma 1), the limits ACImpermeabile and ACRiferimentoPrec (2) and
 // the strength percentages of the steam cycle and of the temperature bands
 // (100), which take their new-design values.

@@ -43,7 +43,7 @@ TEST_F(NewDesign, CarriesOverItsFieldsAndStartsEveryOtherAfresh) {
     for (const auto& field : session::designFields()) {
         const std::string& now = fresh.at(std::string(field.name));
         testing_support::scriviCampo(before, field.member,
-                                     {.intero = now == "7" ? 8 : 7,
+                                     {.intero = static_cast<basic::Integer>(now == "7" ? 8 : 7),
                                       .reale = now == "0.45" ? 0.46 : 0.45,
                                       .testo = now + "old",
                                       .flag = now != "True"});
