@@ -5,7 +5,7 @@ namespace storage {
 void riempiLista(forms::Control& list, db::Recordset& rows, const std::string& keyField) {
     list.items.clear();
     list.setListIndex(-1);
-    if (rows.eof() || rows.bof()) return;
+    if (rows.eof()) return;
     rows.moveLast();
     std::string lastKey = rows[keyField].toText();
     rows.moveFirst();

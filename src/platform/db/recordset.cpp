@@ -22,7 +22,6 @@ Recordset::Recordset(std::vector<std::string> columns, std::vector<std::vector<V
     : columns_(std::move(columns)), rows_(std::move(rows)), file_(std::move(file)) {}
 
 bool Recordset::eof() const { return rows_.empty() || position_ >= recordCount(); }
-bool Recordset::bof() const { return rows_.empty(); }
 
 void Recordset::moveFirst() { position_ = 0; }
 void Recordset::moveLast() { position_ = rows_.empty() ? 0 : recordCount() - 1; }
@@ -45,7 +44,7 @@ const Value& Recordset::field(const std::string& name) const {
     int column = columnIndex(name);
     if (column < 0 && !file_.empty()) throw DbError(Operazione::Lettura, SQLITE_ERROR, colonnaMancante(name), file_);
     if (column < 0) throw basic::RuntimeError("Campo inesistente: " + name);
-    if (eof() || bof()) throw basic::RuntimeError("Nessun record corrente (campo " + name + ")");
+    if (eof()) throw basic::RuntimeError("Nessun record corrente (campo " + name + ")");
     return rows_[static_cast<std::size_t>(position_)][static_cast<std::size_t>(column)];
 }
 

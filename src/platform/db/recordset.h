@@ -15,10 +15,9 @@ public:
     // `file`: the database the rows come from, "" for rows of the program's own.
     Recordset(std::vector<std::string> columns, std::vector<std::vector<Value>> rows, std::string file = "");
 
-    // At the end: past the last row (or no rows). At the beginning: no
-    // rows, as nothing moves before the first row.
+    // At the end: past the last row (or no rows); nothing moves before the
+    // first row.
     bool eof() const;
-    bool bof() const;
     bool empty() const { return rows_.empty(); }
     long long recordCount() const { return static_cast<long long>(rows_.size()); }
 

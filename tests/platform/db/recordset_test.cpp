@@ -15,18 +15,20 @@ TEST(Recordset, FieldsAreFoundByNameWithoutRegardToCase) {
     auto rs = threeRows();
     for (const char* name : {"codice", "Codice", "CODICE"}) EXPECT_EQ(rs.field(name), Value("A")) << name;
     for (const char* name : {"quantita", "QUANTITA", "Quantita"}) EXPECT_EQ(rs[name], Value(1)) << name;
+    EXPECT_TRUE(rs.hasField("CoDiCe"));
+    EXPECT_FALSE(rs.hasField("codic"));
     EXPECT_THROW(rs.field("assente"), basic::RuntimeError);
 }
 
-TEST(Recordset, EmptyResultIsAtBothEnds) {
+TEST(Recordset, EmptyResultIsAtTheEnd) {
     Recordset rs({"codice"}, {});
     EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_TRUE(rs.empty());
     EXPECT_TRUE(rs.eof());
-    EXPECT_TRUE(rs.bof());
     rs.moveFirst();
-    EXPECT_TRUE(rs.eof() && rs.bof());
+    EXPECT_TRUE(rs.eof());
     rs.moveLast();
-    EXPECT_TRUE(rs.eof() && rs.bof());
+    EXPECT_TRUE(rs.eof());
     EXPECT_THROW(rs.field("codice"), basic::RuntimeError);
 }
 
@@ -34,7 +36,7 @@ TEST(Recordset, MovesThroughTheRowsAndStopsAtTheEnd) {
     auto rs = threeRows();
     EXPECT_EQ(rs.recordCount(), 3);
     EXPECT_FALSE(rs.eof());
-    EXPECT_FALSE(rs.bof());
+    EXPECT_FALSE(rs.empty());
 
     enum Move { First, Last, Next };
     struct Step {
@@ -52,7 +54,6 @@ TEST(Recordset, MovesThroughTheRowsAndStopsAtTheEnd) {
         case Next: rs.moveNext(); break;
         }
         EXPECT_EQ(rs.eof(), s.codice == nullptr) << "step " << at;
-        EXPECT_FALSE(rs.bof()) << "step " << at;
         if (s.codice) EXPECT_EQ(rs.field("CODICE"), Value(s.codice)) << "step " << at;
         else EXPECT_THROW(rs.field("codice"), basic::RuntimeError) << "step " << at;
         ++at;
