@@ -183,7 +183,8 @@ void Connection::apriInLettura(const std::string& path) {
     // they would keep the database's read-only bits). With a log, the engine
     // reads through it.
     std::error_code nessuno;
-    if (!std::filesystem::exists(path + "-wal", nessuno)) {
+    const bool registro = std::filesystem::exists(path + "-wal", nessuno);
+    if (!registro) {
         apri(uri(path) + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, path);
         // The header's read version is 2 in write-ahead-log mode.
         if (byteIntestazione(19) == 2) return;
@@ -194,7 +195,7 @@ void Connection::apriInLettura(const std::string& path) {
     // the engine reads the log with an index of the connection's own
     // instead of making the file (which a folder that may only be read
     // refuses).
-    if (std::filesystem::exists(path + "-wal", nessuno) && !std::filesystem::exists(path + "-shm", nessuno))
+    if (registro && !std::filesystem::exists(path + "-shm", nessuno))
         return apri(path, SQLITE_OPEN_READONLY, path, fileSystemIndiceInMemoria());
     apri(path, SQLITE_OPEN_READONLY, path);
 }
@@ -318,7 +319,6 @@ std::vector<std::pair<std::string, Recordset>> Connection::righeDiLavoro() {
 }
 
 void Connection::ripristinaRigheDiLavoro(const std::vector<std::pair<std::string, Recordset>>& righe) {
-    if (!tabelleDiLavoroCreate_) creaTabelleDiLavoro();
     for (const auto& [tabella, rows] : righe) {
         if (rows.empty()) continue;
         std::string colonne, segnaposti;
