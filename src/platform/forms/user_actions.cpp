@@ -24,6 +24,12 @@ void selectByUser(Control& control) {
     }
 }
 
+// A row of a list chosen: Click runs, not Change, which belongs to typed text.
+void pickRow(Control& control, int index) {
+    control.setListIndex(index);
+    control.fireClick();
+}
+
 // The outer event keeps a window closed by the first step alive until both
 // have run; a window closed by it gets no DblClick, as on screen.
 void thenDblClick(Control& control, const std::function<void()>& first) {
@@ -59,19 +65,12 @@ void userKey(Control& control, int keyCode) {
 
 void userPick(Control& control, int index) {
     if (!takesInput(control)) return;
-    // A pick runs Click only; Change belongs to typed text.
-    app().runEvent([&] {
-        control.setListIndex(index);
-        control.fireClick();
-    });
+    app().runEvent([&] { pickRow(control, index); });
 }
 
 void userOpenRow(Control& control, int index) {
     if (!takesInput(control) || !control.visible) return;
-    thenDblClick(control, [&] {
-        control.setListIndex(index);
-        control.fireClick();
-    });
+    thenDblClick(control, [&] { pickRow(control, index); });
 }
 
 bool userCancel(Window& window) {
