@@ -41,23 +41,23 @@ int buttonFlags(bool wraps) {
     return Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | (wraps ? Qt::TextWordWrap : 0);
 }
 
+// Whether the caption of an option or a check box wraps, as its painting
+// and the fitting of its font read it.
+struct CaptionWrapping {
+    bool wraps = false;
+};
+
 // An option or a check box. Its whole area takes the click, as the windows
 // were designed for, not only the indicator and the text; and its caption
 // wraps in a box two lines high, which Qt's buttons never do.
-template <class Button> class CaptionButton : public Button {
+template <class Button> class CaptionButton : public Button, public CaptionWrapping {
 public:
     using Button::Button;
-    bool wraps() const { return wraps_; }
-    void setWraps(bool wraps) {
-        if (wraps == wraps_) return;
-        wraps_ = wraps;
-        this->update();
-    }
 
 protected:
     bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
     void paintEvent(QPaintEvent* event) override {
-        if (!wraps_) {
+        if (!wraps) {
             Button::paintEvent(event);
             return;
         }
@@ -74,13 +74,7 @@ protected:
             radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, this);
         painter.drawItemText(room, buttonFlags(true), option.palette, this->isEnabled(), caption, QPalette::WindowText);
     }
-
-private:
-    bool wraps_ = false;
 };
-
-using OptionWidget = CaptionButton<QRadioButton>;
-using CheckWidget = CaptionButton<QCheckBox>;
 
 QWidget* newWidget(const forms::Control& control, QWidget* parent) {
     switch (control.kind()) {
@@ -92,8 +86,8 @@ QWidget* newWidget(const forms::Control& control, QWidget* parent) {
     case ControlKind::TextBox:
         if (control.multiLine) return new QPlainTextEdit(parent);
         return new QLineEdit(parent);
-    case ControlKind::OptionButton: return new OptionWidget(parent);
-    case ControlKind::CheckBox: return new CheckWidget(parent);
+    case ControlKind::OptionButton: return new CaptionButton<QRadioButton>(parent);
+    case ControlKind::CheckBox: return new CaptionButton<QCheckBox>(parent);
     case ControlKind::CommandButton: {
         auto* button = new QPushButton(parent);
         button->setAutoDefault(true);  // Enter presses the focused button
@@ -334,11 +328,12 @@ QSize captionRoom(const QWidget& widget, ControlKind kind, const QRect& geometry
 // An option's or a check box's caption wraps when its box holds two lines
 // of its own font.
 void syncWrapping(QWidget& widget, const forms::Control& c, const QRect& geometry) {
-    auto wraps = [&] {
-        return 2 * QFontMetrics(qtFont(c.font)).height() <= captionRoom(widget, c.kind(), geometry).height();
-    };
-    if (auto* option = dynamic_cast<OptionWidget*>(&widget)) option->setWraps(wraps());
-    else if (auto* check = dynamic_cast<CheckWidget*>(&widget)) check->setWraps(wraps());
+    auto* button = dynamic_cast<CaptionWrapping*>(&widget);
+    if (!button) return;
+    const bool wraps = 2 * QFontMetrics(qtFont(c.font)).height() <= captionRoom(widget, c.kind(), geometry).height();
+    if (wraps == button->wraps) return;
+    button->wraps = wraps;
+    widget.update();
 }
 
 // The control's font; a caption's is fitted to the part of its box the
@@ -401,8 +396,7 @@ void syncControlWidget(QWidget& widget, const forms::Control& c) {
 int captionFlags(const QWidget& widget) {
     if (const auto* label = qobject_cast<const QLabel*>(&widget))
         return static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    if (const auto* option = dynamic_cast<const OptionWidget*>(&widget)) return buttonFlags(option->wraps());
-    if (const auto* check = dynamic_cast<const CheckWidget*>(&widget)) return buttonFlags(check->wraps());
+    if (const auto* button = dynamic_cast<const CaptionWrapping*>(&widget)) return buttonFlags(button->wraps);
     if (qobject_cast<const QPushButton*>(&widget)) return Qt::AlignCenter | Qt::TextShowMnemonic;
     return 0;
 }
