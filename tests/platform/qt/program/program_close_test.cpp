@@ -19,24 +19,9 @@ namespace {
 class ProgramClose : public ProgramOnScreen {
 protected:
     // From Nuovo to the chart of a design with two aggregates.
-    void roadToChart(session::Edition edition) {
-        for (const char* aggregate :
-             {"'S4', 'Sabbia', 2, 2, 4, 1.2, 3.12, 2.65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
-              "5, 25, 45, 65, 82, 93, 97",
-              "'G20', 'Ghiaia', 2, 2, 20, 0.8, 6.8, 2.7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 60, "
-              "88, 98, 99, 99, 99, 99, 99, 99"})
-            act({std::string("sql INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, "
-                             "assorbimento, ModFinezza, massaVolumica, c160, c125, c100, c80, c63, c50, c40, c32, c25, "
-                             "c20, c16, c12, c8, c4, c2, c1, c0500, c0250, c0125, c0075) VALUES (") +
-                 aggregate + ")"});
-        if (edition == session::Edition::Current) {
-            roadToSummarySheet();
-        } else {
-            act({"menu Nuovo", "answer 1", "answer 1",    "answer 2",    "answer 1",         "answer 30",
-                 "answer A",   "answer S", "answer XC",   "answer XC2",  "answer N",         "answer N",
-                 "answer N",   "answer N", "answer 0.20", "answer 4",    "answer 3",         "answer 3",
-                 "answer 20",  "answer 1", "answer N",    "answer 2,65", "answer ponte sud", "answer s"});
-        }
+    void roadToChart() {
+        storeAggregates();
+        roadToSummarySheet();
         act({"close frmStampaVapore", "answer 1", "answer 2", "answer S4", "answer G20"});
         ASSERT_TRUE(isOpen("frmStampaGrafico"));
     }
@@ -65,7 +50,7 @@ TEST_F(ProgramClose, TheOpenChartIsStoredBeforeTheProgramEnds) {
         const std::string database = (folder.path() / "bralo.sqlite").string();
         std::filesystem::copy_file(testing_support::templateDatabaseFile(), database);
         start(c.edition, database);
-        roadToChart(c.edition);
+        roadToChart();
         if (*c.before) act({std::string("sql ") + c.before});
         showRealBoxes();
 

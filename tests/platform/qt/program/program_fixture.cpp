@@ -69,6 +69,14 @@ void ProgramOnScreen::storeAggregates() {
 }
 
 void ProgramOnScreen::roadToSummarySheet() {
+    if (edition == session::Edition::Earlier) {
+        act({"menu Nuovo", "answer 1", "answer 1",    "answer 2",    "answer 1",         "answer 30",
+             "answer A",   "answer S", "answer XC",   "answer XC2",  "answer N",         "answer N",
+             "answer N",   "answer N", "answer 0.20", "answer 4",    "answer 3",         "answer 3",
+             "answer 20",  "answer 1", "answer N",    "answer 2,65", "answer ponte sud", "answer s"});
+        ASSERT_TRUE(isOpen("frmStampaVapore"));
+        return;
+    }
     act({"menu Nuovo",
          "answer 1",
          "answer 1",

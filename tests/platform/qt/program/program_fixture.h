@@ -37,8 +37,8 @@ protected:
 
     // A sand S4 and a gravel G20 in the archive of the program's edition.
     void storeAggregates();
-    // From Nuovo to the summary sheet of a design with the aggregate
-    // details (frmStampaVapore open).
+    // From Nuovo to the summary sheet of a design "ponte sud" with the
+    // aggregate details (frmStampaVapore open), in the program's edition.
     void roadToSummarySheet();
     // The open sieve sheet filled in passing mode as aggregate T1, up to
     // its SALVA button.
