@@ -74,6 +74,8 @@ RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::ve
     return RigaMix(std::move(colonne), riduzioneAerante);
 }
 
+bool cilindrici(const session::DesignState& state) { return session::provini(state) == session::Provini::cilindri; }
+
 basic::Integer resistenzaNetta(const session::DesignState& state) {
     return basic::toInteger(static_cast<long long>(state.rckFinale) - rules::intM(state.kDelta));
 }

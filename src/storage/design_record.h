@@ -72,6 +72,11 @@ private:
 // The current edition's layout.
 const RigaMix& rigaMix();
 
+// Whether the row holds the design's strengths as cylinder strengths: only
+// a design in cylinders converts; one whose specimens are not given is
+// written as cubes.
+bool cilindrici(const session::DesignState& state);
+
 // The characteristic strength the row keeps: rckFinale less the margin
 // intM(kDelta), a 16-bit difference.
 basic::Integer resistenzaNetta(const session::DesignState& state);

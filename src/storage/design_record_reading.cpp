@@ -14,8 +14,6 @@ namespace {
 
 using S = session::DesignState;
 
-bool cilindrici(const S& s) { return session::provini(s) == session::Provini::cilindri; }
-
 // Only the current edition writes the sieve series, into every row it
 // saves; the earlier edition's rows have none.
 bool scrittaDallEdizioneCorrente(const db::Recordset& row) {

@@ -30,8 +30,6 @@ const std::string kBlank = " ";
 
 long long whole(double value) { return static_cast<long long>(value); }
 
-bool cilindrici(const session::DesignState& s) { return session::provini(s) == session::Provini::cilindri; }
-
 // Numbers kept in text columns are written, and read back, in the user's
 // notation.
 const Conversione<double, std::string> numeroNelTesto{

@@ -11,8 +11,6 @@ namespace storage {
 
 namespace {
 
-bool cilindrici(const session::DesignState& s) { return session::provini(s) == session::Provini::cilindri; }
-
 // The root of a negative number has no value; the strengths of a finished
 // design never are negative.
 double radice(double value, double grado) {

@@ -102,7 +102,8 @@ TEST(SourceLayers, OnlyTheQtAdapterAndTheProgramsIncludeQt) {
 }
 
 TEST(SourceLayers, RulesAndGradingWorkOnWhatTheyAreGiven) {
-    const std::regex session(R"(designState\s*\(|cnn1\s*\(|\bSession\b)");
+    const std::regex session(
+        R"(designState\s*\(|slotAggregati\s*\(|\bconfig\s*\(|cnn1\s*\(|ConnessioneOperazione|contaRecord|\bSession\b)");
     for (const std::string& hit : linesMatching({"rules", "grading"}, session)) ADD_FAILURE() << hit;
 }
 

@@ -122,7 +122,7 @@ TEST_F(DesignLoading, SavedDesignComesBackFieldByField) {
     EXPECT_NE(reportText("frmStampaVapore").find("Mix Design: PONTE A"), std::string::npos);
     EXPECT_EQ(loaded.TabForm, "STV");
     EXPECT_TRUE(open("frmSfondo"));
-    EXPECT_TRUE(session::cnn1().isOpen());
+    EXPECT_TRUE(session::designConnectionOpen());
 }
 
 TEST_F(DesignLoading, ColumnsWithSpecialReadings) {

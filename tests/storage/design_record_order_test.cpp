@@ -14,7 +14,6 @@
 #include "session/design_fields.h"
 #include "storage/design_record.h"
 #include "storage_fixture.h"
-#include "support/field_values.h"
 
 namespace storagetest {
 namespace {
@@ -45,16 +44,6 @@ DesignState design(const Edition& writer, bool full) {
     s.ggScassero = 0;
     s.additivoAerante = false;
     s.ritardante = "";
-    return s;
-}
-
-// The design in memory before the load: a value in every field that no
-// saved design holds, so a reading that leans on a field not yet read
-// shows.
-DesignState designBefore() {
-    DesignState s;
-    for (const session::FieldRef& field : session::designFields())
-        testing_support::scriviCampo(s, field.member, {.intero = -1, .reale = -0.5, .testo = "prima", .flag = false});
     return s;
 }
 

@@ -121,15 +121,6 @@ DesignState savedDesign(const Edition& e) {
     return s;
 }
 
-// The design in memory before the load: a value in every field that no
-// saved design holds.
-DesignState designBefore() {
-    DesignState s;
-    for (const session::FieldRef& field : session::designFields())
-        testing_support::scriviCampo(s, field.member, {.intero = -1, .reale = -0.5, .testo = "prima", .flag = false});
-    return s;
-}
-
 // The fields of the saved design the edition's record carries.
 std::set<std::string> carried(const Edition& e) {
     const DesignState saved = savedDesign(e);

@@ -115,7 +115,7 @@ TEST_F(SavePrint, DetailsAskedKeepThePanelAndLeadToTheCurveQuestion) {
     EXPECT_TRUE(open("frmStampaVapore"));
     EXPECT_TRUE(testing_support::aperta("frmStampaVapore").maximized);
     EXPECT_NE(reportText("frmStampaVapore").find("Mix Design: PONTE"), std::string::npos);
-    EXPECT_TRUE(session::cnn1().isOpen());
+    EXPECT_TRUE(session::designConnectionOpen());
 
     forms::userClose(testing_support::aperta("frmStampaVapore"));
     EXPECT_TRUE(open("frmQuery24"));

@@ -4,7 +4,9 @@
 #include "platform/basic/numbers.h"
 #include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
+#include "session/design_fields.h"
 #include "sheets/report_windows.h"
+#include "support/field_values.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
 
@@ -116,6 +118,13 @@ session::DesignState completeDesign() {
     s.TipoNorma = 1;
     s.CenereOFumo = 2;
     s.TipoVagli = 1;
+    return s;
+}
+
+session::DesignState designBefore() {
+    session::DesignState s;
+    for (const session::FieldRef& field : session::designFields())
+        testing_support::scriviCampo(s, field.member, {.intero = -1, .reale = -0.5, .testo = "prima", .flag = false});
     return s;
 }
 

@@ -38,6 +38,11 @@ protected:
 // cylinder specimens, formwork removal, admixtures and aggressive agents.
 session::DesignState completeDesign();
 
+// The design in memory before a load: a value in every field that no saved
+// design holds, so a field the load leaves alone, or a reading that leans
+// on a field not yet read, shows.
+session::DesignState designBefore();
+
 // The texts of a document, one per line.
 std::string documentText(const reports::Document& document);
 

@@ -70,8 +70,10 @@ TEST_F(ConfiguredDatabase, OwnConnectionOpensOnPathAndNameAndCloses) {
 }
 
 TEST_F(ConfiguredDatabase, DesignConnectionFollowsTheConfiguredFile) {
+    EXPECT_FALSE(session::designConnectionOpen());
+    EXPECT_THROW(session::cnn1(), db::DbError);
     session::apriConnessioneDesign();
-    ASSERT_TRUE(session::cnn1().isOpen());
+    ASSERT_TRUE(session::designConnectionOpen());
     EXPECT_EQ(session::cnn1().path(), session::databaseFile());
 
     // Opening it again on another configured file replaces the old one.
