@@ -291,4 +291,8 @@ void aggiornaPannello() {
     if (auto* pannello = dynamic_cast<frmSfondo*>(forms::app().loaded("frmSfondo"))) pannello->mostra(designState());
 }
 
+void chiudiSfondo() {
+    if (forms::Window* pannello = forms::app().loaded("frmSfondo")) pannello->unload();
+}
+
 }  // namespace panel

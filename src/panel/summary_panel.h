@@ -72,5 +72,7 @@ void registerSummaryPanel();
 frmSfondo& sfondo();
 // Paints the panel from the design state when it is open.
 void aggiornaPannello();
+// Closes the panel when it is open, and its lines go with it.
+void chiudiSfondo();
 
 }  // namespace panel
