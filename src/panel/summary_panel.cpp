@@ -101,22 +101,12 @@ std::string lower(std::string_view s) {
 std::string numero(double value) { return basic::numberText(value); }
 std::string numero(Integer value) { return std::to_string(value); }
 
-// The texts in force and the number of times they were set: the panel
-// paints again when it painted under another number.
-struct TestiInUso {
-    TestiPannello testi;
-    unsigned versione = 0;
-};
-TestiInUso& testiInUso() { return session::Session::current().parte<TestiInUso>(); }
+TestiPannello& testiInUso() { return session::Session::current().parte<TestiPannello>(); }
 
 }  // namespace
 
-void impostaTestiPannello(const TestiPannello& testi) {
-    TestiInUso& inUso = testiInUso();
-    inUso.testi = testi;
-    ++inUso.versione;
-}
-const TestiPannello& testiPannello() { return testiInUso().testi; }
+void impostaTestiPannello(const TestiPannello& testi) { testiInUso() = testi; }
+const TestiPannello& testiPannello() { return testiInUso(); }
 
 frmSfondo::frmSfondo() : forms::Window("frmSfondo") {
     ofDesign = true;
@@ -170,11 +160,9 @@ std::optional<std::string> testoRiga(const std::optional<T>& valore, bool vuoto,
 
 void frmSfondo::mostra(const session::DesignState& stato) {
     const session::RighePannello& r = stato.righePannello;
-    const TestiInUso& inUso = testiInUso();
-    if (dipinte_ == r && versioneDipinta_ == inUso.versione) return;
-    dipinte_ = r;
-    versioneDipinta_ = inUso.versione;
-    const TestiPannello& testi = inUso.testi;
+    const TestiPannello& testi = testiPannello();
+    if (dipinto_ && dipinto_->righe == r && dipinto_->testi == testi) return;
+    dipinto_ = Dipinto{r, testi};
     for (const auto& l : layout) {
         auto& c = label(l.name);
         c.visible = l.visible;
@@ -301,6 +289,10 @@ frmSfondo& sfondo() { return forms::form<frmSfondo>("frmSfondo"); }
 
 void aggiornaPannello() {
     if (auto* pannello = dynamic_cast<frmSfondo*>(forms::app().loaded("frmSfondo"))) pannello->mostra(designState());
+}
+
+void chiudiSfondo() {
+    if (forms::Window* pannello = forms::app().loaded("frmSfondo")) pannello->unload();
 }
 
 }  // namespace panel

@@ -30,6 +30,8 @@ struct TestiPannello {
     bool fckPerCilindri = true;
     // The consistency class comes as its number: 6 and above read "SCC".
     bool consistenzaNumerica = false;
+
+    bool operator==(const TestiPannello&) const = default;
 };
 // The panel reads the texts in force whenever it is painted; setting them
 // paints the panel anew at its next painting.
@@ -55,11 +57,13 @@ private:
     // written since the panel opened is shown and empty.
     void riga(const char* name, const std::optional<std::string>& caption);
 
-    // The lines as last painted and the setting of the texts they were
-    // painted in: the panel is painted after every event, and most events
-    // change neither.
-    std::optional<session::RighePannello> dipinte_;
-    unsigned versioneDipinta_ = 0;
+    // The lines as last painted and the texts they were painted in: the
+    // panel is painted after every event, and most events change neither.
+    struct Dipinto {
+        session::RighePannello righe;
+        TestiPannello testi;
+    };
+    std::optional<Dipinto> dipinto_;
 };
 
 // Registers the panel's window name with the application.
@@ -68,5 +72,7 @@ void registerSummaryPanel();
 frmSfondo& sfondo();
 // Paints the panel from the design state when it is open.
 void aggiornaPannello();
+// Closes the panel when it is open, and its lines go with it.
+void chiudiSfondo();
 
 }  // namespace panel

@@ -80,7 +80,7 @@ struct Sorteggio {
     std::mt19937 random;
 
     int intero(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
-    template <class T> const T& uno(const std::vector<T>& valori) {
+    template <class T> T uno(const std::vector<T>& valori) {
         return valori[static_cast<std::size_t>(intero(static_cast<int>(valori.size())))];
     }
     basic::Integer numero() { return uno<basic::Integer>({0, -4, 1, 2, 4, 5, 6, 20, 21, 30, 37, 40, 180, 1850}); }

@@ -3,44 +3,56 @@
 #include <cmath>
 
 #include "aggregates/entry/sieve_sheet.h"
+#include "grading/aggregate_limits.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 
 namespace aggregates {
 
 namespace {
+
 // A stored value is the whole text of its box or label, with a comma or a
 // point for the decimals (the sheet shows them with the locale's one).
 const basic::NumberForm sheetNumber{.point = basic::DecimalPoint::commaOrPoint};
+
+// Collects a record's columns and values; the first value that is no
+// number, or that lies outside its limits, is kept as the message for the
+// user.
+class LettoreRecord {
+public:
+    explicit LettoreRecord(RecordAggregato& record) : record_(record) {}
+
+    void testo(const std::string& colonna, const std::string& valore) { aggiungi(colonna, valore); }
+    void intero(const std::string& colonna, long long valore) { aggiungi(colonna, valore); }
+    // The typed number; `campo` names it in the message when it is none.
+    std::optional<double> numero(const std::string& colonna, const std::string& testo, const std::string& campo) {
+        // A number too large for a Double reads as an infinity: no value to store.
+        std::optional<double> valore = basic::wholeNumber(testo, sheetNumber);
+        if (valore && !std::isfinite(*valore)) valore.reset();
+        if (!valore && errore.empty()) errore = "Valore non numerico per " + campo + " : '" + testo + "'";
+        aggiungi(colonna, valore.value_or(0));
+        return valore;
+    }
+    // Same, for a number that must lie within its limits.
+    void numeroEntro(const std::string& colonna, const std::string& testo, const std::string& campo,
+                     const grading::LimitiValore& limiti) {
+        const std::optional<double> valore = numero(colonna, testo, campo);
+        if (valore && !grading::entroLimiti(limiti, *valore) && errore.empty())
+            errore = "Valore non ammesso per " + campo + " : '" + testo + "' (" + grading::testoLimiti(limiti) + ")";
+    }
+    void zero(const std::string& colonna) { aggiungi(colonna, 0.0); }
+
+    std::string errore;
+
+private:
+    void aggiungi(const std::string& colonna, db::Value valore) {
+        record_.colonne.push_back(colonna);
+        record_.valori.push_back(std::move(valore));
+    }
+    RecordAggregato& record_;
+};
+
 }  // namespace
-
-void LettoreRecord::testo(const std::string& colonna, const std::string& valore) { aggiungi(colonna, valore); }
-
-void LettoreRecord::intero(const std::string& colonna, long long valore) { aggiungi(colonna, valore); }
-
-std::optional<double> LettoreRecord::numero(const std::string& colonna, const std::string& testo,
-                                            const std::string& campo) {
-    // A number too large for a Double reads as an infinity: no value to store.
-    std::optional<double> valore = basic::wholeNumber(testo, sheetNumber);
-    if (valore && !std::isfinite(*valore)) valore.reset();
-    if (!valore && errore.empty()) errore = "Valore non numerico per " + campo + " : '" + testo + "'";
-    aggiungi(colonna, valore.value_or(0));
-    return valore;
-}
-
-void LettoreRecord::numeroEntro(const std::string& colonna, const std::string& testo, const std::string& campo,
-                                const grading::LimitiValore& limiti) {
-    const std::optional<double> valore = numero(colonna, testo, campo);
-    if (valore && !grading::entroLimiti(limiti, *valore) && errore.empty())
-        errore = "Valore non ammesso per " + campo + " : '" + testo + "' (" + grading::testoLimiti(limiti) + ")";
-}
-
-void LettoreRecord::zero(const std::string& colonna) { aggiungi(colonna, 0.0); }
-
-void LettoreRecord::aggiungi(const std::string& colonna, db::Value valore) {
-    record_.colonne.push_back(colonna);
-    record_.valori.push_back(std::move(valore));
-}
 
 LetturaScheda leggiRecord(const SchedaAnalisi& scheda, VarianteRecord variante) {
     const std::string& codice = scheda.control("txtCodice").text();

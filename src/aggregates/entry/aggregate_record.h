@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "grading/aggregate_limits.h"
 #include "platform/db/connection.h"
 
 namespace aggregates {
@@ -17,29 +16,6 @@ class SchedaAnalisi;
 struct RecordAggregato {
     std::vector<std::string> colonne;
     db::Params valori;
-};
-
-// Collects a record's columns and values; the first value that is no
-// number, or that lies outside its limits, is kept as the message for the
-// user.
-class LettoreRecord {
-public:
-    explicit LettoreRecord(RecordAggregato& record) : record_(record) {}
-
-    void testo(const std::string& colonna, const std::string& valore);
-    void intero(const std::string& colonna, long long valore);
-    // The typed number; `campo` names it in the message when it is none.
-    std::optional<double> numero(const std::string& colonna, const std::string& testo, const std::string& campo);
-    // Same, for a number that must lie within its limits.
-    void numeroEntro(const std::string& colonna, const std::string& testo, const std::string& campo,
-                     const grading::LimitiValore& limiti);
-    void zero(const std::string& colonna);
-
-    std::string errore;
-
-private:
-    void aggiungi(const std::string& colonna, db::Value valore);
-    RecordAggregato& record_;
 };
 
 // Either the row, or the message that names the value that is no number

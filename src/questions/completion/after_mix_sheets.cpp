@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "grading/sheet_rows.h"
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/frame_size.h"
@@ -159,7 +160,7 @@ private:
 
     // Leaves the design: the summary panel goes with the sheet.
     void esci() {
-        if (forms::Window* pannello = forms::app().loaded("frmSfondo")) pannello->unload();
+        panel::chiudiSfondo();
         unload();
     }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -45,8 +46,7 @@ void caso_22(const storage::RigaMix& riga) {
 void caso_23(const storage::RigaMix& riga) {
     session::DesignState& s = session::designState();
     s.dettagliAggregati = basic::upper(s.FormResponse) == "S";
-    if (!s.dettagliAggregati)
-        if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
+    if (!s.dettagliAggregati) panel::chiudiSfondo();
 
     sheets::stampaRiepilogo(riga);
 }

@@ -1,5 +1,6 @@
 #include "questions/completion/sheet_steps.h"
 
+#include "panel/summary_panel.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "session/design_state.h"
@@ -12,17 +13,13 @@ namespace {
 
 void mostra(const char* name) { forms::form(name).show(); }
 
-void chiudiPannello() {
-    if (forms::Window* panel = forms::app().loaded("frmSfondo")) panel->unload();
-}
-
 void domandaCurva() { mostra("frmQuery24"); }
 
 void menuDopoMiscela() { mostra("frmQuery28"); }
 
 void dopoGraficoSalvato() {
     if (session::designState().dettagliAggregati) domandaCurva();
-    else chiudiPannello();
+    else panel::chiudiSfondo();
 }
 
 }  // namespace
@@ -34,7 +31,7 @@ void richiamaMiscela(bool cercaMomentaneo) {
 
 void dopoRiepilogo(bool cercaMomentaneo) {
     if (session::designState().dettagliAggregati) richiamaMiscela(cercaMomentaneo);
-    else chiudiPannello();
+    else panel::chiudiSfondo();
 }
 
 void registraSeguitoFogli() {

@@ -42,15 +42,7 @@ void mostraResistenzaScassero() {
 // percentage, one decimal cut, then the whole part lowered for air.
 double massimoConAccelerante() {
     const DesignState& s = designState();
-    const rules::TabelleRiferimento tabelle = tabelleDesign();
-    const auto aria = rules::perditaAria(s);
-    const double curva =
-        s.CenereOFumo == 4
-            ? rules::tronca(rules::calcolaRckDaAC(tabelle, rules::kRapportoACMinimo, rules::kCementoGenerico,
-                                                  rules::kClasseFumo, 0, s.ggScassero, aria) *
-                            rules::kFattoreFumo)
-            : rules::calcolaRckDaAC(tabelle, rules::kRapportoACMinimo, rules::kCementoGenerico,
-                                    rules::scegliCurva(s).ccCemento, 0, s.ggScassero, aria);
+    const double curva = rckAlRapportoMinimo(s.ggScassero);
     const double b = rules::tronca(curva / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     double massimo = rules::intM(rules::tronca(b) / 100 * (100 - s.valRiduzioneAerante));
     if (session::provini(s) != session::Provini::cubi) massimo *= rules::kFattoreCilindroCubo;

@@ -119,19 +119,7 @@ void risposta5() {
         s.rckVapore = 0;
         s.ACRiferimentoVap = 2;
     }
-    // The strength of the design's curve at the ratio 0.30; silica fume
-    // with 52.5 R counts 1.3 times.
-    const rules::TabelleRiferimento tabelle = tabelleDesign();
-    const auto aria = rules::perditaAria(s);
-    if (s.CenereOFumo == 4) {
-        s.rckMax = basic::toInteger(
-            rules::tronca(rules::calcolaRckDaAC(tabelle, rules::kRapportoACMinimo, rules::kCementoGenerico,
-                                                rules::kClasseFumo, 0, 28, aria) *
-                          rules::kFattoreFumo));
-    } else {
-        s.rckMax = basic::toInteger(rules::calcolaRckDaAC(tabelle, rules::kRapportoACMinimo, rules::kCementoGenerico,
-                                                          rules::scegliCurva(s).ccCemento, 0, 28, aria));
-    }
+    s.rckMax = basic::toInteger(rckAlRapportoMinimo(28));
     panel::getCubici(s.Cubici);
 
     if (!s.Vapore) {

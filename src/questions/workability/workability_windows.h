@@ -3,7 +3,6 @@
 // those of the aggregates, the water reducers and the aggregate density.
 
 #include <span>
-
 #include <vector>
 
 #include "platform/basic/numbers.h"
