@@ -32,8 +32,7 @@ basic::Integer rckFinaleDallaCurva(const TabelleRiferimento& tabelle, const sess
     return rckFinaleRichiesto(s, ac, resistenzaDellaCurva(tabelle, s, ac, taglioAria));
 }
 
-basic::Integer rckCuboDellaClasse(const session::DesignState& s, double ac, basic::Integer rck,
-                                  double (*convRFck)(double valore, basic::Integer tipo)) {
+basic::Integer rckCuboDellaClasse(const session::DesignState& s, double ac, basic::Integer rck, CoppieClassi convRFck) {
     if (s.ACRcksel != ac || session::provini(s) == session::Provini::cubi) return rck;
     return intM(convRFck(s.rckSel, 2) + s.kDelta / kFattoreCilindroCubo);
 }

@@ -61,14 +61,6 @@ basic::Integer classeConvertibileSotto(basic::Integer cubo) {
     return cubo;
 }
 
-// The final strength of a cube class: class + margin, or for cylinders the
-// cylinder class + the cylinder margin.
-basic::Integer resistenzaDiClasse(const session::DesignState& s, basic::Integer classe, basic::Integer margine) {
-    if (session::provini(s) == session::Provini::cubi)
-        return basic::toInteger(static_cast<long long>(classe) + margine);
-    return intM(ConvRFck(classe, 1) + intM(s.kDelta));
-}
-
 }  // namespace
 
 const char* listaClassi(basic::Integer norma, bool con115) {
@@ -86,7 +78,7 @@ DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::
     basic::Integer b = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(dati.rckFinale) - c), 3,
                                               listaClassi(s.TipoNorma, true), su);
     if (cilindri) b = classeConvertibile(b);
-    dati.rckFinale = resistenzaDiClasse(s, b, c);
+    dati.rckFinale = resistenzaDiClasse(s, b, c, ConvRFck);
 
     double bAria = b, dAria = c;
     if (s.additivoAerante) {
@@ -118,7 +110,7 @@ DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::
         basic::Integer h = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(b) - 1), 3,
                                                   listaClassi(s.TipoNorma, false), giu);
         if (cilindri) h = classeConvertibileSotto(h);
-        dati.rckFinale = resistenzaDiClasse(s, h, c);
+        dati.rckFinale = resistenzaDiClasse(s, h, c, ConvRFck);
     }
     return dati;
 }
@@ -134,7 +126,7 @@ basic::Integer arrotondaConcem(const session::DesignState& s) {
     // A cylinder strength goes up to the cylinder strength of a class.
     const basic::Integer classe =
         classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, listaClassi(s.TipoNorma, false), su));
-    return resistenzaDiClasse(s, classe, m);
+    return resistenzaDiClasse(s, classe, m, ConvRFck);
 }
 
 double ConvRFck(double valore, basic::Integer tipo) {
@@ -145,14 +137,21 @@ double ConvRFck(double valore, basic::Integer tipo) {
     return 0;
 }
 
-double fckDiClasse(double rck) {
-    const double classe = ConvRFck(rck, 1);
-    return classe != 0 ? classe : basic::roundHalfUp(rck * kFattoreCilindroCubo);
+double altraSpecie(double valore, basic::Integer tipo, CoppieClassi convRFck) {
+    const double classe = convRFck(valore, tipo);
+    if (classe != 0) return classe;
+    return basic::roundHalfUp(tipo == 1 ? valore * kFattoreCilindroCubo : valore / kFattoreCilindroCubo);
 }
 
-double rckDiClasse(double fck) {
-    const double classe = ConvRFck(fck, 2);
-    return classe != 0 ? classe : basic::roundHalfUp(fck / kFattoreCilindroCubo);
+double fckDiClasse(double rck) { return altraSpecie(rck, 1, ConvRFck); }
+
+double rckDiClasse(double fck) { return altraSpecie(fck, 2, ConvRFck); }
+
+basic::Integer resistenzaDiClasse(const session::DesignState& s, basic::Integer classe, basic::Integer margine,
+                                  CoppieClassi convRFck) {
+    if (session::provini(s) == session::Provini::cubi)
+        return basic::toInteger(static_cast<long long>(classe) + margine);
+    return intM(convRFck(classe, 1) + intM(s.kDelta));
 }
 
 double MaxScassero(const TabelleRiferimento& tabelle, const session::DesignState& s) {
