@@ -40,24 +40,18 @@ basic::Integer margineClasse(const session::DesignState& s) {
 }
 
 // The cube class itself when it has a cylinder counterpart, else the next
-// class up that has one: the cube list holds classes (65, 70, 80, 90, 100)
-// that the conversion table lacks, and converting them would leave only the
-// margin as the final strength.
-basic::Integer classeConvertibile(basic::Integer cubo) {
+// class that has one, up or down (su): the cube list holds classes (65, 70,
+// 80, 90, 100) that the conversion table lacks, and converting them would
+// leave only the margin as the final strength.
+basic::Integer classeConvertibile(basic::Integer cubo, bool su) {
     if (cubo <= 0 || ConvRFck(cubo, 1) != 0) return cubo;
-    for (const auto& [c, cil] : kCuboCilindro) {
-        (void)cil;
-        if (c >= cubo) return static_cast<basic::Integer>(c);
+    if (su) {
+        for (const auto& coppia : kCuboCilindro)
+            if (coppia.first >= cubo) return static_cast<basic::Integer>(coppia.first);
+    } else {
+        for (auto it = kCuboCilindro.rbegin(); it != kCuboCilindro.rend(); ++it)
+            if (it->first <= cubo) return static_cast<basic::Integer>(it->first);
     }
-    return cubo;
-}
-
-// The cube class itself when it has a cylinder counterpart, else the next
-// class down that has one.
-basic::Integer classeConvertibileSotto(basic::Integer cubo) {
-    if (cubo <= 0 || ConvRFck(cubo, 1) != 0) return cubo;
-    for (auto it = kCuboCilindro.rbegin(); it != kCuboCilindro.rend(); ++it)
-        if (it->first <= cubo) return static_cast<basic::Integer>(it->first);
     return cubo;
 }
 
@@ -77,7 +71,7 @@ DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::
     basic::Integer c = margineClasse(s);
     basic::Integer b = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(dati.rckFinale) - c), 3,
                                               listaClassi(s.TipoNorma, true), su);
-    if (cilindri) b = classeConvertibile(b);
+    if (cilindri) b = classeConvertibile(b, /*su=*/true);
     dati.rckFinale = resistenzaDiClasse(s, b, c, ConvRFck);
 
     double bAria = b, dAria = c;
@@ -109,7 +103,7 @@ DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::
         // class of rckFinale − c − 1, for cylinders in their own figures.
         basic::Integer h = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(b) - 1), 3,
                                                   listaClassi(s.TipoNorma, false), giu);
-        if (cilindri) h = classeConvertibileSotto(h);
+        if (cilindri) h = classeConvertibile(h, /*su=*/false);
         dati.rckFinale = resistenzaDiClasse(s, h, c, ConvRFck);
     }
     return dati;
@@ -124,8 +118,8 @@ basic::Integer arrotondaConcem(const session::DesignState& s) {
         return basic::toInteger(static_cast<long long>(m) + classe);
     }
     // A cylinder strength goes up to the cylinder strength of a class.
-    const basic::Integer classe =
-        classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, listaClassi(s.TipoNorma, false), su));
+    const basic::Integer classe = classeConvertibile(
+        basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, listaClassi(s.TipoNorma, false), su), /*su=*/true);
     return resistenzaDiClasse(s, classe, m, ConvRFck);
 }
 
