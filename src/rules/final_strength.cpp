@@ -14,10 +14,9 @@ basic::Integer resistenzaDellaCurva(const TabelleRiferimento& tabelle, const ses
     Curva curva = scegliCurva(s);
     Chiave chiave = chiaveCurva(curva.deCemento, curva.ccCemento, 28, "coAcquaCemento >= ", ac);
     db::Recordset rs = primaRiga(tabelle.tpCementoDalRapporto(curva.deCemento, curva.ccCemento, 28, ac), chiave);
-    double v = numero(rs, "varck", chiave);
-    double fattore = s.CenereOFumo == 4 ? kFattoreFumo : 1;
-    if (s.additivoAerante) return basic::toInteger(taglioAria(v * fattore * (100 - s.valRiduzioneAerante) / 100));
-    return intM(v * fattore);
+    const double v = numero(rs, "varck", chiave) * curva.fattore;
+    if (s.additivoAerante) return basic::toInteger(taglioAria(v * (100 - s.valRiduzioneAerante) / 100));
+    return intM(v);
 }
 
 basic::Integer rckFinaleRichiesto(const session::DesignState& s, double ac, basic::Integer rck) {
