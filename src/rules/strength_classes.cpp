@@ -46,11 +46,13 @@ basic::Integer margineClasse(const session::DesignState& s) {
 basic::Integer classeConvertibile(basic::Integer cubo, bool su) {
     if (cubo <= 0 || ConvRFck(cubo, 1) != 0) return cubo;
     if (su) {
-        for (const auto& coppia : kCuboCilindro)
-            if (coppia.first >= cubo) return static_cast<basic::Integer>(coppia.first);
+        const auto* const c = std::find_if(kCuboCilindro.begin(), kCuboCilindro.end(),
+                                           [&](const auto& coppia) { return coppia.first >= cubo; });
+        if (c != kCuboCilindro.end()) return static_cast<basic::Integer>(c->first);
     } else {
-        for (auto it = kCuboCilindro.rbegin(); it != kCuboCilindro.rend(); ++it)
-            if (it->first <= cubo) return static_cast<basic::Integer>(it->first);
+        const auto c = std::find_if(kCuboCilindro.rbegin(), kCuboCilindro.rend(),
+                                    [&](const auto& coppia) { return coppia.first <= cubo; });
+        if (c != kCuboCilindro.rend()) return static_cast<basic::Integer>(c->first);
     }
     return cubo;
 }
