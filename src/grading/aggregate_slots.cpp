@@ -1,5 +1,6 @@
 #include "grading/aggregate_slots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <utility>
@@ -94,6 +95,7 @@ void ordinaVettori(SlotAggregati& slot, int n) {
 std::array<basic::Integer, 8> masseSSA(const SlotAggregati& slot, int n, basic::Integer qtAggregato) {
     auto posto = [&](int p) { return static_cast<std::size_t>(slot.ordineAggregati.at(static_cast<std::size_t>(p))); };
     std::vector<double> esatte;
+    esatte.reserve(static_cast<std::size_t>(std::max(n, 0)));
     for (int p = 0; p < n; ++p) esatte.push_back(qtAggregato * static_cast<double>(slot.percPeso.at(posto(p))) / 100);
     const std::vector<long long> masse = quoteIntere(esatte, basic::roundHalfUp);
     std::array<basic::Integer, 8> perSlot{};

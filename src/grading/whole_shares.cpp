@@ -6,7 +6,6 @@ namespace grading {
 
 std::vector<long long> quoteIntere(const std::vector<double>& esatte, double (*arrotonda)(double)) {
     std::vector<long long> quote;
-    std::vector<bool> mossa(esatte.size(), false);
     double somma = 0;
     long long sommaQuote = 0;
     for (double esatta : esatte) {
@@ -16,19 +15,19 @@ std::vector<long long> quoteIntere(const std::vector<double>& esatte, double (*a
     }
     for (long long eccesso = sommaQuote - static_cast<long long>(arrotonda(somma)); eccesso != 0;) {
         const long long verso = eccesso > 0 ? -1 : 1;
-        // The remainder a share has in the direction it would move.
+        // The remainder a share has in the direction it would move; a share
+        // moved once has none left, as rounding moves no share by a whole.
         std::size_t scelta = quote.size();
         double maggiore = 0;
         for (std::size_t i = 0; i < quote.size(); ++i) {
             const double resto = basic::decimalFigure((esatte[i] - static_cast<double>(quote[i])) * verso);
-            if (!mossa[i] && resto > maggiore) {
+            if (resto > maggiore) {
                 scelta = i;
                 maggiore = resto;
             }
         }
         if (scelta == quote.size()) break;
         quote[scelta] += verso;
-        mossa[scelta] = true;
         eccesso += verso;
     }
     return quote;

@@ -14,10 +14,9 @@ basic::Integer resistenzaDellaCurva(const TabelleRiferimento& tabelle, const ses
     Curva curva = scegliCurva(s);
     Chiave chiave = chiaveCurva(curva.deCemento, curva.ccCemento, 28, "coAcquaCemento >= ", ac);
     db::Recordset rs = primaRiga(tabelle.tpCementoDalRapporto(curva.deCemento, curva.ccCemento, 28, ac), chiave);
-    double v = numero(rs, "varck", chiave);
-    double fattore = s.CenereOFumo == 4 ? kFattoreFumo : 1;
-    if (s.additivoAerante) return basic::toInteger(taglioAria(v * fattore * (100 - s.valRiduzioneAerante) / 100));
-    return intM(v * fattore);
+    const double v = numero(rs, "varck", chiave) * curva.fattore;
+    if (s.additivoAerante) return basic::toInteger(taglioAria(v * (100 - s.valRiduzioneAerante) / 100));
+    return intM(v);
 }
 
 basic::Integer rckFinaleRichiesto(const session::DesignState& s, double ac, basic::Integer rck) {
@@ -32,8 +31,7 @@ basic::Integer rckFinaleDallaCurva(const TabelleRiferimento& tabelle, const sess
     return rckFinaleRichiesto(s, ac, resistenzaDellaCurva(tabelle, s, ac, taglioAria));
 }
 
-basic::Integer rckCuboDellaClasse(const session::DesignState& s, double ac, basic::Integer rck,
-                                  double (*convRFck)(double valore, basic::Integer tipo)) {
+basic::Integer rckCuboDellaClasse(const session::DesignState& s, double ac, basic::Integer rck, CoppieClassi convRFck) {
     if (s.ACRcksel != ac || session::provini(s) == session::Provini::cubi) return rck;
     return intM(convRFck(s.rckSel, 2) + s.kDelta / kFattoreCilindroCubo);
 }

@@ -30,7 +30,7 @@ basic::Integer rckFinaleDallaCurva(const TabelleRiferimento& tabelle, const sess
 // design at the ratio ac (ACRcksel = ac): the cube class of its fck (by the
 // edition's pairs convRFck) plus the margin in cube terms; rck otherwise.
 basic::Integer rckCuboDellaClasse(const session::DesignState& stato, double ac, basic::Integer rck,
-                                  double (*convRFck)(double valore, basic::Integer tipo));
+                                  CoppieClassi convRFck);
 // The same under steam curing: the strength lowered for air is cut, and
 // with silica fume and 52.5 R the curve's strength takes 1.3 more on top.
 basic::Integer rckFinaleVaporeDallaCurva(const TabelleRiferimento& tabelle, const session::DesignState& stato,

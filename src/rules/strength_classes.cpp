@@ -40,33 +40,21 @@ basic::Integer margineClasse(const session::DesignState& s) {
 }
 
 // The cube class itself when it has a cylinder counterpart, else the next
-// class up that has one: the cube list holds classes (65, 70, 80, 90, 100)
-// that the conversion table lacks, and converting them would leave only the
-// margin as the final strength.
-basic::Integer classeConvertibile(basic::Integer cubo) {
+// class that has one, up or down (su): the cube list holds classes (65, 70,
+// 80, 90, 100) that the conversion table lacks, and converting them would
+// leave only the margin as the final strength.
+basic::Integer classeConvertibile(basic::Integer cubo, bool su) {
     if (cubo <= 0 || ConvRFck(cubo, 1) != 0) return cubo;
-    for (const auto& [c, cil] : kCuboCilindro) {
-        (void)cil;
-        if (c >= cubo) return static_cast<basic::Integer>(c);
+    if (su) {
+        const auto* const c = std::find_if(kCuboCilindro.begin(), kCuboCilindro.end(),
+                                           [&](const auto& coppia) { return coppia.first >= cubo; });
+        if (c != kCuboCilindro.end()) return static_cast<basic::Integer>(c->first);
+    } else {
+        const auto c = std::find_if(kCuboCilindro.rbegin(), kCuboCilindro.rend(),
+                                    [&](const auto& coppia) { return coppia.first <= cubo; });
+        if (c != kCuboCilindro.rend()) return static_cast<basic::Integer>(c->first);
     }
     return cubo;
-}
-
-// The cube class itself when it has a cylinder counterpart, else the next
-// class down that has one.
-basic::Integer classeConvertibileSotto(basic::Integer cubo) {
-    if (cubo <= 0 || ConvRFck(cubo, 1) != 0) return cubo;
-    for (auto it = kCuboCilindro.rbegin(); it != kCuboCilindro.rend(); ++it)
-        if (it->first <= cubo) return static_cast<basic::Integer>(it->first);
-    return cubo;
-}
-
-// The final strength of a cube class: class + margin, or for cylinders the
-// cylinder class + the cylinder margin.
-basic::Integer resistenzaDiClasse(const session::DesignState& s, basic::Integer classe, basic::Integer margine) {
-    if (session::provini(s) == session::Provini::cubi)
-        return basic::toInteger(static_cast<long long>(classe) + margine);
-    return intM(ConvRFck(classe, 1) + intM(s.kDelta));
 }
 
 }  // namespace
@@ -85,8 +73,8 @@ DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::
     basic::Integer c = margineClasse(s);
     basic::Integer b = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(dati.rckFinale) - c), 3,
                                               listaClassi(s.TipoNorma, true), su);
-    if (cilindri) b = classeConvertibile(b);
-    dati.rckFinale = resistenzaDiClasse(s, b, c);
+    if (cilindri) b = classeConvertibile(b, /*su=*/true);
+    dati.rckFinale = resistenzaDiClasse(s, b, c, ConvRFck);
 
     double bAria = b, dAria = c;
     if (s.additivoAerante) {
@@ -117,8 +105,8 @@ DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::
         // class of rckFinale − c − 1, for cylinders in their own figures.
         basic::Integer h = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(b) - 1), 3,
                                                   listaClassi(s.TipoNorma, false), giu);
-        if (cilindri) h = classeConvertibileSotto(h);
-        dati.rckFinale = resistenzaDiClasse(s, h, c);
+        if (cilindri) h = classeConvertibile(h, /*su=*/false);
+        dati.rckFinale = resistenzaDiClasse(s, h, c, ConvRFck);
     }
     return dati;
 }
@@ -132,9 +120,9 @@ basic::Integer arrotondaConcem(const session::DesignState& s) {
         return basic::toInteger(static_cast<long long>(m) + classe);
     }
     // A cylinder strength goes up to the cylinder strength of a class.
-    const basic::Integer classe =
-        classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, listaClassi(s.TipoNorma, false), su));
-    return resistenzaDiClasse(s, classe, m);
+    const basic::Integer classe = classeConvertibile(
+        basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, listaClassi(s.TipoNorma, false), su), /*su=*/true);
+    return resistenzaDiClasse(s, classe, m, ConvRFck);
 }
 
 double ConvRFck(double valore, basic::Integer tipo) {
@@ -145,14 +133,21 @@ double ConvRFck(double valore, basic::Integer tipo) {
     return 0;
 }
 
-double fckDiClasse(double rck) {
-    const double classe = ConvRFck(rck, 1);
-    return classe != 0 ? classe : basic::roundHalfUp(rck * kFattoreCilindroCubo);
+double altraSpecie(double valore, basic::Integer tipo, CoppieClassi convRFck) {
+    const double classe = convRFck(valore, tipo);
+    if (classe != 0) return classe;
+    return basic::roundHalfUp(tipo == 1 ? valore * kFattoreCilindroCubo : valore / kFattoreCilindroCubo);
 }
 
-double rckDiClasse(double fck) {
-    const double classe = ConvRFck(fck, 2);
-    return classe != 0 ? classe : basic::roundHalfUp(fck / kFattoreCilindroCubo);
+double fckDiClasse(double rck) { return altraSpecie(rck, 1, ConvRFck); }
+
+double rckDiClasse(double fck) { return altraSpecie(fck, 2, ConvRFck); }
+
+basic::Integer resistenzaDiClasse(const session::DesignState& s, basic::Integer classe, basic::Integer margine,
+                                  CoppieClassi convRFck) {
+    if (session::provini(s) == session::Provini::cubi)
+        return basic::toInteger(static_cast<long long>(classe) + margine);
+    return intM(convRFck(classe, 1) + intM(s.kDelta));
 }
 
 double MaxScassero(const TabelleRiferimento& tabelle, const session::DesignState& s) {

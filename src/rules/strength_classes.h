@@ -20,11 +20,13 @@ const char* listaClassi(basic::Integer norma, bool con115);
 // tipo 1: cube class to cylinder class; tipo 2: the way back; 0 when the
 // value is no class of the table or tipo is neither.
 double ConvRFck(double valore, basic::Integer tipo);
+// An edition's table of cube/cylinder class pairs (ConvRFck in this one).
+using CoppieClassi = double (*)(double valore, basic::Integer tipo);
 
 // The class lists and the cube/cylinder classes of an edition.
 struct ClassiEdizione {
     const char* (*listaClassi)(basic::Integer norma, bool con115);
-    double (*convRFck)(double valore, basic::Integer tipo);
+    CoppieClassi convRFck;
 };
 inline constexpr ClassiEdizione kClassi{listaClassi, ConvRFck};
 
@@ -44,10 +46,18 @@ using Correzione = DatiFinali (*)(const TabelleRiferimento& tabelle, const sessi
 // The design's rckFinale as margin + the class at or above rckFinale −
 // margin (for cylinders the cylinder strength of that class).
 basic::Integer arrotondaConcem(const session::DesignState& stato);
-// A strength of the other specimen: the class paired with it, else the
-// strength converted by the cylinder factor (halves upward).
+// A strength of the other specimen (tipo as ConvRFck's): the class that
+// convRFck pairs with it, else the strength converted by the cylinder
+// factor (halves upward).
+double altraSpecie(double valore, basic::Integer tipo, CoppieClassi convRFck);
+// The same by this edition's pairs, each way.
 double fckDiClasse(double rck);
 double rckDiClasse(double fck);
+// The final strength of a cube class with the margin, in the design's
+// figures: class + margine for cubes; for cylinders the cylinder class
+// convRFck pairs with it + the cylinder margin intM(kDelta).
+basic::Integer resistenzaDiClasse(const session::DesignState& stato, basic::Integer classe, basic::Integer margine,
+                                  CoppieClassi convRFck);
 // rckMaxScassero: the strength reachable at the removal age.
 double MaxScassero(const TabelleRiferimento& tabelle, const session::DesignState& stato);
 // rapACScassero: the ratio whose curve at the removal age ggScassero shows

@@ -150,6 +150,9 @@ TEST_F(FinalStrength, CertifiedClassIsOneTheCurveReaches) {
         // 0,8 × 45 = 36: C40/50 and C35/45 (37,8) beyond, C32/40 within.
         {"fck 40 beyond the cylinder 36", "Cilindrici", 2.8, false, 0.55, 43, 35},
         {"C32/40 within the cylinder 40 stays", "Cilindrici", 2.8, false, 0.5, 35, 35},
+        // 0,8 × 70 = 56: C60/75 beyond; 70 and 65 have no cylinder class
+        // and are passed over; C50/60 within.
+        {"fck 60 beyond the cylinder 56", "Cilindrici", 2.8, false, 0.3, 63, 53},
         // 55 at 0,45 less 20 % for air: 44.
         {"air: Rck 45 beyond 44", "Cubici", 3.5, true, 0.45, 49, 44},
         {"no curve point at the ratio", "Cubici", 3.5, false, 2, 49, 49},

@@ -150,19 +150,26 @@ TEST_F(StrengthClasses, NoPointForTheClassTakesOneClassLower) {
     struct Case {
         const char* specimens;
         double kDelta;
-        basic::Integer expected;
+        basic::Integer rckFinale, expected;
     };
-    // 110 − 4 = 106 goes up to 115, beyond the curve: the class below, 105
-    // (cube 105 + 4; cylinder C90/105, 90 + 3, not two classes lower).
-    for (const Case& c : {Case{"Cubici", 3.5, 109}, Case{"Cilindrici", 2.8, 93}}) {
-        SCOPED_TRACE(c.specimens);
+    const Case cases[] = {
+        // 110 − 4 = 106 goes up to 115, beyond the curve: the class below,
+        // 105 (cube 105 + 4; cylinder C90/105, 90 + 3, not two classes lower).
+        {"Cubici", 3.5, 110, 109},
+        {"Cilindrici", 2.8, 110, 93},
+        // 106 − 4 = 102 goes up to 105, beyond the curve: the class below,
+        // 100, has no cylinder pair, and the pair below it is C80/95, 80 + 3.
+        {"Cilindrici", 2.8, 106, 83},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.specimens) + " " + std::to_string(c.rckFinale));
         fresh();
         session::DesignState& s = state();
         s.Cubici = c.specimens;
         s.kDelta = c.kDelta;
         s.ACRcksel = 1.9;
         s.ACRiferimento = 2;
-        s.rckFinale = 110;
+        s.rckFinale = c.rckFinale;
         const DatiFinali finali = corretti();
         EXPECT_EQ(finali.rckFinale, c.expected);
         EXPECT_DOUBLE_EQ(finali.ACRiferimento, 2);

@@ -65,14 +65,6 @@ Integer classeConvertibile(Integer cubo, const char* lista, bool suPerSu) {
     return cubo;
 }
 
-// rckFinale of a cube class: class + margin, or for cylinders the
-// cylinder class + the cylinder margin.
-Integer resistenzaDiClasse(const session::DesignState& s, Integer classe, Integer margine) {
-    if (session::provini(s) == session::Provini::cubi)
-        return basic::toInteger(static_cast<long long>(classe) + margine);
-    return intM(ConvRFck(classe, 1) + intM(s.kDelta));
-}
-
 }  // namespace
 
 const char* listaClassi(Integer norma, bool con115) {
@@ -89,15 +81,9 @@ double ConvRFck(double valore, Integer tipo) {
     return 0;
 }
 
-double fckDiClasse(double rck) {
-    const double classe = ConvRFck(rck, 1);
-    return classe != 0 ? classe : basic::roundHalfUp(rck * rules::kFattoreCilindroCubo);
-}
+double fckDiClasse(double rck) { return rules::altraSpecie(rck, 1, ConvRFck); }
 
-double rckDiClasse(double fck) {
-    const double classe = ConvRFck(fck, 2);
-    return classe != 0 ? classe : basic::roundHalfUp(fck / rules::kFattoreCilindroCubo);
-}
+double rckDiClasse(double fck) { return rules::altraSpecie(fck, 2, ConvRFck); }
 
 rules::LimitiRipristinati RipristinaAcRckSel(const rules::TabelleRiferimento& tabelle, const session::DesignState& s) {
     const bool cubi = session::provini(s) == session::Provini::cubi;
@@ -144,7 +130,7 @@ rules::DatiFinali CorreggiDatiFinali(const rules::TabelleRiferimento& tabelle, c
     const char* listaSu = listaClassi(s.TipoNorma, true);
     Integer c = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(dati.rckFinale) - m), 3, listaSu, su);
     if (!cubi) c = classeConvertibile(c, listaSu, true);
-    dati.rckFinale = resistenzaDiClasse(s, c, m);
+    dati.rckFinale = rules::resistenzaDiClasse(s, c, m, ConvRFck);
 
     double cercata = c, margine = m;
     if (s.additivoAerante) {
@@ -179,7 +165,7 @@ rules::DatiFinali CorreggiDatiFinali(const rules::TabelleRiferimento& tabelle, c
     const char* listaGiu = listaClassi(s.TipoNorma, false);
     Integer sotto = basic::arrotondaClasse(basic::toInteger(static_cast<long long>(c) - 1), 3, listaGiu, giu);
     if (!cubi) sotto = classeConvertibile(sotto, listaGiu, false);
-    dati.rckFinale = resistenzaDiClasse(s, sotto, m);
+    dati.rckFinale = rules::resistenzaDiClasse(s, sotto, m, ConvRFck);
     return dati;
 }
 
@@ -195,7 +181,7 @@ Integer arrotondaConcem(const session::DesignState& s) {
     // A cylinder strength goes up to the cylinder strength of a class.
     const Integer classe =
         classeConvertibile(basic::arrotondaClasse(intM(rckDiClasse(netta)), 3, lista, su), lista, true);
-    return resistenzaDiClasse(s, classe, m);
+    return rules::resistenzaDiClasse(s, classe, m, ConvRFck);
 }
 
 }  // namespace edition2014

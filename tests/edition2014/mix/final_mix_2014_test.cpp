@@ -89,6 +89,18 @@ TEST_F(FinalMix2014, WorksOutTheWholeMix) {
     EXPECT_EQ(caption("lblVolCemento"), "Cemento : 375 kg/mc");
 }
 
+// Without air and silica fume this edition reads no strength off the curve:
+// the final strength held, 36, is rounded to its class, 35 + 4, at the
+// ratio held, though the curve gives 40 there (which would make 44).
+TEST_F(FinalMix2014, WithoutAirOrSilicaFumeTheFinalStrengthHeldStands) {
+    session::DesignState& s = state();
+    s.rckFinale = 36;
+    s.FormResponse = "2,65";
+    answerDensity();
+    EXPECT_EQ(s.rckFinale, 39);
+    EXPECT_NEAR(s.ACRiferimento, 0.6, 1e-9);
+}
+
 TEST_F(FinalMix2014, BinderSplitOnThePanel) {
     session::DesignState& s = state();
     s.CenereOFumo = 2;

@@ -58,6 +58,9 @@ TEST_F(CorreggiDatiFinali2014, RoundsToAClassAndTakesItsRatio) {
         {"giu cubi", "Cubici", 1, 3.5, false, "32.5 R", 2, 44, 39, 2},
         // Cylinders: the class below 50, 45, in cylinder figures 35 + 3.
         {"giu cilindri", "Cilindrici", 1, 2.8, false, "32.5 R", 2, 52, 38, 2},
+        // 72 − 4 = 68 goes up to 70, beyond the curve; the class below, 65,
+        // has no cylinder value: the next class down that has one, 60, 50 + 3.
+        {"giu cilindri senza coppia", "Cilindrici", 1, 2.8, false, "32.5 R", 2, 72, 53, 2},
         // Class 65 has no cylinder value: the next class up that has one (70).
         {"65 cilindri", "Cilindrici", 1, 2.8, false, "42.5 R", 0.3, 68, 58, 0.26},
     };
