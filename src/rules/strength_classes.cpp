@@ -150,14 +150,16 @@ basic::Integer resistenzaDiClasse(const session::DesignState& s, basic::Integer 
     return intM(convRFck(classe, 1) + intM(s.kDelta));
 }
 
-double MaxScassero(const TabelleRiferimento& tabelle, const session::DesignState& s) {
-    Curva curva = scegliCurva(s);
+double rckAlRapportoMinimo(const TabelleRiferimento& tabelle, const session::DesignState& s, basic::Integer giorni) {
     const auto aria = perditaAria(s);
-    double resistenza =
-        s.CenereOFumo == 4
-            ? tronca(calcolaRckDaAC(tabelle, kRapportoACMinimo, kCementoGenerico, kClasseFumo, 0, s.ggScassero, aria) *
-                     kFattoreFumo)
-            : calcolaRckDaAC(tabelle, kRapportoACMinimo, kCementoGenerico, curva.ccCemento, 0, s.ggScassero, aria);
+    if (s.CenereOFumo == 4)
+        return tronca(calcolaRckDaAC(tabelle, kRapportoACMinimo, kCementoGenerico, kClasseFumo, 0, giorni, aria) *
+                      kFattoreFumo);
+    return calcolaRckDaAC(tabelle, kRapportoACMinimo, kCementoGenerico, scegliCurva(s).ccCemento, 0, giorni, aria);
+}
+
+double MaxScassero(const TabelleRiferimento& tabelle, const session::DesignState& s) {
+    const double resistenza = rckAlRapportoMinimo(tabelle, s, s.ggScassero);
     double massimo = tronca(resistenza / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     massimo = intM(massimo / 100 * (100 - s.valRiduzioneAerante));
     if (session::provini(s) != session::Provini::cubi) massimo *= kFattoreCilindroCubo;

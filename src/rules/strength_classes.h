@@ -58,6 +58,10 @@ double rckDiClasse(double fck);
 // convRFck pairs with it + the cylinder margin intM(kDelta).
 basic::Integer resistenzaDiClasse(const session::DesignState& stato, basic::Integer classe, basic::Integer margine,
                                   CoppieClassi convRFck);
+// The strength of the design's curve at the ratio 0.30 and the age giorni,
+// lowered for entrained air; with silica fume the 52.5 R curve counts 1.3
+// times, cut to a whole number.
+double rckAlRapportoMinimo(const TabelleRiferimento& tabelle, const session::DesignState& stato, basic::Integer giorni);
 // rckMaxScassero: the strength reachable at the removal age.
 double MaxScassero(const TabelleRiferimento& tabelle, const session::DesignState& stato);
 // rapACScassero: the ratio whose curve at the removal age ggScassero shows

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
@@ -284,7 +285,7 @@ void QuestionWindow::indietro() {
 }
 
 void QuestionWindow::esci() {
-    if (forms::Window* pannello = forms::app().loaded("frmSfondo")) pannello->unload();
+    panel::chiudiSfondo();
     for (const std::string& nome : riga_->chiudeConEsci)
         if (forms::Window* laterale = forms::app().loaded(nome)) laterale->unload();
     unload();

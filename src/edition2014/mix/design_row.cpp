@@ -3,6 +3,7 @@
 #include "edition2014/mix/strength_classes.h"
 #include "platform/basic/numbers.h"
 #include "rules/consistency_classes.h"
+#include "storage/design_record.h"
 #include "storage/elastic_moduli.h"
 
 namespace edition2014 {
@@ -26,8 +27,6 @@ const Conversione<Integer, std::string> classeSCC{
     },
 };
 
-bool cilindri(const Scrittura& s) { return session::provini(s.stato) == session::Provini::cilindri; }
-
 // The saved design keeps the characteristic strength as it is for either
 // specimen, and fck the cylinder class that pairs with it as a cube class.
 // The print row holds the cube and the cylinder strength of the design that
@@ -39,7 +38,7 @@ const Conversione<Integer, std::string> rckNetta{
     nullptr,
     [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
-        return cilindri(s) ? basic::numberText(rckDiClasse(netta)) : std::to_string(netta);
+        return storage::cilindrici(s.stato) ? basic::numberText(rckDiClasse(netta)) : std::to_string(netta);
     },
 };
 const Conversione<Integer, long long> fckClasseCilindrica{
@@ -49,7 +48,7 @@ const Conversione<Integer, long long> fckClasseCilindrica{
     nullptr,
     [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
-        return static_cast<long long>(cilindri(s) ? netta : fckDiClasse(netta));
+        return static_cast<long long>(storage::cilindrici(s.stato) ? netta : fckDiClasse(netta));
     },
 };
 
@@ -87,8 +86,7 @@ std::vector<storage::ColonnaRiga> varianti() {
 const storage::RigaMix& rigaMix2014() {
     // One sieve series: no tipovaglio, and a reloaded design keeps its
     // TipoVagli. The entrained air costs the earlier edition's loss.
-    static const storage::RigaMix riga =
-        storage::rigaMix().variante({"tipovaglio"}, varianti(), kRiduzioneAerante2014);
+    static const storage::RigaMix riga = storage::rigaMix().variante({"tipovaglio"}, varianti(), kRiduzioneAerante2014);
     return riga;
 }
 

@@ -42,7 +42,7 @@ void mostraResistenzaScassero() {
 // percentage, one decimal cut, then the whole part lowered for air.
 double massimoConAccelerante() {
     const DesignState& s = designState();
-    const double curva = rckAlRapportoMinimo(s.ggScassero);
+    const double curva = rules::rckAlRapportoMinimo(tabelleDesign(), s, s.ggScassero);
     const double b = rules::tronca(curva / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
     double massimo = rules::intM(rules::tronca(b) / 100 * (100 - s.valRiduzioneAerante));
     if (session::provini(s) != session::Provini::cubi) massimo *= rules::kFattoreCilindroCubo;

@@ -119,7 +119,7 @@ void risposta5() {
         s.rckVapore = 0;
         s.ACRiferimentoVap = 2;
     }
-    s.rckMax = basic::toInteger(rckAlRapportoMinimo(28));
+    s.rckMax = basic::toInteger(rules::rckAlRapportoMinimo(tabelleDesign(), s, 28));
     panel::getCubici(s.Cubici);
 
     if (!s.Vapore) {

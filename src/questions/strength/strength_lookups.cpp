@@ -5,7 +5,6 @@
 #include "questions/rule_results.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
-#include "rules/strength_curves.h"
 #include "session/design_state.h"
 
 namespace questions {
@@ -43,18 +42,6 @@ std::optional<basic::Integer> percentualeScassero() {
     const db::Recordset rs = rules::primaRiga(tabelleDesign().tempScassero(s.tempScassero), chiave);
     if (!campo) return std::nullopt;
     return percentuale(rs, campo, chiave);
-}
-
-double rckAlRapportoMinimo(basic::Integer giorni) {
-    const auto& s = session::designState();
-    const rules::TabelleRiferimento tabelle = tabelleDesign();
-    const auto aria = rules::perditaAria(s);
-    if (s.CenereOFumo == 4)
-        return rules::tronca(rules::calcolaRckDaAC(tabelle, rules::kRapportoACMinimo, rules::kCementoGenerico,
-                                                   rules::kClasseFumo, 0, giorni, aria) *
-                             rules::kFattoreFumo);
-    return rules::calcolaRckDaAC(tabelle, rules::kRapportoACMinimo, rules::kCementoGenerico,
-                                 rules::scegliCurva(s).ccCemento, 0, giorni, aria);
 }
 
 }  // namespace questions

@@ -21,9 +21,4 @@ PercentualiVapore percentualiVapore();
 // ggScassero (gg1, gg3 or gg7); nullopt for any other age.
 std::optional<basic::Integer> percentualeScassero();
 
-// The strength of the design's curve at the ratio 0.30 and the age giorni,
-// lowered for entrained air; with silica fume the 52.5 R curve counts 1.3
-// times, cut to a whole number.
-double rckAlRapportoMinimo(basic::Integer giorni);
-
 }  // namespace questions
