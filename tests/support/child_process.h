@@ -18,6 +18,21 @@
 
 namespace testing_support {
 
+// Ends a child process with the status `run` gives: an exception, printed,
+// ends it with 1. The child's output is flushed first, and no handler of
+// the parent's (atexit, static destructors) runs in it.
+[[noreturn]] inline void endChild(const std::function<int()>& run) {
+    int status = 1;
+    try {
+        status = run();
+    } catch (const std::exception& e) {
+        std::printf("exception in the child process: %s\n", e.what());
+    }
+    std::fflush(stdout);
+    std::fflush(stderr);
+    ::_exit(status);
+}
+
 // Runs `prepare` then `body` in a child process. The child's failed
 // expectations are printed as they happen, and any of them, or an
 // exception, fails the test in the parent. When `prepare` gives a reason,
@@ -33,22 +48,14 @@ inline std::optional<std::string> inChildProcess(const std::function<std::string
     if (child < 0) return "no child process";
     if (child == 0) {
         ::close(reason[0]);
-        int status = 0;
-        try {
+        endChild([&] {
             if (const std::string why = prepare(); !why.empty()) {
                 (void)::write(reason[1], why.data(), why.size());
-                status = 77;
-            } else {
-                body();
-                status = ::testing::Test::HasFailure() ? 1 : 0;
+                return 77;
             }
-        } catch (const std::exception& e) {
-            std::printf("exception in the child process: %s\n", e.what());
-            status = 1;
-        }
-        std::fflush(stdout);
-        std::fflush(stderr);
-        ::_exit(status);
+            body();
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        });
     }
     ::close(reason[1]);
     std::string why;
@@ -127,19 +134,12 @@ inline void inTurns(const std::function<void(Turn&)>& first, const std::function
         const int give = isFirst ? toSecond[1] : toFirst[1], take = isFirst ? toFirst[0] : toSecond[0];
         for (int fd : {toSecond[0], toSecond[1], toFirst[0], toFirst[1]})
             if (fd != give && fd != take) ::close(fd);
-        int status = 0;
-        try {
+        endChild([&] {
             Turn turn(give, take);
             if (!isFirst) turn.wait();
             (isFirst ? first : second)(turn);
-            status = ::testing::Test::HasFailure() ? 1 : 0;
-        } catch (const std::exception& e) {
-            std::printf("exception in the child process: %s\n", e.what());
-            status = 1;
-        }
-        std::fflush(stdout);
-        std::fflush(stderr);
-        ::_exit(status);
+            return ::testing::Test::HasFailure() ? 1 : 0;
+        });
     };
     const pid_t children[] = {start(true), start(false)};
     for (int fd : {toSecond[0], toSecond[1], toFirst[0], toFirst[1]}) ::close(fd);
