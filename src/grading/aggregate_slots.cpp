@@ -103,4 +103,21 @@ std::array<basic::Integer, 8> masseSSA(const SlotAggregati& slot, int n, basic::
     return perSlot;
 }
 
+std::array<basic::Integer, 8> percentualiVolumeDaPeso(const SlotAggregati& slot, int n,
+                                                      const std::vector<double>& pesi) {
+    auto posto = [&](int p) { return static_cast<std::size_t>(slot.ordineAggregati.at(static_cast<std::size_t>(p))); };
+    std::vector<double> volumi;
+    double somma = 0;
+    for (int p = 0; p < n; ++p) {
+        const double densita = slot.vetAggregati[rigaMassaVolumica].at(posto(p));
+        volumi.push_back(densita > 0 ? pesi.at(static_cast<std::size_t>(p)) / densita : 0);
+        somma += volumi.back();
+    }
+    for (double& v : volumi) v = somma > 0 ? v / somma * 100 : 0;
+    const std::vector<long long> intere = quoteIntere(volumi, basic::roundHalfEven);
+    std::array<basic::Integer, 8> perSlot{};
+    for (int p = 0; p < n; ++p) perSlot.at(posto(p)) = basic::toInteger(intere[static_cast<std::size_t>(p)]);
+    return perSlot;
+}
+
 }  // namespace grading

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "platform/basic/numbers.h"
 #include "platform/db/connection.h"
@@ -37,5 +38,14 @@ void ordinaVettori(session::SlotAggregati& slot, int n);
 // adding up to qtAggregato (to their percentages' share of it) by the
 // largest remainders.
 std::array<basic::Integer, 8> masseSSA(const session::SlotAggregati& slot, int n, basic::Integer qtAggregato);
+
+// The volume percentage of each aggregate, by slot, of a combination given
+// by weight (pesi: the weight percentage of each of the first n positions):
+// each weight over its density as a share of their sum, whole and adding
+// up to 100 by the largest remainders as the weight percentages do. An
+// aggregate without a density has no volume; all are 0 when the volumes
+// add up to none.
+std::array<basic::Integer, 8> percentualiVolumeDaPeso(const session::SlotAggregati& slot, int n,
+                                                      const std::vector<double>& pesi);
 
 }  // namespace grading

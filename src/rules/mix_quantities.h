@@ -15,6 +15,11 @@ namespace rules {
 // metre of concrete.
 inline constexpr double kMassaVolumicaCemento = 3.1;
 
+// varANatFrant, the litres of water per cubic metre the aggregate type adds
+// to the table's: rounded natural aggregate needs less, crushed more.
+inline constexpr basic::Integer kAcquaNaturale = -10;
+inline constexpr basic::Integer kAcquaFrantumato = 10;
+
 // How the binder of a mineral addition divides into cement and addition:
 // the cement's share, the addition taking the rest.
 struct RipartoLegante {

@@ -13,8 +13,8 @@ using namespace session;
 
 namespace {
 
-// Two aggregates after a combination: the sand (slot 1) first in the
-// order, 35 % and 65 % by weight.
+// Two aggregates after a combination: the sand (slot 1, 2,65 kg/l) first in
+// the order, 35 % and 65 % by weight; the gravel 2,75 kg/l.
 void dueAggregati() {
     SlotAggregati& slot = slotAggregati();
     session::designState().numeroDiAggregati = 2;
@@ -25,6 +25,8 @@ void dueAggregati() {
     slot.percVolume[1] = 36;
     slot.percPeso[0] = 65;
     slot.percPeso[1] = 35;
+    slot.vetAggregati[rigaMassaVolumica][0] = 2.75;
+    slot.vetAggregati[rigaMassaVolumica][1] = 2.65;
     for (std::size_t s = 0; s < numeroVagli; ++s) {
         slot.vetAggregati[s][0] = ghiaia[s];
         slot.vetAggregati[s][1] = sabbia[s];
@@ -181,7 +183,7 @@ TEST_F(AfterMixSheets, CustomSheetRefusesANegativeShareByAggregate) {
 }
 
 TEST_F(AfterMixSheets, CustomCombinationGradesAndChartsTheTypedPercentages) {
-    archivia({"G1", 32, 6.8});
+    archivia({"G1", 32, 6.8, 2.75});
     archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
     dueAggregati();
     slotAggregati().vetIdeale[19] = 4.841;
@@ -205,7 +207,8 @@ TEST_F(AfterMixSheets, CustomCombinationGradesAndChartsTheTypedPercentages) {
     EXPECT_EQ(fine["Ideale"].toDouble(), 4.841);
     EXPECT_EQ(riga("SELECT Reale FROM Grafico WHERE diametro=40")["Reale"].toDouble(), 100);
     db::Recordset sabbiaRiga = riga("SELECT * FROM Grafico WHERE CodiceAggregato='S1'");
-    EXPECT_EQ(sabbiaRiga["QtAggregato"].toText(), "36");  // volume of the last automatic run
+    // 32,5 / 2,65 of 32,5 / 2,65 + 67,5 / 2,75: 33,32 % of the volume.
+    EXPECT_EQ(sabbiaRiga["QtAggregato"].toText(), "33");
     EXPECT_EQ(sabbiaRiga["QtAggregatoPeso"].toText(), "32");
     EXPECT_EQ(sabbiaRiga["Peso"].toText(), "592");
 

@@ -66,4 +66,40 @@ TEST(WholeShares, MassesAddUpToTheAggregateMass) {
     }
 }
 
+TEST(WholeShares, VolumesOfACombinationByWeightFollowTheDensities) {
+    // By position, finest first; the positions are slots 3, 1, 0 and 2.
+    struct CasoVolumi {
+        std::vector<double> densita;
+        std::vector<double> pesi;
+        std::vector<basic::Integer> attese;
+    };
+    const CasoVolumi casi[] = {
+        // 25 / 2,65 + 10 / 2,66 + 15 / 2,68 + 50 / 2,70 = 37,309 l: 25,29,
+        // 10,08, 15,00 and 49,64 %.
+        {{2.65, 2.66, 2.68, 2.70}, {25, 10, 15, 50}, {25, 10, 15, 50}},
+        // 25 + 16,67 l: 60 and 40 %.
+        {{2.0, 3.0}, {50, 50}, {60, 40}},
+        // Typed decimals: 12,264 + 24,545 l, 33,32 and 66,68 %.
+        {{2.65, 2.75}, {32.5, 67.5}, {33, 67}},
+        // 34 + 34 + 33 = 101: of the two halves rounded up, the first gives.
+        {{2.65, 2.65, 2.65}, {33.5, 33.5, 33}, {33, 34, 33}},
+        // No densities, or volumes that add up to none: nothing to share.
+        {{0, 0}, {40, 60}, {0, 0}},
+        {{4.0, 2.0}, {200, -100}, {0, 0}},
+    };
+    const std::array<basic::Integer, 8> ordine{3, 1, 0, 2, 6, 6, 6, 6};
+    for (const CasoVolumi& c : casi) {
+        session::SlotAggregati slot;
+        slot.ordineAggregati = ordine;
+        const int n = static_cast<int>(c.pesi.size());
+        std::array<basic::Integer, 8> attese{};
+        for (std::size_t p = 0; p < c.pesi.size(); ++p) {
+            const auto s = static_cast<std::size_t>(ordine[p]);
+            slot.vetAggregati[session::rigaMassaVolumica][s] = c.densita[p];
+            attese[s] = c.attese[p];
+        }
+        EXPECT_EQ(percentualiVolumeDaPeso(slot, n, c.pesi), attese) << c.pesi[0] << " " << c.densita[0];
+    }
+}
+
 }  // namespace

@@ -38,17 +38,20 @@ void graficoPersonalizzato() {
     const int n = state.numeroDiAggregati;
 
     // Every value is read and converted before anything changes. The
-    // percentages are rounded to whole ones adding up to 100, as typed.
+    // percentages are rounded to whole ones adding up to 100, as typed; the
+    // volumes are those of the typed weights.
     std::vector<double> tipizzate;
     for (int r = 0; r < n; ++r)
         tipizzate.push_back(basic::valComma(grading::rigaScheda(scheda, famigliePersonalizza, r).casella->text()));
     const std::vector<long long> intere = grading::quoteIntere(tipizzate, basic::roundHalfEven);
     std::array<basic::Integer, 8> arrotondate{};
     for (int r = 0; r < n; ++r) arrotondate.at(u(slot.ordineAggregati.at(u(r)))) = basic::toInteger(intere[u(r)]);
+    const std::array<basic::Integer, 8> volumi = grading::percentualiVolumeDaPeso(slot, n, tipizzate);
     for (int r = 0; r < n; ++r) {
         const auto s = u(slot.ordineAggregati[u(r)]);
         slot.percPersonale[s] = tipizzate[u(r)];
         slot.percPeso[s] = arrotondate[s];
+        slot.percVolume[s] = volumi[s];
     }
     scheda.unload();
 

@@ -13,8 +13,9 @@ inline constexpr const char* nomeFormPersonalizza = "frmQuery30";
 void creaFrmPersonalizza();
 
 // Code "30": the typed percentages become percPeso (whole, adding up to
-// 100 by the largest decimals), column 7 takes the combined grading of the
-// typed ones, the chart rows are rewritten and the chart is shown.
+// 100 by the largest decimals) and, with the densities, percVolume; column
+// 7 takes the combined grading of the typed ones, the chart rows are
+// rewritten and the chart is shown.
 // Does nothing while FormResponse is "0".
 void graficoPersonalizzato();
 

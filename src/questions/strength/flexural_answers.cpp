@@ -14,6 +14,7 @@
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
 #include "rules/mix_design.h"
+#include "rules/mix_quantities.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
@@ -40,14 +41,18 @@ double centesimi(double prodotto) { return basic::intFloor(prodotto) / 100; }
 
 std::string testoMassimo(double m) { return "Max = " + basic::numberText(m) + " N/mm²"; }
 
+// The aggregate type with its factor and its water correction: the
+// aggregate-type question is not asked again on this road.
 void registraAggregato() {
     DesignState& s = designState();
     if (s.FormResponse == "1") {
         s.Aggregato = "Naturale";
         s.Kf = rules::kKfNaturale;
+        s.varANatFrant = rules::kAcquaNaturale;
     } else if (s.FormResponse == "2") {
         s.Aggregato = "Frantumato";
         s.Kf = rules::kKfFrantumato;
+        s.varANatFrant = rules::kAcquaFrantumato;
     }
     panel::getTipoAggregato(s.Aggregato);
 }

@@ -10,6 +10,7 @@
 #include "questions/rule_results.h"
 #include "questions/workability/admixture_doses.h"
 #include "rules/admixture_products.h"
+#include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/strength_curves.h"
@@ -149,7 +150,7 @@ void risposta19_x() {
     auto& s = designState();
     const bool naturale = basic::val(s.FormResponse) == 1;
     s.Aggregato = naturale ? "Naturale" : "Frantumato";
-    s.varANatFrant = naturale ? -10 : 10;
+    s.varANatFrant = naturale ? rules::kAcquaNaturale : rules::kAcquaFrantumato;
     mostraDopoAggregato();
     quantitaAggregato();
 }

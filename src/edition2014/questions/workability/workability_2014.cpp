@@ -72,7 +72,7 @@ void risposta19_x() {
     session::DesignState& s = designState();
     const bool naturale = basic::val(s.FormResponse) == 1;
     s.Aggregato = naturale ? "Naturale" : "Frantumato";
-    s.varANatFrant = naturale ? -10 : 10;
+    s.varANatFrant = naturale ? rules::kAcquaNaturale : rules::kAcquaFrantumato;
     questions::mostraDopoAggregato();
     quantitaAggregato();
     // The maximum-size question hid the line; the size stands.
