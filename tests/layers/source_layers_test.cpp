@@ -1,7 +1,9 @@
 // The layers of src/ as the README's Layout gives them, checked on the
-// sources themselves so that they stay true: no include goes up a layer,
-// only the Qt adapter and the programs include Qt, the rules work on what
-// they are given, and only the question families name question windows.
+// sources themselves so that they stay true: no include goes up a layer or
+// reaches a folder that is no layer, only the Qt adapter and the programs
+// include Qt, the rules work on what they are given, the panel writes no
+// design field, and only the question families name question windows.
+// Each check is also run on small made-up sources that break it.
 
 #include <gtest/gtest.h>
 
@@ -19,11 +21,13 @@ namespace {
 
 // From the bottom up; a layer includes only from itself and those before it.
 const std::vector<std::string> kLayers = {
-    "platform/basic", "platform/db", "platform/reports", "platform/forms", "platform/qt",
-    "session",        "rules",       "grading",          "storage",        "panel",
-    "sheets",         "wizard",      "questions",        "aggregates",     "edition2014",
-    "shell",          "app",
+    "platform/basic", "platform/db", "platform/reports", "platform/forms", "platform/qt", "session",
+    "rules",          "grading",     "storage",          "panel",          "sheets",      "wizard",
+    "questions",      "aggregates",  "edition2014",      "shell",          "app",
 };
+
+// The layers that may include Qt.
+const std::vector<std::string> kQtLayers = {"platform/qt", "app"};
 
 const fs::path kSource = KORVANE_SOURCE_DIR;
 
@@ -54,74 +58,138 @@ int layerOf(const std::string& path) {
 }
 
 bool inFolder(const Source& s, const std::string& folder) { return s.path.rfind(folder + "/", 0) == 0; }
+bool inAny(const Source& s, const std::vector<std::string>& folders) {
+    return std::any_of(folders.begin(), folders.end(), [&](const std::string& f) { return inFolder(s, f); });
+}
 
-// Lines of the sources of the folders that hold the pattern, comments left out.
-std::vector<std::string> linesMatching(const std::vector<std::string>& folders, const std::regex& pattern) {
-    std::vector<std::string> hits;
-    for (const Source& s : sources()) {
-        if (std::none_of(folders.begin(), folders.end(), [&](const std::string& f) { return inFolder(s, f); }))
-            continue;
+// The lines of the sources whose code (the line without its comment) the
+// check finds at fault, as "path:line: text".
+template <class Check> std::vector<std::string> hits(const std::vector<Source>& all, Check check) {
+    std::vector<std::string> found;
+    for (const Source& s : all) {
         std::istringstream lines(s.text);
         std::string line;
         for (int n = 1; std::getline(lines, line); ++n) {
             const std::string code = line.substr(0, line.find("//"));
-            if (std::regex_search(code, pattern)) hits.push_back(s.path + ":" + std::to_string(n) + ": " + line);
+            if (check(s, code)) found.push_back(s.path + ":" + std::to_string(n) + ": " + line);
         }
     }
-    return hits;
+    return found;
 }
 
-TEST(SourceLayers, EveryFileLiesInALayer) {
-    for (const Source& s : sources()) {
-        if (s.path.find('/') == std::string::npos) continue;  // src/CMakeLists.txt and the like
-        EXPECT_GE(layerOf(s.path), 0) << s.path;
-    }
+std::vector<std::string> filesInNoLayer(const std::vector<Source>& all) {
+    std::vector<std::string> found;
+    for (const Source& s : all)
+        if (s.path.find('/') != std::string::npos && layerOf(s.path) < 0) found.push_back(s.path);
+    return found;
 }
 
-TEST(SourceLayers, NoIncludeGoesUp) {
+// Our includes name a header by its path from src/: one that goes up a
+// layer, or whose path lies in no layer (another folder, or none), fails.
+std::vector<std::string> includesOutOfPlace(const std::vector<Source>& all) {
     const std::regex include(R"(^\s*#\s*include\s+"([^"]+)\")");
-    for (const Source& s : sources()) {
-        const int from = layerOf(s.path);
-        std::istringstream lines(s.text);
-        std::string line;
+    return hits(all, [&](const Source& s, const std::string& code) {
         std::smatch m;
-        while (std::getline(lines, line)) {
-            if (!std::regex_search(line, m, include)) continue;
-            EXPECT_LE(layerOf(m[1].str()), from) << s.path << " includes " << m[1].str();
-        }
-    }
+        if (!std::regex_search(code, m, include)) return false;
+        const int to = layerOf(m[1].str());
+        return to < 0 || to > layerOf(s.path);
+    });
 }
 
-TEST(SourceLayers, OnlyTheQtAdapterAndTheProgramsIncludeQt) {
+std::vector<std::string> qtOutsideItsLayers(const std::vector<Source>& all) {
     const std::regex qt(R"(^\s*#\s*include\s+<Q)");
-    for (const std::string& hit : linesMatching(
-             {"platform/basic", "platform/db", "platform/reports", "platform/forms", "session", "rules", "grading",
-              "storage", "panel", "sheets", "wizard", "questions", "aggregates", "edition2014", "shell"},
-             qt))
-        ADD_FAILURE() << hit;
+    return hits(all, [&](const Source& s, const std::string& code) {
+        return !inAny(s, kQtLayers) && std::regex_search(code, qt);
+    });
 }
 
-TEST(SourceLayers, RulesAndGradingWorkOnWhatTheyAreGiven) {
+// Rules and grading reach neither the session's state nor its connection.
+std::vector<std::string> rulesReachingTheSession(const std::vector<Source>& all) {
     const std::regex session(
         R"(designState\s*\(|slotAggregati\s*\(|\bconfig\s*\(|cnn1\s*\(|ConnessioneOperazione|contaRecord|\bSession\b)");
-    for (const std::string& hit : linesMatching({"rules", "grading"}, session)) ADD_FAILURE() << hit;
+    return hits(all, [&](const Source& s, const std::string& code) {
+        return inAny(s, {"rules", "grading"}) && std::regex_search(code, session);
+    });
 }
 
 // The panel reads the design and writes only its own lines: the state is
 // reached through a const reference, or for its lines record.
-TEST(SourceLayers, ThePanelWritesNoDesignField) {
-    const std::regex writable(R"((^|[^t] )(session::)?DesignState&)");
-    for (const std::string& hit : linesMatching({"panel"}, writable)) ADD_FAILURE() << hit;
+std::vector<std::string> panelWritingTheDesign(const std::vector<Source>& all) {
+    const std::regex reference(R"((\bconst\s+)?(session::)?\bDesignState\s*&)");
     const std::regex reached(R"(designState\s*\(\))");
-    const std::regex allowed(R"(const (session::)?DesignState& |designState\(\)\.righePannello|mostra\(designState\(\)\))");
-    for (const std::string& hit : linesMatching({"panel"}, reached))
-        if (!std::regex_search(hit, allowed)) ADD_FAILURE() << hit;
+    const std::regex allowed(
+        R"(const (session::)?DesignState& |designState\(\)\.righePannello|mostra\(designState\(\)\))");
+    return hits(all, [&](const Source& s, const std::string& code) {
+        if (!inFolder(s, "panel")) return false;
+        for (auto r = std::sregex_iterator(code.begin(), code.end(), reference); r != std::sregex_iterator(); ++r)
+            if (!(*r)[1].matched) return true;
+        return std::regex_search(code, reached) && !std::regex_search(code, allowed);
+    });
 }
 
-TEST(SourceLayers, OnlyTheQuestionFamiliesNameQuestionWindows) {
+std::vector<std::string> questionWindowsNamedOutsideTheFamilies(const std::vector<Source>& all) {
     const std::regex window(R"("frmQuery)");
-    for (const std::string& hit : linesMatching({"sheets", "wizard", "storage", "panel", "rules"}, window))
-        ADD_FAILURE() << hit;
+    return hits(all, [&](const Source& s, const std::string& code) {
+        return inAny(s, {"sheets", "wizard", "storage", "panel", "rules"}) && std::regex_search(code, window);
+    });
+}
+
+using Check = std::vector<std::string> (*)(const std::vector<Source>&);
+const Check kChecks[] = {filesInNoLayer,          includesOutOfPlace,    qtOutsideItsLayers,
+                         rulesReachingTheSession, panelWritingTheDesign, questionWindowsNamedOutsideTheFamilies};
+
+std::vector<std::string> faults(const std::vector<Source>& all) {
+    std::vector<std::string> found;
+    for (Check check : kChecks)
+        for (std::string& hit : check(all)) found.push_back(std::move(hit));
+    return found;
+}
+
+TEST(SourceLayers, TheSourcesKeepEveryRule) {
+    const std::vector<Source> all = sources();
+    ASSERT_GT(all.size(), 100u);
+    for (const std::string& hit : faults(all)) ADD_FAILURE() << hit;
+}
+
+// One made-up source of one line each: whether the checks find a fault in it.
+TEST(SourceLayers, EachRuleFindsWhatBreaksIt) {
+    struct Case {
+        const char* path;
+        const char* line;
+        bool fault;
+    };
+    const Case cases[] = {
+        {"session/config.cpp", R"(#include "session/ini_text.h")", false},
+        {"session/config.cpp", R"(#include "platform/db/error_text.h")", false},
+        {"session/config.cpp", R"(#include "rules/rounding.h")", true},
+        {"session/config.cpp", R"(#include "storage/working_database.h")", true},
+        {"platform/db/connection.cpp", R"(#include "session/config.h")", true},
+        {"rules/rounding.cpp", R"(#include "session/design_state.h")", false},
+        {"shell/startup.cpp", R"(#include "app/main.h")", true},
+        // Folders that are no layer, and a header named without its folder.
+        {"session/config.cpp", R"(#include "tools/headless/headless_program.h")", true},
+        {"session/config.cpp", R"(#include "platform/numbers.h")", true},
+        {"session/config.cpp", R"(#include "config.h")", true},
+        {"session/config.cpp", "#include <sqlite3.h>", false},
+        {"misc/notes.cpp", "", true},
+        {"session/config.cpp", "#include <QString>", true},
+        {"platform/forms/window.h", "#include <QWidget>", true},
+        {"platform/qt/main_frame.cpp", "#include <QWidget>", false},
+        {"app/main.cpp", "#include <QApplication>", false},
+        {"rules/rounding.cpp", "const auto& s = session::designState();", true},
+        {"grading/combination.cpp", "db::Connection& c = session::cnn1();", true},
+        {"rules/rounding.cpp", "// not session::designState(), which the caller reads", false},
+        {"session/session.cpp", "return designState();", false},
+        {"panel/summary_panel.cpp", "void paint(session::DesignState& s);", true},
+        {"panel/summary_panel.cpp", "void paint(const session::DesignState& s);", false},
+        {"panel/summary_panel.cpp", "designState().rckFinale = 0;", true},
+        {"wizard/dispatcher.cpp", R"(forms::form("frmQuery3").show();)", true},
+        {"questions/cement/cement_answers.cpp", R"(forms::form("frmQuery3").show();)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + ": " + c.line);
+        EXPECT_EQ(!faults({{c.path, c.line}}).empty(), c.fault);
+    }
 }
 
 }  // namespace

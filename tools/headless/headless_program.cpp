@@ -61,8 +61,11 @@ Program::Program(const Options& options) {
     // In its own folder the headless program makes the database itself, as
     // the program makes it (creaDaModello), so it starts without the message
     // of a database just created; a PATH of the caller's, or a name the copy
-    // fails on, sees the program's own start.
-    if (options.database == "fresh" && !pathGiven) {
+    // fails on, sees the program's own start. So does an init.ini whose bytes
+    // are no text: the program ends on it, and the defaults the runner would
+    // read in its place point outside its folder.
+    const bool leggibile = session::testoDelFileIni(ini).rigaIlleggibile == 0;
+    if (options.database == "fresh" && !pathGiven && leggibile) {
         if (!fs::exists(options.templateDatabase))
             throw CommandError("database di partenza assente: " + options.templateDatabase);
         const session::Config planned = session::parseIni(session::testoDelFileIni(ini).testo);

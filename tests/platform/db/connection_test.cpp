@@ -264,6 +264,30 @@ TEST(ConnectionWorkingTables, HoldTheConnectionsOwnRows) {
     }
 }
 
+// A first statement that cannot make the working tables (another
+// connection holds the file locked, past the wait for it) fails; the next
+// one makes them, and its writes stay out of the file.
+TEST(ConnectionWorkingTables, AreMadeByTheNextStatementWhenTheFirstFails) {
+    testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "lavoro.sqlite";
+    testing_support::createDatabaseFile(file);
+    db::Connection other;
+    other.open(file.string());
+    other.executeScript("CREATE TABLE stampa (NOMEMIX TEXT); INSERT INTO stampa VALUES ('del file');");
+
+    db::Connection conn;
+    conn.tabelleDiLavoro({"stampa"});
+    conn.open(file.string());
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_THROW(conn.query("SELECT count(*) FROM stampa"), db::DbError);
+    other.commit();
+
+    conn.execute("INSERT INTO stampa VALUES ('Ponte')");
+    const std::string rows = "SELECT group_concat(NOMEMIX, ' ') FROM stampa";
+    EXPECT_EQ(conn.query(rows).rows()[0][0].toText(), "Ponte");
+    EXPECT_EQ(other.query(rows).rows()[0][0].toText(), "del file");
+}
+
 // The write-ahead log stays with the file, every connection commits with a
 // full sync, and a file the engine may only read keeps its journal.
 TEST_F(ConnectionTest, TheWriteAheadLogStaysWithTheFileAndCommitsAreSynced) {

@@ -225,11 +225,14 @@ TEST_F(FlexuralTest, TensileValueUnderSteamSettlesTheFinalStrength) {
     EXPECT_EQ(openQuestions(), Names{"frmQuery16"});
 }
 
-TEST_F(FlexuralTest, FinalStrengthVariantsOfTheCurve) {
+// The final strength read off the design's curve at the governing ratio
+// (the fixture's 100 − 100 × ratio for 42.5 R, 110 − 100 × ratio for the
+// 52.5 R of silica fume): never below rckSel + kDelta, and exactly that
+// where the required strength governs.
+TEST_F(FlexuralTest, FinalStrengthReadOffTheCurve) {
     struct Case {
         const char* name;
         double (*taglioAria)(double);
-        bool classeCubi;  // a governing fck taken as its cube class
         const char* shape;
         bool air;
         int rckSel;
@@ -240,36 +243,52 @@ TEST_F(FlexuralTest, FinalStrengthVariantsOfTheCurve) {
         int expected;
     };
     for (const Case& c : {
-             // 37 at 0.63 with 20 % air: 29.6, cut or rounded.
-             Case{"air cut", rules::tronca, false, "Cubici", true, 10, 3.5, 0.63, 2, 0, 29},
-             Case{"air rounded", rules::arrotonda, false, "Cubici", true, 10, 3.5, 0.63, 2, 0, 30},
-             // fck 25 governing: (25 + 2.8 → 28) / 0.8 = 35, or its cube class 30 + 3.5.
-             Case{"cylinder", rules::tronca, false, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0, 35},
-             Case{"cylinder class", rules::tronca, true, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0, 34},
-             // Another limit governs and the curve gives only 31 at 0.69:
-             // raised to 30 + 3.5, rounded to the even 34.
-             Case{"raised to the margin", rules::tronca, false, "Cubici", false, 30, 3.5, 0.69, 2, 0, 34},
-             // Silica fume reads 52.5 R: 40 at 0.70, taken 1.3 times.
-             Case{"silica fume", rules::tronca, false, "Cubici", false, 10, 3.5, 0.70, 2, 4, 52},
+             // 100 − 63 = 37, less 20 % for air: 29,6, cut to 29 or rounded to
+             // 30, both above 10 + 3,5.
+             Case{"air cut", rules::tronca, "Cubici", true, 10, 3.5, 0.63, 2, 0, 29},
+             Case{"air rounded", rules::arrotonda, "Cubici", true, 10, 3.5, 0.63, 2, 0, 30},
+             // The required fck 25 governs: 25 + 2,8 = 27,8 gives 28, as a
+             // cube 28 / 0,8 = 35.
+             Case{"required cylinder strength", rules::tronca, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0, 35},
+             // 100 − 69 = 31, below 30 + 3,5 = 33,5, which rounds to the even 34.
+             Case{"raised to the required strength", rules::tronca, "Cubici", false, 30, 3.5, 0.69, 2, 0, 34},
+             // 110 − 70 = 40 on 52.5 R, taken 1,3 times: 52.
+             Case{"silica fume", rules::tronca, "Cubici", false, 10, 3.5, 0.70, 2, 4, 52},
          }) {
         SCOPED_TRACE(c.name);
         baseDesign();
-        state().CenereOFumo = static_cast<basic::Integer>(c.addition);
-        state().Cubici = c.shape;
-        state().additivoAerante = c.air;
-        state().valRiduzioneAerante = c.air ? 20 : 0;
-        state().rckSel = static_cast<basic::Integer>(c.rckSel);
-        state().kDelta = c.kDelta;
-        state().ACRiferimento = c.governing;
-        state().ACRcksel = c.acRcksel;
-        forms::app().runEvent([&] {
-            const session::DesignState& s = state();
-            const rules::TabelleRiferimento tabelle(session::cnn1());
-            basic::Integer rck = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, c.taglioAria);
-            if (c.classeCubi) rck = rules::rckCuboDellaClasse(s, s.ACRiferimento, rck, rules::ConvRFck);
-            state().rckFinale = rck;
-        });
-        EXPECT_EQ(state().rckFinale, c.expected);
+        session::DesignState& s = state();
+        s.CenereOFumo = static_cast<basic::Integer>(c.addition);
+        s.Cubici = c.shape;
+        s.additivoAerante = c.air;
+        s.valRiduzioneAerante = c.air ? 20 : 0;
+        s.rckSel = static_cast<basic::Integer>(c.rckSel);
+        s.kDelta = c.kDelta;
+        s.ACRcksel = c.acRcksel;
+        const rules::TabelleRiferimento tabelle(session::cnn1());
+        EXPECT_EQ(rules::rckFinaleDallaCurva(tabelle, s, c.governing, c.taglioAria), c.expected);
+    }
+}
+
+// Where the required strength governs a cylinder design, the final strength
+// is the cube class of its fck with the margin in cube terms, whatever the
+// curve gave: C25/30 with 2,8 gives 30 + 2,8 / 0,8 = 33,5, the even 34.
+// Cubes, and cylinders under another limit, keep what the curve gave.
+TEST_F(FlexuralTest, RequiredCylinderStrengthTakesItsCubeClass) {
+    struct Case {
+        const char* shape;
+        double acRcksel;
+        int expected;
+    };
+    for (const Case& c : {Case{"Cilindrici", 0.65, 34}, Case{"Cilindrici", 0.6, 41}, Case{"Cubici", 0.65, 41}}) {
+        SCOPED_TRACE(std::string(c.shape) + " " + std::to_string(c.acRcksel));
+        baseDesign();
+        session::DesignState& s = state();
+        s.Cubici = c.shape;
+        s.rckSel = 25;
+        s.kDelta = 2.8;
+        s.ACRcksel = c.acRcksel;
+        EXPECT_EQ(rules::rckCuboDellaClasse(s, 0.65, 41, rules::ConvRFck), c.expected);
     }
 }
 

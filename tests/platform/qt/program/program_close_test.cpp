@@ -1,7 +1,8 @@
 // Closing the program ends the design in progress as Nuovo does: a chart
 // left open stores its curve (asking first when one is stored), and a
-// closing step that fails is told and the program ends all the same. What
-// was stored is read from the database once the program has ended.
+// closing step that fails is told, stores nothing and the program ends all
+// the same. What was stored is read from the database once the program has
+// ended.
 
 #include <QApplication>
 #include <QTest>
@@ -29,6 +30,21 @@ protected:
 
 enum class Closing { WindowButton, MenuEsciByKeys };
 
+// The rows of a curve of the design PONTE SUD in their order, each value
+// under its column, without the counter.
+std::vector<std::string> curveRows(db::Connection& connection, const std::string& table) {
+    const db::Recordset rows = connection.query("SELECT * FROM " + table + " WHERE Nome = 'PONTE SUD' ORDER BY ID");
+    std::vector<std::string> lines;
+    for (const auto& row : rows.rows()) {
+        std::string line;
+        for (std::size_t i = 0; i < rows.columns().size(); ++i)
+            if (rows.columns()[i] != "ID")
+                line += rows.columns()[i] + "=" + (row[i].isNull() ? "NULL" : row[i].toText()) + " ";
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 TEST_F(ProgramClose, TheOpenChartIsStoredBeforeTheProgramEnds) {
     struct Case {
         session::Edition edition;
@@ -43,7 +59,10 @@ TEST_F(ProgramClose, TheOpenChartIsStoredBeforeTheProgramEnds) {
           Case{session::Edition::Earlier, Closing::MenuEsciByKeys,
                "INSERT INTO MisceleSalvate (Nome, Ordine) VALUES ('PONTE SUD', 1)",
                "E' già presente un mix in memoria, lo si vuole sostituire ?", "", true},
-          Case{session::Edition::Current, Closing::WindowButton, "DROP TABLE MisceleSalvate",
+          // A write refused halfway through the curve (as by a full disk).
+          Case{session::Edition::Current, Closing::WindowButton,
+               "CREATE TRIGGER pieno BEFORE INSERT ON MisceleSalvate WHEN (SELECT count(*) FROM MisceleSalvate) >= 5 "
+               "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END",
                "Errore: ", "Il foglio \"Curva granulometrica - PONTE SUD\" è stato chiuso con il programma", false}}) {
         SCOPED_TRACE(std::string(c.edition == session::Edition::Current ? "corrente" : "precedente") + " " + c.before);
         const testing_support::ScratchFolder folder;
@@ -52,6 +71,8 @@ TEST_F(ProgramClose, TheOpenChartIsStoredBeforeTheProgramEnds) {
         start(c.edition, database);
         roadToChart();
         if (*c.before) act({std::string("sql ") + c.before});
+        const std::vector<std::string> chart = curveRows(program->connessioneScript(), "Grafico");
+        ASSERT_GT(chart.size(), 20u);
         showRealBoxes();
 
         QString shown;
@@ -79,10 +100,9 @@ TEST_F(ProgramClose, TheOpenChartIsStoredBeforeTheProgramEnds) {
         TearDown();
         db::Connection afterwards;
         afterwards.open(database);
-        if (c.stored) {
-            const db::Recordset rows = afterwards.query("SELECT count(*) FROM MisceleSalvate WHERE Nome = 'PONTE SUD'");
-            EXPECT_GT(rows.rows()[0][0].toInt64(), 20);
-        }
+        // Exactly the rows of the chart shown (one stored before is
+        // replaced), or none at all.
+        EXPECT_EQ(curveRows(afterwards, "MisceleSalvate"), c.stored ? chart : std::vector<std::string>{});
     }
 }
 

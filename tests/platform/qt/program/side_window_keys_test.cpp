@@ -28,19 +28,24 @@ protected:
 };
 
 // Each window opened from the keyboard after a click on the summary panel:
-// in front of the question, with the keyboard; Esc closes it, and the
-// question, when the window left it open, has the keys again.
+// in front of the question, with the keyboard; Esc closes it. Help and the
+// archive leave the question open, which has the keys again; Carica ends
+// the design, its question with it.
 TEST_F(SideWindowKeys, OpenedInFrontWithTheKeyboardAndClosedWithEsc) {
     struct Case {
+        session::Edition edition;
         const char* window;
         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;  // its menu command
+        bool questionStays;
     };
-    const Case cases[] = {{"frmHelp", {{Qt::Key_Question, Qt::AltModifier}}},
-                          {"frmElencoAggregati", {{Qt::Key_A, Qt::AltModifier}}},
-                          {"frmElenco", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_C, Qt::NoModifier}}}};
+    const session::Edition current = session::Edition::Current, earlier = session::Edition::Earlier;
+    const Case cases[] = {{current, "frmHelp", {{Qt::Key_Question, Qt::AltModifier}}, true},
+                          {current, "frmElencoAggregati", {{Qt::Key_A, Qt::AltModifier}}, true},
+                          {earlier, "frmElencoAggregati", {{Qt::Key_A, Qt::AltModifier}}, true},
+                          {current, "frmElenco", {{Qt::Key_F, Qt::AltModifier}, {Qt::Key_C, Qt::NoModifier}}, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.window);
-        start();
+        SCOPED_TRACE(std::string(c.window) + (c.edition == earlier ? " (precedente)" : ""));
+        start(c.edition);
         act({"menu Nuovo", "answer 1"});
         const std::string question = program->questionWindow().name();
         click(widget("frmSfondo", "lblTpoCemento"));
@@ -49,7 +54,8 @@ TEST_F(SideWindowKeys, OpenedInFrontWithTheKeyboardAndClosedWithEsc) {
         expectKeyboardIn(c.window);
         key(Qt::Key_Escape);
         EXPECT_FALSE(isOpen(c.window));
-        if (isOpen(question)) expectQuestionTakesTheKeys(question);
+        EXPECT_EQ(isOpen(question), c.questionStays) << question;
+        if (c.questionStays) expectQuestionTakesTheKeys(question);
     }
 }
 
