@@ -1,5 +1,7 @@
 #include "rules/exposure_requirements.h"
 
+#include <algorithm>
+
 #include "rules/exposure_limits.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
@@ -31,14 +33,15 @@ DatiClasse calcolaDatiClasseEsp(const TabelleRiferimento& tabelle, const session
     double margine = session::provini(s) != session::Provini::cubi
                          ? arrotonda(perAria(s.kDelta / kFattoreCilindroCubo, s.valRiduzioneAerante))
                          : arrotonda(perAria(arrotonda(s.kDelta), s.valRiduzioneAerante));
+    // A class strength above the top of the curve takes the curve's lowest
+    // ratio, as a required strength does: the class's own ratio would let
+    // a weaker mix govern in silence.
     Curva curva = scegliCurva(s);
-    if (s.CenereOFumo == 4) {
-        dati.valClasseEsposizione = calcolaACDaRck(tabelle, (x + margine) / kFattoreFumo, s.valClasseEsposizione,
-                                                   kCementoGenerico, kClasseFumo, 0, 28);
-    } else {
-        dati.valClasseEsposizione =
-            calcolaACDaRck(tabelle, x, s.valClasseEsposizione, curva.deCemento, curva.ccCemento, margine, 28);
-    }
+    const double sullaCurva =
+        s.CenereOFumo == 4
+            ? calcolaACRequisito(tabelle, (x + margine) / kFattoreFumo, kCementoGenerico, kClasseFumo, 0, 28)
+            : calcolaACRequisito(tabelle, x, curva.deCemento, curva.ccCemento, margine, 28);
+    dati.valClasseEsposizione = std::min(s.valClasseEsposizione, sullaCurva);
     return dati;
 }
 

@@ -16,7 +16,9 @@ struct DatiClasse {
     basic::Integer rckCE = 0;            // the class's minimum cube strength
     basic::Integer valClasseEspRck = 0;  // that strength raised for entrained air
     double accValCE = 0;                 // the class's limit as it stood before
-    double valClasseEsposizione = 2;     // the limit on the design's curve, never above it
+    // The limit on the design's curve (its lowest ratio for a class strength
+    // above the curve), never above the class's own.
+    double valClasseEsposizione = 2;
 };
 DatiClasse calcolaDatiClasseEsp(const TabelleRiferimento& tabelle, const session::DesignState& stato);
 

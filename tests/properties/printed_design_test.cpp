@@ -6,8 +6,10 @@
 // prints the same water, binder, ratio and mass of each aggregate. And it
 // certifies and doses what it makes: a cylinder design's strength is a
 // class pair its mix reaches and its elastic moduli are those of the pair,
-// the aggregate masses add up to the design's aggregates, and each
-// admixture's kg are its dose of the cement.
+// a class asked (the exposure class's minimum or the strength requested)
+// above the class certified is said at the mix and on the summary sheet,
+// and only then, the aggregate masses add up to the design's aggregates,
+// and each admixture's kg are its dose of the cement.
 
 #include <gtest/gtest.h>
 
@@ -18,13 +20,11 @@
 #include <random>
 #include <sstream>
 
-#include "edition2014/mix/strength_classes.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "properties/design_walk.h"
 #include "properties/walk_settings.h"
-#include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
 #include "support/open_window.h"
@@ -202,6 +202,12 @@ struct Design {
     std::optional<double> rck, fck;             // the print row
     double panelStrength = 0;                   // "fck*: 32 N/mm²" on the summary panel
     double secantModulus = 0, modulusAt28 = 0;  // the summary sheet
+    // The classes asked as the summary sheet prints them, 0 where none:
+    // the strength requested (Rck, or fck for cylinders) and the exposure
+    // class's minimum (Rck).
+    double requested = 0, classMinimum = 0;
+    bool sheetSaysNotReached = false;  // a line of the summary sheet
+    bool mixSaidNotReached = false;    // a message shown on the way
 };
 
 // What a completed design printed, gathered along its road.
@@ -228,9 +234,15 @@ std::optional<double> curveStrength(const Walk& walk, double ratio) {
     return strength;
 }
 
-Design designOf(const Walk& walk, const Lines& summary) {
+bool says(const std::vector<std::string>& texts, const std::string& words) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& text) { return text.find(words) != std::string::npos; });
+}
+
+Design designOf(Walk& walk, const Lines& summary) {
     const session::DesignState& state = session::designState();
-    Design d{session::provini(state) == session::Provini::cilindri,
+    const bool cylinders = session::provini(state) == session::Provini::cilindri;
+    Design d{cylinders,
              state.kDelta,
              double(state.qtAggregato),
              curveStrength(walk, summaryFigures(summary).rapporto),
@@ -238,7 +250,12 @@ Design designOf(const Walk& walk, const Lines& summary) {
              std::nullopt,
              panelFigure("lblRckFinale", ':'),
              figure(after(summary, "Modulo elastico secante")),
-             figure(after(summary, "Modulo elastico a 28 giorni"))};
+             figure(after(summary, "Modulo elastico a 28 giorni")),
+             figure(after(summary, cylinders ? "Resistenza caratteristica richiesta fck"
+                                             : "Resistenza caratteristica richiesta Rck")),
+             figure(after(summary, "Resistenza minima della classe (Rck)")),
+             says(summary, "non raggiunta"),
+             says(walk.port().shown(), "non raggiunge")};
     const std::vector<std::string> row = walk.firstRow("SELECT rckFinale, fck FROM stampa");
     if (!row.empty()) {
         d.rck = figure(row[0]);
@@ -306,6 +323,36 @@ Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
         printed.customSheet = sheetMasses("frmQuery30");
     }
     return printed;
+}
+
+// A cylinder strength is 0.8 of the cube strength.
+constexpr double kCylinderPerCube = 0.8;
+
+// The cube/cylinder class pairs of each edition, in the order the
+// conversion reads them: a cylinder class goes back to the cube class of
+// its first pair (the earlier edition's fck 55 to Rck 67, not 70).
+using ClassPairs = std::vector<std::pair<double, double>>;
+const ClassPairs kCurrentPairs{{10, 8},  {15, 12}, {20, 16}, {25, 20}, {30, 25},  {35, 28},
+                               {37, 30}, {40, 32}, {45, 35}, {50, 40}, {55, 45},  {60, 50},
+                               {67, 55}, {75, 60}, {85, 70}, {95, 80}, {105, 90}, {115, 100}};
+const ClassPairs kEarlierPairs{{10, 8},  {15, 12}, {20, 16}, {25, 20}, {30, 25},  {35, 28},  {37, 30},
+                               {40, 32}, {45, 35}, {50, 40}, {55, 45}, {60, 50},  {67, 55},  {70, 55},
+                               {75, 60}, {85, 70}, {90, 75}, {95, 80}, {105, 90}, {115, 100}};
+
+const ClassPairs& classPairs(session::Edition edition) {
+    return edition == session::Edition::Earlier ? kEarlierPairs : kCurrentPairs;
+}
+
+std::optional<double> cubeOf(const ClassPairs& pairs, double cylinder) {
+    for (const auto& [cube, cyl] : pairs)
+        if (cyl == cylinder) return cube;
+    return std::nullopt;
+}
+
+std::optional<double> cylinderOf(const ClassPairs& pairs, double cube) {
+    for (const auto& [c, cylinder] : pairs)
+        if (c == cube) return cylinder;
+    return std::nullopt;
 }
 
 bool sameRatio(double a, double b) { return std::round(a * 100) == std::round(b * 100); }
@@ -400,17 +447,16 @@ std::string overstatements(const Printed& p, session::Edition edition) {
         if (!d.rck || !d.fck) {
             out << "no strength in the print row\n";
         } else {
-            const double pair =
-                edition == session::Edition::Earlier ? edition2014::ConvRFck(*d.fck, 2) : rules::ConvRFck(*d.fck, 2);
-            if (pair != *d.rck) out << "Rck " << *d.rck << " / fck " << *d.fck << " is no class pair\n";
+            if (cubeOf(classPairs(edition), *d.fck) != *d.rck)
+                out << "Rck " << *d.rck << " / fck " << *d.fck << " is no class pair\n";
             if (d.panelStrength != *d.fck)
                 out << "the panel certifies " << d.panelStrength << ", the sheet " << *d.fck << "\n";
             // In cylinder figures, 0.8 of the curve's cube strength; the
             // roundings of the look-ups (1 N/mm²) allowed for.
             const double curve = d.curveStrength.value_or(0);
-            if (*d.fck + d.kDelta > curve * rules::kFattoreCilindroCubo + 1)
+            if (*d.fck + d.kDelta > curve * kCylinderPerCube + 1)
                 out << "fck " << *d.fck << " with the margin " << d.kDelta << " lies above the curve's "
-                    << curve * rules::kFattoreCilindroCubo << " at the printed ratio\n";
+                    << curve * kCylinderPerCube << " at the printed ratio\n";
             // The elastic moduli of the class: 5700 √Rck and 9500 ∛(fck + 8),
             // cut to the hundred, as the cube design of an exact pair has them.
             const double secant = std::floor(std::sqrt(*d.rck) * 57) * 100;
@@ -419,6 +465,20 @@ std::string overstatements(const Printed& p, session::Edition edition) {
                 out << "Rck " << *d.rck << " / fck " << *d.fck << " prints the moduli " << d.secantModulus << " and "
                     << d.modulusAt28 << ", not " << secant << " and " << at28 << "\n";
         }
+    }
+    // The class certified against the classes asked, in the design's
+    // figures: for cylinders the fck of the exposure class's minimum.
+    if (d.rck && d.fck) {
+        const double certified = d.cylinders ? *d.fck : *d.rck;
+        std::optional<double> minimum = d.classMinimum;
+        if (d.cylinders && d.classMinimum > 0) minimum = cylinderOf(classPairs(edition), d.classMinimum);
+        if (!minimum) out << "the class's minimum Rck " << d.classMinimum << " has no cylinder class\n";
+        const bool short_ = certified < d.requested || certified < minimum.value_or(0);
+        if (d.sheetSaysNotReached != short_ || d.mixSaidNotReached != short_)
+            out << "certified " << certified << " against " << d.requested << " requested and the class's "
+                << minimum.value_or(0) << ": the sheet " << (d.sheetSaysNotReached ? "says" : "does not say")
+                << " \"non raggiunta\", the mix " << (d.mixSaidNotReached ? "said" : "did not say")
+                << " \"non raggiunge\"\n";
     }
     if (!p.chart.empty()) addsUp(out, "chart", values(aggregateMasses(p.chart, "Peso in kg/m³", 4)), d.aggregates);
     if (p.moistureSheet) {
@@ -488,16 +548,20 @@ TEST_P(PrintedDesign, AgreesWithItselfOnEverySheetThePanelAndTheSavedRows) {
 
 TEST_P(PrintedDesign, CertifiesWhatItsMixReachesAndWeighsWhatItDoses) {
     const session::Edition edition = GetParam();
-    int cylinders = 0, customSheets = 0;
+    int cylinders = 0, customSheets = 0, notReached = 0;
     for (const Walked& w : walkedDesigns(edition)) {
         const Printed& p = w.printed;
         if (p.summary.empty()) continue;
         cylinders += p.design.cylinders ? 1 : 0;
         customSheets += p.customSheet ? 1 : 0;
+        notReached += p.design.sheetSaysNotReached ? 1 : 0;
         ASSERT_EQ(overstatements(p, edition), "") << w.script;
     }
     EXPECT_GT(cylinders, 0);
     EXPECT_GT(customSheets, 0);
+    // Measured on 100 walks of four seeds: 5 to 14 designs fall short of a
+    // class asked.
+    EXPECT_GT(notReached, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, PrintedDesign,

@@ -37,6 +37,10 @@ TEST_F(ExposureRequirements, ClassLimitOnTheCurveOfTheDesign) {
         // Silica fume with 52.5 R: (45 + 4) / 1.3 looks for 38 on 52.5 R.
         {"XD3", 1, "Cubici", 3.5, false, 4, 2, 45, 45, 0.72, 30, 0.80},
         {"XC1", 2, "Cubici", 3.5, false, 0, 2, 25, 25, 0.71, 30, 0.66},
+        // Above the whole curve the class takes its lowest ratio, not its
+        // own: the 32.5 N curve of fly ash 20-25 % tops at 70 (0.20), and 56
+        // with the margin intM(14 × 100 / 80 = 17.5) = 18 asks for 74.
+        {"XS3", 1, "Cubici", 14, true, 2, 0.45, 45, 56, 0.2, 30, 0.38},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cls + std::string(" ") + c.specimens + (c.air ? " air" : ""));

@@ -218,3 +218,37 @@ TEST_F(FinalStrength, FlexuralStrengthBeyondTheCurveTakesItsLowestRatio) {
 }
 
 }  // namespace
+
+// The look-ups of a class and its margin may round away up to 1 N/mm²: a
+// class whose strength with the margin lies up to 1 above the curve stays,
+// one just beyond gives way (curve points of a cement of its own).
+TEST_F(FinalStrength, CertifiedClassAllowsTheLookUpsRounding) {
+    struct Case {
+        const char* name;
+        const char* specimens;
+        double kDelta, ratio;
+        basic::Integer rckFinale, expected;
+    };
+    const Case cases[] = {
+        // 45 + 3,5 = 48,5 against 47,5 + 1.
+        {"Rck 45 at the edge of the allowance", "Cubici", 3.5, 0.40, 49, 49},
+        // 48,5 against 47,4 + 1: down to 40 + 4.
+        {"Rck 45 just beyond it", "Cubici", 3.5, 0.41, 49, 44},
+        // 35 + 2,8 = 37,8 against 0,8 × 46,2 + 1 = 37,96.
+        {"C35/45 within it", "Cilindrici", 2.8, 0.42, 38, 38},
+        // 37,8 against 0,8 × 45,6 + 1 = 37,48: down to C32/40, 32 + 3.
+        {"C35/45 beyond it", "Cilindrici", 2.8, 0.43, 38, 35},
+    };
+    sql("INSERT INTO tpCemento VALUES ('GEN', 'PROVA', 28, 0.40, 47.5), ('GEN', 'PROVA', 28, 0.41, 47.4), "
+        "('GEN', 'PROVA', 28, 0.42, 46.2), ('GEN', 'PROVA', 28, 0.43, 45.6)");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        session::DesignState& s = state();
+        s.CemGen = "GEN";
+        s.codCemento = "PROVA";
+        s.Cubici = c.specimens;
+        s.kDelta = c.kDelta;
+        EXPECT_EQ(classeRaggiunta(tables(), s, {c.rckFinale, c.ratio}, kClassi), c.expected);
+    }
+}

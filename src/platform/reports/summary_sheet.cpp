@@ -68,9 +68,14 @@ void intestazione(Page& page, const db::Recordset& r, const RegoleFogli& regole)
     }));
 }
 
+LimitiClasse limitiDellaClasse(const db::Recordset& r, const RegoleFogli& regole) {
+    const std::string classe = campo(r, "classeEsposizione");
+    return classe.empty() ? LimitiClasse{} : regole.limiti(classe, campo(r, "tipoNorma"));
+}
+
 void esposizione(Page& page, const db::Recordset& r, const RegoleFogli& regole) {
     const std::string classe = campo(r, "classeEsposizione");
-    const LimitiClasse limiti = classe.empty() ? LimitiClasse{} : regole.limiti(classe, campo(r, "tipoNorma"));
+    const LimitiClasse limiti = limitiDellaClasse(r, regole);
     const std::string agenti = righe(campo(r, "codCompostiScelti"));
     sezione(page, "Esposizione ambientale",
             {
@@ -170,18 +175,41 @@ void resistenzeNelTempo(Page& page, const db::Recordset& r, double fattoreCilind
               TextStyle::Note);
 }
 
-void prestazioni(Page& page, const db::Recordset& r) {
-    sezione(page, "Prestazioni previste",
-            {
-                {"Resistenza caratteristica cubica Rck", conUnita(cifra(r, "rckFinale"), kNmm)},
-                {"Resistenza caratteristica cilindrica fck", conUnita(cifra(r, "fck"), kNmm)},
-                {"Resistenza a flessione", seNonZero(r, "resistenzaFlessione", kNmm)},
-                {"Resistenza a trazione", seNonZero(r, "resistenzaTrazione", kNmm)},
-                {"Modulo elastico secante", conUnita(cifra(r, "ModuloElasticoSec"), kNmm)},
-                {"Modulo elastico a 28 giorni", conUnita(cifra(r, "ModuloEuro28g"), kNmm)},
-                {"Ritiro standard", seNonZero(r, "ritiroStandard", "µm/m")},
-                {"Innalzamento massimo di temperatura", seNonZero(r, "maxRiscaldamento", "°C")},
-            });
+// The classes asked that the certified class falls short of, each with
+// the class asked: the exposure class's minimum, a cube strength, against
+// the certified cube class (for cylinders the pair of the certified fck);
+// the strength requested against the certified strength of its kind.
+Rows classiNonRaggiunte(const db::Recordset& r, const RegoleFogli& regole) {
+    Rows righe;
+    const double minimo = limitiDellaClasse(r, regole).rckMinima;
+    if (minimo > 0 && !campo(r, "rckFinale").empty() && numero(r, "rckFinale") < minimo)
+        righe.push_back(
+            {"Resistenza minima della classe di esposizione non raggiunta", "Rck " + cifra(minimo) + " " + kNmm});
+    const bool cilindri = cilindrici(r);
+    const char* certificata = cilindri ? "fck" : "rckFinale";
+    const double richiesta = numero(r, "rckRichiesta");
+    if (richiesta > 0 && !campo(r, certificata).empty() && numero(r, certificata) < richiesta)
+        righe.push_back({"Resistenza richiesta ai fini statici non raggiunta",
+                         std::string(cilindri ? "fck " : "Rck ") + cifra(richiesta) + " " + kNmm});
+    return righe;
+}
+
+void prestazioni(Page& page, const db::Recordset& r, const RegoleFogli& regole) {
+    Rows righe{
+        {"Resistenza caratteristica cubica Rck", conUnita(cifra(r, "rckFinale"), kNmm)},
+        {"Resistenza caratteristica cilindrica fck", conUnita(cifra(r, "fck"), kNmm)},
+    };
+    for (auto& riga : classiNonRaggiunte(r, regole)) righe.push_back(std::move(riga));
+    const Rows resto{
+        {"Resistenza a flessione", seNonZero(r, "resistenzaFlessione", kNmm)},
+        {"Resistenza a trazione", seNonZero(r, "resistenzaTrazione", kNmm)},
+        {"Modulo elastico secante", conUnita(cifra(r, "ModuloElasticoSec"), kNmm)},
+        {"Modulo elastico a 28 giorni", conUnita(cifra(r, "ModuloEuro28g"), kNmm)},
+        {"Ritiro standard", seNonZero(r, "ritiroStandard", "µm/m")},
+        {"Innalzamento massimo di temperatura", seNonZero(r, "maxRiscaldamento", "°C")},
+    };
+    righe.insert(righe.end(), resto.begin(), resto.end());
+    sezione(page, "Prestazioni previste", righe);
 }
 
 // A strength the design asks for at an age, "—" where it asks for none.
@@ -243,7 +271,7 @@ Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
         composizione(page, rows, legante);
         additivi(page, rows, legante.cemento, regole);
         resistenzeNelTempo(page, rows, regole.fattoreCilindroCubo);
-        prestazioni(page, rows);
+        prestazioni(page, rows, regole);
         vapore(page, rows);
         disarmo(page, rows);
         if (document.pages.size() == 1) document.title += " - " + campo(rows, "NOMEMIX");

@@ -48,12 +48,23 @@ void limiteResistenzaRichiesta(bool controlloB) {
     panel::getAcRck28(s.ACRcksel);
 }
 
+bool resistenzaRaggiungibile(double richiesta) {
+    const DesignState& s = designState();
+    // What the cement reaches at 0.30 less the least margin, that of
+    // control A; a cylinder strength is 0.8 of it.
+    const double cubo = s.rckMax - 4.0;
+    const double massima = session::provini(s) == session::Provini::cubi ? cubo : cubo * rules::kFattoreCilindroCubo;
+    if (richiesta <= massima) return true;
+    forms::msgBox("La resistenza richiesta è troppo alta per il cemento scelto.\r"
+                  "Scegliere una resistenza non superiore a " +
+                  basic::numberText(massima) + " N/mm².");
+    return false;
+}
+
 void risposta11() {
     DesignState& s = designState();
     const double richiesta = basic::valComma(s.FormResponse);
-    if (richiesta + 4 > s.rckMax) {
-        forms::msgBox("The required strength is too high for the selected cement.\rSelect a lower strength . (>=" +
-                      std::to_string(s.rckMax - 4) + "Mpa) ");
+    if (!resistenzaRaggiungibile(richiesta)) {
         forms::form("frmQuery11").show();
         return;
     }

@@ -7,6 +7,9 @@
 
 namespace questions {
 
+// Whether the chosen cement lets the user ask for the strength class
+// (Rck, or fck for cylinders); tells the user the largest one when not.
+bool resistenzaRaggiungibile(double richiesta);
 void risposta11();   // "11": the characteristic strength class
 void risposta12();   // "12": acceptance control A or B
 void risposta12B();  // "12_B": the producer's standard deviation

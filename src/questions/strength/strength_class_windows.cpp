@@ -11,6 +11,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/strength/limit_lines.h"
+#include "questions/strength/strength_answers.h"
 #include "questions/strength/strength_rows.h"
 #include "rules/acceptance_control.h"
 #include "rules/strength_classes.h"
@@ -58,31 +59,12 @@ const std::vector<std::string>& classiAccettate(Via via) {
     return armata ? cilindriArmatiInvio : cilindriPrecompressiInvio;
 }
 
-// Whether the chosen cement reaches the class; tells the user when not.
-bool controllaDatiClasse(basic::Integer n) {
-    const basic::Integer rckMax = designState().rckMax;
-    if (session::provini(designState()) == session::Provini::cubi) {
-        const int limite = rckMax - 4;
-        if (n <= limite) return true;
-        forms::msgBox("Il valore di resistenza selezionato è eccessivo per questo cemento.\r"
-                      "Selezionare una resistenza inferiore a " +
-                      std::to_string(limite) + " o cabiare tipo di cemento ");
-        return false;
-    }
-    const double limite = (rckMax - 4) * rules::kFattoreCilindroCubo;
-    if (n <= limite) return true;
-    forms::msgBox("Il valore di resistenza selezionato è errato.\r"
-                  "Selezionare una resistenza inferiore a " +
-                  basic::numberText(limite) + " o cabiare tipo di cemento ");
-    return false;
-}
-
 std::optional<std::string> classeResistenza(const std::string& testo, Via via, double, double) {
     const std::optional<double> numero = numeroIntero(testo);
     if (!numero) return std::nullopt;
     const double intero = basic::roundHalfEven(*numero);
     if (intero < -32768 || intero > 32767) return std::nullopt;
-    const bool entro = controllaDatiClasse(basic::toInteger(intero));
+    const bool entro = resistenzaRaggiungibile(intero);
     if (!entro || !inElenco(classiAccettate(via), testo)) return std::nullopt;
     return testo;
 }

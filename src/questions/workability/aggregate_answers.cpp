@@ -7,6 +7,7 @@
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
+#include "platform/forms/messages.h"
 #include "questions/rule_results.h"
 #include "questions/workability/admixture_doses.h"
 #include "rules/admixture_products.h"
@@ -14,6 +15,7 @@
 #include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/strength_curves.h"
+#include "rules/unmet_classes.h"
 #include "session/design_state.h"
 
 namespace questions {
@@ -189,6 +191,10 @@ void case_21(const rules::RegoleMiscela& regole) {
     applica(s, rules::proporziona(tabelle, s, regole));
     panel::mostraQuantita();
     panel::mostraMixFinito();
+    // The design stays as certified (saving it is the user's choice); a
+    // class asked and not reached is said over the finished panel.
+    const std::string avviso = rules::avvisoClassiNonRaggiunte(rules::classiNonRaggiunte(s, regole.classi.convRFck), s);
+    if (!avviso.empty()) forms::msgBox(avviso, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
 }
 
 }  // namespace questions

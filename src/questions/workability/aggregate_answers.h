@@ -18,7 +18,8 @@ void risposta20_SF();  // "20_SF": dose of the naphthalene or melamine superplas
 void risposta20_SA(rules::Quantificazione quantita);
 // "21": the aggregate density; opens the save question and works out the
 // whole mix by the edition's proportioning (rules::proporziona), shown on
-// the panel as finished.
+// the panel as finished, with a message when its certified class falls
+// short of a class asked.
 void case_21(const rules::RegoleMiscela& regole);
 
 // After the aggregate answers: the water-reducer question, unless the

@@ -122,7 +122,9 @@ TEST_F(Questions2014Test, StrengthClassWarnsOfEntrainedAir) {
 
     answer("frmQuery11", "54");
     ASSERT_EQ(port_->shown().size(), 2u);
-    EXPECT_EQ(port_->shown()[1].text.rfind("Il valore di resistenza selezionato è eccessivo", 0), 0u);
+    EXPECT_EQ(port_->shown()[1].text,
+              "La resistenza richiesta è troppo alta per il cemento scelto.\rScegliere una resistenza non superiore a "
+              "53 N/mm².");
 
     port_->queue(forms::MsgResult::Yes);
     answer("frmQuery11", "45");

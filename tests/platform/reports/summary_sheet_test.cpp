@@ -192,6 +192,40 @@ TEST_F(SummarySheet, RequiredStrengthOfCylindersIsFck) {
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica cilindrica fck"), "32 N/mm²");
 }
 
+// A class asked and not reached has a row of its own with the class asked:
+// the exposure class's minimum (a cube strength, XC4+XF3 under UNI EN 206:
+// 37) against the certified cube class, the request against the certified
+// strength of its kind. A row that certifies nothing judges nothing.
+TEST_F(SummarySheet, ClassesAskedAndNotReached) {
+    struct Case {
+        const char* name;
+        const char* provini;
+        const char* classe;
+        int richiesta;
+        const char* rck;  // "" none
+        int fck;
+        const char *esposizione, *resistenza;  // the rows' values, "" none
+    };
+    const Case cases[] = {
+        {"Rck 30 under the class", "Cubici", "XC4+XF3", 30, "30", 24, "Rck 37 N/mm²", ""},
+        {"Rck 40 under the 45 asked", "Cubici", "XC1", 45, "40", 32, "", "Rck 45 N/mm²"},
+        {"both reached", "Cubici", "XC4+XF3", 37, "37", 30, "", ""},
+        {"C30/37 under the fck 32 asked", "Cylinder", "XC4+XF3", 32, "37", 30, "", "fck 32 N/mm²"},
+        {"C28/35 under both", "Cilindrici", "XC4+XF3", 30, "35", 28, "Rck 37 N/mm²", "fck 30 N/mm²"},
+        {"nothing certified", "Cubici", "XC4+XF3", 37, "", 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db_.connection().execute("DELETE FROM stampa");
+        riga("NOMEMIX,provini,tipoNorma,classeEsposizione,rckRichiesta,rckFinale,fck",
+             {"C", c.provini, "UNI EN 206", c.classe, c.richiesta, c.rck, c.fck});
+        const reports::Document document = sheet();
+        const reports::Page& page = document.pages.at(0);
+        EXPECT_EQ(valoreDi(page, "Resistenza minima della classe di esposizione non raggiunta"), c.esposizione);
+        EXPECT_EQ(valoreDi(page, "Resistenza richiesta ai fini statici non raggiunta"), c.resistenza);
+    }
+}
+
 TEST_F(SummarySheet, SteamCuringAndStrippingWhenTheDesignHasThem) {
     riga("NOMEMIX,provini,prestagionatura,rcmv18sel,rcmv1sel,rcmv3sel,rcmv7sel,rcmv28sel,rcmv18,rcmv1,rcmv3,rcmv7,"
          "rcmv28,giorniScassero,rckScassero,temperaturaScassero",

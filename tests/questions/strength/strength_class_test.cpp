@@ -25,10 +25,13 @@ TEST_F(StrengthClassTest, ClassWindowChecksListAndReach) {
         bool accepted;
         const char* message;  // "" none
     };
-    const char* cubes = "Il valore di resistenza selezionato è eccessivo per questo cemento.\rSelezionare una "
-                        "resistenza inferiore a 56 o cabiare tipo di cemento ";
-    const char* cylinders = "Il valore di resistenza selezionato è errato.\rSelezionare una resistenza inferiore a "
-                            "44,8 o cabiare tipo di cemento ";
+    // The largest class accepted: 60 − 4, for cylinders × 0,8.
+    const char* cubes =
+        "La resistenza richiesta è troppo alta per il cemento scelto.\rScegliere una resistenza non superiore a "
+        "56 N/mm².";
+    const char* cylinders =
+        "La resistenza richiesta è troppo alta per il cemento scelto.\rScegliere una resistenza non superiore a "
+        "44,8 N/mm².";
     for (const Case& c : {
              Case{"Cubici", true, 60, false, "55", true, ""},
              Case{"Cubici", true, 60, false, "60", false, cubes},
@@ -103,18 +106,33 @@ TEST_F(StrengthClassTest, ClassWindowShowsTheClassesOfShapeStructureAndStandard)
     }
 }
 
+// The answer is checked again as the window checks it: with rckMax 45 the
+// largest class is 45 − 4 = 41, for cylinders 41 × 0,8 = 32,8.
 TEST_F(StrengthClassTest, ClassBeyondTheReachIsAskedAgain) {
-    state().rckMax = 45;
-    give("11", "42");
-    EXPECT_THAT(messages(), ElementsAre("The required strength is too high for the selected cement.\rSelect a lower "
-                                        "strength . (>=41Mpa) "));
-    EXPECT_EQ(state().rckSel, 0);
-    EXPECT_EQ(openQuestions(), Names{"frmQuery11"});
+    struct Case {
+        const char* shape;
+        const char *refused, *accepted;
+        const char* largest;
+    };
+    for (const Case& c : {Case{"Cubici", "42", "41", "41"}, Case{"Cilindrici", "35", "32", "32,8"}}) {
+        SCOPED_TRACE(c.shape);
+        baseDesign();
+        clearMessages();
+        state().Cubici = c.shape;
+        state().rckMax = 45;
+        give("11", c.refused);
+        EXPECT_THAT(messages(), ElementsAre(std::string("La resistenza richiesta è troppo alta per il cemento scelto."
+                                                        "\rScegliere una resistenza non superiore a ") +
+                                            c.largest + " N/mm²."));
+        EXPECT_EQ(state().rckSel, 0);
+        EXPECT_EQ(openQuestions(), Names{"frmQuery11"});
 
-    give("11", "41");
-    EXPECT_EQ(state().rckSel, 41);
-    EXPECT_EQ(panel("lblRck"), "Rck : 41N/mm²");
-    EXPECT_EQ(openQuestions(), Names{"frmQuery12"});
+        give("11", c.accepted);
+        EXPECT_EQ(state().rckSel, basic::val(c.accepted));
+        EXPECT_EQ(openQuestions(), Names{"frmQuery12"});
+        forms::app().runEvent([] { forms::form("frmQuery12").unload(); });
+    }
+    EXPECT_EQ(panel("lblRck"), "fck : 32N/mm²");
 }
 
 TEST_F(StrengthClassTest, ControlASetsMarginTargetAndLimit) {
