@@ -51,8 +51,8 @@ void getMassaVolumica(double mav);
 void getDiametroMax(double dmx);
 void getAriaInglIntr(Integer aii);
 void getAddFluidificante(const std::string& afl);
-// True marks the mix as finished: the result lines take the highlight
-// text colour; False gives them the normal colour again.
+// True marks the mix as finished: the result lines take a colour of their
+// own; False gives them the normal colour again.
 void getFine(bool fin);
 
 }  // namespace panel

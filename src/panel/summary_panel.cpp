@@ -77,10 +77,14 @@ const LabelLayout layout[] = {
     {"lblAdditiviFlu", 5160, 7560, 4455},
 };
 
-// The labels that show the finished mix in the highlight colour.
+// The labels that show the finished mix in a colour of their own.
 const char* const risultati[] = {"lblTpoCemento",  "lblAcqua", "lblVolCemento",           "lblAggregato",
                                  "lblAdditiviFlu", "lblCV",    "lblClasseEsposizioneVal", "lblQtAggregato",
                                  "lblDmaxA"};
+
+// Dark blue: apart from the black of a design in progress, and legible on
+// the panel's grey, as the highlight text's white is not.
+constexpr Color coloreRisultati = forms::bluScuro;
 
 // Lower case of ASCII and of the Latin-1 capitals in UTF-8.
 std::string lower(std::string_view s) {
@@ -277,7 +281,7 @@ void frmSfondo::mostra(const session::DesignState& stato) {
 
     if (r.fine) {
         for (const char* name : risultati)
-            label(name).foreColor = *r.fine ? forms::coloreTestoEvidenziato : forms::coloreTestoPulsante;
+            label(name).foreColor = *r.fine ? coloreRisultati : forms::coloreTestoPulsante;
     }
 }
 

@@ -30,7 +30,7 @@ namespace sheets {
 namespace {
 
 const char* const kViewer = "CRViewer1";
-const char* const kCaptionGrafico = "Stampa Provvigione";
+const char* const kCaptionGrafico = "Curva granulometrica";
 
 // The rows of a sheet's table: this program's, on the design connection.
 db::Recordset leggiTabella(const char* sql) { return session::cnn1().query(sql); }
@@ -158,7 +158,9 @@ reports::Document frmStampaVapore::prepara() {
 
 void frmStampaVapore::onUnload() { prosegui(Foglio::Riepilogo); }
 
-frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Form1", "STU", 80) { colloca(0, 0, 300, 800); }
+frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Composizione del Mix", "STU", 80) {
+    colloca(0, 0, 300, 800);
+}
 
 reports::Document frmStampaUmidita::prepara() {
     const session::DesignState& s = session::designState();

@@ -209,8 +209,16 @@ bool QuestionWindow::progettoAvviato() {
     if (!primaDelProgetto_) return true;
     forms::msgBox("Per iniziare un Mix Design scegliere Nuovo dal menu File.", forms::MsgButtons::OK,
                   forms::MsgIcon::Information);
-    risposta().setText("");
+    rifiuta(true);
     return false;
+}
+
+void QuestionWindow::rifiuta(bool svuota) {
+    Control& box = risposta();
+    if (svuota) box.setText("");
+    // A click on Conferma or an option took the keyboard, a message box
+    // held it meanwhile: the user types the next try in the box.
+    if (box.enabled) box.setFocus();
 }
 
 void QuestionWindow::consegnaRisposta(const std::string& risposta) {
@@ -229,7 +237,7 @@ void QuestionWindow::dblClickOpzione(std::size_t k) {
     if (const Conferma* c = confermaDoppioClick(scelta)) {
         for (int i = 0; i < c->doppioClick; ++i) {
             if (!confermato(*c)) {
-                risposta().setText("");
+                rifiuta(true);
                 return;
             }
         }
@@ -257,15 +265,15 @@ void QuestionWindow::consegna(Via via) {
     const auto valida = rispostaValida(r, box.text(), via, limite(r.minimo), limite(r.massimo));
     if (!valida) {
         if (!r.messaggioVuoto.empty()) forms::msgBox(r.messaggioVuoto);
-        else if (!r.rifiutoLascia) box.setText("");
+        rifiuta(r.messaggioVuoto.empty() && !r.rifiutoLascia);
         return;
     }
     if (r.esclusa && r.esclusa(*valida)) {
-        box.setText("");
+        rifiuta(true);
         return;
     }
     if (const Conferma* c = confermaPer(*valida, via); c && !confermato(*c)) {
-        box.setText("");
+        rifiuta(true);
         return;
     }
     consegnaRisposta(*valida);

@@ -71,6 +71,9 @@ private:
     void consegnaRisposta(const std::string& risposta);
     // Whether a design was started; if not, the user is told to start one.
     bool progettoAvviato();
+    // The answer is refused: the box emptied when `svuota`, and the
+    // keyboard in it.
+    void rifiuta(bool svuota);
     void indietro();
     void esci();
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -320,11 +323,38 @@ TEST_F(PanelTest, NumbersTakeTheLocaleSeparatorButFixedTextsKeepTheirPoint) {
     EXPECT_EQ(caption("lblRitardante"), "additivo : R 0.36%");
 }
 
+// The contrast ratio of two colours as WCAG 2 defines it, from 1 (the
+// same) to 21 (black on white).
+double contrastRatio(forms::Color a, forms::Color b) {
+    auto luminance = [](forms::Color c) {
+        auto linear = [](std::uint8_t v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(PanelTest, ContrastRatioOfKnownPairs) {
+    EXPECT_NEAR(contrastRatio(forms::nero, forms::bianco), 21, 1e-9);
+    EXPECT_NEAR(contrastRatio(forms::grigio, forms::grigio), 1, 1e-9);
+    EXPECT_NEAR(contrastRatio(forms::bianco, forms::grigio), 1.81, 0.01);
+}
+
+// A finished mix shows its result lines in a colour of their own, which
+// reads as well as text on the panel's grey should (WCAG AA, 4.5:1).
 TEST_F(PanelTest, FinishedMixColoursTheResultLines) {
+    const forms::Color inProgress = label("lblDmaxA").foreColor;
     panel::getFine(true);
     for (const char* name : {"lblTpoCemento", "lblAcqua", "lblVolCemento", "lblAggregato", "lblAdditiviFlu", "lblCV",
                              "lblClasseEsposizioneVal", "lblQtAggregato", "lblDmaxA"}) {
-        EXPECT_EQ(label(name).foreColor, forms::coloreTestoEvidenziato) << name;
+        const forms::Control& line = label(name);
+        EXPECT_NE(line.foreColor, inProgress) << name;
+        EXPECT_GE(contrastRatio(line.foreColor, line.backColor), 4.5) << name;
+        EXPECT_GE(contrastRatio(line.foreColor, sfondo().backColor), 4.5) << name;
     }
     EXPECT_EQ(label("lblRckFinale").foreColor, forms::rgb(255, 0, 0));
     EXPECT_EQ(label("lblSlumpSel").foreColor, forms::coloreTestoPulsante);

@@ -38,7 +38,7 @@ void SchedaAnalisi::salva() {
     if (esistente) cnn.execute("DELETE FROM aggregati WHERE codice = ?", {codice});
     cnn.execute(istruzioneInsert(*lettura.record), lettura.record->valori);
     transazione.commit();
-    unload();
+    chiudiSalvata();
 }
 
 }  // namespace aggregates

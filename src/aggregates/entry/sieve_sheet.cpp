@@ -1,5 +1,7 @@
 #include "aggregates/entry/sieve_sheet.h"
 
+#include "aggregates/entry/archive_list_handback.h"
+
 #include <stdexcept>
 
 #include "platform/forms/application.h"
@@ -189,6 +191,13 @@ void SchedaAnalisi::onUnload() {
         lista.show();
     }
     session::designState().TabForm = "EAG";
+}
+
+void SchedaAnalisi::chiudiSalvata() {
+    const std::string codice = control("txtCodice").text();
+    unload();
+    if (auto* lista = dynamic_cast<ElencoArchivio*>(forms::app().loaded("frmElencoAggregati")))
+        lista->mostraSalvato(tipoVaglio_, codice);
 }
 
 Integer SchedaAnalisi::modoDelTesto() const {

@@ -53,6 +53,9 @@ public:
 
     void onLoad() override;
     void onUnload() override;
+    // The sheet's aggregate is stored: the sheet closes and the archive
+    // list it hands back to shows the aggregate.
+    void chiudiSalvata();
 
 protected:
     SchedaAnalisi(const std::string& nome, std::span<const grading::Setaccio> serie, Integer tipoVaglio);

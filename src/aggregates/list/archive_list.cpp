@@ -1,5 +1,7 @@
 #include "aggregates/list/archive_list.h"
 
+#include <algorithm>
+
 #include "aggregates/list/list_controls.h"
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
@@ -82,6 +84,18 @@ void frmElencoAggregati::selezionaEN() {
 void frmElencoAggregati::riempi(db::Connection& cnn) {
     db::Recordset righe = aggregatiDellaSerie(cnn, serieInVigore());
     storage::riempiLista(control("lstAggregati"), righe, "Codice");
+}
+
+void selezionaCodice(Control& lista, const std::string& codice) {
+    const auto riga = std::find(lista.items.begin(), lista.items.end(), codice);
+    if (riga != lista.items.end()) lista.setListIndex(static_cast<int>(riga - lista.items.begin()));
+}
+
+void frmElencoAggregati::mostraSalvato(basic::Integer tipoVaglio, const std::string& codice) {
+    Control& serie = control("optTipoEn", tipoVaglio == grading::serieASTM ? 1 : 0);
+    if (serie.value()) riempi(session::cnn1());
+    else serie.setValue(true);  // its click lists the series
+    selezionaCodice(control("lstAggregati"), codice);
 }
 
 std::string frmElencoAggregati::selezionato() const {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "aggregates/entry/archive_list_handback.h"
 #include "platform/basic/numbers.h"
 #include "platform/db/connection.h"
 #include "platform/forms/window.h"
@@ -24,11 +25,17 @@ void codiceAllApertura();
 // outlive the design it was opened in; with none in front, the kept one.
 void codiceAllaChiusura(const forms::Window& elenco);
 
-class frmElencoAggregati : public forms::Window {
+// Selects the line of the list that reads `codice`, when there is one.
+void selezionaCodice(forms::Control& lista, const std::string& codice);
+
+class frmElencoAggregati : public forms::Window, public ElencoArchivio {
 public:
     frmElencoAggregati();
     void onLoad() override;
     void onUnload() override;
+    // Lists the series of the aggregate, which the sheet may have been
+    // opened for before the menu put the list back on "EN".
+    void mostraSalvato(basic::Integer tipoVaglio, const std::string& codice) override;
 
     // TipoVaglio of the series in force: 1 with "ASTM" selected, else 2.
     basic::Integer serieInVigore() const;

@@ -36,7 +36,7 @@ void salvaAggregato2014(aggregates::SchedaAnalisi& scheda) {
     if (esistente) cnn.execute("DELETE FROM aggregati WHERE codice = ?", {codice});
     cnn.execute(aggregates::istruzioneInsert(*lettura.record), lettura.record->valori);
     transazione.commit();
-    scheda.unload();
+    scheda.chiudiSalvata();
 }
 
 }  // namespace edition2014

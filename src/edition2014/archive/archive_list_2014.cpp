@@ -65,6 +65,11 @@ void frmElencoAggregati2014::riempi(db::Connection& cnn) {
     storage::riempiLista(control("lstAggregati"), righe, "Codice");
 }
 
+void frmElencoAggregati2014::mostraSalvato(basic::Integer /*tipoVaglio*/, const std::string& codice) {
+    riempi(session::cnn1());
+    aggregates::selezionaCodice(control("lstAggregati"), codice);
+}
+
 std::string frmElencoAggregati2014::selezionato() const {
     const Control& lista = control("lstAggregati");
     return lista.listIndex() >= 0 ? lista.text() : "";

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "aggregates/entry/archive_list_handback.h"
 #include "platform/db/connection.h"
 #include "platform/forms/window.h"
 
@@ -14,11 +15,13 @@ namespace edition2014 {
 // Every stored aggregate with a code, in code order.
 db::Recordset aggregatiInArchivio(db::Connection& cnn);
 
-class frmElencoAggregati2014 : public forms::Window {
+class frmElencoAggregati2014 : public forms::Window, public aggregates::ElencoArchivio {
 public:
     frmElencoAggregati2014();
     void onLoad() override;
     void onUnload() override;
+    // The one series: every stored code, listed anew.
+    void mostraSalvato(basic::Integer tipoVaglio, const std::string& codice) override;
 
     // Empties the list and fills it with the stored codes.
     void riempi(db::Connection& cnn);

@@ -16,7 +16,7 @@ class frmInformationVap : public forms::Window {
 public:
     frmInformationVap() : forms::Window(nomePannelloVapore) {
         ofDesign = true;
-        caption = "Form1";
+        caption = "Resistenze della maturazione a vapore";
         borderless = true;
         backColor = forms::azzurroChiaro;
         width = 4230;

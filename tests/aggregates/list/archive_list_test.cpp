@@ -14,6 +14,28 @@ protected:
         for (const char* code : {"A12", "a10"}) store(code, 1);
     }
     bool astmSelected() { return listControl("optTipoEn", 1).value(); }
+    static std::string selected() {
+        const forms::Control& lst = listControl("lstAggregati");
+        return lst.listIndex() < 0 ? "" : lst.items.at(static_cast<std::size_t>(lst.listIndex()));
+    }
+    // The open sheet filled as passing percentages (100, then 0) up to
+    // SALVA, which is then clicked.
+    static void fillAndSave(const std::string& sheetName, const std::string& code) {
+        aggregates::SchedaAnalisi& s = *sheet(sheetName);
+        forms::userType(s.control("txtCodice"), code);
+        forms::userType(s.control("txtAggregato"), "Sabbia");
+        forms::Control& mode = s.control("cboColonna");
+        forms::userPick(mode, 2);
+        ASSERT_EQ(mode.text(), "Passante Percentuale");
+        for (const auto& [row, passing] : {std::pair{1, "100"}, std::pair{2, "0"}}) {
+            forms::userType(s.txtParziale(row), passing);
+            forms::userKey(s.txtParziale(row), forms::keyEnter);
+        }
+        forms::userType(s.control("txtAssorbimentoVal"), "1");
+        forms::userType(s.control("txtMassaVolumicaVal"), "2,65");
+        forms::userClick(s.control("cmdSalva"));
+        ASSERT_EQ(ArchiveTest::sheet(sheetName), nullptr) << "the sheet is still open";
+    }
 };
 
 TEST_F(ArchiveListTest, AggregatiListsTheUniEnCodesInCodeOrder) {
@@ -130,10 +152,67 @@ TEST_F(ArchiveListTest, InserisciOpensTheEmptySheetOfTheSeriesAndDisablesTheList
     }
 }
 
-TEST_F(ArchiveListTest, ACodeSavedInTheSheetIsListedFromTheNextRefill) {
+// SALVA shows the aggregate, selected, in the list open behind the sheet:
+// a new code, and the same code stored again from Modifica Consulta, of
+// either series.
+TEST_F(ArchiveListTest, SalvaShowsTheAggregateInTheOpenListAtOnce) {
+    struct Case {
+        int option;
+        const char* sheet;
+        const char* code;
+        Codes listed;
+    };
+    storeBothSeries();
+    for (const Case& c : {Case{0, "frmInserAggregati", "B1", {"A1", "B1", "b2", "c3"}},
+                          Case{1, "frmInserAggregati2", "A11", {"a10", "A11", "A12"}}}) {
+        SCOPED_TRACE(c.sheet);
+        menuAggregati();
+        if (c.option == 1) click("optTipoEn", 1);
+        click("cmdInsert");
+        fillAndSave(c.sheet, c.code);
+        EXPECT_TRUE(list().enabled);
+        EXPECT_EQ(codes(), c.listed);
+        EXPECT_EQ(selected(), c.code);
+
+        // Stored again, with a new density; a row another program stored
+        // meanwhile shows as well, as the list is read anew.
+        click("cmdConferm");
+        ASSERT_NE(sheet(c.sheet), nullptr);
+        store("Z9", c.option == 1 ? 1 : 2);
+        forms::userType(sheet(c.sheet)->control("txtMassaVolumicaVal"), "2,7");
+        port().queue(forms::MsgResult::Yes);
+        forms::userClick(sheet(c.sheet)->control("cmdSalva"));
+        ASSERT_EQ(sheet(c.sheet), nullptr);
+        Codes withZ9 = c.listed;
+        withZ9.emplace_back("Z9");
+        EXPECT_EQ(codes(), withZ9);
+        EXPECT_EQ(selected(), c.code);
+        database().execute("DELETE FROM aggregati WHERE codice = 'Z9'");
+        click("cdmEsc");
+    }
+}
+
+// The menu puts an open list back on "EN" while an ASTM sheet is open: the
+// aggregate stored there shows among the ASTM codes.
+TEST_F(ArchiveListTest, SalvaListsTheSeriesOfTheStoredAggregate) {
+    storeBothSeries();
+    menuAggregati();
+    click("optTipoEn", 1);
+    click("cmdInsert");
+    menuAggregati();
+    ASSERT_FALSE(astmSelected());
+    fillAndSave("frmInserAggregati2", "A11");
+    EXPECT_TRUE(astmSelected());
+    EXPECT_EQ(codes(), (Codes{"a10", "A11", "A12"}));
+    EXPECT_EQ(selected(), "A11");
+}
+
+// Closed without SALVA, the sheet leaves the list as it was: a row another
+// program stored meanwhile shows from the next refill.
+TEST_F(ArchiveListTest, ASheetClosedWithoutSavingLeavesTheList) {
     menuAggregati();
     click("cmdInsert");
-    store("N1", 2);  // as the sheet's save would
+    store("N1", 2);
     sheet("frmInserAggregati")->unload();
     EXPECT_TRUE(codes().empty());
     click("optTipoEn", 0);

@@ -61,7 +61,9 @@ TEST_F(List2014Test, TheMenuListsEveryStoredCodeOnceInCodeOrder) {
     EXPECT_EQ(session::designState().TabForm, "27");
 }
 
-TEST_F(List2014Test, InserisciOpensAnEmptySheetBehindADisabledList) {
+// The list behind the sheet shows what SALVA stores at once, selected: a
+// new code, and the same code stored again from Modifica Consulta.
+TEST_F(List2014Test, InserisciOpensAnEmptySheetBehindADisabledListThatShowsWhatIsSaved) {
     edition2014::mnuAggregati();
     click("cmdInsert");
     SchedaAnalisi* s = loadedSheet();
@@ -76,9 +78,20 @@ TEST_F(List2014Test, InserisciOpensAnEmptySheetBehindADisabledList) {
     forms::userClick(s->control("cmdSalva"));
     EXPECT_TRUE(list()->enabled);
     EXPECT_EQ(session::designState().TabForm, "EAG");
-    EXPECT_TRUE(codes().empty());  // not refilled until asked
-    edition2014::mnuAggregati();
     EXPECT_EQ(codes(), std::vector<std::string>{"N1"});
+    EXPECT_EQ(listControl("lstAggregati").listIndex(), 0);
+
+    // A row another program stores meanwhile shows too: the list is read anew.
+    click("cmdConferm");
+    ASSERT_NE(loadedSheet(), nullptr);
+    store("A0", db::Value{});
+    type(loadedSheet()->control("txtMassaVolumicaVal"), "2,65");
+    port().queue(forms::MsgResult::Yes);
+    forms::userClick(loadedSheet()->control("cmdSalva"));
+    EXPECT_EQ(loadedSheet(), nullptr);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"A0", "N1"}));
+    EXPECT_EQ(listControl("lstAggregati").text(), "N1");
+    EXPECT_EQ(listControl("lstAggregati").listIndex(), 1);
 }
 
 TEST_F(List2014Test, CancellaDeletesTheSelectedCodeOnly) {

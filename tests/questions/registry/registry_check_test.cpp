@@ -112,6 +112,14 @@ TEST_P(RegistryCheck, NumberAnswersTakeSpecialValuesAsText) {
     EXPECT_GT(finestre, 10);
 }
 
+// A title is the window's own, also where no title bar shows it: none is
+// left with the name a window is born with ("Form1").
+TEST_P(RegistryCheck, NoWindowKeepsADefaultTitle) {
+    const std::regex nomeDiNascita(R"(\s*Form\d*\s*)", std::regex::icase);
+    for (const std::string& n : forms::app().registeredNames())
+        EXPECT_FALSE(std::regex_match(forms::app().create(n)->caption, nomeDiNascita)) << nome(GetParam()) << ": " << n;
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEditions, RegistryCheck,
                          ::testing::Values(session::Edition::Current, session::Edition::Earlier),
                          [](const auto& info) { return std::string(nome(info.param)); });

@@ -3,7 +3,11 @@
 // it stands above the summary panel again with the focus in its answer
 // box, as when it first became active, and typed keys reach it.
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include "../qt_fixture.h"
@@ -112,6 +116,68 @@ TEST_F(QuestionFocus, EveryWayOfAnsweringLeavesTheKeysWithTheNextQuestion) {
         }
         ASSERT_TRUE(isOpen("frmQuery3"));
         expectQuestionTakesTheKeys("frmQuery3");
+    }
+}
+
+// An answer refused after a click on Conferma leaves the keyboard in the
+// emptied answer box, as after Enter: refused without a word, after a
+// message box closed from the keyboard, or after a warning declined with a
+// click on its No.
+TEST_F(QuestionFocus, ARefusedConfermaLeavesTheKeysInTheAnswerBox) {
+    enum class Refusal { Silent, AfterAMessage, WarningDeclined };
+    struct Case {
+        session::Edition edition;
+        Refusal refusal;
+    };
+    for (const Case& c :
+         {Case{session::Edition::Current, Refusal::Silent}, Case{session::Edition::Current, Refusal::AfterAMessage},
+          Case{session::Edition::Current, Refusal::WarningDeclined}, Case{session::Edition::Earlier, Refusal::Silent},
+          Case{session::Edition::Earlier, Refusal::AfterAMessage},
+          Case{session::Edition::Earlier, Refusal::WarningDeclined}}) {
+        SCOPED_TRACE(testing::Message() << "edizione " << static_cast<int>(c.edition) << ", rifiuto "
+                                        << static_cast<int>(c.refusal));
+        start(c.edition);
+        std::string question;
+        QString typed;
+        QString shown;
+        switch (c.refusal) {
+        case Refusal::Silent:
+            // The structure is option 1 or 2.
+            act({"menu Nuovo"});
+            question = "frmQuery2";
+            typed = "9";
+            break;
+        case Refusal::AfterAMessage:
+            // The start window answers only once Nuovo has started a design.
+            showRealBoxes();
+            enterOnNextBox(shown);
+            question = "frmQuery1";
+            typed = "1";
+            break;
+        case Refusal::WarningDeclined:
+            // Steam at a steady 71-85 °C asks for a Yes.
+            act({"menu Nuovo", "answer 2", "answer 2", "answer 2", "answer 2"});
+            showRealBoxes();
+            QTimer::singleShot(0, [&shown] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr) << "nessuna finestra di messaggio";
+                shown = box->text();
+                click(box->button(QMessageBox::No));
+            });
+            question = "frmQuery3_v_x_x";
+            typed = "3";
+            break;
+        }
+        ASSERT_EQ(keyboard(), widget(question, "txtResponse"));
+        type(typed);
+        click(widget(question, "cmdConferm"));
+        if (c.refusal == Refusal::AfterAMessage) {
+            EXPECT_EQ(shown, "Per iniziare un Mix Design scegliere Nuovo dal menu File.");
+        } else if (c.refusal == Refusal::WarningDeclined) {
+            EXPECT_TRUE(shown.startsWith("Secondo norme EN 206")) << shown.toStdString();
+        }
+        EXPECT_EQ(control(question, "txtResponse").text(), "");
+        expectQuestionTakesTheKeys(question);
     }
 }
 
