@@ -30,7 +30,7 @@ namespace sheets {
 namespace {
 
 const char* const kViewer = "CRViewer1";
-const char* const kCaptionGrafico = "Curva granulometrica";
+const char* const kCaptionGrafico = "Stampa Provvigione";
 
 // The rows of a sheet's table: this program's, on the design connection.
 db::Recordset leggiTabella(const char* sql) { return session::cnn1().query(sql); }

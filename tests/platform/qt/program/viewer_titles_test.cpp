@@ -28,7 +28,7 @@ TEST_F(ViewerTitles, EachSheetItsOwnTitle) {
         roadToSummarySheet();
         expectTitle("frmStampaVapore", "Informazioni Riepilogative");
         act({"close frmStampaVapore", "answer 1", "answer 2", "answer s4", "answer g20"});
-        expectTitle("frmStampaGrafico", "Curva granulometrica");
+        expectTitle("frmStampaGrafico", "Stampa Provvigione");
         act({"close frmStampaGrafico", "answer 4", "set frmQuery29.txtUmiditaMod1 3,5", "click frmQuery29.cmdConferm"});
         expectTitle("frmStampaUmidita", "Composizione del Mix");
     }
