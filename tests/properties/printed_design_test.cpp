@@ -18,6 +18,7 @@
 #include <random>
 #include <sstream>
 
+#include "edition2014/mix/design_row.h"
 #include "edition2014/mix/strength_classes.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -27,6 +28,7 @@
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
+#include "storage/design_record.h"
 #include "support/open_window.h"
 
 namespace properties {
@@ -211,6 +213,7 @@ struct Printed {
     std::optional<Figures> mixfile, stampa, dosaggi;
     Design design;
     std::optional<SheetMasses> moistureSheet, customSheet;
+    db::Recordset saved;  // the design's MIXFILE row
 };
 
 // The strength of the design's curve at the ratio, lowered for entrained
@@ -270,6 +273,7 @@ Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
                 printed.mixfile = rowFigures(walk, "MIXFILE");
                 printed.stampa = rowFigures(walk, "stampa");
                 printed.design = designOf(walk, lines);
+                printed.saved = walk.rows("SELECT * FROM MIXFILE");
             } else if (viewer->rfind("frmStampaGrafico", 0) == 0) {
                 printed.chart = lines;
             } else if (viewer->rfind("frmStampaUmidita", 0) == 0) {
@@ -498,6 +502,25 @@ TEST_P(PrintedDesign, CertifiesWhatItsMixReachesAndWeighsWhatItDoses) {
     }
     EXPECT_GT(cylinders, 0);
     EXPECT_GT(customSheets, 0);
+}
+
+// A design either program saved loads in both: no figure of its row is
+// out of what a design can hold.
+TEST_P(PrintedDesign, ReloadsInEitherEdition) {
+    int saved = 0;
+    for (const Walked& w : walkedDesigns(GetParam())) {
+        if (w.printed.saved.empty()) continue;
+        ++saved;
+        for (const storage::RigaMix* riga : {&storage::rigaMix(), &edition2014::rigaMix2014()}) {
+            session::DesignState state;
+            try {
+                riga->leggi(w.printed.saved, state);
+            } catch (const std::exception& error) {
+                FAIL() << error.what() << "\n" << w.script;
+            }
+        }
+    }
+    EXPECT_GT(saved, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, PrintedDesign,
