@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -28,24 +29,38 @@ db::Recordset leggiAggregato(db::Connection& connection, const std::string& codi
 std::string difettoInArchivio(const db::Recordset& record) {
     // An absorption may be missing: the moisture sheet says so when it needs it.
     if (record["massaVolumica"].isNull()) return "un valore non numerico per Massa volumica";
+    const bool conAssorbimento = assorbimentoInArchivio(record).has_value();
     const std::pair<const char*, const char*> valori[] = {{"dMax", "Diametro massimo"},
                                                           {"assorbimento", "Assorbimento"},
                                                           {"ModFinezza", "Modulo di finezza"},
                                                           {"massaVolumica", "Massa volumica"}};
+    auto numerico = [](const db::Value& v) { return !v.isText() && std::isfinite(v.toDouble()); };
     for (const auto& [colonna, nome] : valori)
-        if (!std::isfinite(record[colonna].toDouble())) return std::string("un valore non numerico per ") + nome;
+        if ((colonna != std::string_view("assorbimento") || conAssorbimento) && !numerico(record[colonna]))
+            return std::string("un valore non numerico per ") + nome;
     for (int i = 0; i < numeroVagli; ++i)
-        if (!std::isfinite(record[colonnaVaglio(i)].toDouble()))
-            return "un valore non numerico per i trattenuti cumulativi";
+        if (!numerico(record[colonnaVaglio(i)])) return "un valore non numerico per i trattenuti cumulativi";
     const std::tuple<const char*, const char*, const LimitiValore&> misure[] = {
         {"assorbimento", "Assorbimento", limitiAssorbimento}, {"massaVolumica", "Massa volumica", limitiMassaVolumica}};
     for (const auto& [colonna, nome, limiti] : misure) {
+        if (colonna == std::string_view("assorbimento") && !conAssorbimento) continue;
         const double valore = record[colonna].toDouble();
         if (!entroLimiti(limiti, valore))
             return std::string("un valore non ammesso per ") + nome + " (" + basic::numberText(valore) + "; " +
                    testoLimiti(limiti) + ")";
     }
     return "";
+}
+
+std::optional<double> assorbimentoInArchivio(const db::Recordset& record) {
+    const db::Value& assorbimento = record["assorbimento"];
+    if (assorbimento.isNull() || assorbimento.isText()) return std::nullopt;
+    return assorbimento.toDouble();
+}
+
+std::string testoAssorbimento(const db::Recordset& record) {
+    const std::optional<double> assorbimento = assorbimentoInArchivio(record);
+    return assorbimento ? basic::numberText(*assorbimento) : "";
 }
 
 void caricaSlot(db::Connection& connection, SlotAggregati& slot, int n) {
@@ -118,6 +133,14 @@ std::array<basic::Integer, 8> percentualiVolumeDaPeso(const SlotAggregati& slot,
     std::array<basic::Integer, 8> perSlot{};
     for (int p = 0; p < n; ++p) perSlot.at(posto(p)) = basic::toInteger(intere[static_cast<std::size_t>(p)]);
     return perSlot;
+}
+
+std::vector<basic::Integer> masseSSAInOrdine(const SlotAggregati& slot, int n, basic::Integer qtAggregato) {
+    const std::array<basic::Integer, 8> perSlot = masseSSA(slot, n, qtAggregato);
+    std::vector<basic::Integer> masse;
+    for (int p = 0; p < n; ++p)
+        masse.push_back(perSlot.at(static_cast<std::size_t>(slot.ordineAggregati.at(static_cast<std::size_t>(p)))));
+    return masse;
 }
 
 }  // namespace grading

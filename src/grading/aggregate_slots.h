@@ -3,6 +3,7 @@
 // records, loaded into the slots and sorted, and their masses.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,20 @@ namespace grading {
 db::Recordset leggiAggregato(db::Connection& connection, const std::string& codice);
 
 // What keeps an archive record out of a combination, as the words that
-// follow "ha in archivio": its first number that is none (an infinity, or
-// no density at all, as an older program stored "inf" and "nan" typed on
-// the sheet: "un valore non numerico per Massa volumica"), else an
+// follow "ha in archivio": its first number that is none (an infinity, a
+// text, or no density at all, as an older program stored "inf" and "nan"
+// typed on the sheet: "un valore non numerico per Massa volumica"), else an
 // absorption or a density out of its limits, with the value and the
-// limits; "" when the combination can use every number it reads.
+// limits; "" when the combination can use every number it reads. An
+// absorption that is no number is no absorption (assorbimentoInArchivio).
 std::string difettoInArchivio(const db::Recordset& record);
+
+// The water absorption of an archive record, when it holds one: a number.
+// A record without one (the field empty, or a text in it) has none to
+// correct a moisture with.
+std::optional<double> assorbimentoInArchivio(const db::Recordset& record);
+// As a sheet shows it: the number in the user's notation, "" for none.
+std::string testoAssorbimento(const db::Recordset& record);
 
 // Loads slots 0..n-1 from the records of their codes on the connection. A
 // record without a maximum size is refused naming its code (the ideal curve
@@ -38,6 +47,8 @@ void ordinaVettori(session::SlotAggregati& slot, int n);
 // adding up to qtAggregato (to their percentages' share of it) by the
 // largest remainders.
 std::array<basic::Integer, 8> masseSSA(const session::SlotAggregati& slot, int n, basic::Integer qtAggregato);
+// The same masses in the order the sheets list them (ordineAggregati).
+std::vector<basic::Integer> masseSSAInOrdine(const session::SlotAggregati& slot, int n, basic::Integer qtAggregato);
 
 // The volume percentage of each aggregate, by slot, of a combination given
 // by weight (pesi: the weight percentage of each of the first n positions):

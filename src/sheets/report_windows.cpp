@@ -7,6 +7,7 @@
 #include <exception>
 #include <optional>
 
+#include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
 #include "grading/sieve_series.h"
 #include "platform/basic/numbers.h"
@@ -19,6 +20,7 @@
 #include "rules/exposure_limits.h"
 #include "rules/mix_quantities.h"
 #include "rules/strength_classes.h"
+#include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "session/session.h"
@@ -164,10 +166,17 @@ frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Composi
 
 reports::Document frmStampaUmidita::prepara() {
     const session::DesignState& s = session::designState();
-    const reports::ProgettoImpasto progetto{
-        basic::trim(s.nomeFile),        basic::trim(s.tpoCemento + " " + s.codCemento),
-        static_cast<double>(s.qtAcqua), s.CenereOFumo,
-        basic::trim(s.ritardante),      s.valRitardantePerc};
+    reports::ProgettoImpasto progetto{basic::trim(s.nomeFile),
+                                      basic::trim(s.tpoCemento + " " + s.codCemento),
+                                      static_cast<double>(s.qtAcqua),
+                                      s.CenereOFumo,
+                                      basic::trim(s.ritardante),
+                                      s.valRitardantePerc,
+                                      {}};
+    // The rows were written just now from the masses of the same slots.
+    for (const basic::Integer m :
+         grading::masseSSAInOrdine(session::slotAggregati(), s.numeroDiAggregati, s.qtAggregato))
+        progetto.masseSSA.push_back(m);
     return reports::batchSheet(leggiTabella(reports::kQueryDosaggi), regoleFogli(), progetto);
 }
 

@@ -45,10 +45,17 @@ void RigaMix::scrivi(db::Connection& connection, const session::DesignState& sta
 }
 
 void RigaMix::leggi(const db::Recordset& row, session::DesignState& state) const {
-    for (const ColonnaRiga& c : colonne_) {
-        if (c.leggi) c.leggi(row.field(std::string(c.nome)), state);
+    // A column the database has lost is its failure, told before any value.
+    for (const ColonnaRiga& c : colonne_) row.field(std::string(c.nome));
+    try {
+        for (const ColonnaRiga& c : colonne_) {
+            if (c.leggi) c.leggi(row.field(std::string(c.nome)), state);
+        }
+        ricava(row, state);
+    } catch (const DatoNonValido& dato) {
+        throw basic::RuntimeError("Il mix " + row.field("NOMEMIX").toText() +
+                                  " non si può caricare: tra i dati salvati " + dato.what() + ".");
     }
-    ricava(row, state);
 }
 
 RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::vector<ColonnaRiga> altre,

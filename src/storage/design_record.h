@@ -45,7 +45,10 @@ public:
                 const std::string& name) const;
     // Copies the current row of a MIXFILE result into the state: each
     // column into its own field, then ricava. Fields the row does not carry
-    // keep their values.
+    // keep their values. A row holding a value no design gives a figure
+    // (design_record_column.h: ValoriAmmessi) is refused with a RuntimeError
+    // that names the design and the column; the state may then be part
+    // written.
     void leggi(const db::Recordset& row, session::DesignState& state) const;
     // What several columns of the row give together, once each column is
     // in its field: the strengths (by the specimens, the margin and the
@@ -72,6 +75,10 @@ private:
 // The current edition's layout.
 const RigaMix& rigaMix();
 
+// The greatest strength a row can hold, N/mm²: above the top class of the
+// standards, C100/115, and the cube equivalent of its cylinder strength.
+inline constexpr double kResistenzaMassima = 150;
+
 // Whether the row holds the design's strengths as cylinder strengths: only
 // a design in cylinders converts; one whose specimens are not given is
 // written as cubes.
@@ -82,10 +89,6 @@ bool cilindrici(const session::DesignState& state);
 basic::Integer resistenzaNetta(const session::DesignState& state);
 // Its exact inverse: rckFinale back from a stored characteristic strength.
 basic::Integer rckFinaleDaNetta(double netta, const session::DesignState& state);
-
-// The consistency class a row's text names: "S" and its number ("S3" gives
-// 3), or "SCC", the earlier edition's name for the self-compacting class.
-basic::Integer classeDaTesto(const std::string& testo);
 
 // An impermeable concrete as each edition writes it in impermeabilita; a
 // row of either reads back impermeable, any other text not.

@@ -20,31 +20,43 @@ bool scrittaDallEdizioneCorrente(const db::Recordset& row) {
     return row.hasField("tipovaglio") && !row.field("tipovaglio").isNull();
 }
 
+// A figure that several columns give together, checked as a column is.
+double numeroDi(const db::Recordset& row, const char* colonna, const ValoriAmmessi& ammessi) {
+    return Lettura{row.field(colonna), colonna, &ammessi}.numero();
+}
+
+ValoriAmmessi resistenza(const char* descrizione, double minimo) {
+    return {descrizione, minimo, kResistenzaMassima, "N/mm²"};
+}
+
 // The characteristic strength a saved row holds, whichever edition saved
 // it. Both keep a cube design's in rckFinale. For cylinders the current
 // edition keeps it in fck (rckFinale holds its cube equivalent), the
 // earlier one in rckFinale (fck holds the cylinder class that pairs with it
 // as a cube class, or 0).
 double resistenzaSalvata(const db::Recordset& row, const S& s) {
-    if (!cilindrici(s) || !scrittaDallEdizioneCorrente(row)) return basic::valComma(row.field("rckFinale").toText());
-    const db::Value& fck = row.field("fck");
-    if (fck.isNull())
-        throw basic::RuntimeError("Il mix " + s.nomeFile +
-                                  " non si può caricare: tra i dati salvati manca la resistenza caratteristica "
-                                  "cilindrica (fck).");
-    return fck.toDouble();
+    if (!cilindrici(s) || !scrittaDallEdizioneCorrente(row))
+        return numeroDi(row, "rckFinale", resistenza("la resistenza caratteristica", 1));
+    return numeroDi(row, "fck", resistenza("la resistenza caratteristica cilindrica", 1));
 }
 
 // The strengths of steam curing at each age, and the percentage of the
 // final strength each stands for.
 struct ResistenzaAlVapore {
     const char* colonna;
+    const char* descrizione;
     basic::Integer S::*percentuale;
 };
 constexpr ResistenzaAlVapore kResistenzeAlVapore[] = {
-    {"rcmv18", &S::modRck18h}, {"rcmv1", &S::modRck1gg},   {"rcmv3", &S::modRck3gg},
-    {"rcmv7", &S::modRck7gg},  {"rcmv28", &S::modRck28gg},
+    {"rcmv18", "la resistenza prevista a 18 ore", &S::modRck18h},
+    {"rcmv1", "la resistenza prevista a 1 giorno", &S::modRck1gg},
+    {"rcmv3", "la resistenza prevista a 3 giorni", &S::modRck3gg},
+    {"rcmv7", "la resistenza prevista a 7 giorni", &S::modRck7gg},
+    {"rcmv28", "la resistenza prevista a 28 giorni", &S::modRck28gg},
 };
+
+// The formwork-removal ages the question offers: 1, 3 and 7 days.
+const ValoriAmmessi kGiorniDisarmo{"l'età al disarmo", 1, 7, "giorni"};
 
 }  // namespace
 
@@ -61,10 +73,11 @@ void RigaMix::ricava(const db::Recordset& row, session::DesignState& s) const {
     // and so does a strength at 18 hours; the percentages then come back
     // from the stored strengths over the reloaded rckFinale.
     s.Vapore = !basic::trim(s.deVaporePres).empty();
-    if (row.field("rcmv18").toDouble() > 0) {
+    const ResistenzaAlVapore& a18ore = kResistenzeAlVapore[0];
+    if (numeroDi(row, a18ore.colonna, resistenza(a18ore.descrizione, 0)) > 0) {
         s.Vapore = true;
         for (const ResistenzaAlVapore& r : kResistenzeAlVapore)
-            s.*r.percentuale = rules::intM(row.field(r.colonna).toDouble() / s.rckFinale * 100);
+            s.*r.percentuale = rules::intM(numeroDi(row, r.colonna, resistenza(r.descrizione, 0)) / s.rckFinale * 100);
     }
 
     s.valRiduzioneAerante = s.additivoAerante ? riduzioneAerante_ : 0;
@@ -74,7 +87,7 @@ void RigaMix::ricava(const db::Recordset& row, session::DesignState& s) const {
     // the age and the temperature hold.
     s.Scassero = s.rckScassero != 0;
     if (s.Scassero) {
-        s.ggScassero = basic::toInteger(row.field("giorniScassero").toDouble());
+        s.ggScassero = basic::toInteger(numeroDi(row, "giorniScassero", kGiorniDisarmo));
         s.tempScassero = row.field("temperaturaScassero").toText();
     } else {
         s.rckScassero = 0;

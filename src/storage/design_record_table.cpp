@@ -28,19 +28,61 @@ using S = session::DesignState;
 
 const std::string kBlank = " ";
 
+// The figures a saved row holds, with the values a design can give them:
+// a reloaded row holding any other (NULL, a text that is no number, an
+// infinity, a figure out of these) is refused naming the design and the
+// column. Every finished design has water, binder, aggregates, a ratio and
+// its strengths; 0 stands for none only in the figures of a requirement it
+// may not have (steam curing, flexure, formwork removal) and of what the
+// tables give.
+constexpr double kInteroMassimo = 32767;  // the capacity of an Integer field
+const ValoriAmmessi kResistenzaRichiesta{"la resistenza caratteristica richiesta", 1, kResistenzaMassima, "N/mm²"};
+// Control A: 3,5 or 2,8; control B: 1,4 times a deviation of 2 to 10.
+const ValoriAmmessi kMargine{"il margine del controllo di accettazione", 0, 14, "N/mm²"};
+const ValoriAmmessi kFlessioneRichiesta{"la resistenza a flessione richiesta", 1, kResistenzaMassima, "N/mm²"};
+const ValoriAmmessi kTrazioneRichiesta{"la resistenza a trazione richiesta", 1, kResistenzaMassima, "N/mm²"};
+const ValoriAmmessi kClasseConsistenza{"la classe di consistenza", 1, rules::kClasseAutocompattante, ""};
+const ValoriAmmessi kDiametroMassimo{"il diametro massimo dell'aggregato", 0, 160, "mm", true};
+// The bounds of the density question.
+const ValoriAmmessi kMassaVolumica{"la massa volumica media degli aggregati", 2.4, 4.5, "kg/l"};
+// A cubic metre: of water, of cement at 3,1 kg/l, of the densest aggregate.
+const ValoriAmmessi kAcqua{"l'acqua", 1, 1000, "l/m³"};
+const ValoriAmmessi kLegante{"la massa del legante", 1, 3100, "kg/m³"};
+const ValoriAmmessi kAggregati{"la massa degli aggregati", 1, 4500, "kg/m³"};
+// 2 is the ratio of no limit.
+const ValoriAmmessi kRapporto{"il rapporto acqua/cemento", 0, 2, "", true};
+// The slump at casting (60 cm of slump flow at most) with the loss in transport.
+const ValoriAmmessi kSlumpMiscela{"l'abbassamento al cono al confezionamento", 1, 100, "cm"};
+const ValoriAmmessi kFlessione{"la resistenza a flessione", 0, kResistenzaMassima, "N/mm²"};
+const ValoriAmmessi kTrazione{"la resistenza a trazione", 0, kResistenzaMassima, "N/mm²"};
+const ValoriAmmessi kResistenza1{"la resistenza media a 1 giorno", 0, kResistenzaMassima, "N/mm²"};
+const ValoriAmmessi kResistenza3{"la resistenza media a 3 giorni", 0, kResistenzaMassima, "N/mm²"};
+const ValoriAmmessi kResistenza7{"la resistenza media a 7 giorni", 0, kResistenzaMassima, "N/mm²"};
+const ValoriAmmessi kResistenza28{"la resistenza media a 28 giorni", 1, kResistenzaMassima, "N/mm²"};
+const ValoriAmmessi kRiduzioneAcqua{"la riduzione d'acqua del fluidificante", 0, 100, "%"};
+const ValoriAmmessi kAria{"l'aria inglobata o intrappolata", 0, 100, "%"};
+const ValoriAmmessi kDoseRitardante{"la dose del ritardante", 0, 100, "%"};
+const ValoriAmmessi kRitiro{"il ritiro standard", 0, kInteroMassimo, "µm/m"};
+const ValoriAmmessi kRiscaldamento{"l'innalzamento massimo di temperatura", 0, kInteroMassimo, "°C"};
+const ValoriAmmessi kSviluppo{"lo sviluppo della resistenza nella fascia di temperatura", 0, kInteroMassimo, "%"};
+const ValoriAmmessi kResistenzaDisarmo{"la resistenza richiesta al disarmo", 0, kResistenzaMassima, "N/mm²"};
+const ValoriAmmessi kAggiunta{"l'aggiunta minerale", 0, 4, ""};
+const ValoriAmmessi kSerieSetacci{"la serie di setacci", 1, 2, ""};
+ValoriAmmessi vapore(const char* descrizione) { return {descrizione, 0, kResistenzaMassima, "N/mm²"}; }
+
 long long whole(double value) { return static_cast<long long>(value); }
 
 // Numbers kept in text columns are written, and read back, in the user's
 // notation.
 const Conversione<double, std::string> numeroNelTesto{
     [](const double& v, const Scrittura&) { return numberText(v); },
-    [](double& c, const Lettura& l) { c = basic::valComma(l.testo()); },
+    [](double& c, const Lettura& l) { c = l.numero(); },
 };
 
 // A strength that is not required is stored as "non richiesta".
 const Conversione<double, std::string> richiesta{
     [](const double& v, const Scrittura&) { return v != 0 ? numberText(v) : "non richiesta"; },
-    [](double& c, const Lettura& l) { c = l.testo() == "non richiesta" ? 0 : basic::valComma(l.testo()); },
+    [](double& c, const Lettura& l) { c = l.testo() == "non richiesta" ? 0 : l.numero(); },
 };
 
 // The cement type followed by its class; it comes back whole into the
@@ -106,10 +148,17 @@ const Conversione<session::Integer, long long> resistenzaAlVapore{
     },
 };
 
-// "S" and the class number.
+// "S" and the class number; the earlier edition's "SCC" reads as the
+// self-compacting class.
 const Conversione<session::Integer, std::string> classeS{
     [](const session::Integer& v, const Scrittura&) { return rules::kSiglaConsistenza + std::to_string(v); },
-    [](session::Integer& c, const Lettura& l) { c = classeDaTesto(l.testo()); },
+    [](session::Integer& c, const Lettura& l) {
+        const std::string testo = l.testo();
+        if (basic::trim(testo) == rules::kSiglaAutocompattante) c = rules::kClasseAutocompattante;
+        else if (testo.starts_with(rules::kSiglaConsistenza))
+            c = toInteger(l.numero(std::string_view(testo).substr(1)));
+        else l.nonAmmesso();
+    },
 };
 
 const Conversione<std::string, std::string> aggregatoONaturaleFrantumato{
@@ -121,7 +170,8 @@ const Conversione<double, std::string> millimetri{
     [](const double& v, const Scrittura&) { return numberText(v) + "mm"; },
     [](double& c, const Lettura& l) {
         const std::string dmax = l.testo();
-        c = basic::valComma(dmax.size() > 2 ? dmax.substr(0, dmax.size() - 2) : "");
+        if (!dmax.ends_with("mm")) l.nonAmmesso();
+        c = l.numero(std::string_view(dmax).substr(0, dmax.size() - 2));
     },
 };
 
@@ -133,7 +183,7 @@ const Conversione<session::Integer, std::string> slumpAlMescolamento{
         // 16-bit difference, as the percentage is an Integer.
         return numberText(tronca(s.stato.perdLavSlump / 100.0 * toInteger(100LL - s.stato.valRidPRitardante)) + v);
     },
-    [](session::Integer& c, const Lettura& l) { c = toInteger(basic::valComma(l.testo())); },
+    [](session::Integer& c, const Lettura& l) { c = l.intero(); },
 };
 
 // The name the row is written under: nomeFile for the print row, the
@@ -258,37 +308,37 @@ const Conversione<session::Integer, long long> serieUniEnSeManca{
 
 std::vector<ColonnaRiga> colonne() {
     return {
-        intero("rckRichiesta", &S::rckSel),
+        intero("rckRichiesta", &S::rckSel, kResistenzaRichiesta),
         testo("tipoClasseCemento", &S::tpoCemento, cementoEClasse),
         testo("controlloTipo", &S::tpoControllo),
         testo("provini", &S::Cubici),
-        testo("kDelta", &S::kDelta, numeroNelTesto),
-        testo("resistenzaFlessioneRic", &S::rckFlessioneSel, richiesta),
-        testo("resistenzaTrazioneRic", &S::rckTrazioneSel, richiesta),
+        testo("kDelta", &S::kDelta, numeroNelTesto, kMargine),
+        testo("resistenzaFlessioneRic", &S::rckFlessioneSel, richiesta, kFlessioneRichiesta),
+        testo("resistenzaTrazioneRic", &S::rckTrazioneSel, richiesta, kTrazioneRichiesta),
         testo("classeEsposizione", &S::classeEsposizione),
         testo("codCompostiScelti", &S::CodCompAgg, agenti),
         testo("impermeabilita", &S::Impermeabile, impermeabilita),
         testo("prestagionatura", &S::deVaporePres, testoDelVapore),
         testo("velocitaRiscaldamento", &S::deVaporeVelo, testoDelVapore),
         testo("temperaturaRegime", &S::deVaporeTemp, testoDelVapore),
-        intero("rcmv18sel", &S::rck18hSel, interoDelVapore),
-        intero("rcmv1sel", &S::rck1ggSel, interoDelVapore),
-        intero("rcmv3sel", &S::rck3ggSel, interoDelVapore),
-        intero("rcmv7sel", &S::rck7ggSel, interoDelVapore),
-        intero("rcmv28sel", &S::rck28ggSel, interoDelVapore),
-        testo("classeConsistenza", &S::slumpGet, classeS),
+        intero("rcmv18sel", &S::rck18hSel, interoDelVapore, vapore("la resistenza richiesta a 18 ore")),
+        intero("rcmv1sel", &S::rck1ggSel, interoDelVapore, vapore("la resistenza richiesta a 1 giorno")),
+        intero("rcmv3sel", &S::rck3ggSel, interoDelVapore, vapore("la resistenza richiesta a 3 giorni")),
+        intero("rcmv7sel", &S::rck7ggSel, interoDelVapore, vapore("la resistenza richiesta a 7 giorni")),
+        intero("rcmv28sel", &S::rck28ggSel, interoDelVapore, vapore("la resistenza richiesta a 28 giorni")),
+        testo("classeConsistenza", &S::slumpGet, classeS, kClasseConsistenza),
         testo("tempoTrasporto", &S::timeSlump),
         testo("temperaturaTrasporto", &S::deTempSlump),
         testo("tipoAggregati", &S::Aggregato, aggregatoONaturaleFrantumato),
-        testo("dmax", &S::dMax, millimetri),
-        testo("massaVolumica", &S::mvAggregato, numeroNelTesto),
-        intero("acqua", &S::qtAcqua),
-        intero("cemento", &S::qtCemento),
-        testo("rapportoAC", &S::ACRiferimento, numeroNelTesto),
-        intero("aggregati", &S::qtAggregato),
-        testo("classeConsistenzaMiscela", &S::slumpCent, slumpAlMescolamento),
-        reale("resistenzaFlessione", &S::rckFlessioneFinale),
-        reale("resistenzaTrazione", &S::rckTrazioneFinale),
+        testo("dmax", &S::dMax, millimetri, kDiametroMassimo),
+        testo("massaVolumica", &S::mvAggregato, numeroNelTesto, kMassaVolumica),
+        intero("acqua", &S::qtAcqua, kAcqua),
+        intero("cemento", &S::qtCemento, kLegante),
+        testo("rapportoAC", &S::ACRiferimento, numeroNelTesto, kRapporto),
+        intero("aggregati", &S::qtAggregato, kAggregati),
+        testo("classeConsistenzaMiscela", &S::slumpCent, slumpAlMescolamento, kSlumpMiscela),
+        reale("resistenzaFlessione", &S::rckFlessioneFinale, kFlessione),
+        reale("resistenzaTrazione", &S::rckTrazioneFinale, kTrazione),
         testo("NOMEMIX", &S::nomeFile, nomeMix),
         testo("rckFinale", &S::rckFinale, rckCubica),
         intero("rcmv18", &S::modRck18h, resistenzaAlVapore),
@@ -296,37 +346,37 @@ std::vector<ColonnaRiga> colonne() {
         intero("rcmv3", &S::modRck3gg, resistenzaAlVapore),
         intero("rcmv7", &S::modRck7gg, resistenzaAlVapore),
         intero("rcmv28", &S::modRck28gg, resistenzaAlVapore),
-        intero("rck1", &S::rck1),
-        intero("rck3", &S::rck3),
-        intero("rck7", &S::rck7),
-        intero("rck28", &S::rck28),
+        intero("rck1", &S::rck1, kResistenza1),
+        intero("rck3", &S::rck3, kResistenza3),
+        intero("rck7", &S::rck7, kResistenza7),
+        intero("rck28", &S::rck28, kResistenza28),
         testo("aerante", &S::additivoAerante, aerante),
         testo("fluidificanti", &S::tpoAdditivo, conBlank),
         reale("valfluidificante", &S::tpoAdditivo, dosaggioAdditivo),
-        reale("valRidfluidificante", &S::valAdditivo, interoReale),
+        reale("valRidfluidificante", &S::valAdditivo, interoReale, kRiduzioneAcqua),
         testo("accelerante", &S::additivoScassero, accelerante),
-        reale("aria", &S::ariaIntIng, ariaPercento),
+        reale("aria", &S::ariaIntIng, ariaPercento, kAria),
         testo("ritardante", &S::ritardante, ritardante),
-        testo("valRitardante", &S::valRitardantePerc, numeroNelTesto),
+        testo("valRitardante", &S::valRitardantePerc, numeroNelTesto, kDoseRitardante),
         intero("ModuloElasticoSec", &S::rckFinale, moduloSecante),
         intero("ModuloEuro28g", &S::rck28, moduloEuro28),
         intero("fck", &S::rckFinale, fckCilindrica),
-        intero("ritiroStandard", &S::ritiroStandard),
-        intero("maxRiscaldamento", &S::maxRiscaldamento),
-        intero("modTemp1gg5", &S::modTemp1gg5),
-        intero("modTemp3gg5", &S::modTemp3gg5),
-        intero("modTemp7gg5", &S::modTemp7gg5),
-        intero("modTemp28gg5", &S::modTemp28gg5),
-        intero("modTemp1gg35", &S::modTemp1gg35),
-        intero("modTemp3gg35", &S::modTemp3gg35),
-        intero("modTemp7gg35", &S::modTemp7gg35),
-        intero("modTemp28gg35", &S::modTemp28gg35),
-        intero("rckScassero", &S::rckScassero, rckScassero),
+        intero("ritiroStandard", &S::ritiroStandard, kRitiro),
+        intero("maxRiscaldamento", &S::maxRiscaldamento, kRiscaldamento),
+        intero("modTemp1gg5", &S::modTemp1gg5, kSviluppo),
+        intero("modTemp3gg5", &S::modTemp3gg5, kSviluppo),
+        intero("modTemp7gg5", &S::modTemp7gg5, kSviluppo),
+        intero("modTemp28gg5", &S::modTemp28gg5, kSviluppo),
+        intero("modTemp1gg35", &S::modTemp1gg35, kSviluppo),
+        intero("modTemp3gg35", &S::modTemp3gg35, kSviluppo),
+        intero("modTemp7gg35", &S::modTemp7gg35, kSviluppo),
+        intero("modTemp28gg35", &S::modTemp28gg35, kSviluppo),
+        intero("rckScassero", &S::rckScassero, rckScassero, kResistenzaDisarmo),
         intero("giorniScassero", &S::ggScassero, giorniScassero),
         testo("temperaturaScassero", &S::tempScassero, temperaturaScassero),
         testo("tipoNorma", &S::TipoNorma, normaPerNome),
-        intero("tipoCenere", &S::CenereOFumo, nessunaAggiuntaSeManca),
-        intero("tipovaglio", &S::TipoVagli, serieUniEnSeManca),
+        intero("tipoCenere", &S::CenereOFumo, nessunaAggiuntaSeManca, kAggiunta),
+        intero("tipovaglio", &S::TipoVagli, serieUniEnSeManca, kSerieSetacci),
     };
 }
 
@@ -335,11 +385,6 @@ std::vector<ColonnaRiga> colonne() {
 const RigaMix& rigaMix() {
     static const RigaMix riga(colonne(), session::kRiduzioneAerante);
     return riga;
-}
-
-session::Integer classeDaTesto(const std::string& testo) {
-    if (basic::trim(testo) == rules::kSiglaAutocompattante) return rules::kClasseAutocompattante;
-    return toInteger(basic::val(testo.size() > 1 ? testo.substr(1) : ""));
 }
 
 bool impermeabileDaTesto(std::string_view testo) { return testo == kImpermeabile || testo == kImpermeabile2014; }

@@ -346,6 +346,8 @@ std::vector<std::string> Walk::firstRow(const std::string& sql) const {
     return texts;
 }
 
+db::Recordset Walk::rows(const std::string& sql) const { return program_->connessioneScript().query(sql); }
+
 std::string Walk::integrityCheck() const {
     db::Connection& connection = program_->connessioneScript();
     const db::Recordset rows = connection.query("PRAGMA integrity_check");

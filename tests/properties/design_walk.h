@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "headless_program.h"
+#include "platform/db/recordset.h"
 #include "platform/forms/messages.h"
 
 namespace properties {
@@ -87,6 +88,8 @@ public:
     // The first row a query on the program's database gives, each column as
     // text; nothing when there is none.
     std::vector<std::string> firstRow(const std::string& sql) const;
+    // The rows of a query on the program's database.
+    db::Recordset rows(const std::string& sql) const;
     // The engine's own check of the database file: "ok" when whole.
     std::string integrityCheck() const;
     WalkPort& port() { return *port_; }

@@ -20,6 +20,7 @@
 #include <random>
 #include <sstream>
 
+#include "edition2014/mix/design_row.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
@@ -27,6 +28,7 @@
 #include "properties/walk_settings.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
+#include "storage/design_record.h"
 #include "support/open_window.h"
 
 namespace properties {
@@ -217,6 +219,7 @@ struct Printed {
     std::optional<Figures> mixfile, stampa, dosaggi;
     Design design;
     std::optional<SheetMasses> moistureSheet, customSheet;
+    db::Recordset saved;  // the design's MIXFILE row
 };
 
 // The strength of the design's curve at the ratio, lowered for entrained
@@ -287,6 +290,7 @@ Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
                 printed.mixfile = rowFigures(walk, "MIXFILE");
                 printed.stampa = rowFigures(walk, "stampa");
                 printed.design = designOf(walk, lines);
+                printed.saved = walk.rows("SELECT * FROM MIXFILE");
             } else if (viewer->rfind("frmStampaGrafico", 0) == 0) {
                 printed.chart = lines;
             } else if (viewer->rfind("frmStampaUmidita", 0) == 0) {
@@ -562,6 +566,25 @@ TEST_P(PrintedDesign, CertifiesWhatItsMixReachesAndWeighsWhatItDoses) {
     // Measured on 100 walks of four seeds: 5 to 14 designs fall short of a
     // class asked.
     EXPECT_GT(notReached, 0);
+}
+
+// A design either program saved loads in both: no figure of its row is
+// out of what a design can hold.
+TEST_P(PrintedDesign, ReloadsInEitherEdition) {
+    int saved = 0;
+    for (const Walked& w : walkedDesigns(GetParam())) {
+        if (w.printed.saved.empty()) continue;
+        ++saved;
+        for (const storage::RigaMix* riga : {&storage::rigaMix(), &edition2014::rigaMix2014()}) {
+            session::DesignState state;
+            try {
+                riga->leggi(w.printed.saved, state);
+            } catch (const std::exception& error) {
+                FAIL() << error.what() << "\n" << w.script;
+            }
+        }
+    }
+    EXPECT_GT(saved, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditions, PrintedDesign,

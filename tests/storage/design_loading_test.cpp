@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
+#include "edition2014/mix/design_row.h"
 #include "platform/forms/user_actions.h"
 #include "session/connection.h"
 #include "session/design_fields.h"
@@ -186,6 +188,23 @@ TEST_F(DesignLoading, ColumnsWithSpecialReadings) {
              EXPECT_EQ(s.ggScassero, 0);
              EXPECT_EQ(s.tempScassero, "");
          }},
+        {"what no figure needs may be empty: fck of cubes, a removal age without its strength, steam "
+         "strengths without one at 18 hours, the columns never read",
+         [](db::Recordset& r) {
+             cambia(r, "provini", "Cubici");
+             cambia(r, "rckFinale", "33");
+             cambia(r, "fck", nullptr);
+             cambia(r, "rckScassero", 0);
+             cambia(r, "giorniScassero", nullptr);
+             cambia(r, "rcmv18", 0);
+             cambia(r, "rcmv1", nullptr);
+             for (const char* column : {"codCompostiScelti", "valfluidificante", "ModuloElasticoSec", "ModuloEuro28g"})
+                 cambia(r, column, nullptr);
+         },
+         [](const DesignState& s) {
+             EXPECT_FALSE(s.Scassero);
+             EXPECT_EQ(s.rckFinale, 37);  // 33 + intM(3.5)
+         }},
         {"a retarder of one blank is none",
          [](db::Recordset& r) {
              cambia(r, "ritardante", " ");
@@ -228,6 +247,81 @@ TEST_F(DesignLoading, ColumnsWithSpecialReadings) {
         storage::rigaMix().leggi(row, state);
         SCOPED_TRACE(c.what);
         c.check(state);
+    }
+}
+
+// What a row holds that no design gives one of its figures (nothing, a
+// text, an infinity, a figure beyond any window) is refused naming the
+// design and the column, by the reader of either edition; the design in
+// memory stays as it was (caricaDati reads into a copy).
+TEST_F(DesignLoading, AFigureNoDesignHasIsRefusedNamingTheDesignAndTheColumn) {
+    struct Case {
+        std::function<void(db::Recordset&)> change;
+        const char* refusal;  // after "tra i dati salvati "
+    };
+    auto set = [](const char* column, db::Value value) {
+        return [column, value](db::Recordset& r) { cambia(r, column, value); };
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {set("acqua", nullptr), "manca l'acqua (acqua)"},
+        {set("acqua", "molta"), "l'acqua (acqua) non è un numero: \"molta\""},
+        {set("acqua", inf), "l'acqua (acqua) non è un numero finito"},
+        {set("acqua", 0), "l'acqua (acqua) vale 0, fuori dai valori ammessi da 1 a 1000 l/m³"},
+        {set("cemento", 40000),
+         "la massa del legante (cemento) vale 40000, fuori dai valori ammessi da 1 a 3100 kg/m³"},
+        {set("aggregati", -1820),
+         "la massa degli aggregati (aggregati) vale -1820, fuori dai valori ammessi da 1 a 4500 kg/m³"},
+        {set("fck", 0),
+         "la resistenza caratteristica cilindrica (fck) vale 0, fuori dai valori ammessi da 1 a 150 N/mm²"},
+        {set("fck", nullptr), "manca la resistenza caratteristica cilindrica (fck)"},
+        {set("rapportoAC", "0"),
+         "il rapporto acqua/cemento (rapportoAC) vale 0, fuori dai valori ammessi oltre 0 fino a 2"},
+        {set("rapportoAC", "0,45 circa"), "il rapporto acqua/cemento (rapportoAC) non è un numero: \"0,45 circa\""},
+        {set("massaVolumica", "26,5"), "la massa volumica media degli aggregati (massaVolumica) vale 26,5, fuori dai "
+                                       "valori ammessi da 2,4 a 4,5 kg/l"},
+        {set("kDelta", "1e999"), "il margine del controllo di accettazione (kDelta) non è un numero finito"},
+        {set("dmax", "31,5"), "il diametro massimo dell'aggregato (dmax) non è un valore ammesso: \"31,5\""},
+        {set("dmax", "0mm"),
+         "il diametro massimo dell'aggregato (dmax) vale 0, fuori dai valori ammessi oltre 0 fino a 160 mm"},
+        {set("classeConsistenza", "S0"),
+         "la classe di consistenza (classeConsistenza) vale 0, fuori dai valori ammessi da 1 a 6"},
+        {set("classeConsistenza", "fluida"),
+         "la classe di consistenza (classeConsistenza) non è un valore ammesso: \"fluida\""},
+        {set("resistenzaFlessioneRic", ""),
+         "la resistenza a flessione richiesta (resistenzaFlessioneRic) non è un numero: \"\""},
+        {set("rckRichiesta", 0),
+         "la resistenza caratteristica richiesta (rckRichiesta) vale 0, fuori dai valori ammessi da 1 a 150 N/mm²"},
+        {set("aria", -4.5), "l'aria inglobata o intrappolata (aria) vale -4,5, fuori dai valori ammessi da 0 a 100 %"},
+        {set("modTemp7gg35", nullptr), "manca lo sviluppo della resistenza nella fascia di temperatura (modTemp7gg35)"},
+        {set("tipoCenere", 9), "l'aggiunta minerale (tipoCenere) vale 9, fuori dai valori ammessi da 0 a 4"},
+        // Read only with the column that asks for them.
+        {set("rcmv1", nullptr), "manca la resistenza prevista a 1 giorno (rcmv1)"},
+        {set("giorniScassero", 0),
+         "l'età al disarmo (giorniScassero) vale 0, fuori dai valori ammessi da 1 a 7 giorni"},
+        {[](db::Recordset& r) {
+             cambia(r, "provini", "Cubici");
+             cambia(r, "rckFinale", "");
+         },
+         "la resistenza caratteristica (rckFinale) non è un numero: \"\""},
+    };
+    for (const storage::RigaMix* riga : {&storage::rigaMix(), &edition2014::rigaMix2014()}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.refusal);
+            DesignState before = completeDesign();
+            before.rckScassero = 25;
+            before.ggScassero = 3;
+            db::Recordset row = rigaDi(before);
+            c.change(row);
+            DesignState state;
+            try {
+                riga->leggi(row, state);
+                ADD_FAILURE() << "loaded";
+            } catch (const basic::RuntimeError& error) {
+                EXPECT_EQ(error.what(),
+                          std::string("Il mix PONTE A non si può caricare: tra i dati salvati ") + c.refusal + ".");
+            }
+        }
     }
 }
 

@@ -19,21 +19,24 @@ struct Impasto {
 };
 
 struct Aggregato {
-    std::string codice, nome, assorbimento, umidita;
-    double daPesare = 0;          // kg/m³, as it goes into the batch
-    std::optional<double> secco;  // kg/m³, when the moisture state is known
+    std::string codice, nome, assorbimento;
+    std::optional<std::string> umidita;  // as typed; none where no moisture was typed
+    double daPesare = 0;                 // kg/m³, as it goes into the batch
+    std::optional<double> secco;         // kg/m³, when the absorption is known
 };
 
-// The dry mass of an aggregate weighed at u % of moisture on its dry mass.
-double massaSecca(double umida, double umidita) { return basic::roundHalfEven(umida * 100 / (100 + umidita)); }
+// The dry mass of an aggregate from its saturated surface-dry mass, which
+// holds its absorption: the same whatever the moisture it is weighed at.
+double massaSecca(double ssa, double assorbimento) { return basic::roundHalfEven(ssa * 100 / (100 + assorbimento)); }
 
-Aggregato aggregato(const db::Recordset& r) {
-    Aggregato a{campo(r, "codAggregato"), campo(r, "deAggregato"), campo(r, "Assorbimento"),
-                campo(r, "Umidita"),      numero(r, "DosaggioA"),  std::nullopt};
-    // Without a moisture typed the aggregate is weighed saturated surface-dry,
-    // holding its absorption.
-    if (!a.umidita.empty()) a.secco = massaSecca(a.daPesare, basic::valComma(a.umidita));
-    else if (!a.assorbimento.empty()) a.secco = massaSecca(a.daPesare, basic::valComma(a.assorbimento));
+// A box holding anything, blanks alone included, was typed: the batch step
+// counts it by its leading number.
+Aggregato aggregato(const db::Recordset& r, std::optional<double> ssa) {
+    Aggregato a{campo(r, "codAggregato"), campo(r, "deAggregato"),
+                campo(r, "Assorbimento"), std::nullopt,
+                numero(r, "DosaggioA"),   std::nullopt};
+    if (const std::string umidita = r.field("Umidita").toText(); !umidita.empty()) a.umidita = umidita;
+    if (ssa && !a.assorbimento.empty()) a.secco = massaSecca(*ssa, basic::valComma(a.assorbimento));
     return a;
 }
 
@@ -47,8 +50,7 @@ Table tabellaAggregati(const std::vector<Aggregato>& aggregati, const std::strin
     bool tuttiSecchi = true;
     for (const Aggregato& a : aggregati) {
         const std::string assorbimento = a.assorbimento.empty() ? kNessuno : cifra(basic::valComma(a.assorbimento));
-        table.rows.push_back({a.codice, a.nome, assorbimento,
-                              a.umidita.empty() ? "s.s.a." : cifra(basic::valComma(a.umidita)),
+        table.rows.push_back({a.codice, a.nome, assorbimento, a.umidita ? cifra(basic::valComma(*a.umidita)) : "s.s.a.",
                               a.secco ? cifra(*a.secco) : kNessuno, cifra(a.daPesare)});
         if (a.secco) secca += *a.secco;
         else tuttiSecchi = false;
@@ -90,7 +92,11 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
         else if (!nullo(rows, "qtAggreatoTot")) {
             totale = cifra(rows, "qtAggreatoTot");
             massaAggregati = numero(rows, "qtAggreatoTot");
-        } else if (!nullo(rows, "codAggregato")) aggregati.push_back(aggregato(rows));
+        } else if (!nullo(rows, "codAggregato")) {
+            const std::size_t riga = aggregati.size();
+            aggregati.push_back(aggregato(
+                rows, riga < progetto.masseSSA.size() ? std::optional<double>(progetto.masseSSA[riga]) : std::nullopt));
+        }
     }
 
     Page& page = document.newPage();

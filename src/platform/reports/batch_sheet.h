@@ -3,6 +3,9 @@
 // rows of table `dosaggi`: a title row, a mix row, a header row, one row
 // per aggregate and a total row, told apart by the fields they fill.
 
+#include <string>
+#include <vector>
+
 #include "platform/db/recordset.h"
 #include "platform/reports/document.h"
 #include "platform/reports/sheet_rules.h"
@@ -19,6 +22,9 @@ struct ProgettoImpasto {
     int tipoCenere = 0;         // the mineral addition (CenereOFumo)
     std::string ritardante;     // the code chosen against the slump loss ("R", "SR 0.8"), "" for none
     double doseRitardante = 0;  // % of the binder
+    // Each aggregate's saturated surface-dry mass, kg/m³, in the order of
+    // the aggregate rows: the mass the dry mass is worked from.
+    std::vector<double> masseSSA;
 };
 
 // Everything a plant needs to batch one cubic metre: cement and addition

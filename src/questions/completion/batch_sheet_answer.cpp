@@ -1,7 +1,7 @@
 // Code "29": the moisture sheet's batch, corrected for the water that the
 // aggregates hold beyond (or lack below) the saturated surface-dry state,
 // written as the rows of the batch sheet.
-#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +27,7 @@ struct RigaAggregato {
     std::string codice;
     std::string nome;
     Integer massa = 0;         // as it goes into the batch
-    std::string assorbimento;  // as the record holds it, in the user's notation
+    std::string assorbimento;  // the record's, in the user's notation; "" for none
     std::string umidita;       // as typed
 };
 
@@ -91,16 +91,16 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
     // The aggregate that brings the most water, named when there is too much.
     std::string piuUmido;
     long long acquaPiuUmido = 0;
-    const std::array<Integer, 8> masse = grading::masseSSA(slot, s.numeroDiAggregati, s.qtAggregato);
+    const std::vector<Integer> masse = grading::masseSSAInOrdine(slot, s.numeroDiAggregati, s.qtAggregato);
     for (int i = 0; i < s.numeroDiAggregati && i < 6; ++i) {
         const auto k = static_cast<std::size_t>(slot.ordineAggregati[static_cast<std::size_t>(i)]);
         const db::Recordset record = grading::leggiAggregato(c, slot.codiciAggregati[k]);
-        RigaAggregato riga{slot.codiciAggregati[k], record["NomeAggregato"].toText(), 0,
-                           record["assorbimento"].toText(), questions::testoUmidita(i)};
-        const Integer ssa = masse[k];
-        riga.massa = ssa;
+        const Integer ssa = masse[static_cast<std::size_t>(i)];
+        RigaAggregato riga{slot.codiciAggregati[k], record["NomeAggregato"].toText(), ssa,
+                           grading::testoAssorbimento(record), questions::testoUmidita(i)};
         if (!riga.umidita.empty()) {
-            if (record["assorbimento"].isNull()) {
+            const std::optional<double> assorbimento = grading::assorbimentoInArchivio(record);
+            if (!assorbimento) {
                 forms::msgBox("L'aggregato " + riga.codice +
                               " non ha l'assorbimento in archivio:\rlasciare vuota la sua umidità");
                 return;
@@ -108,7 +108,7 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
             // Typed as the sheet shows numbers, with a decimal comma.
             const double umidita = basic::valCommaOrInfinity(riga.umidita);
             if (umidita < 0) return rifiuta(umiditaNegativa(riga.codice));
-            const auto massa = questions::massaTalQuale(ssa, umidita, record["assorbimento"].toDouble());
+            const auto massa = questions::massaTalQuale(ssa, umidita, *assorbimento);
             if (!massa) return rifiuta(umiditaEccessiva(riga.codice));
             riga.massa = *massa;
             const long long acqua = static_cast<long long>(riga.massa) - ssa;

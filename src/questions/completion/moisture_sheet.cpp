@@ -1,5 +1,6 @@
 #include "questions/completion/moisture_sheet.h"
 
+#include "grading/aggregate_slots.h"
 #include "grading/sheet_rows.h"
 #include "platform/forms/application.h"
 #include "session/aggregate_slots.h"
@@ -16,8 +17,8 @@ void creaFrmUmidita() {
     session::DesignState& s = session::designState();
     s.qtAggregatoUmiditaTot = grading::riempiScheda(
         nomeFormUmidita, famiglieUmidita,
-        [](const db::Recordset& rec, std::size_t) { return rec["assorbimento"].toText(); }, s, session::slotAggregati(),
-        session::cnn1());
+        [](const db::Recordset& rec, std::size_t) { return grading::testoAssorbimento(rec); }, s,
+        session::slotAggregati(), session::cnn1());
 }
 
 std::string testoUmidita(int riga) {

@@ -28,6 +28,8 @@ protected:
         s.ariaIntIng = 15;
         s.qtAcqua = 180;
         s.qtCemento = 350;
+        s.ACRiferimento = 0.51;
+        s.qtAggregato = 1800;
         return s;
     }
     static std::string stored(const std::string& column) {

@@ -14,8 +14,16 @@ class Reload2014 : public Mix2014Test {
 protected:
     static void save(basic::Integer cenereOFumo) {
         session::DesignState s = state();
+        s.rckSel = 35;
         s.kDelta = 3.5;
         s.rckFinale = 39;
+        s.rck28 = 39;
+        s.slumpGet = 3;
+        s.slumpCent = 12;
+        s.dMax = 32;
+        s.mvAggregato = 2.65;
+        s.ACRiferimento = 0.51;
+        s.qtAggregato = 1800;
         s.qtCemento = 350;
         s.qtAcqua = 180;
         s.ariaIntIng = 15;

@@ -46,7 +46,7 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     const reports::Document document = [&] {
         const testing_support::DecimalSeparatorScope comma(',');
         return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                                   reports::ProgettoImpasto{"PONTE", "", 210, 1, "R", 0.36});
+                                   reports::ProgettoImpasto{"PONTE", "", 210, 1, "R", 0.36, {287, 1308}});
     }();
 
     ASSERT_EQ(document.pages.size(), 1u);
@@ -74,7 +74,8 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     EXPECT_TRUE(contiene(page, "Aggregati tal-quali"));
     EXPECT_EQ(tables[3]->header, (std::vector<std::string>{"Codice", "Nome", "Assorbimento (%)", "Umidità (%)",
                                                            "Massa secca (kg/m³)", "Massa da pesare (kg/m³)"}));
-    // Dry mass: 294 / 1,035 and 1308 / 1,008; numbers in this session's notation.
+    // Dry mass from the saturated surface-dry mass: 287 / 1,012 and 1308 /
+    // 1,008; numbers in this session's notation.
     EXPECT_EQ(tables[3]->rows,
               (std::vector<std::vector<std::string>>{{"S4", "Sabbia fine", "1,2", "3,5", "284", "294"},
                                                      {"G20", "Ghiaia", "0,8", "s.s.a.", "1298", "1308"},
@@ -84,8 +85,8 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
 }
 
 TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
-    const reports::Document document =
-        foglioSenzaAggregati("190,380,' ',' ',' ',0", 0, reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, "", 0});
+    const reports::Document document = foglioSenzaAggregati(
+        "190,380,' ',' ',' ',0", 0, reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, "", 0, {}});
     const reports::Page& page = document.pages.at(0);
     // The design's own designation, where the mix row runs type and class together.
     EXPECT_EQ(valoreDi(page, "Cemento CEM I 42.5 R"), "380 kg/m³");
@@ -99,7 +100,7 @@ TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
 TEST(BatchSheet, ARetardingWaterReducerIsOneLine) {
     const reports::Document document =
         foglioSenzaAggregati("170,400,' ','ritardante','SR 1.0',1.0", 1800,
-                             reports::ProgettoImpasto{"M", "CEM I 42.5 R", 170, 0, "SR 1.0", 0});
+                             reports::ProgettoImpasto{"M", "CEM I 42.5 R", 170, 0, "SR 1.0", 0, {}});
     const auto tables = blocchi<reports::Table>(document.pages.at(0));
     ASSERT_EQ(tables.size(), 4u);
     EXPECT_EQ(tables[2]->rows,
@@ -107,6 +108,54 @@ TEST(BatchSheet, ARetardingWaterReducerIsOneLine) {
                                                       "riduzione d'acqua 15 %, della perdita di lavorabilità 45 %"}}));
     // 400 + 170 + 1800 + 4
     EXPECT_TRUE(contiene(document.pages.at(0), "Massa totale per metro cubo: 2374 kg/m³"));
+}
+
+// One aggregate has one dry mass, worked from its saturated surface-dry
+// mass m, whatever the moisture it is weighed at: round(m × 100 / (100 +
+// absorption)). Worked back from the mass to weigh it would be 648, 559,
+// 170 and 281 in the first four rows. A box of blanks was typed: 0 %.
+TEST(BatchSheet, TheDryMassComesFromTheSaturatedSurfaceDryMass) {
+    struct Case {
+        double ssa;
+        const char* assorbimento;
+        const char* umidita;
+        int daPesare;
+        std::vector<std::string> riga;  // absorption, moisture, dry mass, mass to weigh
+    };
+    const Case cases[] = {
+        // 652 × 101 / 100,7 = 653,9; 652 / 1,007 = 647,5
+        {652, "0,7", "1", 654, {"0,7", "1", "647", "654"}},
+        // 564 × 100,5 / 100,8 = 562,3; 564 / 1,008 = 559,5
+        {564, "0,8", "0,5", 562, {"0,8", "0,5", "560", "562"}},
+        // 172 × 103 / 101,5 = 174,5; 172 / 1,015 = 169,5
+        {172, "1,5", "3", 175, {"1,5", "3", "169", "175"}},
+        // 287 × 100 / 101,2 = 283,6 to weigh and dry alike
+        {287, "1,2", " ", 284, {"1,2", "0", "284", "284"}},
+        {287, "1,2", "", 287, {"1,2", "s.s.a.", "284", "287"}},
+        // No absorption: no dry mass.
+        {287, "", "", 287, {"—", "s.s.a.", "—", "287"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.assorbimento) + " % / " + c.umidita + " %");
+        SchemaDatabase db;
+        db.connection().executeScript(
+            "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,"
+            "tpoCemento) VALUES (190,380,' ',' ',' ',0,' ','CEM I42.5 R');");
+        db.connection().execute("INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) VALUES "
+                                "('A','Aggregato',?,?,?)",
+                                {std::to_string(c.daPesare), c.assorbimento, c.umidita});
+        const testing_support::DecimalSeparatorScope comma(',');
+        const reports::Document document =
+            reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
+                                reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, "", 0, {c.ssa}});
+        const auto tables = blocchi<reports::Table>(document.pages.at(0));
+        ASSERT_EQ(tables.size(), 3u);
+        std::vector<std::string> riga{"A", "Aggregato"};
+        riga.insert(riga.end(), c.riga.begin(), c.riga.end());
+        ASSERT_EQ(tables[2]->rows.size(), 2u);
+        EXPECT_EQ(tables[2]->rows[0], riga);
+        EXPECT_EQ(tables[2]->rows[1][4], c.riga[2]);  // the total of the one aggregate
+    }
 }
 
 }  // namespace

@@ -168,19 +168,32 @@ TEST_F(AfterMixTest, SpecialValuesAreMoistureTextsThatAreNoNumber) {
     EXPECT_TRUE(messages().empty());
 }
 
+// No absorption in the archive, or a text there (read as 0 % it would
+// correct the moisture against a saturated surface-dry state of no water):
+// no moisture can be corrected for, and the sheets show no absorption.
 TEST_F(AfterMixTest, AMoistureForAnAggregateWithoutAbsorptionIsRefused) {
     combination({"G20", "SECCO"}, {60, 40}, {1, 0});
-    database().execute("INSERT INTO dosaggi (Titolo) VALUES ('foglio precedente')");
-    answer("frmQuery28", "4");
-    moisture(1, "2");
-    confirmSheet();
-    EXPECT_EQ(lastMessage(), "L'aggregato SECCO non ha l'assorbimento in archivio:\rlasciare vuota la sua umidità");
-    EXPECT_TRUE(shown("frmQuery29"));
-    EXPECT_EQ(batch("Titolo"), std::vector<std::string>{"foglio precedente"});
+    for (const char* assorbimento : {"NULL", "''", "'circa 1'"}) {
+        SCOPED_TRACE(assorbimento);
+        database().execute(std::string("UPDATE aggregati SET assorbimento = ") + assorbimento +
+                           " WHERE codice = 'SECCO'");
+        database().execute("DELETE FROM dosaggi");
+        database().execute("INSERT INTO dosaggi (Titolo) VALUES ('foglio precedente')");
+        port().clear();
+        show("frmQuery28");
+        answer("frmQuery28", "4");
+        EXPECT_EQ(control("frmQuery29", "lblUmAggregato1").caption, "");
+        moisture(1, "2");
+        confirmSheet();
+        EXPECT_EQ(lastMessage(), "L'aggregato SECCO non ha l'assorbimento in archivio:\rlasciare vuota la sua umidità");
+        EXPECT_TRUE(shown("frmQuery29"));
+        EXPECT_EQ(batch("Titolo"), std::vector<std::string>{"foglio precedente"});
 
-    moisture(1, "");
-    confirmSheet();
-    EXPECT_EQ(batch("DosaggioA || '|' || Assorbimento").at(3), "720|");
+        moisture(1, "");
+        confirmSheet();
+        EXPECT_EQ(batch("DosaggioA || '|' || Assorbimento").at(3), "720|");
+        forms::app().runEvent([w = &testing_support::aperta("frmStampaUmidita")] { w->unload(); });
+    }
 }
 
 TEST_F(AfterMixTest, AMoistureThatWouldLeaveNegativeWaterOrMassIsRefusedByAggregate) {

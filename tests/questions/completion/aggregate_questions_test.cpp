@@ -128,8 +128,9 @@ TEST_F(CodesTest, RefusedCodesLeaveTheListAsItWas) {
     EXPECT_EQ(state().contaAggregati, 2);
 }
 
-// Rows an older program stored from "inf" or "nan" typed on the sheet: an
-// infinity, or no density at all. The code is refused naming the value.
+// Rows an older program stored from "inf" or "nan" typed on the sheet (an
+// infinity, or no density at all), or a text where a number belongs. The
+// code is refused naming the value.
 TEST_F(CodesTest, ACodeWhoseRecordHoldsNoNumberIsRefusedNamingIt) {
     struct Case {
         const char* set;
@@ -138,7 +139,9 @@ TEST_F(CodesTest, ACodeWhoseRecordHoldsNoNumberIsRefusedNamingIt) {
     const Case cases[] = {{"massaVolumica = 9e999", "Massa volumica"},  {"massaVolumica = -9e999", "Massa volumica"},
                           {"massaVolumica = NULL", "Massa volumica"},   {"assorbimento = 9e999", "Assorbimento"},
                           {"ModFinezza = -9e999", "Modulo di finezza"}, {"dMax = -9e999", "Diametro massimo"},
-                          {"c0500 = 9e999", "i trattenuti cumulativi"}};
+                          {"c0500 = 9e999", "i trattenuti cumulativi"}, {"massaVolumica = ''", "Massa volumica"},
+                          {"massaVolumica = '2,65'", "Massa volumica"}, {"ModFinezza = 'fine'", "Modulo di finezza"},
+                          {"dMax = '4mm'", "Diametro massimo"},         {"c0500 = 'x'", "i trattenuti cumulativi"}};
     codesQuestion(2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.set);
@@ -151,12 +154,19 @@ TEST_F(CodesTest, ACodeWhoseRecordHoldsNoNumberIsRefusedNamingIt) {
         EXPECT_EQ(state().contaAggregati, 1);
         database().execute("DELETE FROM aggregati WHERE codice = 'V4'");
     }
-    // A missing absorption matters only to the moisture sheet, which says so.
-    store({.codice = "V4", .dMax = 4, .assorbimento = std::nullopt, .trattenuti = sabbia()});
-    port().clear();
-    answer("frmQuery27", "V4");
-    EXPECT_TRUE(port().shown().empty()) << lastMessage();
-    EXPECT_EQ(state().contaAggregati, 2);
+    // A missing absorption, or one that is no number, matters only to the
+    // moisture sheet, which says so.
+    for (const char* assorbimento : {"NULL", "''", "'circa 1'"}) {
+        SCOPED_TRACE(assorbimento);
+        store({.codice = "V4", .dMax = 4, .trattenuti = sabbia()});
+        database().execute(std::string("UPDATE aggregati SET assorbimento = ") + assorbimento + " WHERE codice = 'V4'");
+        state().contaAggregati = 1;
+        port().clear();
+        answer("frmQuery27", "V4");
+        EXPECT_TRUE(port().shown().empty()) << lastMessage();
+        EXPECT_EQ(state().contaAggregati, 2);
+        database().execute("DELETE FROM aggregati WHERE codice = 'V4'");
+    }
 }
 
 TEST_F(CodesTest, TheMixSizeInTheMessageUsesTheDecimalComma) {
