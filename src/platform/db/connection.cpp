@@ -74,7 +74,7 @@ std::string nomeSql(const std::string& nome) {
 
 // The open connections of the program.
 std::mutex apertiMutex;
-std::set<const Connection*> aperte;
+std::set<Connection*> aperte;
 // The paths that named another file, or none, for a connection of the
 // program than the one it opened: the program was told to restart.
 std::set<std::string> sostituiti;
@@ -88,8 +88,8 @@ bool sostituito(const std::string& path) {
 std::vector<Connection*> aperteSu(const std::string& path) {
     std::vector<Connection*> su;
     const std::lock_guard lock(apertiMutex);
-    for (const Connection* connessione : aperte)
-        if (connessione->path() == path) su.push_back(const_cast<Connection*>(connessione));
+    for (Connection* connessione : aperte)
+        if (connessione->path() == path) su.push_back(connessione);
     return su;
 }
 
