@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "platform/db/wal_index_in_memory.h"
@@ -70,33 +72,79 @@ std::string nomeSql(const std::string& nome) {
     return testo + "\"";
 }
 
-using Compilate = std::unordered_map<std::string, sqlite3_stmt*>;
-
-// The paths of the open connections, one entry per connection.
+// The open connections of the program.
 std::mutex apertiMutex;
-std::multiset<std::string> aperti;
+std::set<Connection*> aperte;
+// The paths that named another file, or none, for a connection of the
+// program than the one it opened: the program was told to restart.
+std::set<std::string> sostituiti;
+
+bool sostituito(const std::string& path) {
+    const std::lock_guard lock(apertiMutex);
+    return sostituiti.contains(path);
+}
+
+// The open connections on `path`.
+std::vector<Connection*> aperteSu(const std::string& path) {
+    std::vector<Connection*> su;
+    const std::lock_guard lock(apertiMutex);
+    for (Connection* connessione : aperte)
+        if (connessione->path() == path) su.push_back(connessione);
+    return su;
+}
 
 // The files the engine keeps for a database, after its path.
 const char* const kFileDelMotore[] = {"", "-wal", "-shm", "-journal"};
 
+// The engine's word on whether the path no longer names the file it opened
+// (replaced, renamed or deleted); none for a database without a file.
+std::optional<bool> spostato(sqlite3* db) {
+    int moved = 0;
+    if (sqlite3_file_control(db, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK) return std::nullopt;
+    return moved != 0;
+}
+
+// Called for each action of a statement being compiled: notes one that
+// changes a database other than the connection's temporary one, where its
+// work tables are.
+int notaCambiamento(void* cambiaIlFile, int azione, const char*, const char*, const char* database, const char*) {
+    switch (azione) {
+    case SQLITE_READ:
+    case SQLITE_SELECT:
+    case SQLITE_FUNCTION:
+    case SQLITE_RECURSIVE:
+    case SQLITE_TRANSACTION:
+    case SQLITE_SAVEPOINT: break;
+    default:
+        if (!database || std::strcmp(database, "temp") != 0) *static_cast<bool*>(cambiaIlFile) = true;
+    }
+    return SQLITE_OK;
+}
+
+}  // namespace
+
 // One run of a statement: the compiled one of the same text when the
 // connection has it and it is not running, else compiled now (and kept,
 // unless another run of the text is under way). Left reset and unbound.
-class Statement {
+class Connection::Statement {
 public:
-    Statement(sqlite3* db, Compilate& compilate, const std::string& sql, Operazione operazione, const std::string& file)
-        : db_(db), operazione_(operazione), file_(file) {
+    Statement(Connection& connection, sqlite3* db, const std::string& sql, Operazione operazione)
+        : db_(db), operazione_(operazione), file_(connection.path_) {
+        auto& compilate = connection.compilate_;
         const auto found = compilate.find(sql);
-        if (found != compilate.end() && sqlite3_stmt_busy(found->second) == 0) {
-            stmt_ = found->second;
+        if (found != compilate.end() && sqlite3_stmt_busy(found->second.stmt) == 0) {
+            stmt_ = found->second.stmt;
+            cambiaIlFile_ = found->second.cambiaIlFile;
             kept_ = true;
             return;
         }
+        connection.cambiaIlFile_ = false;
         if (sqlite3_prepare_v3(db, sql.c_str(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt_,
                                nullptr) != SQLITE_OK)
             throw erroreMotore(db_, operazione_, file_);
+        cambiaIlFile_ = connection.cambiaIlFile_ && sqlite3_stmt_readonly(stmt_) == 0;
         if (found == compilate.end() && stmt_) {
-            compilate.emplace(sql, stmt_);
+            compilate.emplace(sql, Compilata{stmt_, cambiaIlFile_});
             kept_ = true;
         }
     }
@@ -127,6 +175,8 @@ public:
     }
 
     sqlite3_stmt* get() const { return stmt_; }
+    // It changes the file, not only the connection's work tables.
+    bool cambiaIlFile() const { return cambiaIlFile_; }
 
 private:
     void bindOne(int at, const Value& v) {
@@ -145,8 +195,11 @@ private:
     Operazione operazione_;
     const std::string& file_;
     sqlite3_stmt* stmt_ = nullptr;
+    bool cambiaIlFile_ = false;
     bool kept_ = false;  // compilate owns it
 };
+
+namespace {
 
 Value columnValue(sqlite3_stmt* stmt, int column) {
     switch (sqlite3_column_type(stmt, column)) {
@@ -171,6 +224,11 @@ void Connection::open(const std::string& path) {
     static const bool senzaStatistiche = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
     (void)senzaStatistiche;
     close();
+    // Another connection of the program whose file was replaced gives its
+    // log back first: the engine would take it for the log of the file now
+    // at the path.
+    for (Connection* altra : aperteSu(path))
+        if (altra->fileSostituito()) altra->lasciaRegistro();
     if (!scrivibile(path)) return apriInLettura(path);
     rendiScrivibiliFileDelRegistro(path);
     apri(path, SQLITE_OPEN_READWRITE, path);
@@ -221,9 +279,10 @@ void Connection::apri(const std::string& nome, int modo, const std::string& path
     sqlite3_busy_timeout(handle_, 5000);
     // A commit returns once it is on disk, whatever the journal mode.
     sqlite3_exec(handle_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    sqlite3_set_authorizer(handle_, notaCambiamento, &cambiaIlFile_);
     path_ = path;
     const std::lock_guard lock(apertiMutex);
-    aperti.insert(path_);
+    aperte.insert(this);
 }
 
 bool Connection::soloLettura() const { return handle_ && sqlite3_db_readonly(handle_, "main") == 1; }
@@ -244,27 +303,83 @@ bool Connection::scriverebbe() const { return scrivibile(path_) && byteIntestazi
 
 bool Connection::comeRiaperta() const {
     if (!handle_ || sqlite3_get_autocommit(handle_) == 0) return false;
-    int moved = 1;
-    if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_HAS_MOVED, &moved) != SQLITE_OK || moved) return false;
+    if (spostato(handle_).value_or(true)) return false;
     return soloLettura() != scriverebbe();
 }
 
+bool Connection::fileSostituito() const { return handle_ && spostato(handle_).value_or(false); }
+
+void Connection::notaRegistro() {
+    // In write-ahead-log mode the engine keeps the log open between
+    // transactions, a rollback journal only during one.
+    sqlite3_file* registro = nullptr;
+    if (sqlite3_get_autocommit(handle_) == 0 ||
+        sqlite3_file_control(handle_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &registro) != SQLITE_OK || !registro ||
+        !registro->pMethods)
+        return;
+    registroNotato_ = true;
+    // Named as the engine names them, after the file it opened (links resolved).
+    const std::string file = sqlite3_db_filename(handle_, "main");
+    for (const std::string& nome : {file + "-wal", file + "-shm"}) {
+        struct stat info {};
+        if (::lstat(nome.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            registro_.push_back(
+                {nome, static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)});
+    }
+    // Noted too late to tell whose they are.
+    if (fileSostituito()) registro_.clear();
+}
+
+void Connection::lasciaRegistro() {
+    {
+        const std::lock_guard lock(apertiMutex);
+        sostituiti.insert(path_);
+    }
+    if (registro_.empty()) return;
+    // What the log holds goes into the file it belongs to, through the
+    // connection's own handle of it, never the path: a file renamed
+    // elsewhere keeps its last commits. The engine leaves the log beside
+    // the path when a file has moved.
+    sqlite3_wal_checkpoint_v2(handle_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    // Names that another program has given to the log of the file now at
+    // the path (the old ones were removed) stay.
+    for (const FileDelRegistro& file : registro_) {
+        struct stat info {};
+        if (::lstat(file.nome.c_str(), &info) == 0 &&
+            static_cast<unsigned long long>(info.st_dev) == file.dispositivo &&
+            static_cast<unsigned long long>(info.st_ino) == file.numero)
+            ::unlink(file.nome.c_str());
+    }
+    registro_.clear();
+}
+
+void Connection::verificaFile() {
+    if (fileSostituito()) lasciaRegistro();
+    if (sostituito(path_))
+        throw DbError(Operazione::Scrittura, SQLITE_READONLY_DBMOVED, causaErrore(SQLITE_READONLY_DBMOVED, "", path_),
+                      path_);
+}
+
 void Connection::close() {
-    for (const auto& [sql, stmt] : compilate_) sqlite3_finalize(stmt);
+    for (const auto& [sql, compilata] : compilate_) sqlite3_finalize(compilata.stmt);
     compilate_.clear();
     if (handle_) {
+        if (fileSostituito()) lasciaRegistro();
         sqlite3_close_v2(handle_);
         const std::lock_guard lock(apertiMutex);
-        aperti.erase(aperti.find(path_));
+        aperte.erase(this);
     }
     handle_ = nullptr;
     path_.clear();
     tabelleDiLavoroCreate_ = false;
     tabelleCreate_.clear();
+    registro_.clear();
+    registroNotato_ = false;
 }
 
 sqlite3* Connection::pronto(bool scrittura) {
     if (!handle_) throw DbError("Connessione al database non aperta");
+    if (!registroNotato_) notaRegistro();
     // The engine keeps a file it found read-only so for as long as the
     // connection lasts: once the file may be written again, a write opens it
     // anew, with the rows of the work tables, so that a step repeated then
@@ -335,7 +450,7 @@ void Connection::ripristinaRigheDiLavoro(const std::vector<std::pair<std::string
 void Connection::prendiTabelleDiLavoro(Connection& precedente) { ripristinaRigheDiLavoro(precedente.righeDiLavoro()); }
 
 Recordset Connection::query(const std::string& sql, const Params& params) {
-    Statement stmt(pronto(false), compilate_, sql, Operazione::Lettura, path_);
+    Statement stmt(*this, pronto(false), sql, Operazione::Lettura);
     stmt.bind(params);
     // The columns are read after the first step: a statement compiled
     // before a change of its table is compiled again by that step.
@@ -355,20 +470,26 @@ Recordset Connection::query(const std::string& sql, const Params& params) {
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
-    Statement stmt(pronto(true), compilate_, sql, Operazione::Scrittura, path_);
+    Statement stmt(*this, pronto(true), sql, Operazione::Scrittura);
+    if (stmt.cambiaIlFile()) verificaFile();
     stmt.bind(params);
     while (stmt.step()) {}
     return sqlite3_changes64(handle_);
 }
 
 void Connection::executeScript(const std::string& sql) {
-    if (sqlite3_exec(pronto(true), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3* db = pronto(true);
+    verificaFile();
+    if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw erroreMotore(handle_, Operazione::Scrittura, path_);
 }
 
 void Connection::usaRegistroAnticipato() {
     try {
-        if (query("PRAGMA journal_mode")["journal_mode"].toText() == "wal" || soloLettura()) return;
+        // The program changes nothing in a file put in place of the one it
+        // had open.
+        if (query("PRAGMA journal_mode")["journal_mode"].toText() == "wal" || soloLettura() || sostituito(path_))
+            return;
         query("PRAGMA journal_mode = WAL");
     } catch (const DbError&) {
         // Busy or refused: the rollback journal stays, as durable.
@@ -384,9 +505,9 @@ bool isFileOfOpenDatabase(const std::string& path) {
     std::error_code errore;
     const fs::path scelto = fs::weakly_canonical(path, errore);
     const std::lock_guard lock(apertiMutex);
-    for (const std::string& database : aperti)
+    for (const Connection* connessione : aperte)
         for (const char* suffisso : kFileDelMotore) {
-            const fs::path file = database + suffisso;
+            const fs::path file = connessione->path() + suffisso;
             if (fs::equivalent(path, file, errore) || (!scelto.empty() && fs::weakly_canonical(file, errore) == scelto))
                 return true;
         }

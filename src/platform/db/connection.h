@@ -51,6 +51,17 @@ public:
     // to write it as it is now (its permissions, its folder's and its
     // header).
     bool comeRiaperta() const;
+    // The path no longer names the file the connection opened: another file
+    // was put in its place, or it was renamed or deleted. The connection
+    // still reads the file it opened, but a statement that would change it
+    // is refused (so is every later one on the path, by any connection of
+    // the program, which was told to restart), and the log that the engine
+    // keeps beside the path for it goes: folded into that file, its names
+    // removed, as the next open of the path would take it for the log of
+    // the file found there. This happens when the program notices it:
+    // before a statement that would change the file, before the path is
+    // opened anew, and when the connection closes.
+    bool fileSostituito() const;
     // Tables the program only empties and fills again for its sheets. The
     // connection keeps rows of its own in them: from its first statement
     // each is hidden by an empty table of the same layout that only this
@@ -79,7 +90,8 @@ public:
     // commit is then one sync of the log instead of the four syncs of a
     // rollback journal, and every commit is on disk when it returns (the
     // synchronous level of every connection is FULL). A file the engine may
-    // only read, or one another program holds locked, keeps its mode.
+    // only read, one another program holds locked, or one put in place of
+    // a file the program had open (fileSostituito), keeps its mode.
     void usaRegistroAnticipato();
 
 private:
@@ -91,6 +103,14 @@ private:
     unsigned char byteIntestazione(int posizione) const;
     // The open handle for a statement that reads or writes.
     sqlite3* pronto(bool scrittura);
+    // Before a statement that changes the file: refused when the path no
+    // longer names it, or named another file for a connection of the
+    // program before.
+    void verificaFile();
+    // Notes the files of the log once the engine uses them (fileSostituito).
+    void notaRegistro();
+    // Gives the log back when the file was replaced (fileSostituito).
+    void lasciaRegistro();
     void creaTabelleDiLavoro();
     // The rows of each work table this connection made, by table.
     std::vector<std::pair<std::string, Recordset>> righeDiLavoro();
@@ -101,9 +121,25 @@ private:
     std::vector<std::string> tabelleDiLavoro_;
     bool tabelleDiLavoroCreate_ = false;
     std::vector<std::string> tabelleCreate_;  // those the file has, made for this connection
+    // Set while a statement is compiled: it changes a database of the
+    // connection other than its temporary one.
+    bool cambiaIlFile_ = false;
+    // The files of the log beside the file the connection opened, as they
+    // were when it began to use them; noted once.
+    struct FileDelRegistro {
+        std::string nome;
+        unsigned long long dispositivo, numero;
+    };
+    std::vector<FileDelRegistro> registro_;
+    bool registroNotato_ = false;
+    class Statement;
     // The statements compiled on this connection, by their text, kept until
     // it closes: compiling one costs more than running most of them.
-    std::unordered_map<std::string, sqlite3_stmt*> compilate_;
+    struct Compilata {
+        sqlite3_stmt* stmt;
+        bool cambiaIlFile;
+    };
+    std::unordered_map<std::string, Compilata> compilate_;
 };
 
 // Whether `path` names a file of a database that a connection of this

@@ -47,6 +47,11 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     // own files (the index of the log, a journal) as a failed read or write.
     const bool discoPieno = erroreDiSistema == ENOSPC || erroreDiSistema == EDQUOT;
     if (discoPieno && ((codice & 0xFF) == SQLITE_IOERR || (codice & 0xFF) == SQLITE_CANTOPEN)) codice = SQLITE_FULL;
+    // Writing into a file that is no longer at its path would be lost, or
+    // mixed into the file now there; only a new start opens that one.
+    if (codice == SQLITE_READONLY_DBMOVED)
+        return {"il file è stato sostituito o cancellato mentre il programma lo teneva aperto",
+                "riavviare il programma"};
     switch (codice & 0xFF) {
     case SQLITE_READONLY:
         return {"il file o la sua cartella sono in sola lettura", "rendere scrivibili il file e la sua cartella"};

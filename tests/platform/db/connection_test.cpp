@@ -1,10 +1,14 @@
 #include "platform/db/connection.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/scratch_folder.h"
@@ -367,6 +371,138 @@ TEST(OpenDatabaseFiles, AreKnownUnderEveryNameWhileAConnectionIsOpen) {
     expectKnown(true, " with one connection");
     second.close();
     expectKnown(false, " after the last close");
+}
+
+namespace replaced {
+
+namespace fs = std::filesystem;
+
+// The file's identity on disk, or none when nothing is at the path.
+std::optional<std::pair<dev_t, ino_t>> identity(const fs::path& file) {
+    struct stat info {};
+    if (::lstat(file.c_str(), &info) != 0) return std::nullopt;
+    return std::pair{info.st_dev, info.st_ino};
+}
+
+// A database in write-ahead-log mode whose table t holds `row`, with no
+// log left beside it: a backup as a user copies it.
+void backupHolding(const fs::path& file, const std::string& row) {
+    testing_support::createDatabaseFile(file);
+    db::Connection conn;
+    conn.open(file.string());
+    conn.usaRegistroAnticipato();
+    conn.executeScript("CREATE TABLE t (x); CREATE TABLE stampa (x);");
+    conn.execute("INSERT INTO t VALUES (?)", {row});
+}
+
+std::string rows(db::Connection& conn) {
+    return conn.query("SELECT group_concat(x, ' ') FROM (SELECT x FROM t ORDER BY rowid)").rows()[0][0].toText();
+}
+
+void expectRefused(db::Connection& conn, const fs::path& file) {
+    try {
+        conn.execute("INSERT INTO t VALUES ('scritta')");
+        ADD_FAILURE() << "written";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.what(),
+                  "Scrittura nel database non riuscita: il file è stato sostituito o cancellato mentre "
+                  "il programma lo teneva aperto.\rDatabase: " +
+                      file.string() +
+                      "\rNessun dato è stato salvato: riavviare il programma, poi ripetere l'operazione.");
+    }
+}
+
+}  // namespace replaced
+
+// A file replaced, deleted or renamed while a connection has it open in
+// write-ahead-log mode, with commits still in its log. The connection goes
+// on reading what it has and writing its work tables; a change of the file
+// is refused, by it and by every later connection of the program on the
+// path. Its log never reaches the file put at the path: it goes from the
+// path as soon as the program notices (a refused write, a new open of the
+// path, the close), folded into the file it belongs to, while the log of
+// the file now at the path stays.
+TEST(ConnectionReplacedFile, ItsLogNeverReachesTheFileNowAtThePath) {
+    using namespace replaced;
+    enum class Change { Replaced, Deleted, RenamedAway };
+    enum class Notice { Write, NewOpen, Close };
+    const struct {
+        const char* what;
+        Change change;
+        Notice notice;
+    } cases[] = {
+        {"replaced, then a write", Change::Replaced, Notice::Write},
+        {"replaced, then a new open of the path", Change::Replaced, Notice::NewOpen},
+        {"deleted, then a write", Change::Deleted, Notice::Write},
+        {"renamed elsewhere, then closed", Change::RenamedAway, Notice::Close},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        testing_support::ScratchFolder folder;
+        const fs::path file = folder.path() / "bralo.sqlite", wal = file.string() + "-wal",
+                       shm = file.string() + "-shm", backup = folder.path() / "copia.sqlite",
+                       elsewhere = folder.path() / "spostato.sqlite";
+        backupHolding(file, "vecchia");
+        backupHolding(backup, "copia");
+        auto conn = std::make_unique<db::Connection>();
+        conn->tabelleDiLavoro({"stampa"});
+        conn->open(file.string());
+        conn->execute("INSERT INTO t VALUES ('nel registro')");
+        const auto oldWal = identity(wal), oldShm = identity(shm);
+        ASSERT_TRUE(oldWal && oldShm);
+        auto logOfTheOldFileAtThePath = [&] { return identity(wal) == oldWal || identity(shm) == oldShm; };
+
+        if (c.change == Change::Replaced) fs::rename(backup, file);
+        if (c.change == Change::Deleted) fs::remove(file);
+        if (c.change == Change::RenamedAway) fs::rename(file, elsewhere);
+        EXPECT_TRUE(conn->fileSostituito());
+        ASSERT_TRUE(logOfTheOldFileAtThePath());
+
+        std::unique_ptr<db::Connection> other;
+        if (c.notice == Notice::NewOpen) {
+            other = std::make_unique<db::Connection>();
+            other->open(file.string());
+            EXPECT_EQ(rows(*other), "copia");
+            expectRefused(*other, file);
+        }
+        if (c.notice == Notice::Write) expectRefused(*conn, file);
+        if (c.notice != Notice::Close) {
+            EXPECT_FALSE(logOfTheOldFileAtThePath());
+            EXPECT_EQ(rows(*conn), "vecchia nel registro");
+            conn->execute("INSERT INTO stampa VALUES ('foglio')");
+            EXPECT_EQ(conn->query("SELECT x FROM stampa").rows().at(0)[0], Value("foglio"));
+            expectRefused(*conn, file);
+        }
+        if (c.change == Change::Replaced && !other) {
+            other = std::make_unique<db::Connection>();
+            other->open(file.string());
+            EXPECT_EQ(rows(*other), "copia");
+        }
+        // The file now at the path has a log of its own while the other
+        // connection has it open; without one, nothing is beside the path
+        // once the connection has closed.
+        std::optional<std::pair<dev_t, ino_t>> otherWal, otherShm;
+        if (other) {
+            otherWal = identity(wal), otherShm = identity(shm);
+            EXPECT_TRUE(otherWal && otherShm);
+        }
+
+        conn.reset();
+        EXPECT_EQ(identity(wal), otherWal);
+        EXPECT_EQ(identity(shm), otherShm);
+        if (other) {
+            EXPECT_EQ(rows(*other), "copia");
+        }
+        other.reset();
+        if (c.change != Change::Replaced) {
+            EXPECT_FALSE(fs::exists(file) || fs::exists(wal) || fs::exists(shm));
+        }
+        if (c.change == Change::RenamedAway) {
+            db::Connection moved;
+            moved.open(elsewhere.string());
+            EXPECT_EQ(rows(moved), "vecchia nel registro");
+        }
+    }
 }
 
 }  // namespace

@@ -91,6 +91,18 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
              conn.execute("INSERT INTO MIXFILE (dati) VALUES (zeroblob(100000))");
          },
          "Scrittura nel database non riuscita: il disco è pieno.\rDatabase: "},
+        {"replaced while open",
+         [](const fs::path& f) {
+             withTable(f);
+             db::Connection conn;
+             conn.open(f.string());
+             const fs::path backup = f.string() + ".copia";
+             withTable(backup);
+             fs::rename(backup, f);
+             conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES (?)", {"Ponte"});
+         },
+         "Scrittura nel database non riuscita: il file è stato sostituito o cancellato mentre il programma lo teneva "
+         "aperto.\rDatabase: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
