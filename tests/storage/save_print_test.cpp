@@ -40,10 +40,10 @@ TEST_F(SavePrint, AnswerNLeavesTheDesignUnsaved) {
     EXPECT_EQ(sql("SELECT NOMEMIX FROM stampa"), "momentaneo");
 }
 
-TEST_F(SavePrint, NewNameIsSavedAsTyped) {
-    rispondi22("L'IMPASTO  1 ");  // a quote and blanks are part of the name
-    EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {"L'IMPASTO  1 "}), 1);
-    EXPECT_EQ(session::designState().nomeFile, "L'IMPASTO  1 ");
+TEST_F(SavePrint, NewNameIsSavedWithoutTheBlanksAroundIt) {
+    rispondi22("  L'IMPASTO  1 ");  // a quote and the blanks inside are part of the name
+    EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {"L'IMPASTO  1"}), 1);
+    EXPECT_EQ(session::designState().nomeFile, "L'IMPASTO  1");
     EXPECT_TRUE(messages().shown().empty());
     EXPECT_TRUE(open("frmQuery23"));
 }
@@ -64,7 +64,7 @@ TEST_F(SavePrint, ExistingNameIsReplacedOnlyWhenConfirmed) {
     forms::form("frmQuery22").unload();
 
     messages().queue(forms::MsgResult::Yes);
-    rispondi22("ponte");  // the same design for the database
+    rispondi22("ponte ");  // the same design
     EXPECT_EQ(count("SELECT * FROM MIXFILE"), 1);
     EXPECT_EQ(sql("SELECT rckRichiesta FROM MIXFILE"), "45");
     EXPECT_TRUE(open("frmQuery23"));
@@ -101,7 +101,8 @@ TEST_F(SavePrint, NameLongerThanTheColumnIsRefused) {
     EXPECT_EQ(count("SELECT * FROM MIXFILE"), 0);
     ASSERT_EQ(messages().shown().size(), 1u);
     EXPECT_TRUE(open("frmQuery22"));
-    rispondi22(std::string(50, 'A'));
+    // The blanks around a name are no part of it.
+    rispondi22(" " + std::string(50, 'A') + " ");
     EXPECT_EQ(count("SELECT * FROM MIXFILE"), 1);
 }
 
