@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "panel/summary_panel.h"
+#include "platform/db/connection.h"
 #include "platform/forms/user_actions.h"
 #include "questions/completion/save_answers.h"
 #include "session/connection.h"
@@ -89,6 +90,32 @@ TEST_F(SavePrint, ARefusedSaveSaysWhyAndGoesThroughWhenRepeatedAfterTheCauseIsGo
     EXPECT_FALSE(open("frmQuery23"));
 
     testing_support::makeReadOnlyForTheEngine(file, false);
+    messages().clear();
+    rispondi22("PONTE");
+    EXPECT_TRUE(messages().shown().empty()) << messages().shown()[0].text;
+    EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = 'PONTE'"), 1);
+    EXPECT_TRUE(open("frmQuery23"));
+}
+
+// A database another program is writing: the save waits for it, then says
+// so as a situation to wait out, not as an error, keeps nothing, and goes
+// through when repeated once the other program is done.
+TEST_F(SavePrint, ASaveWhileAnotherProgramWritesSaysToWaitAndGoesThroughAfter) {
+    const std::string file = session::cnn1().path();
+    session::cnn1().executeScript("PRAGMA busy_timeout = 50");  // the program waits 5 s
+    db::Connection other;
+    other.open(file);
+    other.executeScript("BEGIN IMMEDIATE");
+    rispondi22("PONTE");
+    ASSERT_EQ(messages().shown().size(), 1u);
+    EXPECT_EQ(messages().shown()[0].text, "Il database è occupato da un altro programma.\rDatabase: " + file +
+                                              "\rNessun dato è stato salvato: attendere che l'altro programma "
+                                              "finisca, o chiuderlo, poi ripetere l'operazione.");
+    EXPECT_EQ(messages().shown()[0].icon, forms::MsgIcon::Exclamation);
+    EXPECT_EQ(count("SELECT * FROM MIXFILE"), 0);
+    EXPECT_FALSE(open("frmQuery23"));
+
+    other.executeScript("ROLLBACK");
     messages().clear();
     rispondi22("PONTE");
     EXPECT_TRUE(messages().shown().empty()) << messages().shown()[0].text;
