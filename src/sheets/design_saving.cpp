@@ -1,10 +1,13 @@
 #include "sheets/design_saving.h"
 
+#include "platform/basic/text.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "sheets/report_windows.h"
 
 namespace sheets {
+
+std::string nomeMix(std::string_view digitato) { return basic::upper(basic::trim(digitato)); }
 
 Salvataggio salvaDesign(const storage::RigaMix& riga, const std::string& nome, SeGiaSalvato seGiaSalvato) {
     db::Connection& connection = session::cnn1();

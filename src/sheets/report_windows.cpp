@@ -240,11 +240,12 @@ void chiudiStampe(FineDesign fine) {
         } catch (const forms::UnansweredQuestion&) {
             throw;  // no failure of the closing step: a run without a display had no answer to give
         } catch (const std::exception& error) {
-            std::string text = "Errore: " + std::string(error.what()) + "\rIl foglio \"" + sheet;
+            const forms::AvvisoErrore avviso = forms::avvisoErrore(error);
+            std::string text = avviso.testo + "\rIl foglio \"" + sheet;
             text += fine == FineDesign::NuovoMix ? "\" del mix precedente è stato chiuso con il nuovo mix"
                                                  : "\" è stato chiuso con il programma";
             text += ", ma il passo che segue la sua chiusura non è stato eseguito.";
-            forms::msgBox(text, forms::MsgButtons::OK, forms::MsgIcon::Critical);
+            forms::msgBox(text, forms::MsgButtons::OK, avviso.icona);
         }
     }
 }

@@ -11,7 +11,7 @@ namespace sheets {
 void richiamaGrafico() {
     const session::DesignState& state = session::designState();
     db::Recordset rows =
-        session::cnn1().query("Select * from Grafico where nome = ? order by Ordine,ID", {basic::trim(state.nomeFile)});
+        session::cnn1().query("Select * from Grafico where nome = ? order by Ordine,ID", {state.nomeFile});
     if (rows.empty()) return;
     apriGrafico(std::move(rows), serieVagli(state.TipoVagli));
 }
@@ -21,8 +21,7 @@ bool mostraMiscelaSalvata() {
     db::Recordset rows;
     {
         session::ConnessioneOperazione connection;
-        rows = connection->query("Select * from MisceleSalvate where nome = ? order by Ordine,id",
-                                 {basic::trim(state.nomeFile)});
+        rows = connection->query("Select * from MisceleSalvate where nome = ? order by Ordine,id", {state.nomeFile});
     }
     if (rows.empty()) return false;
     apriGraficoSalvato(std::move(rows), serieVagli(state.TipoVagli));

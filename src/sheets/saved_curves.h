@@ -1,16 +1,18 @@
 #pragma once
 // Printing the grading chart of a design and keeping it: the chart rows of
 // table Grafico are shown in a chart window and, when it closes, may be
-// stored under the design's name in MisceleSalvate.
+// stored under the design's name in MisceleSalvate. The name is nomeFile as
+// it stands, as the chart rows are written under it: a design loaded under
+// a stored name with blanks finds its own charts.
 
 #include <string>
 
 namespace sheets {
 
-// Shows the chart rows of the design (nomeFile, trimmed) in a new chart
+// Shows the chart rows of the design (nomeFile) in a new chart
 // window; with no rows nothing is shown.
 void richiamaGrafico();
-// Shows the chart stored under the design's name (nomeFile, trimmed) in a
+// Shows the chart stored under the design's name (nomeFile) in a
 // new chart window; false, and nothing shown, when none is stored.
 bool mostraMiscelaSalvata();
 // When the chart window closes: stores the chart, asking before replacing

@@ -164,8 +164,7 @@ TEST(ReplacedDatabase, TheSaveIsRefusedAndTheFileInPlaceKeepsItsDesigns) {
         const std::string backupBytes = bytes(backup);
         const std::vector<std::string> backupDesigns = {"ARCHIVIO DUE", "ARCHIVIO UNO"};
         const std::string refusal =
-            "Errore: Scrittura nel database non riuscita: il file è stato sostituito o cancellato mentre il programma "
-            "lo teneva aperto.\rDatabase: " +
+            "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: " +
             database.string() + "\rNessun dato è stato salvato: riavviare il programma, poi ripetere l'operazione.";
 
         testing_support::inTurns(

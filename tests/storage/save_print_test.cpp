@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "panel/summary_panel.h"
+#include "platform/db/connection.h"
 #include "platform/forms/user_actions.h"
 #include "questions/completion/save_answers.h"
 #include "session/connection.h"
@@ -40,10 +41,10 @@ TEST_F(SavePrint, AnswerNLeavesTheDesignUnsaved) {
     EXPECT_EQ(sql("SELECT NOMEMIX FROM stampa"), "momentaneo");
 }
 
-TEST_F(SavePrint, NewNameIsSavedAsTyped) {
-    rispondi22("L'IMPASTO  1 ");  // a quote and blanks are part of the name
-    EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {"L'IMPASTO  1 "}), 1);
-    EXPECT_EQ(session::designState().nomeFile, "L'IMPASTO  1 ");
+TEST_F(SavePrint, NewNameIsSavedWithoutTheBlanksAroundIt) {
+    rispondi22("  L'IMPASTO  1 ");  // a quote and the blanks inside are part of the name
+    EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {"L'IMPASTO  1"}), 1);
+    EXPECT_EQ(session::designState().nomeFile, "L'IMPASTO  1");
     EXPECT_TRUE(messages().shown().empty());
     EXPECT_TRUE(open("frmQuery23"));
 }
@@ -64,7 +65,7 @@ TEST_F(SavePrint, ExistingNameIsReplacedOnlyWhenConfirmed) {
     forms::form("frmQuery22").unload();
 
     messages().queue(forms::MsgResult::Yes);
-    rispondi22("ponte");  // the same design for the database
+    rispondi22("ponte ");  // the same design
     EXPECT_EQ(count("SELECT * FROM MIXFILE"), 1);
     EXPECT_EQ(sql("SELECT rckRichiesta FROM MIXFILE"), "45");
     EXPECT_TRUE(open("frmQuery23"));
@@ -96,12 +97,39 @@ TEST_F(SavePrint, ARefusedSaveSaysWhyAndGoesThroughWhenRepeatedAfterTheCauseIsGo
     EXPECT_TRUE(open("frmQuery23"));
 }
 
+// A database another program is writing: the save waits for it, then says
+// so as a situation to wait out, not as an error, keeps nothing, and goes
+// through when repeated once the other program is done.
+TEST_F(SavePrint, ASaveWhileAnotherProgramWritesSaysToWaitAndGoesThroughAfter) {
+    const std::string file = session::cnn1().path();
+    session::cnn1().executeScript("PRAGMA busy_timeout = 50");  // the program waits 5 s
+    db::Connection other;
+    other.open(file);
+    other.executeScript("BEGIN IMMEDIATE");
+    rispondi22("PONTE");
+    ASSERT_EQ(messages().shown().size(), 1u);
+    EXPECT_EQ(messages().shown()[0].text, "Il database è occupato da un altro programma.\rDatabase: " + file +
+                                              "\rNessun dato è stato salvato: attendere che l'altro programma "
+                                              "finisca, o chiuderlo, poi ripetere l'operazione.");
+    EXPECT_EQ(messages().shown()[0].icon, forms::MsgIcon::Exclamation);
+    EXPECT_EQ(count("SELECT * FROM MIXFILE"), 0);
+    EXPECT_FALSE(open("frmQuery23"));
+
+    other.executeScript("ROLLBACK");
+    messages().clear();
+    rispondi22("PONTE");
+    EXPECT_TRUE(messages().shown().empty()) << messages().shown()[0].text;
+    EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = 'PONTE'"), 1);
+    EXPECT_TRUE(open("frmQuery23"));
+}
+
 TEST_F(SavePrint, NameLongerThanTheColumnIsRefused) {
     rispondi22(std::string(51, 'A'));
     EXPECT_EQ(count("SELECT * FROM MIXFILE"), 0);
     ASSERT_EQ(messages().shown().size(), 1u);
     EXPECT_TRUE(open("frmQuery22"));
-    rispondi22(std::string(50, 'A'));
+    // The blanks around a name are no part of it.
+    rispondi22(" " + std::string(50, 'A') + " ");
     EXPECT_EQ(count("SELECT * FROM MIXFILE"), 1);
 }
 

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(SavedCurves, ChartOfTheDesignOpensInASeriesOfItsOwn) {
     grafico("PONTE");
-    session::designState().nomeFile = " PONTE ";  // trimmed for the report
+    session::designState().nomeFile = "PONTE";
     session::designState().TipoVagli = 1;
     sheets::richiamaGrafico();
     ASSERT_TRUE(open("frmStampaGrafico"));
@@ -119,7 +119,7 @@ TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
     sheets::CreaCurvaDB("PONTE");
     session::designState().dettagliAggregati = true;
 
-    session::designState().nomeFile = "momentaneo ";
+    session::designState().nomeFile = "momentaneo";
     questions::richiamaMiscela(false);
     EXPECT_TRUE(open("frmQuery24"));
     EXPECT_FALSE(open("frmStampaFat"));
@@ -139,6 +139,29 @@ TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
     questions::richiamaMiscela(false);
     chiudi("frmStampaFat");
     EXPECT_FALSE(open("frmSfondo"));
+}
+
+// A design loaded under a name stored with blanks (an older build saved
+// names as typed) writes, shows and stores its charts under that name, not
+// under the design whose name is the same without them.
+TEST_F(SavedCurves, ChartsGoUnderTheNameAsItStands) {
+    grafico("VIADOTTO", 20);
+    sheets::CreaCurvaDB("VIADOTTO");
+    session::cnn1().execute("DELETE FROM Grafico");
+    grafico("   VIADOTTO", 40);
+    session::designState().nomeFile = "   VIADOTTO";
+    sheets::richiamaGrafico();
+    chiudi("frmStampaGrafico");
+    EXPECT_TRUE(messages().shown().empty());  // nothing stored under this name yet
+    EXPECT_EQ(
+        sql("SELECT group_concat(Nome || '/' || Reale, ',') FROM (SELECT * FROM MisceleSalvate WHERE diametro = 2 "
+            "ORDER BY ID)"),
+        "VIADOTTO/20.0,   VIADOTTO/40.0");
+
+    session::designState().dettagliAggregati = true;
+    questions::richiamaMiscela(false);
+    ASSERT_TRUE(open("frmStampaFat"));
+    EXPECT_EQ(count("SELECT * FROM MisceleSalvate"), 16);
 }
 
 TEST_F(SavedCurves, NoStoredChartGoesToTheCurveQuestion) {

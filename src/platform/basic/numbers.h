@@ -11,12 +11,17 @@
 namespace basic {
 
 // A run-time error that the event boundary turns into a message box. The
-// text is the Italian cause shown to the user after "Errore: ".
+// text is the Italian cause shown to the user after "Errore: ", or alone
+// when it tells of a situation rather than a fault.
 class RuntimeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
     // Whether the text already tells the user what to do about it.
     virtual bool diceCosaFare() const { return false; }
+    // Whether the cause is a state of the machine the user can change (a
+    // database another program holds, a full disk), not an error of the
+    // program: the text says it as it is.
+    virtual bool eUnaSituazione() const { return false; }
 };
 
 // Arithmetic that leaves the 16-bit range of an Integer.

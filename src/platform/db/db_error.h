@@ -21,6 +21,7 @@ public:
     int code() const { return code_; }  // the engine's result code, 0 for the program's own faults
     // The engine's refusals end with the remedy and "nothing was saved".
     bool diceCosaFare() const override { return code_ != 0; }
+    bool eUnaSituazione() const override { return causa_.situazione; }
     const Causa& causa() const { return causa_; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cerrno>
 #include <filesystem>
 
@@ -51,14 +52,15 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     // mixed into the file now there; only a new start opens that one.
     if (codice == SQLITE_READONLY_DBMOVED)
         return {"il file è stato sostituito o cancellato mentre il programma lo teneva aperto",
-                "riavviare il programma"};
+                "riavviare il programma", false, true};
     switch (codice & 0xFF) {
     case SQLITE_READONLY:
         return {"il file o la sua cartella sono in sola lettura", "rendere scrivibili il file e la sua cartella"};
-    case SQLITE_FULL: return {"il disco è pieno", "liberare spazio sul disco"};
+    case SQLITE_FULL: return {"il disco è pieno", "liberare spazio sul disco", false, true};
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        return {"il database è occupato da un altro programma", "attendere che l'altro programma finisca, o chiuderlo"};
+        return {"il database è occupato da un altro programma", "attendere che l'altro programma finisca, o chiuderlo",
+                false, true};
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return {"il file non è un database valido o è danneggiato", "ripristinarlo da una copia", true};
@@ -96,12 +98,18 @@ std::string rimedio(const Causa& causa, const std::string& fileIni) {
 
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file) {
     std::string testo;
-    switch (operazione) {
-    case Operazione::Apertura: testo = "Apertura del database non riuscita: "; break;
-    case Operazione::Lettura: testo = "Lettura dal database non riuscita: "; break;
-    case Operazione::Scrittura: testo = "Scrittura nel database non riuscita: "; break;
+    if (causa.situazione) {
+        testo = causa.perche;
+        testo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(testo[0])));
+    } else {
+        switch (operazione) {
+        case Operazione::Apertura: testo = "Apertura del database non riuscita: "; break;
+        case Operazione::Lettura: testo = "Lettura dal database non riuscita: "; break;
+        case Operazione::Scrittura: testo = "Scrittura nel database non riuscita: "; break;
+        }
+        testo += causa.perche;
     }
-    testo += causa.perche + ".\rDatabase: " + percorsoMostrato(file) + "\rNessun dato è stato salvato";
+    testo += ".\rDatabase: " + percorsoMostrato(file) + "\rNessun dato è stato salvato";
     const std::string daFare = rimedio(causa, "di init.ini");
     if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
     return testo + ": " + daFare + ", poi ripetere l'operazione.";

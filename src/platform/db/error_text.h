@@ -14,6 +14,9 @@ struct Causa {
     std::string perche;          // "il disco è pieno"
     std::string rimedio;         // "liberare spazio sul disco", or "" when there is only the next one
     bool altroDatabase = false;  // or point the PATH and DB lines of init.ini at another database
+    // A state of the machine the user can change (another program holding
+    // the database, a full disk), no fault: told as it is, with what to do.
+    bool situazione = false;
 };
 
 // Where the configuration file names the database, `fileIni` saying which
@@ -33,9 +36,11 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
 // A column the program reads or writes is not in the database.
 Causa colonnaMancante(const std::string& colonna);
 
-// "Scrittura nel database non riuscita: il disco è pieno.\rDatabase: …\r
-// Nessun dato è stato salvato: liberare spazio sul disco, poi ripetere
-// l'operazione."
+// "Scrittura nel database non riuscita: il file o la sua cartella sono in
+// sola lettura.\rDatabase: …\rNessun dato è stato salvato: rendere
+// scrivibili il file e la sua cartella, poi ripetere l'operazione."; a
+// situation is said as it is: "Il disco è pieno.\rDatabase: …\rNessun dato
+// è stato salvato: liberare spazio sul disco, poi ripetere l'operazione."
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file);
 
 // A path as a message shows it: from the root of the file system (a path

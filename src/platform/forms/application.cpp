@@ -160,13 +160,13 @@ void Application::runEvent(const std::function<void()>& handler) {
         throw;
     } catch (const std::exception& error) {
         failed = true;
-        std::string text = std::string("Errore: ") + error.what();
+        AvvisoErrore avviso = avvisoErrore(error);
         const auto* known = dynamic_cast<const basic::RuntimeError*>(&error);
         if (undo && undone(undo) && !(known && known->diceCosaFare())) {
-            text += "\rIl passo non è stato eseguito e i dati sono rimasti come prima: cambiare la risposta "
-                    "oppure correggere la causa indicata, poi riprovare.";
+            avviso.testo += "\rIl passo non è stato eseguito e i dati sono rimasti come prima: cambiare la risposta "
+                            "oppure correggere la causa indicata, poi riprovare.";
         }
-        msgBox(text, MsgButtons::OK, MsgIcon::Critical);
+        msgBox(avviso.testo, MsgButtons::OK, avviso.icona);
     }
     --depth_;
     if (depth_ == 0) {
@@ -189,6 +189,12 @@ void Application::collectGarbage() {
         if (focused_ && &focused_->window() == window.get()) focused_ = nullptr;
     }
     closed_.clear();
+}
+
+AvvisoErrore avvisoErrore(const std::exception& error) {
+    const auto* known = dynamic_cast<const basic::RuntimeError*>(&error);
+    if (known && known->eUnaSituazione()) return {error.what(), MsgIcon::Exclamation};
+    return {std::string("Errore: ") + error.what(), MsgIcon::Critical};
 }
 
 }  // namespace forms

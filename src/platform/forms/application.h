@@ -4,6 +4,7 @@
 // the error boundary around every event handler, and the message port.
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -62,7 +63,7 @@ public:
     std::uint64_t focusMoves() const { return focusMoves_; }
 
     // Runs an event handler inside the error boundary: a run-time error
-    // becomes the message "Errore: <cause>" and the program goes on.
+    // becomes the message of avvisoErrore and the program goes on.
     // Windows closed during the event are destroyed when the outermost
     // handler returns, then the settled observer runs. An outermost event
     // that leaves no window active activates the window in front, which
@@ -115,5 +116,15 @@ private:
 
 inline Application& app() { return Application::instance(); }
 template <class W = Window> W& form(const std::string& name) { return app().form<W>(name); }
+
+// The message of an error that stopped a step: "Errore: " and the cause,
+// with the critical icon; a situation the user can change (a database
+// another program holds, a full disk) is told as it is, without "Errore:",
+// with the exclamation icon.
+struct AvvisoErrore {
+    std::string testo;
+    MsgIcon icona;
+};
+AvvisoErrore avvisoErrore(const std::exception& error);
 
 }  // namespace forms

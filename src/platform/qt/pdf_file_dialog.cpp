@@ -38,8 +38,9 @@ public:
         }
         const QString name = QFileInfo(chosen).fileName();
         if (hasWildcards(name)) {
+            // No-break spaces: the list never wraps apart.
             refuse(this, QStringLiteral("Il nome \"%1\" contiene caratteri non ammessi in un nome di file "
-                                        "(* ? [ ]).\n\nScegliere un altro nome.")
+                                        "(*\u00A0?\u00A0[\u00A0]).\n\nScegliere un altro nome.")
                              .arg(name));
             return;
         }

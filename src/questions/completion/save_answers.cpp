@@ -19,7 +19,8 @@ void mostra(const char* name) { forms::form(name).show(); }
 
 void caso_22(const storage::RigaMix& riga) {
     session::DesignState& s = session::designState();
-    const std::string nome = s.FormResponse;
+    // "PONTE " is the design PONTE, and " n" the answer N.
+    const std::string nome = sheets::nomeMix(s.FormResponse);
     if (nome == "N") {
         mostra("frmQuery23");
         s.nomeFile = "momentaneo";

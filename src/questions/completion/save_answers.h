@@ -8,10 +8,11 @@
 
 namespace questions {
 
-// Question 22: "N" leaves the design unsaved as "momentaneo"; any other
-// answer is the name the design is saved under in MIXFILE (replacing a
-// design of that name only once the user confirms). Then question 23, or
-// question 22 again after a refusal.
+// Question 22: the answer is taken as sheets::nomeMix makes it. "N" leaves
+// the design unsaved as "momentaneo"; any other answer is the name the
+// design is saved under in MIXFILE (replacing a design of that name only
+// once the user confirms). Then question 23, or question 22 again after a
+// refusal.
 void caso_22(const storage::RigaMix& riga);
 // Question 23: "S" asks for the aggregate details after the sheet, "N"
 // closes the summary panel; either way the design is written into stampa

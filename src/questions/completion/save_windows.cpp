@@ -22,7 +22,8 @@ std::vector<QuestionRow> righeSalvataggio() {
                     Etichetta{"lblDesc2", "Nome =  Nome che si intende assegnare", Posto{5880, 1440, 6492, 492}},
                     Etichetta{"lblNote", "Digitare il nome del Mix Design", Posto{480, 2040, 14055, 495}},
                 },
-            // Any name but a blank one; "n" alone is the refusal "N".
+            // Any name but a blank one; "n" alone, blanks around it aside, is
+            // the refusal "N" (caso_22).
             .verifica = wizard::Verifica::TestoLibero,
             .nonVuoto = true,
             .messaggioVuoto = "Non si può proseguire con il programma se prima non si riponde \r"

@@ -1,7 +1,6 @@
 #include "questions/completion/sheet_steps.h"
 
 #include "panel/summary_panel.h"
-#include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "session/design_state.h"
 #include "sheets/report_windows.h"
@@ -25,7 +24,7 @@ void dopoGraficoSalvato() {
 }  // namespace
 
 void richiamaMiscela(bool cercaMomentaneo) {
-    const bool momentaneo = basic::trim(session::designState().nomeFile) == "momentaneo";
+    const bool momentaneo = session::designState().nomeFile == "momentaneo";
     if ((momentaneo && !cercaMomentaneo) || !sheets::mostraMiscelaSalvata()) domandaCurva();
 }
 

@@ -2,6 +2,7 @@
 // replacement that fails without losing the stored row.
 
 #include <map>
+#include <vector>
 
 #include "platform/basic/numbers.h"
 #include "session/connection.h"
@@ -225,6 +226,55 @@ TEST_F(SaveTest, ValuesThatAreNoNumbersAreRefusedBeforeAnythingIsWritten) {
     forms::userClick(s.control("cmdSalva"));
     EXPECT_EQ(lastMessage(), "Valore non numerico per grammi vaglio 100 : 'tre'");
     EXPECT_EQ(rows(), 0);
+}
+
+// A grid whose entry stopped at a sieve, its value refused by the engine or
+// typed and never entered: SALVA names that sieve's box and what it holds,
+// not the maximum size the grid never reached. The absorption and density
+// are typed straight into their boxes, as the sheet shows them after a grid
+// completed once.
+TEST_F(SaveTest, AnUnfinishedGridIsRefusedNamingTheSieveBox) {
+    struct Case {
+        SchedaAnalisi& (*sheet)();
+        const char* mode;
+        const char* total;
+        std::vector<std::string> entered;
+        const char* typed;  // in the next box of the mode's column
+        bool enter;         // Enter on it: the engine refuses the value and empties the box
+        const char* message;
+    };
+    const Case cases[] = {
+        {en,
+         "Trattenuto Cumulativo",
+         "",
+         {"0", "0", "0"},
+         "tre",
+         false,
+         "Valore non numerico per %cumul vaglio 80 : 'tre'"},
+        {en,
+         "Passante Percentuale",
+         "",
+         {"100", "97"},
+         "9o",
+         false,
+         "Valore non numerico per passante vaglio 100 : '9o'"},
+        {astm, "Trattenuto Grammi", "1000", {"0", "100"}, "abc", true, "Valore non numerico per grammi vaglio 63 : ''"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        SchedaAnalisi& s = c.sheet();
+        header(s, c.mode, c.total);
+        enterAll(c.entered);
+        forms::Control& box = *focused();
+        if (c.enter) typeEnter(box, c.typed);
+        else type(box, c.typed);
+        type(s.control("txtAssorbimentoVal"), "1,5");
+        type(s.control("txtMassaVolumicaVal"), "2,65");
+        forms::userClick(s.control("cmdSalva"));
+        EXPECT_EQ(lastMessage(), c.message);
+        EXPECT_EQ(rows(), 0);
+        s.unload();
+    }
 }
 
 // Infinities and not-a-number never reach the archive: in grams mode the

@@ -178,6 +178,19 @@ TEST_F(Save2014Test, ASheetWithoutCodeOrWithANonNumberIsNotSaved) {
     EXPECT_EQ(rows(), 0);
 }
 
+// A grid whose entry stopped at a sieve typed and never entered: SALVA
+// names that sieve's box, not the maximum size the grid never reached.
+TEST_F(Save2014Test, AnUnfinishedGridIsRefusedNamingTheSieveBox) {
+    SchedaAnalisi& s = sheet();
+    header(s, "S1", "Trattenuto Cumulativo");
+    enterAll({"0", "0"});
+    type(*forms::app().focusedControl(), "5%");
+    lastEntries(s, "1,5", "2,65");
+    forms::userClick(s.control("cmdSalva"));
+    EXPECT_EQ(lastMessage(), "Valore non numerico per %cumul vaglio 100 : '5%'");
+    EXPECT_EQ(rows(), 0);
+}
+
 // Infinities and not-a-number never reach the archive: in grams mode the
 // save reads every box of the sheet.
 TEST_F(Save2014Test, SpecialValuesAreRefusedInEveryNumberBox) {

@@ -74,7 +74,7 @@ TEST_F(Reload2014, AnUnknownNameChangesNothing) {
 // under the design's name, "momentaneo" too, or else the curve question.
 TEST_F(Reload2014, SummarySheetGoesOnToTheStoredChart) {
     state().dettagliAggregati = true;
-    state().nomeFile = " momentaneo ";
+    state().nomeFile = "momentaneo";
     forms::form("frmStampaVapore").show();
     testing_support::aperta("frmStampaVapore").unload();
     EXPECT_TRUE(shown("frmQuery24"));

@@ -405,8 +405,7 @@ void expectRefused(db::Connection& conn, const fs::path& file) {
         ADD_FAILURE() << "written";
     } catch (const db::DbError& error) {
         EXPECT_EQ(error.what(),
-                  "Scrittura nel database non riuscita: il file è stato sostituito o cancellato mentre "
-                  "il programma lo teneva aperto.\rDatabase: " +
+                  "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: " +
                       file.string() +
                       "\rNessun dato è stato salvato: riavviare il programma, poi ripetere l'operazione.");
     }

@@ -90,7 +90,7 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
                                 std::to_string(conn.query("PRAGMA page_count").rows()[0][0].toInt64()));
              conn.execute("INSERT INTO MIXFILE (dati) VALUES (zeroblob(100000))");
          },
-         "Scrittura nel database non riuscita: il disco è pieno.\rDatabase: "},
+         "Il disco è pieno.\rDatabase: "},
         {"replaced while open",
          [](const fs::path& f) {
              withTable(f);
@@ -101,8 +101,7 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
              fs::rename(backup, f);
              conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES (?)", {"Ponte"});
          },
-         "Scrittura nel database non riuscita: il file è stato sostituito o cancellato mentre il programma lo teneva "
-         "aperto.\rDatabase: "},
+         "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -124,16 +123,19 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
 }
 
 // Another program holding the file beyond the engine's wait: five seconds
-// are too long to provoke here, so the engine's codes go in directly.
+// are too long to provoke here, so the engine's codes go in directly. It is
+// a situation, said as it is, whatever the operation.
 TEST(DatabaseErrorText, ALockHeldBeyondTheWaitNamesTheOtherProgram) {
-    for (int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_BUSY_TIMEOUT}) {
-        const db::Causa causa = db::causaErrore(code, sqlite3_errstr(code), "/dati/bralo.sqlite");
-        EXPECT_EQ(db::testoErrore(db::Operazione::Scrittura, causa, "/dati/bralo.sqlite"),
-                  "Scrittura nel database non riuscita: il database è occupato da un altro programma.\r"
-                  "Database: /dati/bralo.sqlite\rNessun dato è stato salvato: attendere che l'altro programma "
-                  "finisca, o chiuderlo, poi ripetere l'operazione.")
-            << code;
-    }
+    for (int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_BUSY_TIMEOUT})
+        for (db::Operazione operazione :
+             {db::Operazione::Apertura, db::Operazione::Lettura, db::Operazione::Scrittura}) {
+            const db::Causa causa = db::causaErrore(code, sqlite3_errstr(code), "/dati/bralo.sqlite");
+            EXPECT_EQ(db::testoErrore(operazione, causa, "/dati/bralo.sqlite"),
+                      "Il database è occupato da un altro programma.\rDatabase: /dati/bralo.sqlite\rNessun dato è "
+                      "stato salvato: attendere che l'altro programma finisca, o chiuderlo, poi ripetere "
+                      "l'operazione.")
+                << code;
+        }
 }
 
 // The engine tells a disk that filled up while it made its own files as a

@@ -14,15 +14,23 @@ using namespace forms_test;
 using Events = FormsTest;
 using Log = std::vector<std::string>;
 
+// A fault is an error; a situation the user can change (a full disk) is
+// told as it is.
 TEST_F(Events, ErrorInAHandlerBecomesAMessageAndTheProgramGoesOn) {
+    struct Situation : basic::RuntimeError {
+        using basic::RuntimeError::RuntimeError;
+        bool eUnaSituazione() const override { return true; }
+    };
     struct Case {
         std::function<void()> fails;
         const char* message;
+        forms::MsgIcon icon = forms::MsgIcon::Critical;
     };
     const Case cases[] = {
         {[] { basic::toInteger(40000.0); }, "Errore: Overflow"},
         {[] { frmProva().control("txtNessuno"); }, "Errore: Controllo inesistente: frmProva.txtNessuno"},
         {[] { throw std::out_of_range("fuori"); }, "Errore: fuori"},
+        {[] { throw Situation("Il disco è pieno."); }, "Il disco è pieno.", forms::MsgIcon::Exclamation},
     };
     for (const auto& c : cases) {
         port().clear();
@@ -37,7 +45,7 @@ TEST_F(Events, ErrorInAHandlerBecomesAMessageAndTheProgramGoesOn) {
         EXPECT_FALSE(reachedAfterError);
         ASSERT_EQ(port().shown().size(), 1u) << c.message;
         EXPECT_EQ(port().shown()[0].text, c.message);
-        EXPECT_EQ(port().shown()[0].icon, forms::MsgIcon::Critical);
+        EXPECT_EQ(port().shown()[0].icon, c.icon);
         EXPECT_FALSE(forms::app().insideEvent());
         // The next event runs normally.
         forms::userClick(w.chkConferma);

@@ -35,15 +35,16 @@ TEST_F(SaveTest, TheWindowsSetTheirCodesAndPlaces) {
     EXPECT_EQ(testing_support::aperta("frmQuery23").find("cmdBack"), nullptr);
 }
 
-TEST_F(SaveTest, NameAnswersAreStoredUpperCasedAndNAloneIsNotStored) {
+TEST_F(SaveTest, NameAnswersAreStoredTrimmedAndUpperCasedAndNAloneIsNotStored) {
     struct Case {
         const char* typed;
         const char* nomeFile;
         bool stored;
     };
     for (const Case& c :
-         {Case{"n", "momentaneo", false}, Case{"N", "momentaneo", false}, Case{" N", " N", true},
-          Case{"ponte a", "PONTE A", true}, Case{"momentaneo", "MOMENTANEO", true}, Case{"l'arco", "L'ARCO", true}}) {
+         {Case{"n", "momentaneo", false}, Case{"N", "momentaneo", false}, Case{" n ", "momentaneo", false},
+          Case{"ponte a", "PONTE A", true}, Case{"  ponte  b ", "PONTE  B", true},
+          Case{"momentaneo", "MOMENTANEO", true}, Case{"l'arco", "L'ARCO", true}}) {
         SCOPED_TRACE(c.typed);
         show("frmQuery22");
         confirm("frmQuery22", c.typed);

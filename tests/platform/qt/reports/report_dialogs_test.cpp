@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -126,6 +127,29 @@ QStringList messagesFrom(const std::function<void()>& action) {
     closer.start(20);
     action();
     return texts;
+}
+
+// The list "(* ? [ ])" of a refusal stays on one line however narrow the
+// message box lays the text out, as Qt wraps a label at word boundaries.
+void expectWildcardListOnOneLine(const QString& message) {
+    QString text = message;
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    const qsizetype first = text.indexOf(QStringLiteral("(*"));
+    const qsizetype last = text.indexOf(QStringLiteral("])")) + 1;
+    ASSERT_GE(first, 0) << message.toStdString();
+    ASSERT_GT(last, first) << message.toStdString();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    for (int width = 10; width <= 600; width += 5) {
+        QTextLayout layout(text, QApplication::font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(width);
+        layout.endLayout();
+        EXPECT_EQ(layout.lineForTextPosition(static_cast<int>(first)).lineNumber(),
+                  layout.lineForTextPosition(static_cast<int>(last)).lineNumber())
+            << "at " << width << " pixels: " << message.toStdString();
+    }
 }
 
 using Curves = std::multiset<std::string>;
@@ -273,7 +297,9 @@ TEST_F(ReportDialogs, SavedPdfNamesEndInPdfAndWildcardsAreRefused) {
                           Case{"Riepilogo.PDF", "Riepilogo.PDF", ""}, Case{"riepilogo", "", "Il file \""},
                           Case{"*", "", "Il nome \"*\" contiene caratteri non ammessi"},
                           Case{"mix?.pdf", "", "Il nome \"mix?.pdf\" contiene caratteri non ammessi"},
-                          Case{"mix[1]", "", "Il nome \"mix[1]\" contiene caratteri non ammessi"}}) {
+                          Case{"mix[1]", "", "Il nome \"mix[1]\" contiene caratteri non ammessi"},
+                          Case{"getto del viadotto sul fiume, prova [2]", "",
+                               "Il nome \"getto del viadotto sul fiume, prova [2]\" contiene caratteri non ammessi"}}) {
         SCOPED_TRACE(c.typed);
         QStringList messages;
         whileModal(button(*viewer, QStringLiteral("Salva PDF...")), [&](QDialog& dialog) {
@@ -286,6 +312,7 @@ TEST_F(ReportDialogs, SavedPdfNamesEndInPdfAndWildcardsAreRefused) {
         } else {
             ASSERT_EQ(messages.size(), 1);
             EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8(c.asked))) << messages[0].toStdString();
+            if (messages[0].contains(QStringLiteral("caratteri non ammessi"))) expectWildcardListOnOneLine(messages[0]);
         }
         if (*c.saved != '\0') {
             QFile saved(QDir(folderText).filePath(QString::fromUtf8(c.saved)));
