@@ -20,6 +20,11 @@ namespace questions {
 
 namespace {
 
+// This edition's formwork answers: a cylinder strength at removal counts in
+// cube figures, and the consistency class follows.
+constexpr ScasseroEdizione scassero{rules::CorreggiDatiFinali, rules::ConvRFck, rules::arrotondaConcem, true,
+                                    apeturaFinestra16oLumo05};
+
 // Where the editions' answers differ, this edition's cover, class rounding,
 // and after the tensile value under steam curing the final strength on the
 // panel before the next question.
@@ -45,10 +50,10 @@ constexpr std::array codici{
                            apeturaFinestra16oLumo05();
                        });
                    }},
-    wizard::Codice{"15", risposta15},
+    wizard::Codice{"15", [] { risposta15(scassero); }},
     wizard::Codice{"15_x", risposta15_x},
     wizard::Codice{"15_x_x", risposta15_x_x},
-    wizard::Codice{"15_x_x_n", risposta15_x_x_n},
+    wizard::Codice{"15_x_x_n", [] { risposta15_x_x_n(scassero); }},
 };
 
 }  // namespace
