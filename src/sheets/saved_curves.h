@@ -1,9 +1,6 @@
 #pragma once
-// Printing the grading chart of a design and keeping it: the chart rows of
-// table Grafico are shown in a chart window and, when it closes, may be
-// stored under the design's name in MisceleSalvate.
-
-#include <string>
+// Showing the grading chart of a design in a chart window: its chart rows
+// of table Grafico, or the chart stored under its name (curve_storage.h).
 
 namespace sheets {
 
@@ -13,11 +10,5 @@ void richiamaGrafico();
 // Shows the chart stored under the design's name (nomeFile, trimmed) in a
 // new chart window; false, and nothing shown, when none is stored.
 bool mostraMiscelaSalvata();
-// When the chart window closes: stores the chart, asking before replacing
-// a stored one.
-void SalvaCurve();
-// Replaces the stored chart of that name by this program's chart rows of
-// that name, in one transaction; without such rows the stored chart stays.
-void CreaCurvaDB(const std::string& nome);
 
 }  // namespace sheets
