@@ -1,4 +1,4 @@
-#include "edition2014/flow/current_rows.h"
+#include "edition2014/questions/current_rows.h"
 
 #include <string>
 
