@@ -1,20 +1,12 @@
 #include "wizard/dispatch_table.h"
 
 #include <algorithm>
-#include <array>
 
 #include "session/session.h"
-#include "wizard/navigation.h"
 
 namespace wizard {
 
 namespace {
-
-// "0" starts a design and "IND" is the Back button; they are no windows.
-constexpr std::array codiciMotore{
-    Codice{"0", nuovoDesign, false},
-    Codice{"IND", indietro, false},
-};
 
 struct Tabella {
     std::vector<std::span<const Codice>> famiglie;
@@ -31,8 +23,6 @@ const Codice* cerca(const std::vector<std::span<const Codice>>& gruppi, std::str
 }
 
 }  // namespace
-
-void registraCodiciMotore() { registraCodici(codiciMotore); }
 
 void registraCodici(std::span<const Codice> codici) { tabella().famiglie.push_back(codici); }
 

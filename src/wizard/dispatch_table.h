@@ -19,8 +19,6 @@ struct Codice {
     bool ritira = true;
 };
 
-// Enters the engine's own codes: "0" starts a design, "IND" is Back.
-void registraCodiciMotore();
 // Adds the codes of a family; the codes of all families are distinct.
 void registraCodici(std::span<const Codice> codici);
 // Another edition's entries, looked up before the table: an entry replaces
