@@ -1,6 +1,9 @@
 #include "wizard/dispatch_table.h"
 
 #include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "session/session.h"
 
@@ -11,6 +14,7 @@ namespace {
 struct Tabella {
     std::vector<std::span<const Codice>> famiglie;
     std::vector<std::span<const Codice>> sovrapposte;
+    std::map<std::string, std::string, std::less<>> finestre;  // by code
 };
 
 Tabella& tabella() { return session::Session::current().parte<Tabella>(); }
@@ -43,6 +47,16 @@ std::vector<std::string_view> codiciInVigore() {
                 if (std::find(codici.begin(), codici.end(), voce.codice) == codici.end()) codici.push_back(voce.codice);
     std::erase_if(codici, [](std::string_view c) { return !cercaCodice(c)->gestore; });
     return codici;
+}
+
+void assegnaFinestra(std::string_view codice, const std::string& finestra) {
+    tabella().finestre.insert_or_assign(std::string(codice), finestra);
+}
+
+const std::string* finestraDelCodice(std::string_view codice) {
+    const auto& finestre = tabella().finestre;
+    const auto voce = finestre.find(codice);
+    return voce == finestre.end() ? nullptr : &voce->second;
 }
 
 }  // namespace wizard

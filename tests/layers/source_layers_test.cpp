@@ -120,7 +120,7 @@ TEST(SourceLayers, ThePanelWritesNoDesignField) {
 
 TEST(SourceLayers, OnlyTheQuestionFamiliesNameQuestionWindows) {
     const std::regex window(R"("frmQuery)");
-    for (const std::string& hit : linesMatching({"sheets", "wizard", "storage", "panel", "rules"}, window))
+    for (const std::string& hit : linesMatching({"session", "sheets", "wizard", "storage", "panel", "rules"}, window))
         ADD_FAILURE() << hit;
 }
 

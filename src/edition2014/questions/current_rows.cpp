@@ -3,12 +3,13 @@
 #include <string>
 
 #include "platform/basic/numbers.h"
+#include "questions/question_names.h"
 
 namespace edition2014 {
 
 wizard::QuestionRow rigaCorrente(std::span<const wizard::QuestionRow> righe, std::string_view nome) {
     for (const wizard::QuestionRow& r : righe)
-        if (r.nomeFinestra() == nome) return r;
+        if (questions::nomeFinestra(r) == nome) return r;
     throw basic::RuntimeError("finestra sconosciuta: " + std::string(nome));
 }
 

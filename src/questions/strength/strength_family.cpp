@@ -4,6 +4,7 @@
 
 #include "panel/panel_steps.h"
 #include "questions/openers.h"
+#include "questions/question_names.h"
 #include "questions/strength/flexural_answers.h"
 #include "questions/strength/formwork_answers.h"
 #include "questions/strength/steam_strength_answers.h"
@@ -13,7 +14,6 @@
 #include "rules/cover.h"
 #include "rules/strength_classes.h"
 #include "wizard/dispatch_table.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {
@@ -59,7 +59,7 @@ constexpr std::array codici{
 }  // namespace
 
 void registraFamigliaResistenza() {
-    wizard::registraDomande(finestreResistenza());
+    registraDomande(finestreResistenza());
     registraPannelloVapore();
     wizard::registraCodici(codici);
 }

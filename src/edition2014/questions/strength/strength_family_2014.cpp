@@ -5,9 +5,9 @@
 #include "edition2014/mix/strength_classes.h"
 #include "edition2014/questions/strength/formwork_2014.h"
 #include "edition2014/questions/strength/strength_2014.h"
+#include "questions/question_names.h"
 #include "questions/strength/formwork_answers.h"
 #include "wizard/dispatch_table.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace edition2014 {
@@ -34,8 +34,8 @@ constexpr std::array codici{
 }  // namespace
 
 void registraFamigliaResistenza2014() {
-    wizard::registraDomande(finestreResistenza2014());
-    wizard::registraDomande(finestreScassero2014());
+    questions::registraDomande(finestreResistenza2014());
+    questions::registraDomande(finestreScassero2014());
     wizard::sovrapponiCodici(codici);
 }
 
