@@ -24,7 +24,7 @@
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "session/session.h"
-#include "sheets/saved_curves.h"
+#include "sheets/curve_storage.h"
 #include "storage/design_record.h"
 
 namespace sheets {

@@ -1,24 +1,20 @@
 #include "wizard/dispatch_table.h"
 
 #include <algorithm>
-#include <array>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "session/session.h"
-#include "wizard/navigation.h"
 
 namespace wizard {
 
 namespace {
 
-// "0" starts a design and "IND" is the Back button; they are no windows.
-constexpr std::array codiciMotore{
-    Codice{"0", nuovoDesign, false},
-    Codice{"IND", indietro, false},
-};
-
 struct Tabella {
     std::vector<std::span<const Codice>> famiglie;
     std::vector<std::span<const Codice>> sovrapposte;
+    std::map<std::string, std::string, std::less<>> finestre;  // by code
 };
 
 Tabella& tabella() { return session::Session::current().parte<Tabella>(); }
@@ -31,8 +27,6 @@ const Codice* cerca(const std::vector<std::span<const Codice>>& gruppi, std::str
 }
 
 }  // namespace
-
-void registraCodiciMotore() { registraCodici(codiciMotore); }
 
 void registraCodici(std::span<const Codice> codici) { tabella().famiglie.push_back(codici); }
 
@@ -53,6 +47,16 @@ std::vector<std::string_view> codiciInVigore() {
                 if (std::find(codici.begin(), codici.end(), voce.codice) == codici.end()) codici.push_back(voce.codice);
     std::erase_if(codici, [](std::string_view c) { return !cercaCodice(c)->gestore; });
     return codici;
+}
+
+void assegnaFinestra(std::string_view codice, const std::string& finestra) {
+    tabella().finestre.insert_or_assign(std::string(codice), finestra);
+}
+
+const std::string* finestraDelCodice(std::string_view codice) {
+    const auto& finestre = tabella().finestre;
+    const auto voce = finestre.find(codice);
+    return voce == finestre.end() ? nullptr : &voce->second;
 }
 
 }  // namespace wizard

@@ -1,9 +1,11 @@
 #pragma once
-// The codes the dispatcher knows, each with the handler of its answer. The
-// engine knows "0" and "IND"; every family of question windows registers
-// the codes of its windows, and the earlier edition overlays its own.
+// The codes the dispatcher knows, each with the handler of its answer and
+// the window that sends it. The engine knows "0" and "IND"; every family of
+// question windows registers the codes of its windows, and the earlier
+// edition overlays its own.
 
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,8 +21,6 @@ struct Codice {
     bool ritira = true;
 };
 
-// Enters the engine's own codes: "0" starts a design, "IND" is Back.
-void registraCodiciMotore();
 // Adds the codes of a family; the codes of all families are distinct.
 void registraCodici(std::span<const Codice> codici);
 // Another edition's entries, looked up before the table: an entry replaces
@@ -32,5 +32,10 @@ void rimuoviSovrapposizione();
 const Codice* cercaCodice(std::string_view codice);
 // Every code with a handler in force, overlay included.
 std::vector<std::string_view> codiciInVigore();
+
+// The window of a code, which the dispatcher retires before its handler:
+// the window of the code's question row registered last, or nullptr.
+void assegnaFinestra(std::string_view codice, const std::string& finestra);
+const std::string* finestraDelCodice(std::string_view codice);
 
 }  // namespace wizard

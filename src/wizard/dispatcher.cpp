@@ -1,8 +1,10 @@
 #include "wizard/dispatcher.h"
 
+#include <string>
+
+#include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "session/design_state.h"
-#include "session/question_names.h"
 #include "wizard/dispatch_table.h"
 
 namespace wizard {
@@ -10,7 +12,11 @@ namespace wizard {
 void formShell() {
     const Codice* voce = cercaCodice(session::designState().TabForm);
     if (!voce || !voce->gestore) return;
-    if (voce->ritira) prologo(session::nomeDomanda(voce->codice));
+    if (voce->ritira) {
+        const std::string* finestra = finestraDelCodice(voce->codice);
+        if (!finestra) throw basic::RuntimeError("nessuna finestra per il codice " + std::string(voce->codice));
+        prologo(*finestra);
+    }
     voce->gestore();
 }
 

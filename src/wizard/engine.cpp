@@ -1,23 +1,28 @@
 #include "wizard/engine.h"
 
-#include "session/session.h"
+#include <array>
+#include <utility>
+
 #include "wizard/dispatch_table.h"
+#include "wizard/navigation.h"
 #include "wizard/step_undo.h"
 
 namespace wizard {
 
 namespace {
 
-Partenza& partenzaInVigore() { return session::Session::current().parte<Partenza>(); }
+// "0" starts a design and "IND" is the Back button; they are no windows.
+constexpr std::array codiciMotore{
+    Codice{"0", nuovoDesign, false},
+    Codice{"IND", indietro, false},
+};
 
 }  // namespace
 
 void avviaMotore(Partenza partenza) {
-    partenzaInVigore() = std::move(partenza);
-    registraCodiciMotore();
+    fissaPartenza(std::move(partenza));
+    registraCodici(codiciMotore);
     installaAnnullamento();
 }
-
-const Partenza& partenza() { return partenzaInVigore(); }
 
 }  // namespace wizard

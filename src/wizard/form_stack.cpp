@@ -2,7 +2,6 @@
 
 #include "platform/forms/application.h"
 #include "session/session.h"
-#include "wizard/question_window.h"
 
 namespace wizard {
 
@@ -13,7 +12,7 @@ PilaForm& pila() { return session::Session::current().parte<PilaForm>(); }
 // The design as the window showed it; a window that was never seen at the
 // end of an event (driven from code) is taken as it is now.
 std::shared_ptr<const Istantanea> comeMostrata(const std::string& finestra) {
-    if (auto* w = dynamic_cast<QuestionWindow*>(forms::app().loaded(finestra)))
+    if (const auto* w = dynamic_cast<const DesignMostrato*>(forms::app().loaded(finestra)))
         if (auto i = w->comeMostrata()) return i;
     return fotografaDesign();
 }

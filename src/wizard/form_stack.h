@@ -24,6 +24,17 @@ struct PilaForm {
     std::vector<VoceForm> voci;
 };
 
+// A window that keeps the design as it showed it (the question windows do):
+// its entry takes that design rather than the one of the moment.
+class DesignMostrato {
+public:
+    // Null until the window has been on screen at the end of an event.
+    virtual std::shared_ptr<const Istantanea> comeMostrata() const = 0;
+
+protected:
+    ~DesignMostrato() = default;
+};
+
 // Push: the window goes on top, with the design as it was when the window
 // was shown. With 121 entries the oldest is dropped, so the stack keeps the
 // latest 121 windows and Back still walks the recent ones.

@@ -4,8 +4,8 @@
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
 #include "session/design_state.h"
-#include "wizard/engine.h"
 #include "wizard/form_stack.h"
+#include "wizard/start_windows.h"
 
 namespace wizard {
 

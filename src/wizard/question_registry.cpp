@@ -3,8 +3,10 @@
 #include <map>
 #include <string>
 
+#include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "session/session.h"
+#include "wizard/dispatch_table.h"
 #include "wizard/question_window.h"
 
 namespace wizard {
@@ -23,9 +25,11 @@ std::map<std::string, std::shared_ptr<const QuestionRow>>& registro() {
 
 void registraDomande(std::span<const QuestionRow> righe) {
     for (const QuestionRow& r : righe) {
+        if (r.nome.empty()) throw basic::RuntimeError("finestra senza nome per il codice " + r.codice);
         auto riga = std::make_shared<const QuestionRow>(r);
-        registro()[r.nomeFinestra()] = riga;
-        forms::app().registerForm(r.nomeFinestra(), [riga] { return std::make_unique<QuestionWindow>(riga); });
+        registro()[r.nome] = riga;
+        forms::app().registerForm(r.nome, [riga] { return std::make_unique<QuestionWindow>(riga); });
+        assegnaFinestra(r.codice, r.nome);
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The rows of the question windows in force: each registered as a window
-// class under its window's name; a later row of the same name (the earlier
-// edition's) takes its place.
+// class under its window's name, which every row carries, and as the
+// window of its code; a later row of the same name (the earlier edition's)
+// takes its place.
 
 #include <memory>
 #include <span>

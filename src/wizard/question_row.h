@@ -10,7 +10,6 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/frame_size.h"
-#include "session/question_names.h"
 
 namespace wizard {
 
@@ -88,7 +87,7 @@ struct Conferma {
 
 struct QuestionRow {
     std::string codice{};                        // written into TabForm by the Load: "3_V"
-    std::string nome{};                          // window name, only where several windows share the code ("1B_X")
+    std::string nome{};                          // window name; the families name their rows by code as a rule
     std::string caption{};                       // never shown: the window has no title bar
     std::string titolo{};                        // lblTitle
     std::string testo{};                         // lblTesto1, "" for none
@@ -127,9 +126,6 @@ struct QuestionRow {
     std::function<void()> primaDiIndietro{};
     // Side windows that Esci closes too, after the summary panel.
     std::vector<std::string> chiudeConEsci{};
-
-    // The window's name: its own, or the one of its code.
-    std::string nomeFinestra() const { return nome.empty() ? session::nomeDomanda(codice) : nome; }
 };
 
 }  // namespace wizard

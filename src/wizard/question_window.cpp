@@ -57,7 +57,7 @@ bool confermato(const Conferma& c) {
 }  // namespace
 
 QuestionWindow::QuestionWindow(std::shared_ptr<const QuestionRow> riga)
-    : forms::Window(riga->nomeFinestra()), riga_(std::move(riga)) {
+    : forms::Window(riga->nome), riga_(std::move(riga)) {
     ofDesign = true;
     componi();
 }

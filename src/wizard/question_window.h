@@ -12,11 +12,12 @@
 #include "platform/forms/window.h"
 #include "wizard/answer_check.h"
 #include "wizard/design_snapshot.h"
+#include "wizard/form_stack.h"
 #include "wizard/question_row.h"
 
 namespace wizard {
 
-class QuestionWindow : public forms::Window {
+class QuestionWindow : public forms::Window, public DesignMostrato {
 public:
     explicit QuestionWindow(std::shared_ptr<const QuestionRow> riga);
 
@@ -33,7 +34,7 @@ public:
 
     // The design as this window showed it, taken once, at the end of the
     // first event after which it is on screen; Back puts it back.
-    std::shared_ptr<const Istantanea> comeMostrata() const { return comeMostrata_; }
+    std::shared_ptr<const Istantanea> comeMostrata() const override { return comeMostrata_; }
     void segnaMostrata();
 
     // The window is the start window, on screen before any design: its

@@ -130,7 +130,8 @@ std::vector<std::string> panelWritingTheDesign(const std::vector<Source>& all) {
 std::vector<std::string> questionWindowsNamedOutsideTheFamilies(const std::vector<Source>& all) {
     const std::regex window(R"("frmQuery)");
     return hits(all, [&](const Source& s, const std::string& code) {
-        return inAny(s, {"sheets", "wizard", "storage", "panel", "rules"}) && std::regex_search(code, window);
+        return inAny(s, {"session", "sheets", "wizard", "storage", "panel", "rules"}) &&
+               std::regex_search(code, window);
     });
 }
 

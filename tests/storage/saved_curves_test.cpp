@@ -7,6 +7,7 @@
 #include "platform/forms/user_actions.h"
 #include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
+#include "sheets/curve_storage.h"
 #include "sheets/report_windows.h"
 #include "sheets/saved_curves.h"
 #include "storage_fixture.h"

@@ -4,8 +4,8 @@
 
 #include "questions/cement/cement_answers.h"
 #include "questions/cement/cement_windows.h"
+#include "questions/question_names.h"
 #include "wizard/dispatch_table.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {
@@ -54,7 +54,7 @@ constexpr std::array codici{
 }  // namespace
 
 void registraFamigliaCemento() {
-    wizard::registraDomande(finestreCemento());
+    registraDomande(finestreCemento());
     wizard::registraCodici(codici);
 }
 

@@ -8,9 +8,9 @@
 
 #include "panel/panel_lines.h"
 #include "platform/forms/application.h"
+#include "questions/question_names.h"
 #include "session/cement_messages.h"
 #include "session/design_state.h"
-#include "session/question_names.h"
 
 namespace questions {
 
@@ -95,7 +95,7 @@ QuestionRow classe(const Classe& c) {
     r.coloreNota = forms::azzurro;
     r.rifiutoLascia = c.rifiutoLascia;
     r.esclusa = esclusaDalVapore;
-    r.caricamento = [nome = session::nomeDomanda(c.codice)] { caricaClasse(nome); };
+    r.caricamento = [nome = nomeDomanda(c.codice)] { caricaClasse(nome); };
     return r;
 }
 

@@ -8,9 +8,9 @@
 #include "questions/completion/custom_combination.h"
 #include "questions/completion/save_answers.h"
 #include "questions/completion/sheet_steps.h"
+#include "questions/question_names.h"
 #include "storage/design_record.h"
 #include "wizard/dispatch_table.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {
@@ -31,7 +31,7 @@ constexpr std::array codici{
 }  // namespace
 
 void registraFamigliaCompletamento() {
-    wizard::registraDomande(finestreCompletamento());
+    registraDomande(finestreCompletamento());
     registraFogliDopoMiscela();
     registraSeguitoFogli();
     wizard::registraCodici(codici);

@@ -5,8 +5,8 @@
 #include "questions/exposure/direct_choice_answers.h"
 #include "questions/exposure/exposure_answers.h"
 #include "questions/exposure/exposure_windows.h"
+#include "questions/question_names.h"
 #include "wizard/dispatch_table.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {
@@ -50,7 +50,7 @@ constexpr std::array codici{
 }  // namespace
 
 void registraFamigliaEsposizione() {
-    wizard::registraDomande(finestreEsposizione());
+    registraDomande(finestreEsposizione());
     wizard::registraCodici(codici);
 }
 

@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "questions/question_names.h"
 #include "questions/setup/setup_answers.h"
 #include "questions/setup/setup_windows.h"
 #include "wizard/dispatch_table.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {
@@ -38,7 +38,7 @@ constexpr std::array codici{
 }  // namespace
 
 void registraFamigliaImpostazione() {
-    wizard::registraDomande(finestreImpostazione());
+    registraDomande(finestreImpostazione());
     wizard::registraCodici(codici);
 }
 

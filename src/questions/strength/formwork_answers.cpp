@@ -6,10 +6,10 @@
 #include "panel/panel_steps.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
-#include "questions/openers.h"
 #include "questions/rule_results.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
+#include "rules/reference_lookup.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
@@ -49,8 +49,9 @@ double massimoConAccelerante() {
     return massimo;
 }
 
-}  // namespace
-
+// The part of "15" that leads on: the accelerator factor back to 1 and,
+// for an age of 1, 3 or 7 days, the temperature question. True when the
+// answer was an age.
 bool sceltaGiorniScassero() {
     DesignState& s = designState();
     const std::string& a = s.FormResponse;
@@ -62,6 +63,8 @@ bool sceltaGiorniScassero() {
     return true;
 }
 
+// The limit rapACScassero of the strength the standard curve must show at
+// the removal age, and the governing ratio lowered to it.
 void limiteScassero(double richiesta) {
     DesignState& s = designState();
     s.Inte2 = s.ggScassero;
@@ -70,17 +73,19 @@ void limiteScassero(double richiesta) {
     s.ACRiferimentoPrec = s.ACRiferimento;
 }
 
-void risposta15() {
+}  // namespace
+
+void risposta15(const ScasseroEdizione& edizione) {
     if (sceltaGiorniScassero()) return;
     DesignState& s = designState();
     if (s.FormResponse != "N") return;
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     s.ACRiferimento = rules::calcolaAc(s);
     s.rckFinale = rules::rckCuboDellaClasse(
-        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::tronca), rules::ConvRFck);
-    applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
+        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::tronca), edizione.convRFck);
+    applica(s, edizione.correggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
     panel::mostraResistenzaFinale();
-    apeturaFinestra16oLumo05();
+    edizione.domandaSeguente();
 }
 
 void risposta15_x() {
@@ -114,11 +119,14 @@ void risposta15_x_x() {
     mostraResistenzaScassero();
 }
 
-void risposta15_x_x_n() {
+void risposta15_x_x_n(const ScasseroEdizione& edizione) {
     DesignState& s = designState();
     s.ACRiferimento = rules::calcolaAc(s);
     s.rckScassero = basic::valComma(s.FormResponse);
-    if (session::provini(s) != session::Provini::cubi) s.rckScassero /= rules::kFattoreCilindroCubo;
+    if (edizione.cilindriInCubi && session::provini(s) != session::Provini::cubi)
+        s.rckScassero /= rules::kFattoreCilindroCubo;
+    if (s.varTempScassero <= 0 || s.valGiornAddiScassero <= 0)
+        throw rules::DatoMancante("sviluppo di resistenza nullo per la banda " + s.tempScassero);
     // The strength the standard curve must show at the removal age.
     const double richiesta = rules::tronca(
         100.0 / s.varTempScassero * rules::perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);
@@ -126,10 +134,10 @@ void risposta15_x_x_n() {
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     s.ACRiferimento = rules::calcolaAc(s);
     s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::arrotonda);
-    applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
-    s.rckFinale = rules::arrotondaConcem(s);
+    applica(s, edizione.correggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
+    s.rckFinale = edizione.arrotondaConcem(s);
     panel::mostraDatiScassero();
-    apeturaFinestra16oLumo05();
+    edizione.domandaSeguente();
 }
 
 }  // namespace questions

@@ -2,20 +2,32 @@
 // Answers of the formwork-removal questions. Each runs after the
 // dispatcher's prologue and reads FormResponse.
 
+#include "platform/basic/numbers.h"
+#include "rules/strength_classes.h"
+#include "session/design_state.h"
+
 namespace questions {
 
-// The part of "15" both editions share: the accelerator factor back to 1
-// and, for an age of 1, 3 or 7 days, the temperature question. True when
-// the answer was an age.
-bool sceltaGiorniScassero();
-// The part of "15_x_x_n" both editions share: the limit rapACScassero of
-// the strength the standard curve must show at the removal age, and the
-// governing ratio lowered to it.
-void limiteScassero(double richiesta);
+// Where the editions' formwork answers differ: the rounding of the final
+// data with its cube/cylinder class pairs, the strength at removal of a
+// cylinder design (turned into a cube strength, or taken as typed) and the
+// question that follows the final strength.
+struct ScasseroEdizione {
+    rules::Correzione correggiDatiFinali;
+    rules::CoppieClassi convRFck;
+    basic::Integer (*arrotondaConcem)(const session::DesignState& stato);
+    bool cilindriInCubi;
+    void (*domandaSeguente)();
+};
 
-void risposta15();        // "15": strength at removal required, and at which age
-void risposta15_x();      // "15_x": curing temperature band
-void risposta15_x_x();    // "15_x_x": accelerating admixture
-void risposta15_x_x_n();  // "15_x_x_n": strength required at removal
+// "15": strength at removal required, and at which age; "N" settles the
+// final strength.
+void risposta15(const ScasseroEdizione& edizione);
+void risposta15_x();    // "15_x": curing temperature band
+void risposta15_x_x();  // "15_x_x": accelerating admixture
+// "15_x_x_n": strength required at removal, its limit and the final
+// strength. A band without strength development at the removal age stops
+// the answer: no limit can be drawn from it.
+void risposta15_x_x_n(const ScasseroEdizione& edizione);
 
 }  // namespace questions

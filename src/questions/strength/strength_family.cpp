@@ -4,6 +4,7 @@
 
 #include "panel/panel_steps.h"
 #include "questions/openers.h"
+#include "questions/question_names.h"
 #include "questions/strength/flexural_answers.h"
 #include "questions/strength/formwork_answers.h"
 #include "questions/strength/steam_strength_answers.h"
@@ -13,12 +14,16 @@
 #include "rules/cover.h"
 #include "rules/strength_classes.h"
 #include "wizard/dispatch_table.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {
 
 namespace {
+
+// This edition's formwork answers: a cylinder strength at removal counts in
+// cube figures, and the consistency class follows.
+constexpr ScasseroEdizione scassero{rules::CorreggiDatiFinali, rules::ConvRFck, rules::arrotondaConcem, true,
+                                    apeturaFinestra16oLumo05};
 
 // Where the editions' answers differ, this edition's cover, class rounding,
 // and after the tensile value under steam curing the final strength on the
@@ -45,16 +50,16 @@ constexpr std::array codici{
                            apeturaFinestra16oLumo05();
                        });
                    }},
-    wizard::Codice{"15", risposta15},
+    wizard::Codice{"15", [] { risposta15(scassero); }},
     wizard::Codice{"15_x", risposta15_x},
     wizard::Codice{"15_x_x", risposta15_x_x},
-    wizard::Codice{"15_x_x_n", risposta15_x_x_n},
+    wizard::Codice{"15_x_x_n", [] { risposta15_x_x_n(scassero); }},
 };
 
 }  // namespace
 
 void registraFamigliaResistenza() {
-    wizard::registraDomande(finestreResistenza());
+    registraDomande(finestreResistenza());
     registraPannelloVapore();
     wizard::registraCodici(codici);
 }

@@ -2,13 +2,13 @@
 
 #include <array>
 
+#include "questions/question_names.h"
 #include "questions/workability/aggregate_answers.h"
 #include "questions/workability/workability_answers.h"
 #include "questions/workability/workability_windows.h"
 #include "rules/mix_design.h"
 #include "rules/mix_quantities.h"
 #include "wizard/dispatch_table.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace questions {
@@ -34,8 +34,8 @@ constexpr std::array codici{
 }  // namespace
 
 void registraFamigliaLavorabilita() {
-    wizard::registraDomande(finestreLavorabilita());
-    wizard::registraDomande(finestreAggregati());
+    registraDomande(finestreLavorabilita());
+    registraDomande(finestreAggregati());
     wizard::registraCodici(codici);
 }
 

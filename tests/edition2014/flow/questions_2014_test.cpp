@@ -171,6 +171,25 @@ TEST_F(Questions2014Test, FormworkEndsAtTheChlorideClass) {
     EXPECT_EQ(openQuestions(), Names{"frmQuery15b"});
 }
 
+// As in the current edition, a band without strength development at the
+// removal age stops the answer with the band named.
+TEST_F(Questions2014Test, NoStrengthDevelopmentStopsTheStrengthAtRemoval) {
+    state().ACRiferimento = 0.6;
+    state().ggScassero = 3;
+    state().tempScassero = "17-23";
+    state().varTempScassero = 0;
+    state().valGiornAddiScassero = 1;
+    open("frmQuery15_x_x_n");
+    give("15_x_x_n", "10");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_NE(messages()[0].find("sviluppo di resistenza nullo per la banda 17-23"), std::string::npos)
+        << messages()[0];
+    EXPECT_EQ(state().rckScassero, 0);
+    EXPECT_EQ(state().rapACScassero, 2);
+    EXPECT_EQ(state().ACRiferimento, 0.6);
+    EXPECT_EQ(openQuestions(), Names{"frmQuery15_x_x_n"});
+}
+
 // The strength at removal asks for the removal limit again: under natural
 // curing the steam line's limits are none (2) until it is answered.
 TEST_F(Questions2014Test, StrengthAtRemovalFreesTheRemovalLimitUnderNaturalCuring) {

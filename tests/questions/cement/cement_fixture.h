@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "questions/cement/cement_windows.h"
-#include "wizard/question_registry.h"
+#include "questions/question_names.h"
 #include "wizard/question_window.h"
 #include "wizard/wizard_fixture.h"
 
@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         WizardTest::SetUp();
         // The wizard's own fixture stands a plain window in for frmQuery4.
-        wizard::registraDomande(questions::finestreCemento());
+        questions::registraDomande(questions::finestreCemento());
     }
 
     static std::string window(const std::string& code) { return "frmQuery" + code; }

@@ -14,7 +14,7 @@
 
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
-#include "session/question_names.h"
+#include "questions/question_names.h"
 #include "session/session.h"
 #include "shell/editions.h"
 #include "support/headless_application.h"
@@ -46,11 +46,11 @@ TEST_P(RegistryCheck, EveryQuestionWindowsCodeReachesAHandler) {
     for (const auto& riga : wizard::righeInVigore()) {
         const wizard::Codice* voce = wizard::cercaCodice(riga->codice);
         // An edition that drops a code has no such question: its window stays unused.
-        EXPECT_TRUE(voce) << nome(GetParam()) << ": " << riga->nomeFinestra() << " (" << riga->codice
+        EXPECT_TRUE(voce) << nome(GetParam()) << ": " << riga->nome << " (" << riga->codice
                           << ") has no entry in the code table";
         if (!voce || tolto(GetParam(), riga->codice)) continue;
         EXPECT_NE(voce->gestore, nullptr)
-            << nome(GetParam()) << ": " << riga->nomeFinestra() << " (" << riga->codice << ") has no handler";
+            << nome(GetParam()) << ": " << riga->nome << " (" << riga->codice << ") has no handler";
     }
 }
 
@@ -59,9 +59,12 @@ TEST_P(RegistryCheck, EveryCodeInForceHasItsWindow) {
     for (const auto& riga : wizard::righeInVigore()) codiciDelleRighe.insert(riga->codice);
     for (std::string_view codice : wizard::codiciInVigore()) {
         if (senzaFinestra(codice)) continue;
-        const bool finestra = forms::app().isRegistered(session::nomeDomanda(codice));
+        const bool finestra = forms::app().isRegistered(questions::nomeDomanda(codice));
         if (wizard::cercaCodice(codice)->ritira) {
             EXPECT_TRUE(finestra) << nome(GetParam()) << ": the window of code " << codice << " is not registered";
+            // The window the dispatcher retires for the code.
+            const std::string* ritirata = wizard::finestraDelCodice(codice);
+            EXPECT_EQ(ritirata ? *ritirata : "", questions::nomeDomanda(codice)) << nome(GetParam()) << ": " << codice;
         } else {
             EXPECT_TRUE(finestra || codiciDelleRighe.contains(std::string(codice)))
                 << nome(GetParam()) << ": no window sends code " << codice;
@@ -74,10 +77,10 @@ TEST_P(RegistryCheck, RowsNameOnlyControlsAndWindowsThatExist) {
         const wizard::QuestionWindow finestra(riga);
         for (const wizard::Limite* limite : {&riga->minimo, &riga->massimo}) {
             if (limite->etichetta.empty()) continue;
-            EXPECT_NE(finestra.find(limite->etichetta), nullptr) << riga->nomeFinestra() << "." << limite->etichetta;
+            EXPECT_NE(finestra.find(limite->etichetta), nullptr) << riga->nome << "." << limite->etichetta;
         }
         for (const std::string& laterale : riga->chiudeConEsci)
-            EXPECT_TRUE(forms::app().isRegistered(laterale)) << riga->nomeFinestra() << " closes " << laterale;
+            EXPECT_TRUE(forms::app().isRegistered(laterale)) << riga->nome << " closes " << laterale;
     }
 }
 
@@ -104,7 +107,7 @@ TEST_P(RegistryCheck, NumberAnswersTakeSpecialValuesAsText) {
                 };
                 const auto abc = esito("abc");
                 for (const char* parola : testing_support::paroleSpeciali)
-                    EXPECT_EQ(esito(parola), abc) << nome(GetParam()) << ": " << riga->nomeFinestra() << " \"" << parola
+                    EXPECT_EQ(esito(parola), abc) << nome(GetParam()) << ": " << riga->nome << " \"" << parola
                                                   << "\" between " << limite.first << " and " << limite.second;
             }
         }

@@ -212,6 +212,23 @@ TEST_F(FormworkTest, CylindersAndAirRaiseTheStrengthLookedUp) {
     }
 }
 
+// A band without strength development at the removal age gives no limit:
+// the answer stops, naming the band, and its question stays as it was.
+TEST_F(FormworkTest, NoStrengthDevelopmentStopsTheStrengthAtRemoval) {
+    state().ggScassero = 3;
+    state().tempScassero = "5-9";
+    state().varTempScassero = 0;
+    state().valGiornAddiScassero = 1;
+    open("frmQuery15_x_x_n").control("lblRiferimento").caption = "33";
+    give("15_x_x_n", "10");
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_THAT(messages()[0], HasSubstr("sviluppo di resistenza nullo per la banda 5-9"));
+    EXPECT_EQ(state().rckScassero, 0);
+    EXPECT_EQ(state().rapACScassero, 2);
+    EXPECT_DOUBLE_EQ(state().ACRiferimento, 0.66);
+    EXPECT_EQ(openQuestions(), Names{"frmQuery15_x_x_n"});
+}
+
 TEST_F(FormworkTest, AMissingBandStopsTheAnswer) {
     state().ggScassero = 3;
     state().tempScassero = "5-9";

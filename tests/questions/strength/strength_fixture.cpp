@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/db/connection.h"
+#include "questions/question_names.h"
 #include "questions/strength/strength_windows.h"
 #include "support/fixture_rows.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace {
@@ -45,7 +45,7 @@ void writeCurves(db::Connection& conn) {
 void StrengthTest::SetUp() {
     WizardTest::SetUp();
     // The wizard's fixture stands a plain window in for frmQuery5.
-    wizard::registraDomande(questions::finestreResistenza());
+    questions::registraDomande(questions::finestreResistenza());
     for (const char* name : {"frmQuery0_5", "frmQuery16"}) registerPlain(name);
 
     testing_support::writeDatabase(folder_, "strength-fixture", kSchema, writeCurves);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "edition2014/flow/current_rows.h"
+#include "edition2014/questions/current_rows.h"
 #include "panel/panel_lines.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"

@@ -5,8 +5,8 @@
 #include "edition2014/questions/exposure/exposure_2014.h"
 #include "questions/exposure/direct_choice_answers.h"
 #include "questions/exposure/exposure_answers.h"
+#include "questions/question_names.h"
 #include "wizard/dispatch_table.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace edition2014 {
@@ -42,7 +42,7 @@ constexpr std::array codici{
 }  // namespace
 
 void registraFamigliaEsposizione2014() {
-    wizard::registraDomande(finestreEsposizione2014());
+    questions::registraDomande(finestreEsposizione2014());
     wizard::sovrapponiCodici(codici);
 }
 

@@ -1,65 +1,14 @@
 #include "edition2014/questions/strength/formwork_2014.h"
 
-#include <string>
-
-#include "edition2014/mix/strength_classes.h"
-#include "panel/panel_steps.h"
-#include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
-#include "questions/rule_results.h"
-#include "questions/strength/formwork_answers.h"
-#include "rules/final_strength.h"
-#include "rules/reference_lookup.h"
-#include "rules/rounding.h"
-#include "rules/strength_classes.h"
-#include "rules/strength_curves.h"
 #include "session/design_state.h"
 
 namespace edition2014 {
 
-namespace {
-
-using session::DesignState;
-using session::designState;
-
-constexpr const char* finestraCloruro = "frmQuery15b";
-
-}  // namespace
-
-void risposta15() {
-    if (questions::sceltaGiorniScassero()) return;
-    DesignState& s = designState();
-    if (s.FormResponse != "N") return;
-    const rules::TabelleRiferimento tabelle = questions::tabelleDesign();
-    s.ACRiferimento = rules::calcolaAc(s);
-    s.rckFinale = rules::rckCuboDellaClasse(
-        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::tronca), ConvRFck);
-    questions::applica(s, edition2014::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
-    panel::mostraResistenzaFinale();
-    forms::form(finestraCloruro).show();
-}
-
-void risposta15_x_x_n() {
-    DesignState& s = designState();
-    s.ACRiferimento = rules::calcolaAc(s);
-    s.rckScassero = basic::valComma(s.FormResponse);
-    if (s.varTempScassero <= 0 || s.valGiornAddiScassero <= 0)
-        throw rules::DatoMancante("sviluppo di resistenza nullo per la banda " + s.tempScassero);
-    // The strength the standard curve must show at the removal age.
-    const double richiesta = rules::tronca(rules::perAria(s.rckScassero, s.valRiduzioneAerante) * 100 /
-                                           s.varTempScassero / s.valGiornAddiScassero);
-    questions::limiteScassero(richiesta);
-    const rules::TabelleRiferimento tabelle = questions::tabelleDesign();
-    s.ACRiferimento = rules::calcolaAc(s);
-    s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::arrotonda);
-    questions::applica(s, edition2014::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
-    s.rckFinale = arrotondaConcem(s);
-    panel::mostraDatiScassero();
-    forms::form(finestraCloruro).show();
-}
+void domandaCloruro() { forms::form("frmQuery15b").show(); }
 
 void metodo_15b() {
-    designState().CloruroVal = designState().FormResponse;
+    session::designState().CloruroVal = session::designState().FormResponse;
     forms::form("frmQuery16").show();
 }
 

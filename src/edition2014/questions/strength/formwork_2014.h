@@ -1,6 +1,6 @@
 #pragma once
-// The earlier edition's formwork answers, which lead to its chloride-class
-// question, and that question.
+// The chloride-class question, which follows the formwork answers in the
+// earlier edition.
 
 #include <vector>
 
@@ -8,9 +8,8 @@
 
 namespace edition2014 {
 
-void risposta15();        // "15": removal age, or "N" and the final strength
-void risposta15_x_x_n();  // "15_x_x_n": strength at removal, as typed for cylinders too
-void metodo_15b();        // "15b": the chloride class into CloruroVal
+void domandaCloruro();  // shows frmQuery15b
+void metodo_15b();      // "15b": the chloride class into CloruroVal
 
 // The chloride classes offered: 0.20 and 0.40 for reinforced structures,
 // 0.10 and 0.20 for prestressed ones.

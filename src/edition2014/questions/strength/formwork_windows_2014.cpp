@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "edition2014/flow/current_rows.h"
+#include "edition2014/questions/current_rows.h"
 #include "edition2014/questions/strength/formwork_2014.h"
 #include "panel/panel_lines.h"
 #include "platform/forms/application.h"

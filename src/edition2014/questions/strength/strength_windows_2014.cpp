@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "edition2014/flow/current_rows.h"
+#include "edition2014/questions/current_rows.h"
 #include "edition2014/questions/strength/strength_2014.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"

@@ -5,10 +5,10 @@
 #include "edition2014/mix/final_mix.h"
 #include "edition2014/mix/mix_water.h"
 #include "edition2014/questions/workability/workability_2014.h"
+#include "questions/question_names.h"
 #include "questions/workability/aggregate_answers.h"
 #include "questions/workability/workability_windows.h"
 #include "wizard/dispatch_table.h"
-#include "wizard/question_registry.h"
 #include "wizard/question_window.h"
 
 namespace edition2014 {
@@ -29,10 +29,10 @@ constexpr std::array codici{
 }  // namespace
 
 void registraFamigliaLavorabilita2014() {
-    wizard::registraDomande(finestreAggregati2014());
+    questions::registraDomande(finestreAggregati2014());
     // The water-reducer windows show the mix without a reducer by this
     // edition's quantities.
-    wizard::registraDomande(questions::finestreRiduttori(ricalcolaSfondoACA));
+    questions::registraDomande(questions::finestreRiduttori(ricalcolaSfondoACA));
     wizard::sovrapponiCodici(codici);
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "edition2014/flow/current_rows.h"
+#include "edition2014/questions/current_rows.h"
 #include "edition2014/questions/workability/workability_2014.h"
 #include "grading/sieve_series.h"
 #include "panel/panel_lines.h"
