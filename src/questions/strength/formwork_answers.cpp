@@ -77,8 +77,9 @@ void risposta15() {
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     s.ACRiferimento = rules::calcolaAc(s);
     s.rckFinale = rules::rckCuboDellaClasse(
-        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::tronca), rules::ConvRFck);
-    applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
+        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::TaglioAria::tronca),
+        rules::kClassi);
+    applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}, rules::kClassi));
     panel::mostraResistenzaFinale();
     apeturaFinestra16oLumo05();
 }
@@ -125,9 +126,9 @@ void risposta15_x_x_n() {
     limiteScassero(richiesta);
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     s.ACRiferimento = rules::calcolaAc(s);
-    s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::arrotonda);
-    applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
-    s.rckFinale = rules::arrotondaConcem(s);
+    s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::TaglioAria::arrotonda);
+    applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}, rules::kClassi));
+    s.rckFinale = rules::arrotondaConcem(s, rules::kClassi);
     panel::mostraDatiScassero();
     apeturaFinestra16oLumo05();
 }

@@ -36,11 +36,11 @@ constexpr std::array codici{
     wizard::Codice{"13", [] { risposta13(rules::calcolaCopriferro); }},
     wizard::Codice{"14", risposta14},
     wizard::Codice{"14_1", risposta14_1},
-    wizard::Codice{"14_1_1", [] { calcolaFlessionedashell(rules::CorreggiDatiFinali); }},
+    wizard::Codice{"14_1_1", [] { calcolaFlessionedashell(rules::kClassi); }},
     wizard::Codice{"14_2", risposta14_2},
     wizard::Codice{"14_2_1",
                    [] {
-                       risposta14_2_1("Tensile", rules::CorreggiDatiFinali, [] {
+                       risposta14_2_1("Tensile", rules::kClassi, [] {
                            panel::mostraResistenzaFinale();
                            apeturaFinestra16oLumo05();
                        });

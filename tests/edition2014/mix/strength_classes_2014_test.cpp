@@ -4,7 +4,7 @@
 
 namespace {
 
-using edition2014::ConvRFck;
+using edition2014::kClassi2014;
 
 TEST(ConvRFck2014, KnowsTheEarlierPairsAndNothingElse) {
     struct Case {
@@ -13,20 +13,26 @@ TEST(ConvRFck2014, KnowsTheEarlierPairsAndNothingElse) {
         double atteso;
     } cases[] = {{70, 1, 55}, {90, 1, 75}, {67, 1, 55}, {75, 2, 90}, {55, 2, 67},
                  {30, 2, 37}, {65, 1, 0},  {80, 1, 0},  {37, 3, 0},  {33, 1, 0}};
-    for (const Case& c : cases) EXPECT_EQ(ConvRFck(c.valore, c.tipo), c.atteso) << c.valore << " tipo " << c.tipo;
+    for (const Case& c : cases)
+        EXPECT_EQ(rules::ConvRFck(c.valore, c.tipo, kClassi2014), c.atteso) << c.valore << " tipo " << c.tipo;
 }
 
 TEST(ListaClassi2014, UniElevenHundredFourHasNoClass37) {
-    EXPECT_EQ(std::string(edition2014::listaClassi(1, true)),
-              "15,20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100,105,115");
-    EXPECT_EQ(std::string(edition2014::listaClassi(2, false)), "15,20,25,30,37,45,50,55,60,67,75,85,95,105");
+    using Classi = std::vector<basic::Integer>;
+    auto lista = [](basic::Integer norma, bool con115) {
+        const auto classi = rules::listaClassi(kClassi2014, norma, con115);
+        return Classi(classi.begin(), classi.end());
+    };
+    EXPECT_EQ(lista(1, true),
+              (Classi{15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 115}));
+    EXPECT_EQ(lista(2, false), (Classi{15, 20, 25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95, 105}));
 }
 
 class CorreggiDatiFinali2014 : public Mix2014Test {
 protected:
     // This edition's class rounding of the design's final data.
     static rules::DatiFinali corretti() {
-        return edition2014::CorreggiDatiFinali(tables(), state(), {state().rckFinale, state().ACRiferimento});
+        return rules::CorreggiDatiFinali(tables(), state(), {state().rckFinale, state().ACRiferimento}, kClassi2014);
     }
 };
 
@@ -130,9 +136,9 @@ TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
     s.kDelta = 3.5;
     s.TipoNorma = 1;
     s.rckFinale = 43;
-    EXPECT_EQ(edition2014::arrotondaConcem(s), 44);
+    EXPECT_EQ(rules::arrotondaConcem(s, kClassi2014), 44);
     s.TipoNorma = 2;
-    EXPECT_EQ(edition2014::arrotondaConcem(s), 49);
+    EXPECT_EQ(rules::arrotondaConcem(s, kClassi2014), 49);
     // Cylinders in their own figures: 35 − 3 = 32 is C32/40 and stays;
     // without the class 37, 30 goes up to C32/40 too.
     s.Cubici = "Cylinder";
@@ -140,7 +146,7 @@ TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
     s.TipoNorma = 1;
     for (const basic::Integer rckFinale : {35, 33}) {
         s.rckFinale = rckFinale;
-        EXPECT_EQ(edition2014::arrotondaConcem(s), 35) << rckFinale;
+        EXPECT_EQ(rules::arrotondaConcem(s, kClassi2014), 35) << rckFinale;
     }
 }
 

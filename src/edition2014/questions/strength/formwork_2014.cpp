@@ -33,8 +33,9 @@ void risposta15() {
     const rules::TabelleRiferimento tabelle = questions::tabelleDesign();
     s.ACRiferimento = rules::calcolaAc(s);
     s.rckFinale = rules::rckCuboDellaClasse(
-        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::tronca), ConvRFck);
-    questions::applica(s, edition2014::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
+        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::TaglioAria::tronca),
+        kClassi2014);
+    questions::applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}, kClassi2014));
     panel::mostraResistenzaFinale();
     forms::form(finestraCloruro).show();
 }
@@ -51,9 +52,9 @@ void risposta15_x_x_n() {
     questions::limiteScassero(richiesta);
     const rules::TabelleRiferimento tabelle = questions::tabelleDesign();
     s.ACRiferimento = rules::calcolaAc(s);
-    s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::arrotonda);
-    questions::applica(s, edition2014::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
-    s.rckFinale = arrotondaConcem(s);
+    s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::TaglioAria::arrotonda);
+    questions::applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}, kClassi2014));
+    s.rckFinale = rules::arrotondaConcem(s, kClassi2014);
     panel::mostraDatiScassero();
     forms::form(finestraCloruro).show();
 }
