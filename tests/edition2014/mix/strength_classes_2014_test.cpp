@@ -1,5 +1,9 @@
 #include "edition2014/mix/strength_classes.h"
 
+#include <algorithm>
+#include <span>
+#include <string>
+
 #include "mix_2014_fixture.h"
 
 namespace {
@@ -26,6 +30,35 @@ TEST(ListaClassi2014, UniElevenHundredFourHasNoClass37) {
     EXPECT_EQ(lista(1, true),
               (Classi{15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 115}));
     EXPECT_EQ(lista(2, false), (Classi{15, 20, 25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95, 105}));
+}
+
+// Over the lists of both editions and both standards, with and without
+// 115: rounding up gives the smallest class from the second on at or above
+// the value (the last beyond them all), never the first; rounding down the
+// largest class at or below it (the first below the second class).
+TEST(ListaClassi2014, RoundingStaysOnTheListAndUpNeverGivesTheFirstClass) {
+    for (const rules::ClassiEdizione* classi : {&rules::kClassi, &kClassi2014}) {
+        for (const basic::Integer norma : {1, 2}) {
+            for (const bool con115 : {true, false}) {
+                const std::span<const basic::Integer> lista = rules::listaClassi(*classi, norma, con115);
+                for (basic::Integer valore = 1; valore <= 130; ++valore) {
+                    SCOPED_TRACE(std::to_string(norma) + (con115 ? " con 115, " : " senza 115, ") +
+                                 std::to_string(valore));
+                    const auto su =
+                        std::find(lista.begin(), lista.end(), rules::arrotondaClasse(valore, lista, rules::Verso::su));
+                    ASSERT_NE(su, lista.end());
+                    EXPECT_NE(su, lista.begin());
+                    EXPECT_TRUE(su + 1 == lista.end() || *su >= valore);
+                    EXPECT_TRUE(su - 1 == lista.begin() || *(su - 1) < valore);
+                    const auto giu =
+                        std::find(lista.begin(), lista.end(), rules::arrotondaClasse(valore, lista, rules::Verso::giu));
+                    ASSERT_NE(giu, lista.end());
+                    EXPECT_TRUE(giu == lista.begin() || *giu <= valore);
+                    EXPECT_TRUE(giu + 1 == lista.end() || *(giu + 1) > valore);
+                }
+            }
+        }
+    }
 }
 
 class CorreggiDatiFinali2014 : public Mix2014Test {
