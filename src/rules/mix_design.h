@@ -85,9 +85,9 @@ struct Miscela {
 };
 // The proportioning at the governing ratio: the quantities, then the final
 // strength from the curve and its class (the class rounding with the
-// edition's classes, never a class the mix does not reach); when the class moved the ratio, the
-// quantities again at the final ratio; then the early, flexural and
-// tensile strengths, shrinkage, heat and strength development.
+// edition's classes, never a class the mix does not reach); when the class
+// moved the ratio, the quantities again at the final ratio; then the early,
+// flexural and tensile strengths, shrinkage, heat and strength development.
 Miscela proporziona(const TabelleRiferimento& tabelle, const session::DesignState& stato, const RegoleMiscela& regole);
 
 }  // namespace rules
