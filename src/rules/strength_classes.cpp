@@ -93,7 +93,7 @@ DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::
 
     double cercata = b, margineCercato = c;
     if (s.additivoAerante) {
-        const double quota = classi.quotaAria ? *classi.quotaAria : quotaAria(s);
+        const double quota = classi.quotaAriaFissa ? *classi.quotaAriaFissa : quotaAria(s);
         cercata = arrotonda(b / quota);
         margineCercato = arrotonda(c / quota);
     }

@@ -46,10 +46,11 @@ struct ClassiEdizione {
     std::span<const CoppiaClassi> coppie;
     // The share of strength that entrained air leaves, by which the class
     // and its margin are divided before the curve is asked for them: a
-    // share of its own, or none for the design's (quotaAria).
-    std::optional<double> quotaAria;
-    // The margin asked of the curve with silica fume and 52.5 R (the class
-    // and kDelta are in the strength already; the look-up rounds it).
+    // fixed share, or none for the design's own (quotaAria).
+    std::optional<double> quotaAriaFissa;
+    // The margin asked of the curve with silica fume and 52.5 R, whose
+    // strength holds the class and intM(kDelta) already; the look-up
+    // rounds it (−0.5 counts 0).
     double margineFumo;
     ClasseSenzaCoppia senzaCoppia;
 };
@@ -83,7 +84,7 @@ inline constexpr ClassiEdizione kClassi{
     .uni11104 = kClassiUni11104,
     .uniEn206 = kClassiUniEn206,
     .coppie = kCoppieClassi,
-    .quotaAria = session::kQuotaResistenzaAerante,
+    .quotaAriaFissa = session::kQuotaResistenzaAerante,
     .margineFumo = 0,
     .senzaCoppia = ClasseSenzaCoppia::cuboDelleCoppie,
 };

@@ -35,7 +35,7 @@ inline constexpr rules::ClassiEdizione kClassi2014{
     .uni11104 = kClassiUni11104,
     .uniEn206 = rules::kClassiUniEn206,
     .coppie = kCoppieClassi,
-    .quotaAria = std::nullopt,
+    .quotaAriaFissa = std::nullopt,
     .margineFumo = -0.5,
     .senzaCoppia = rules::ClasseSenzaCoppia::classeDellaLista,
 };
