@@ -3,19 +3,21 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/basic/text.h"
 #include "rules/rounding.h"
 #include "rules/strength_curves.h"
 
 namespace rules {
 
 basic::Integer resistenzaDellaCurva(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac,
-                                    double (*taglioAria)(double)) {
+                                    TaglioAria taglio) {
     Curva curva = scegliCurva(s);
     Chiave chiave = chiaveCurva(curva.deCemento, curva.ccCemento, 28, "coAcquaCemento >= ", ac);
     db::Recordset rs = primaRiga(tabelle.tpCementoDalRapporto(curva.deCemento, curva.ccCemento, 28, ac), chiave);
     const double v = numero(rs, "varck", chiave) * curva.fattore;
-    if (s.additivoAerante) return basic::toInteger(taglioAria(v * (100 - s.valRiduzioneAerante) / 100));
+    if (s.additivoAerante) {
+        const double conAria = v * (100 - s.valRiduzioneAerante) / 100;
+        return basic::toInteger(taglio == TaglioAria::tronca ? tronca(conAria) : arrotonda(conAria));
+    }
     return intM(v);
 }
 
@@ -27,25 +29,26 @@ basic::Integer rckFinaleRichiesto(const session::DesignState& s, double ac, basi
 }
 
 basic::Integer rckFinaleDallaCurva(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac,
-                                   double (*taglioAria)(double)) {
-    return rckFinaleRichiesto(s, ac, resistenzaDellaCurva(tabelle, s, ac, taglioAria));
+                                   TaglioAria taglio) {
+    return rckFinaleRichiesto(s, ac, resistenzaDellaCurva(tabelle, s, ac, taglio));
 }
 
-basic::Integer rckCuboDellaClasse(const session::DesignState& s, double ac, basic::Integer rck, CoppieClassi convRFck) {
+basic::Integer rckCuboDellaClasse(const session::DesignState& s, double ac, basic::Integer rck,
+                                  const ClassiEdizione& classi) {
     if (s.ACRcksel != ac || session::provini(s) == session::Provini::cubi) return rck;
-    return intM(convRFck(s.rckSel, 2) + s.kDelta / kFattoreCilindroCubo);
+    return intM(ConvRFck(s.rckSel, 2, classi) + s.kDelta / kFattoreCilindroCubo);
 }
 
 basic::Integer rckFinaleVaporeDallaCurva(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
-    basic::Integer rck = resistenzaDellaCurva(tabelle, s, ac, tronca);
+    basic::Integer rck = resistenzaDellaCurva(tabelle, s, ac, TaglioAria::tronca);
     if (s.CenereOFumo == 4) rck = intM(rck + kFattoreFumo);
     return rckFinaleRichiesto(s, ac, rck);
 }
 
 DatiFinali calcolaRckFinale(const TabelleRiferimento& tabelle, const session::DesignState& s,
-                            Correzione correggiDatiFinali) {
+                            const ClassiEdizione& classi) {
     const double ac = calcolaAc(s);
-    return correggiDatiFinali(tabelle, s, {rckFinaleVaporeDallaCurva(tabelle, s, ac), ac});
+    return CorreggiDatiFinali(tabelle, s, {rckFinaleVaporeDallaCurva(tabelle, s, ac), ac}, classi);
 }
 
 namespace {
@@ -72,27 +75,25 @@ basic::Integer classeRaggiunta(const TabelleRiferimento& tabelle, const session:
     const std::optional<double> curva = resistenzaAlRapporto(tabelle, s, dati.ACRiferimento);
     if (!curva) return dati.rckFinale;
     const bool cubi = session::provini(s) == session::Provini::cubi;
-    const basic::Integer margine = intM(s.kDelta);
     // The strength of a cube class in the design's figures.
-    auto resistenza = [&](double cubo) { return cubi ? cubo : classi.convRFck(cubo, 1); };
+    auto resistenza = [&](double cubo) { return cubi ? cubo : ConvRFck(cubo, 1, classi); };
     auto raggiunta = [&](double cubo) {
         const double media = cubi ? *curva : *curva * kFattoreCilindroCubo;
         return resistenza(cubo) + s.kDelta <= media + kArrotondamentiRicerca;
     };
-    const double certificata = dati.rckFinale - margine;
-    const double cubo = cubi ? certificata : classi.convRFck(certificata, 2);
+    const double certificata = dati.rckFinale - intM(s.kDelta);
+    const double cubo = cubi ? certificata : ConvRFck(certificata, 2, classi);
     if (cubo == 0 || raggiunta(cubo)) return dati.rckFinale;
     // Down the list to the first class the curve reaches, or to its lowest.
-    const char* lista = classi.listaClassi(s.TipoNorma, false);
-    const basic::Integer giu = 0;
+    const std::span<const basic::Integer> lista = listaClassi(classi, s.TipoNorma, false);
     basic::Integer classe = basic::toInteger(cubo);
     for (;;) {
-        const basic::Integer sotto = basic::arrotondaClasse(basic::toInteger(classe - 1LL), 3, lista, giu);
+        const basic::Integer sotto = arrotondaClasse(basic::toInteger(classe - 1LL), lista, Verso::giu);
         if (sotto >= classe) break;
         classe = sotto;
         if (resistenza(classe) != 0 && raggiunta(classe)) break;
     }
-    return basic::toInteger(static_cast<long long>(resistenza(classe)) + margine);
+    return resistenzaDiClasse(s, classe, classi);
 }
 
 LimiteFlessione limiteFlessione(const TabelleRiferimento& tabelle, const session::DesignState& s, double richiesta) {
@@ -108,11 +109,11 @@ LimiteFlessione limiteFlessione(const TabelleRiferimento& tabelle, const session
 }
 
 DatiFinali rckFinaleFlessioneVapore(const TabelleRiferimento& tabelle, const session::DesignState& s,
-                                    Correzione correggiDatiFinali) {
-    DatiFinali dati = calcolaRckFinale(tabelle, s, correggiDatiFinali);
+                                    const ClassiEdizione& classi) {
+    DatiFinali dati = calcolaRckFinale(tabelle, s, classi);
     if (dati.ACRiferimento != s.ACRcksel && s.accValCE != s.valClasseEsposizione &&
         dati.ACRiferimento == s.valClasseEsposizione)
-        dati.rckFinale = session::provini(s) == session::Provini::cubi ? s.rckCE : intM(fckDiClasse(s.rckCE));
+        dati.rckFinale = session::provini(s) == session::Provini::cubi ? s.rckCE : intM(fckDiClasse(s.rckCE, classi));
     return dati;
 }
 

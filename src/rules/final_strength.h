@@ -11,13 +11,15 @@
 
 namespace rules {
 
+// How a strength lowered for entrained air is taken whole.
+enum class TaglioAria { tronca, arrotonda };
 // The strength of the curve of the design at the ratio ac (its first point
 // at or above it), counted 1.3 times for silica fume with 52.5 R, as a
 // whole number; with entrained air it is first lowered by the design's
-// loss and then taken whole by taglioAria (tronca or arrotonda). A ratio
-// beyond the curve is missing data.
+// loss and then taken whole as taglio says. A ratio beyond the curve is
+// missing data.
 basic::Integer resistenzaDellaCurva(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac,
-                                    double (*taglioAria)(double));
+                                    TaglioAria taglio);
 // The final strength for the strength rck the mix reaches at the governing
 // ratio ac: never below rckSel + kDelta, and exactly that when the
 // required strength governs (ACRcksel = ac; for cylinders its cube figure,
@@ -25,12 +27,12 @@ basic::Integer resistenzaDellaCurva(const TabelleRiferimento& tabelle, const ses
 basic::Integer rckFinaleRichiesto(const session::DesignState& stato, double ac, basic::Integer rck);
 // The two in turn: the final strength from the curve at the ratio ac.
 basic::Integer rckFinaleDallaCurva(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac,
-                                   double (*taglioAria)(double));
+                                   TaglioAria taglio);
 // The final strength rck where the required strength governs a cylinder
 // design at the ratio ac (ACRcksel = ac): the cube class of its fck (by the
-// edition's pairs convRFck) plus the margin in cube terms; rck otherwise.
+// edition's pairs) plus the margin in cube terms; rck otherwise.
 basic::Integer rckCuboDellaClasse(const session::DesignState& stato, double ac, basic::Integer rck,
-                                  CoppieClassi convRFck);
+                                  const ClassiEdizione& classi);
 // The same under steam curing: the strength lowered for air is cut, and
 // with silica fume and 52.5 R the curve's strength takes 1.3 more on top.
 basic::Integer rckFinaleVaporeDallaCurva(const TabelleRiferimento& tabelle, const session::DesignState& stato,
@@ -38,9 +40,9 @@ basic::Integer rckFinaleVaporeDallaCurva(const TabelleRiferimento& tabelle, cons
 
 // The final strength under steam curing: the governing ratio of every
 // limit, the final strength from the curve there and its class by the
-// edition's rounding.
+// class rounding with the edition's classes.
 DatiFinali calcolaRckFinale(const TabelleRiferimento& tabelle, const session::DesignState& stato,
-                            Correzione correggiDatiFinali);
+                            const ClassiEdizione& classi);
 
 // The class the finished design is certified never lies above the class
 // its mix reaches: where the strength of the class in rckFinale plus the
@@ -68,6 +70,6 @@ LimiteFlessione limiteFlessione(const TabelleRiferimento& tabelle, const session
 // own ratio settled it and the class's ratio governs, the class's minimum
 // strength (for cylinders the cylinder strength of its class).
 DatiFinali rckFinaleFlessioneVapore(const TabelleRiferimento& tabelle, const session::DesignState& stato,
-                                    Correzione correggiDatiFinali);
+                                    const ClassiEdizione& classi);
 
 }  // namespace rules

@@ -89,14 +89,14 @@ std::string chiaveTipoCemento(const std::string& tpoCemento) {
 }
 
 basic::Integer rckFinaleDellaMiscela(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
-    return rckFinaleDallaCurva(tabelle, s, ac, tronca);
+    return rckFinaleDallaCurva(tabelle, s, ac, TaglioAria::tronca);
 }
 
 Miscela proporziona(const TabelleRiferimento& tabelle, const session::DesignState& s, const RegoleMiscela& regole) {
     Miscela m;
     m.quantita = regole.quantita(tabelle, s, s.ACRiferimento);
-    m.finali =
-        regole.correggiDatiFinali(tabelle, s, {regole.rckDallaCurva(tabelle, s, s.ACRiferimento), s.ACRiferimento});
+    m.finali = CorreggiDatiFinali(tabelle, s, {regole.rckDallaCurva(tabelle, s, s.ACRiferimento), s.ACRiferimento},
+                                  regole.classi);
     m.finali.rckFinale = classeRaggiunta(tabelle, s, m.finali, regole.classi);
     // The class rounding may lower the ratio: the mix printed is the mix of
     // the ratio printed, with the same water, air and binder split.

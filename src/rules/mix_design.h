@@ -63,16 +63,15 @@ SviluppoTemperature sviluppoTemperature(const TabelleRiferimento& tabelle);
 
 // What an edition works out its own way in the proportioning: the
 // quantities at a ratio, the final strength read off the curve at the
-// governing ratio, its rounding to a class and the class lists.
+// governing ratio, and the classes it is rounded to.
 struct RegoleMiscela {
     Quantificazione quantita;
     basic::Integer (*rckDallaCurva)(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
-    Correzione correggiDatiFinali;
     ClassiEdizione classi;
 };
 // This edition's: the curve's strength lowered for air and cut.
 basic::Integer rckFinaleDellaMiscela(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
-inline constexpr RegoleMiscela kRegoleMiscela{ricalcolaSfondoACA, rckFinaleDellaMiscela, CorreggiDatiFinali, kClassi};
+inline constexpr RegoleMiscela kRegoleMiscela{ricalcolaSfondoACA, rckFinaleDellaMiscela, kClassi};
 
 // The whole mix of a design.
 struct Miscela {
@@ -85,10 +84,10 @@ struct Miscela {
     SviluppoTemperature sviluppo;
 };
 // The proportioning at the governing ratio: the quantities, then the final
-// strength from the curve and its class (the edition's rounding, never a
-// class the mix does not reach); when the class moved the ratio, the
-// quantities again at the final ratio; then the early, flexural and
-// tensile strengths, shrinkage, heat and strength development.
+// strength from the curve and its class (the class rounding with the
+// edition's classes, never a class the mix does not reach); when the class
+// moved the ratio, the quantities again at the final ratio; then the early,
+// flexural and tensile strengths, shrinkage, heat and strength development.
 Miscela proporziona(const TabelleRiferimento& tabelle, const session::DesignState& stato, const RegoleMiscela& regole);
 
 }  // namespace rules

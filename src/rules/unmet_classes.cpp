@@ -4,14 +4,14 @@
 
 namespace rules {
 
-ClassiNonRaggiunte classiNonRaggiunte(const session::DesignState& s, CoppieClassi convRFck) {
+ClassiNonRaggiunte classiNonRaggiunte(const session::DesignState& s, const ClassiEdizione& classi) {
     ClassiNonRaggiunte mancate;
     mancate.certificata = basic::toInteger(static_cast<long long>(s.rckFinale) - intM(s.kDelta));
     const bool cilindri = session::provini(s) == session::Provini::cilindri;
     if (s.rckCE > 0) {
-        const double cubo = cilindri ? altraSpecie(mancate.certificata, 2, convRFck) : mancate.certificata;
+        const double cubo = cilindri ? altraSpecie(mancate.certificata, 2, classi) : mancate.certificata;
         if (cubo < s.rckCE) {
-            const double classe = cilindri ? altraSpecie(s.rckCE, 1, convRFck) : s.rckCE;
+            const double classe = cilindri ? altraSpecie(s.rckCE, 1, classi) : s.rckCE;
             mancate.classi.push_back({OrigineClasse::esposizione, basic::toInteger(classe)});
         }
     }

@@ -30,9 +30,9 @@ struct ClassiNonRaggiunte {
 };
 
 // The exposure class's minimum rckCE is a cube strength: a cylinder design
-// compares it with the cube class that convRFck (the edition's pairs) gives
-// its certified fck, and names it by the fck of its own pair.
-ClassiNonRaggiunte classiNonRaggiunte(const session::DesignState& stato, CoppieClassi convRFck);
+// compares it with the cube class that the edition's pairs give its
+// certified fck, and names it by the fck of its own pair.
+ClassiNonRaggiunte classiNonRaggiunte(const session::DesignState& stato, const ClassiEdizione& classi);
 
 // What the user is told: the class reached, each class asked with where it
 // comes from, and the way on; "" when every class asked is reached.

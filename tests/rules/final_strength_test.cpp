@@ -53,8 +53,9 @@ TEST_F(FinalStrength, StrengthOfTheCurveAtTheGoverningRatio) {
         s.kDelta = c.kDelta;
         s.rckSel = 30;
         if (c.plusFume) s.rckSel = 20;
-        const basic::Integer rckFinale = c.plusFume ? rckFinaleVaporeDallaCurva(tables(), s, s.ACRiferimento)
-                                                    : rckFinaleDallaCurva(tables(), s, s.ACRiferimento, tronca);
+        const basic::Integer rckFinale = c.plusFume
+                                             ? rckFinaleVaporeDallaCurva(tables(), s, s.ACRiferimento)
+                                             : rckFinaleDallaCurva(tables(), s, s.ACRiferimento, TaglioAria::tronca);
         EXPECT_EQ(rckFinale, c.expected);
     }
 }
@@ -86,7 +87,7 @@ void steamDesign(session::DesignState& s) {
 TEST_F(FinalStrength, SteamCuredFinalStrength) {
     session::DesignState& s = state();
     steamDesign(s);
-    questions::applica(s, calcolaRckFinale(tables(), s, CorreggiDatiFinali));
+    questions::applica(s, calcolaRckFinale(tables(), s, kClassi));
     panel::mostraResistenzaFinale();
     // 45 at 0.55 rounds to the class 45 + 4; that class looks for 49: 0.51.
     EXPECT_EQ(s.rckFinale, 49);
@@ -98,7 +99,7 @@ TEST_F(FinalStrength, SteamCuredFinalStrength) {
     session::DesignState& nuovo = state();
     steamDesign(nuovo);
     nuovo.ACRcksel = 0.5;
-    questions::applica(nuovo, calcolaRckFinale(tables(), nuovo, CorreggiDatiFinali));
+    questions::applica(nuovo, calcolaRckFinale(tables(), nuovo, kClassi));
     panel::mostraResistenzaFinale();
     EXPECT_EQ(nuovo.rckFinale, 34);
     EXPECT_DOUBLE_EQ(nuovo.ACRiferimento, 0.5);
@@ -125,7 +126,7 @@ TEST_F(FinalStrength, SteamCuredFlexuralStrengthOfTheClassInTheDesignsFigures) {
         s.kDelta = c.kDelta;
         s.rckCE = 45;
         s.accValCE = 0.6;
-        const DatiFinali finali = rckFinaleFlessioneVapore(tables(), s, CorreggiDatiFinali);
+        const DatiFinali finali = rckFinaleFlessioneVapore(tables(), s, kClassi);
         EXPECT_DOUBLE_EQ(finali.ACRiferimento, 0.55);
         EXPECT_EQ(finali.rckFinale, c.expected);
     }

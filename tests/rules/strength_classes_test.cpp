@@ -1,6 +1,8 @@
 #include "rules/rules_fixture.h"
 #include "rules/strength_classes.h"
 
+#include <vector>
+
 using namespace rules;
 
 namespace {
@@ -9,7 +11,7 @@ class StrengthClasses : public RulesTest {
 protected:
     // The class rounding of the design's final data.
     static DatiFinali corretti() {
-        return CorreggiDatiFinali(tables(), state(), {state().rckFinale, state().ACRiferimento});
+        return CorreggiDatiFinali(tables(), state(), {state().rckFinale, state().ACRiferimento}, kClassi);
     }
 };
 
@@ -185,7 +187,7 @@ TEST_F(StrengthClasses, PlainRoundingAfterFormworkRemoval) {
         state().TipoNorma = c.norma;
         state().kDelta = 3.5;
         state().rckFinale = c.rckFinale;
-        EXPECT_EQ(arrotondaConcem(state()), c.expected) << c.norma << " " << c.rckFinale;
+        EXPECT_EQ(arrotondaConcem(state(), kClassi), c.expected) << c.norma << " " << c.rckFinale;
     }
     // Cylinders in their own figures: 35 − 3 = 32 is C32/40 and stays (over
     // the cube list it went up to 35); 33 goes up to C35/45.
@@ -194,17 +196,43 @@ TEST_F(StrengthClasses, PlainRoundingAfterFormworkRemoval) {
     for (const Case& c : {Case{1, 35, 35}, Case{1, 36, 38}, Case{2, 33, 33}}) {
         state().TipoNorma = c.norma;
         state().rckFinale = c.rckFinale;
-        EXPECT_EQ(arrotondaConcem(state()), c.expected) << "cylinders " << c.norma << " " << c.rckFinale;
+        EXPECT_EQ(arrotondaConcem(state(), kClassi), c.expected) << "cylinders " << c.norma << " " << c.rckFinale;
     }
 }
 
+TEST(ArrotondaClasse, SnapsToTheStrengthList) {
+    const std::vector<basic::Integer> lista{15, 20, 25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95, 105};
+    struct Case {
+        basic::Integer value;
+        basic::Integer upward;
+        basic::Integer expected;
+    };
+    const Case cases[] = {
+        {12, 1, 20}, {15, 1, 20}, {20, 1, 20}, {33, 1, 37},   {120, 1, 105}, {0, 1, 0},   {-5, 1, -5},
+        {12, 0, 15}, {33, 0, 30}, {30, 0, 30}, {200, 0, 105}, {0, 0, 0},     {-5, 0, -5}, {14, -1, 20},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(arrotondaClasse(c.value, lista, c.upward != 0 ? Verso::su : Verso::giu), c.expected)
+            << c.value << (c.upward ? " upward" : " downward");
+    }
+}
+
+TEST(ArrotondaClasse, ShortLists) {
+    using Lista = std::vector<basic::Integer>;
+    EXPECT_EQ(arrotondaClasse(1, Lista{40}, Verso::su), 40);
+    EXPECT_EQ(arrotondaClasse(99, Lista{40}, Verso::giu), 40);
+    EXPECT_EQ(arrotondaClasse(22, Lista{20, 25, 30}, Verso::su), 25);
+    EXPECT_EQ(arrotondaClasse(22, Lista{20, 25, 30}, Verso::giu), 20);
+    EXPECT_EQ(arrotondaClasse(22, Lista{}, Verso::su), 22);
+}
+
 TEST(StrengthClassConversion, CubeAndCylinderClasses) {
-    EXPECT_EQ(ConvRFck(37, 1), 30);
-    EXPECT_EQ(ConvRFck(30, 2), 37);
-    EXPECT_EQ(ConvRFck(115, 1), 100);
-    EXPECT_EQ(ConvRFck(38, 1), 0);
-    EXPECT_EQ(ConvRFck(65, 1), 0);
-    EXPECT_EQ(ConvRFck(30, 3), 0);
+    EXPECT_EQ(ConvRFck(37, 1, kClassi), 30);
+    EXPECT_EQ(ConvRFck(30, 2, kClassi), 37);
+    EXPECT_EQ(ConvRFck(115, 1, kClassi), 100);
+    EXPECT_EQ(ConvRFck(38, 1, kClassi), 0);
+    EXPECT_EQ(ConvRFck(65, 1, kClassi), 0);
+    EXPECT_EQ(ConvRFck(30, 3, kClassi), 0);
     // The other specimen's strength: the class pair, else the factor 0.8.
     EXPECT_EQ(fckDiClasse(30), 25);
     EXPECT_EQ(fckDiClasse(38), 30);  // 30,4

@@ -50,7 +50,7 @@ TEST_F(UnmetClasses, CertifiedClassAgainstTheExposureClassAndTheRequest) {
         s.rckFinale = c.rckFinale;
         s.rckCE = c.rckCE;
         s.rckSel = c.rckSel;
-        const ClassiNonRaggiunte mancate = classiNonRaggiunte(s, ConvRFck);
+        const ClassiNonRaggiunte mancate = classiNonRaggiunte(s, kClassi);
         EXPECT_EQ(mancate.certificata, c.certified);
         EXPECT_EQ(elenco(mancate), c.expected);
         EXPECT_EQ(avvisoClassiNonRaggiunte(mancate, s).empty(), c.expected.empty());
@@ -65,7 +65,7 @@ TEST_F(UnmetClasses, TheMessageNamesEachClassWhereItComesFromAndTheWayOn) {
     s.rckFinale = 31;
     s.rckCE = 45;
     s.rckSel = 30;
-    EXPECT_EQ(avvisoClassiNonRaggiunte(classiNonRaggiunte(s, ConvRFck), s),
+    EXPECT_EQ(avvisoClassiNonRaggiunte(classiNonRaggiunte(s, kClassi), s),
               "Il calcestruzzo non raggiunge la classe di resistenza richiesta: con il cemento scelto raggiunge la "
               "classe fck 28 N/mm².\rLa classe di esposizione XD3 richiede fck 35 N/mm².\rLa resistenza richiesta ai "
               "fini statici è fck 30 N/mm².\rCon Indietro si può scegliere un cemento di classe di resistenza "

@@ -38,24 +38,27 @@ const Conversione<Integer, std::string> rckNetta{
     nullptr,
     [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
-        return storage::cilindrici(s.stato) ? basic::numberText(rckDiClasse(netta)) : std::to_string(netta);
+        return storage::cilindrici(s.stato) ? basic::numberText(rules::rckDiClasse(netta, kClassi2014))
+                                            : std::to_string(netta);
     },
 };
 const Conversione<Integer, long long> fckClasseCilindrica{
     [](const Integer&, const Scrittura& s) {
-        return static_cast<long long>(ConvRFck(storage::resistenzaNetta(s.stato), 1));
+        return static_cast<long long>(rules::ConvRFck(storage::resistenzaNetta(s.stato), 1, kClassi2014));
     },
     nullptr,
     [](const Integer&, const Scrittura& s) {
         const Integer netta = storage::resistenzaNetta(s.stato);
-        return static_cast<long long>(storage::cilindrici(s.stato) ? netta : fckDiClasse(netta));
+        return static_cast<long long>(storage::cilindrici(s.stato) ? netta : rules::fckDiClasse(netta, kClassi2014));
     },
 };
 
 // The secant modulus of a cylinder design from the cube strength this
 // edition's print row pairs with its fck.
 const Conversione<Integer, long long> moduloSecante{
-    [](const Integer&, const Scrittura& s) { return storage::moduloElasticoSecante(s.stato, rckDiClasse); },
+    [](const Integer&, const Scrittura& s) {
+        return storage::moduloElasticoSecante(s.stato, [](double fck) { return rules::rckDiClasse(fck, kClassi2014); });
+    },
 };
 
 // A standard of neither name is stored as its number.

@@ -23,13 +23,13 @@ rules::Quantita quantitaDellaMiscela(const rules::TabelleRiferimento& tabelle, c
 // otherwise the final strength the design holds stands.
 basic::Integer rckDallaCurva(const rules::TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
     const basic::Integer rck = s.additivoAerante || s.CenereOFumo == 4
-                                   ? rules::resistenzaDellaCurva(tabelle, s, ac, rules::tronca)
+                                   ? rules::resistenzaDellaCurva(tabelle, s, ac, rules::TaglioAria::tronca)
                                    : s.rckFinale;
     return rules::rckFinaleRichiesto(s, ac, rck);
 }
 
 }  // namespace
 
-const rules::RegoleMiscela kRegoleMiscela2014{quantitaDellaMiscela, rckDallaCurva, CorreggiDatiFinali, kClassi2014};
+const rules::RegoleMiscela kRegoleMiscela2014{quantitaDellaMiscela, rckDallaCurva, kClassi2014};
 
 }  // namespace edition2014

@@ -1,8 +1,13 @@
 #pragma once
-// Strength classes of the earlier edition: its class lists (UNI 11104
-// without class 37), its cube/cylinder table (with cube 70 and 90), the
-// air scaling by the design's own reduction, and the limit of the required
-// strength with a margin scaled for air in cube units.
+// Strength classes of the earlier edition: the data its class rounding
+// works with (UNI 11104 without class 37, cube/cylinder pairs with cube 70
+// and 90, the air scaling by the design's own loss, the silica-fume margin
+// −0.5, a class without a cylinder pair moving along the list), and the
+// limit of the required strength with a margin scaled for air in cube
+// units.
+
+#include <array>
+#include <optional>
 
 #include "platform/basic/numbers.h"
 #include "rules/exposure_requirements.h"
@@ -16,37 +21,29 @@ namespace edition2014 {
 // current edition counts 20).
 inline constexpr basic::Integer kRiduzioneAerante2014 = 15;
 
-// The class list of the standard (TipoNorma 2 UNI EN 206, else UNI 11104),
-// with class 115 for rounding up, without it for rounding down. UNI EN
-// 206's is the current edition's; this edition's UNI 11104 list lacks 37.
-const char* listaClassi(basic::Integer norma, bool con115);
-
-// tipo 1: cube class to cylinder class; tipo 2: cylinder to cube; 0 for a
-// value that is no class of the table or another tipo.
-double ConvRFck(double valore, basic::Integer tipo);
-
-// A strength of the other specimen: the class paired with it in this
-// edition's table, else the strength converted by the cylinder factor
-// (halves upward); never 0 for a strength above 0.
-double fckDiClasse(double rck);
-double rckDiClasse(double fck);
-
-// This edition's class lists and cube/cylinder classes.
-inline constexpr rules::ClassiEdizione kClassi2014{listaClassi, ConvRFck};
+// This edition's UNI 11104 classes lack 37; its UNI EN 206 classes are the
+// current edition's.
+inline constexpr std::array<basic::Integer, 20> kClassiUni11104{15, 20, 25, 30, 35, 40, 45, 50,  55,  60,
+                                                                65, 70, 75, 80, 85, 90, 95, 100, 105, 115};
+// The current edition's pairs and cube 70 to cylinder 55, cube 90 to
+// cylinder 75; cylinder 55 still gives cube 67.
+inline constexpr std::array<rules::CoppiaClassi, 20> kCoppieClassi{{
+    {10, 8},  {15, 12}, {20, 16}, {25, 20}, {30, 25}, {35, 28}, {37, 30}, {40, 32}, {45, 35},  {50, 40},
+    {55, 45}, {60, 50}, {67, 55}, {70, 55}, {75, 60}, {85, 70}, {90, 75}, {95, 80}, {105, 90}, {115, 100},
+}};
+inline constexpr rules::ClassiEdizione kClassi2014{
+    .uni11104 = kClassiUni11104,
+    .uniEn206 = rules::kClassiUniEn206,
+    .coppie = kCoppieClassi,
+    .quotaAriaFissa = std::nullopt,
+    .margineFumo = -0.5,
+    .senzaCoppia = rules::ClasseSenzaCoppia::classeDellaLista,
+};
 
 // ACRcksel for the required strength, and ACRiferimentoVap restored from
 // the steam limit of the design, with that limit: below 2 a limit to show,
 // 0 none, after which both steam limits hold 2.
 rules::LimitiRipristinati RipristinaAcRckSel(const rules::TabelleRiferimento& tabelle,
                                              const session::DesignState& stato);
-// The final data rounded: rckFinale snapped to a class plus the margin; the
-// ratio becomes the ratio of that class unless the required strength or
-// the exposure class governs; without a curve point the class below is
-// taken.
-rules::DatiFinali CorreggiDatiFinali(const rules::TabelleRiferimento& tabelle, const session::DesignState& stato,
-                                     rules::DatiFinali dati);
-// The design's rckFinale snapped up again to a class of the list without
-// 115 (for cylinders the cylinder strength of that class).
-basic::Integer arrotondaConcem(const session::DesignState& stato);
 
 }  // namespace edition2014

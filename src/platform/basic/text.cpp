@@ -1,23 +1,8 @@
 #include "platform/basic/text.h"
 
 #include <cstddef>
-#include <vector>
 
 namespace basic {
-
-namespace {
-
-std::vector<std::string_view> splitList(std::string_view list) {
-    std::vector<std::string_view> members;
-    for (std::size_t start = 0;;) {
-        auto comma = list.find(',', start);
-        members.push_back(list.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
-        if (comma == std::string_view::npos) return members;
-        start = comma + 1;
-    }
-}
-
-}  // namespace
 
 std::string estraiElemento(std::string& s, std::string_view sep) {
     auto pos = s.find(sep);
@@ -40,17 +25,6 @@ std::string parteDestra(std::string_view s, std::string_view sep) {
 }
 
 double valoreMinore(double a, double b) { return a < b ? a : b; }
-
-Integer arrotondaClasse(Integer value, Integer /*unused*/, std::string_view list, const Integer& upward) {
-    if (value <= 0 || list.empty()) return value;
-    auto members = splitList(list);
-    for (std::size_t i = 1; i < members.size(); ++i) {
-        double member = val(members[i]);
-        if (upward != 0 && member >= value) return toInteger(member);
-        if (upward == 0 && member > value) return toInteger(val(members[i - 1]));
-    }
-    return toInteger(val(members.back()));
-}
 
 std::string trim(std::string_view s) {
     auto first = s.find_first_not_of(' ');

@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/basic/numbers.h"
-
 namespace basic {
 
 // Takes the first token off s: returns the text before the first sep and
@@ -19,11 +17,6 @@ std::string parteSinistra(std::string_view s, std::string_view sep);
 std::string parteDestra(std::string_view s, std::string_view sep);
 // The smaller of a and b; b when they are equal.
 double valoreMinore(double a, double b);
-
-// Snaps value to a member of an ascending "," list: upward (not 0) the
-// first member at or above value, else the member below. The second
-// argument has no effect. Values at or below 0 come back unchanged.
-Integer arrotondaClasse(Integer value, Integer unused, std::string_view list, const Integer& upward);
 
 // Text helpers the windows use everywhere.
 std::string trim(std::string_view s);   // blanks (spaces) at both ends

@@ -84,7 +84,7 @@ void risposta14() {
     if (s.FormResponse == "N") {
         s.rFlesTraz = "";
         if (s.Vapore) {
-            applica(s, rules::calcolaRckFinale(tabelleDesign(), s, rules::CorreggiDatiFinali));
+            applica(s, rules::calcolaRckFinale(tabelleDesign(), s, rules::kClassi));
             panel::mostraResistenzaFinale();
             apeturaFinestra16oLumo05();
         } else {
@@ -131,7 +131,7 @@ void risposta14_2() {
     w.control("lblNoteVal").caption = basic::numberText(s.rckTrazioneSelMax);
 }
 
-void calcolaFlessionedashell(rules::Correzione correggiDatiFinali) {
+void calcolaFlessionedashell(const rules::ClassiEdizione& classi) {
     DesignState& s = designState();
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     const rules::LimiteFlessione limite = rules::limiteFlessione(tabelle, s, basic::valComma(s.FormResponse));
@@ -147,13 +147,13 @@ void calcolaFlessionedashell(rules::Correzione correggiDatiFinali) {
         return;
     }
     forms::form("frmQuery16").show();
-    applica(s, rules::rckFinaleFlessioneVapore(tabelle, s, correggiDatiFinali));
+    applica(s, rules::rckFinaleFlessioneVapore(tabelle, s, classi));
     if (s.ACRiferimento == s.ACRcksel) panel::getRckFinale(s.rckSel);
     else if (s.accValCE == s.valClasseEsposizione)
         panel::getRckFinale(rules::intM(s.rckFinale - rules::intM(s.kDelta)));
 }
 
-void risposta14_2_1(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)()) {
+void risposta14_2_1(const std::string& parola, const rules::ClassiEdizione& classi, void (*conVapore)()) {
     DesignState& s = designState();
     limiteTrazione();
 
@@ -161,8 +161,8 @@ void risposta14_2_1(const std::string& parola, rules::Correzione correggiDatiFin
         // The final strength at the governing ratio of every limit.
         const rules::TabelleRiferimento tabelle = tabelleDesign();
         s.ACRiferimento = rules::calcolaAc(s);
-        s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::tronca);
-        applica(s, correggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
+        s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::TaglioAria::tronca);
+        applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}, classi));
     }
     panel::getFlesTraz(parola, s.rckTrazioneSel);
     panel::getACFlesTraz(s.ACFlesTraz);

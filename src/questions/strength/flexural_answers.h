@@ -12,13 +12,13 @@ void risposta14();    // "14": flexural, tensile or neither
 void risposta14_1();  // "14_1": aggregate type for the flexural value
 void risposta14_2();  // "14_2": aggregate type for the tensile value
 // "14_1_1": the flexural value, its limit (a/c)4 and, under steam curing,
-// the final strength by the edition's correction of the final data; then
-// the formwork question, or the consistency class under steam curing.
-void calcolaFlessionedashell(rules::Correzione correggiDatiFinali);
+// the final strength by the class rounding with the edition's classes;
+// then the formwork question, or the consistency class under steam curing.
+void calcolaFlessionedashell(const rules::ClassiEdizione& classi);
 // "14_2_1": the tensile value with the requirement's word on the panel, the
-// edition's correction of the final data, and what follows under steam
+// class rounding with the edition's classes, and what follows under steam
 // curing (the final strength on the panel and frmQuery16, in the edition's
 // order).
-void risposta14_2_1(const std::string& parola, rules::Correzione correggiDatiFinali, void (*conVapore)());
+void risposta14_2_1(const std::string& parola, const rules::ClassiEdizione& classi, void (*conVapore)());
 
 }  // namespace questions

@@ -82,8 +82,9 @@ void risposta15(const ScasseroEdizione& edizione) {
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     s.ACRiferimento = rules::calcolaAc(s);
     s.rckFinale = rules::rckCuboDellaClasse(
-        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::tronca), edizione.convRFck);
-    applica(s, edizione.correggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
+        s, s.ACRiferimento, rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::TaglioAria::tronca),
+        edizione.classi);
+    applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}, edizione.classi));
     panel::mostraResistenzaFinale();
     edizione.domandaSeguente();
 }
@@ -133,9 +134,9 @@ void risposta15_x_x_n(const ScasseroEdizione& edizione) {
     limiteScassero(richiesta);
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     s.ACRiferimento = rules::calcolaAc(s);
-    s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::arrotonda);
-    applica(s, edizione.correggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}));
-    s.rckFinale = edizione.arrotondaConcem(s);
+    s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::TaglioAria::arrotonda);
+    applica(s, rules::CorreggiDatiFinali(tabelle, s, {s.rckFinale, s.ACRiferimento}, edizione.classi));
+    s.rckFinale = rules::arrotondaConcem(s, edizione.classi);
     panel::mostraDatiScassero();
     edizione.domandaSeguente();
 }

@@ -8,14 +8,12 @@
 
 namespace questions {
 
-// Where the editions' formwork answers differ: the rounding of the final
-// data with its cube/cylinder class pairs, the strength at removal of a
-// cylinder design (turned into a cube strength, or taken as typed) and the
-// question that follows the final strength.
+// Where the editions' formwork answers differ: the classes and pairs the
+// final data are rounded with, the strength at removal of a cylinder design
+// (turned into a cube strength, or taken as typed) and the question that
+// follows the final strength.
 struct ScasseroEdizione {
-    rules::Correzione correggiDatiFinali;
-    rules::CoppieClassi convRFck;
-    basic::Integer (*arrotondaConcem)(const session::DesignState& stato);
+    const rules::ClassiEdizione& classi;
     bool cilindriInCubi;
     void (*domandaSeguente)();
 };

@@ -22,8 +22,7 @@ namespace {
 
 // This edition's formwork answers: a cylinder strength at removal counts in
 // cube figures, and the consistency class follows.
-constexpr ScasseroEdizione scassero{rules::CorreggiDatiFinali, rules::ConvRFck, rules::arrotondaConcem, true,
-                                    apeturaFinestra16oLumo05};
+constexpr ScasseroEdizione scassero{rules::kClassi, true, apeturaFinestra16oLumo05};
 
 // Where the editions' answers differ, this edition's cover, class rounding,
 // and after the tensile value under steam curing the final strength on the
@@ -41,11 +40,11 @@ constexpr std::array codici{
     wizard::Codice{"13", [] { risposta13(rules::calcolaCopriferro); }},
     wizard::Codice{"14", risposta14},
     wizard::Codice{"14_1", risposta14_1},
-    wizard::Codice{"14_1_1", [] { calcolaFlessionedashell(rules::CorreggiDatiFinali); }},
+    wizard::Codice{"14_1_1", [] { calcolaFlessionedashell(rules::kClassi); }},
     wizard::Codice{"14_2", risposta14_2},
     wizard::Codice{"14_2_1",
                    [] {
-                       risposta14_2_1("Tensile", rules::CorreggiDatiFinali, [] {
+                       risposta14_2_1("Tensile", rules::kClassi, [] {
                            panel::mostraResistenzaFinale();
                            apeturaFinestra16oLumo05();
                        });

@@ -193,7 +193,7 @@ void case_21(const rules::RegoleMiscela& regole) {
     panel::mostraMixFinito();
     // The design stays as certified (saving it is the user's choice); a
     // class asked and not reached is said over the finished panel.
-    const std::string avviso = rules::avvisoClassiNonRaggiunte(rules::classiNonRaggiunte(s, regole.classi.convRFck), s);
+    const std::string avviso = rules::avvisoClassiNonRaggiunte(rules::classiNonRaggiunte(s, regole.classi), s);
     if (!avviso.empty()) forms::msgBox(avviso, forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
 }
 

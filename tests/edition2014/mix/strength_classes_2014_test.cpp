@@ -1,10 +1,15 @@
 #include "edition2014/mix/strength_classes.h"
 
+#include <algorithm>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "mix_2014_fixture.h"
 
 namespace {
 
-using edition2014::ConvRFck;
+using edition2014::kClassi2014;
 
 TEST(ConvRFck2014, KnowsTheEarlierPairsAndNothingElse) {
     struct Case {
@@ -13,20 +18,55 @@ TEST(ConvRFck2014, KnowsTheEarlierPairsAndNothingElse) {
         double atteso;
     } cases[] = {{70, 1, 55}, {90, 1, 75}, {67, 1, 55}, {75, 2, 90}, {55, 2, 67},
                  {30, 2, 37}, {65, 1, 0},  {80, 1, 0},  {37, 3, 0},  {33, 1, 0}};
-    for (const Case& c : cases) EXPECT_EQ(ConvRFck(c.valore, c.tipo), c.atteso) << c.valore << " tipo " << c.tipo;
+    for (const Case& c : cases)
+        EXPECT_EQ(rules::ConvRFck(c.valore, c.tipo, kClassi2014), c.atteso) << c.valore << " tipo " << c.tipo;
 }
 
 TEST(ListaClassi2014, UniElevenHundredFourHasNoClass37) {
-    EXPECT_EQ(std::string(edition2014::listaClassi(1, true)),
-              "15,20,25,30,35,40,45,50,55,60,65,70,75,80,85,90,95,100,105,115");
-    EXPECT_EQ(std::string(edition2014::listaClassi(2, false)), "15,20,25,30,37,45,50,55,60,67,75,85,95,105");
+    using Classi = std::vector<basic::Integer>;
+    auto lista = [](basic::Integer norma, bool con115) {
+        const auto classi = rules::listaClassi(kClassi2014, norma, con115);
+        return Classi(classi.begin(), classi.end());
+    };
+    EXPECT_EQ(lista(1, true),
+              (Classi{15, 20, 25, 30, 35, 40, 45, 50, 55, 60, 65, 70, 75, 80, 85, 90, 95, 100, 105, 115}));
+    EXPECT_EQ(lista(2, false), (Classi{15, 20, 25, 30, 37, 45, 50, 55, 60, 67, 75, 85, 95, 105}));
+}
+
+// Over the lists of both editions and both standards, with and without
+// 115: rounding up gives the smallest class from the second on at or above
+// the value (the last beyond them all), never the first; rounding down the
+// largest class at or below it (the first below the second class).
+TEST(ListaClassi2014, RoundingStaysOnTheListAndUpNeverGivesTheFirstClass) {
+    for (const rules::ClassiEdizione* classi : {&rules::kClassi, &kClassi2014}) {
+        for (const basic::Integer norma : {1, 2}) {
+            for (const bool con115 : {true, false}) {
+                const std::span<const basic::Integer> lista = rules::listaClassi(*classi, norma, con115);
+                for (basic::Integer valore = 1; valore <= 130; ++valore) {
+                    SCOPED_TRACE(std::to_string(norma) + (con115 ? " con 115, " : " senza 115, ") +
+                                 std::to_string(valore));
+                    const auto su =
+                        std::find(lista.begin(), lista.end(), rules::arrotondaClasse(valore, lista, rules::Verso::su));
+                    ASSERT_NE(su, lista.end());
+                    EXPECT_NE(su, lista.begin());
+                    EXPECT_TRUE(su + 1 == lista.end() || *su >= valore);
+                    EXPECT_TRUE(su - 1 == lista.begin() || *(su - 1) < valore);
+                    const auto giu =
+                        std::find(lista.begin(), lista.end(), rules::arrotondaClasse(valore, lista, rules::Verso::giu));
+                    ASSERT_NE(giu, lista.end());
+                    EXPECT_TRUE(giu == lista.begin() || *giu <= valore);
+                    EXPECT_TRUE(giu + 1 == lista.end() || *(giu + 1) > valore);
+                }
+            }
+        }
+    }
 }
 
 class CorreggiDatiFinali2014 : public Mix2014Test {
 protected:
     // This edition's class rounding of the design's final data.
     static rules::DatiFinali corretti() {
-        return edition2014::CorreggiDatiFinali(tables(), state(), {state().rckFinale, state().ACRiferimento});
+        return rules::CorreggiDatiFinali(tables(), state(), {state().rckFinale, state().ACRiferimento}, kClassi2014);
     }
 };
 
@@ -130,9 +170,9 @@ TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
     s.kDelta = 3.5;
     s.TipoNorma = 1;
     s.rckFinale = 43;
-    EXPECT_EQ(edition2014::arrotondaConcem(s), 44);
+    EXPECT_EQ(rules::arrotondaConcem(s, kClassi2014), 44);
     s.TipoNorma = 2;
-    EXPECT_EQ(edition2014::arrotondaConcem(s), 49);
+    EXPECT_EQ(rules::arrotondaConcem(s, kClassi2014), 49);
     // Cylinders in their own figures: 35 − 3 = 32 is C32/40 and stays;
     // without the class 37, 30 goes up to C32/40 too.
     s.Cubici = "Cylinder";
@@ -140,7 +180,7 @@ TEST_F(CorreggiDatiFinali2014, ArrotondaConcemUsesTheListWithout115) {
     s.TipoNorma = 1;
     for (const basic::Integer rckFinale : {35, 33}) {
         s.rckFinale = rckFinale;
-        EXPECT_EQ(edition2014::arrotondaConcem(s), 35) << rckFinale;
+        EXPECT_EQ(rules::arrotondaConcem(s, kClassi2014), 35) << rckFinale;
     }
 }
 

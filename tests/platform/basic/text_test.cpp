@@ -4,8 +4,6 @@
 
 namespace {
 
-using basic::Integer;
-
 TEST(EstraiElemento, TakesTheFirstTokenOnlyWhenSeparated) {
     std::string classes = "XC4+XF3";
     EXPECT_EQ(basic::estraiElemento(classes, "+"), "XC4");
@@ -55,33 +53,6 @@ TEST(ParteSinistraDestra, SplitAtTheFirstSeparator) {
 TEST(MinimaMaxima, ValoreMinoreTakesTheSmaller) {
     EXPECT_EQ(basic::valoreMinore(3, 2.5), 2.5);
     EXPECT_EQ(basic::valoreMinore(2.5, 3), 2.5);
-}
-
-struct ClassCase {
-    Integer value;
-    Integer upward;
-    Integer expected;
-};
-
-TEST(ArrotondaClasse, SnapsToTheStrengthList) {
-    const char* list = "15,20,25,30,37,45,50,55,60,67,75,85,95,105";
-    const ClassCase cases[] = {
-        {12, 1, 20}, {15, 1, 20}, {20, 1, 20}, {33, 1, 37},   {120, 1, 105}, {0, 1, 0},   {-5, 1, -5},
-        {12, 0, 15}, {33, 0, 30}, {30, 0, 30}, {200, 0, 105}, {0, 0, 0},     {-5, 0, -5}, {14, -1, 20},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(basic::arrotondaClasse(c.value, 3, list, c.upward), c.expected)
-            << c.value << (c.upward ? " upward" : " downward");
-    }
-}
-
-TEST(ArrotondaClasse, ShortListsAndBlanks) {
-    const Integer up = 1, down = 0;
-    EXPECT_EQ(basic::arrotondaClasse(1, 3, "40", up), 40);
-    EXPECT_EQ(basic::arrotondaClasse(99, 3, "40", down), 40);
-    EXPECT_EQ(basic::arrotondaClasse(22, 3, "20, 25, 30", up), 25);
-    EXPECT_EQ(basic::arrotondaClasse(22, 3, "20, 25, 30", down), 20);
-    EXPECT_EQ(basic::arrotondaClasse(22, 3, "", up), 22);
 }
 
 TEST(Trim, RemovesSpacesOnly) {

@@ -232,7 +232,7 @@ TEST_F(FlexuralTest, TensileValueUnderSteamSettlesTheFinalStrength) {
 TEST_F(FlexuralTest, FinalStrengthReadOffTheCurve) {
     struct Case {
         const char* name;
-        double (*taglioAria)(double);
+        rules::TaglioAria taglio;
         const char* shape;
         bool air;
         int rckSel;
@@ -245,15 +245,17 @@ TEST_F(FlexuralTest, FinalStrengthReadOffTheCurve) {
     for (const Case& c : {
              // 100 − 63 = 37, less 20 % for air: 29,6, cut to 29 or rounded to
              // 30, both above 10 + 3,5.
-             Case{"air cut", rules::tronca, "Cubici", true, 10, 3.5, 0.63, 2, 0, 29},
-             Case{"air rounded", rules::arrotonda, "Cubici", true, 10, 3.5, 0.63, 2, 0, 30},
+             Case{"air cut", rules::TaglioAria::tronca, "Cubici", true, 10, 3.5, 0.63, 2, 0, 29},
+             Case{"air rounded", rules::TaglioAria::arrotonda, "Cubici", true, 10, 3.5, 0.63, 2, 0, 30},
              // The required fck 25 governs: 25 + 2,8 = 27,8 gives 28, as a
              // cube 28 / 0,8 = 35.
-             Case{"required cylinder strength", rules::tronca, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0, 35},
+             Case{"required cylinder strength", rules::TaglioAria::tronca, "Cilindrici", false, 25, 2.8, 0.65, 0.65, 0,
+                  35},
              // 100 − 69 = 31, below 30 + 3,5 = 33,5, which rounds to the even 34.
-             Case{"raised to the required strength", rules::tronca, "Cubici", false, 30, 3.5, 0.69, 2, 0, 34},
+             Case{"raised to the required strength", rules::TaglioAria::tronca, "Cubici", false, 30, 3.5, 0.69, 2, 0,
+                  34},
              // 110 − 70 = 40 on 52.5 R, taken 1,3 times: 52.
-             Case{"silica fume", rules::tronca, "Cubici", false, 10, 3.5, 0.70, 2, 4, 52},
+             Case{"silica fume", rules::TaglioAria::tronca, "Cubici", false, 10, 3.5, 0.70, 2, 4, 52},
          }) {
         SCOPED_TRACE(c.name);
         baseDesign();
@@ -266,7 +268,7 @@ TEST_F(FlexuralTest, FinalStrengthReadOffTheCurve) {
         s.kDelta = c.kDelta;
         s.ACRcksel = c.acRcksel;
         const rules::TabelleRiferimento tabelle(session::cnn1());
-        EXPECT_EQ(rules::rckFinaleDallaCurva(tabelle, s, c.governing, c.taglioAria), c.expected);
+        EXPECT_EQ(rules::rckFinaleDallaCurva(tabelle, s, c.governing, c.taglio), c.expected);
     }
 }
 
@@ -288,7 +290,7 @@ TEST_F(FlexuralTest, RequiredCylinderStrengthTakesItsCubeClass) {
         s.rckSel = 25;
         s.kDelta = 2.8;
         s.ACRcksel = c.acRcksel;
-        EXPECT_EQ(rules::rckCuboDellaClasse(s, 0.65, 41, rules::ConvRFck), c.expected);
+        EXPECT_EQ(rules::rckCuboDellaClasse(s, 0.65, 41, rules::kClassi), c.expected);
     }
 }
 

@@ -45,7 +45,7 @@ void risposta14() {
         s.rFlesTraz = "";
         if (s.Vapore) {
             mostra("frmQuery16");
-            questions::applica(s, rules::calcolaRckFinale(questions::tabelleDesign(), s, CorreggiDatiFinali));
+            questions::applica(s, rules::calcolaRckFinale(questions::tabelleDesign(), s, kClassi2014));
             panel::mostraResistenzaFinale();
         } else {
             mostra("frmQuery15");
@@ -59,11 +59,11 @@ void risposta14() {
     else if (s.FormResponse == "2") s.rFlesTraz = "Trazione";
 }
 
-void risposta14_1_1() { questions::calcolaFlessionedashell(CorreggiDatiFinali); }
+void risposta14_1_1() { questions::calcolaFlessionedashell(kClassi2014); }
 
 // The window comes before the final strength on the panel here.
 void risposta14_2_1() {
-    questions::risposta14_2_1("Trazione", CorreggiDatiFinali, [] {
+    questions::risposta14_2_1("Trazione", kClassi2014, [] {
         mostra("frmQuery16");
         panel::mostraResistenzaFinale();
     });

@@ -14,10 +14,10 @@ namespace edition2014 {
 
 namespace {
 
-// The formwork answers with this edition's class rounding, the strength at
+// The formwork answers with this edition's classes, the strength at
 // removal taken as typed for cylinders too, and the chloride class after
 // them.
-constexpr questions::ScasseroEdizione scassero{CorreggiDatiFinali, ConvRFck, arrotondaConcem, false, domandaCloruro};
+constexpr questions::ScasseroEdizione scassero{kClassi2014, false, domandaCloruro};
 
 constexpr std::array codici{
     wizard::Codice{"5", risposta5},
