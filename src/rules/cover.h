@@ -34,8 +34,5 @@ struct Copriferro {
 // dimeCopriferro raised to the cover of each class of classeEsposizione.
 Copriferro calcolaCopriferro(const TabelleRiferimento& tabelle, const session::DesignState& stato,
                              basic::Integer tipStr);
-// An edition's way of working out the cover (calcolaCopriferro in this one).
-using CalcoloCopriferro = Copriferro (*)(const TabelleRiferimento& tabelle, const session::DesignState& stato,
-                                         basic::Integer tipStr);
 
 }  // namespace rules

@@ -33,8 +33,6 @@ struct LimitiRipristinati {
     std::optional<double> rapACScassero;
 };
 LimitiRipristinati RipristinaAcRckSel(const TabelleRiferimento& tabelle, const session::DesignState& stato);
-// An edition's way of restoring the limits (RipristinaAcRckSel in this one).
-using Ripristino = LimitiRipristinati (*)(const TabelleRiferimento& tabelle, const session::DesignState& stato);
 // The limits restored from the strength limit and the steam limit worked
 // out, whichever edition's way.
 LimitiRipristinati limitiRipristinati(double ACRcksel, double ACRiferimentoVap);

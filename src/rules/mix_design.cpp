@@ -88,19 +88,22 @@ std::string chiaveTipoCemento(const std::string& tpoCemento) {
     return tpoCemento.substr(0, lunghezza);
 }
 
-basic::Integer rckFinaleDellaMiscela(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
-    return rckFinaleDallaCurva(tabelle, s, ac, TaglioAria::tronca);
+basic::Integer rckDellaMiscela(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac,
+                               ResistenzaDellaMiscela resistenza) {
+    const bool curva = resistenza == ResistenzaDellaMiscela::dallaCurva || s.additivoAerante || s.CenereOFumo == 4;
+    return rckFinaleRichiesto(s, ac, curva ? resistenzaDellaCurva(tabelle, s, ac, TaglioAria::tronca) : s.rckFinale);
 }
 
 Miscela proporziona(const TabelleRiferimento& tabelle, const session::DesignState& s, const RegoleMiscela& regole) {
     Miscela m;
-    m.quantita = regole.quantita(tabelle, s, s.ACRiferimento);
-    m.finali = CorreggiDatiFinali(tabelle, s, {regole.rckDallaCurva(tabelle, s, s.ACRiferimento), s.ACRiferimento},
-                                  regole.classi);
+    m.quantita = ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, regole.acqua);
+    m.finali = CorreggiDatiFinali(
+        tabelle, s, {rckDellaMiscela(tabelle, s, s.ACRiferimento, regole.resistenza), s.ACRiferimento}, regole.classi);
     m.finali.rckFinale = classeRaggiunta(tabelle, s, m.finali, regole.classi);
     // The class rounding may lower the ratio: the mix printed is the mix of
     // the ratio printed, with the same water, air and binder split.
-    if (m.finali.ACRiferimento != s.ACRiferimento) m.quantita = regole.quantita(tabelle, s, m.finali.ACRiferimento);
+    if (m.finali.ACRiferimento != s.ACRiferimento)
+        m.quantita = ricalcolaSfondoACA(tabelle, s, m.finali.ACRiferimento, regole.acqua);
     m.iniziali = resistenzeIniziali(tabelle, s, m.finali.ACRiferimento);
     m.flessione = resistenzeFlessioneTrazione(s, m.finali.rckFinale);
     m.ritiroStandard = calcolaRitiro(tabelle, m.quantita, m.finali.ACRiferimento);

@@ -61,17 +61,24 @@ struct SviluppoTemperature {
 };
 SviluppoTemperature sviluppoTemperature(const TabelleRiferimento& tabelle);
 
-// What an edition works out its own way in the proportioning: the
-// quantities at a ratio, the final strength read off the curve at the
-// governing ratio, and the classes it is rounded to.
+// Where the final strength of the mix comes from before its class: the
+// curve at the governing ratio (lowered for air and cut), or the curve only
+// with entrained air or with silica fume and 52.5 R, the final strength the
+// design holds standing otherwise.
+enum class ResistenzaDellaMiscela { dallaCurva, dallaCurvaConAriaOFumo };
+// What an edition works out its own way in the proportioning: the water of
+// the quantities, the final strength before its class, and the classes it
+// is rounded to.
 struct RegoleMiscela {
-    Quantificazione quantita;
-    basic::Integer (*rckDallaCurva)(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
+    AcquaEdizione acqua;
+    ResistenzaDellaMiscela resistenza;
     ClassiEdizione classi;
 };
-// This edition's: the curve's strength lowered for air and cut.
-basic::Integer rckFinaleDellaMiscela(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
-inline constexpr RegoleMiscela kRegoleMiscela{ricalcolaSfondoACA, rckFinaleDellaMiscela, kClassi};
+inline constexpr RegoleMiscela kRegoleMiscela{kAcqua, ResistenzaDellaMiscela::dallaCurva, kClassi};
+// The final strength of the mix at the ratio ac before its class, never
+// below the required strength (rckFinaleRichiesto).
+basic::Integer rckDellaMiscela(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac,
+                               ResistenzaDellaMiscela resistenza);
 
 // The whole mix of a design.
 struct Miscela {

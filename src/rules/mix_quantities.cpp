@@ -41,6 +41,12 @@ basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLa
     return basic::toInteger(slumpCent + perdita);
 }
 
+basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
+                                 basic::Integer valRidPRitardante, PerditaAlGetto perdita) {
+    if (perdita == PerditaAlGetto::intera) return slumpMiscelazione(slumpCent, perdLavSlump, valRidPRitardante);
+    return basic::toInteger(slumpCent + arrotonda(perdLavSlump / 100.0 * (100 - valRidPRitardante)));
+}
+
 basic::Integer slumpAcquaIdeale(const session::DesignState& s) {
     return s.ritardante.empty() ? basic::toInteger(static_cast<long long>(s.slumpCent) + s.perdLavSlump)
                                 : slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante);
@@ -58,19 +64,10 @@ double rapportoRiferimento(double ACRiferimento) {
     return ACRiferimento;
 }
 
-db::Recordset rigaAcquaPerDmax(const TabelleRiferimento& tabelle, double dMax, Chiave& chiave) {
-    chiave = {"acquaSlumpDmax", "Dmax >= " + testoChiave(dMax)};
-    db::Recordset rs = primaRiga(tabelle.acquaSlumpDmaxDa(dMax), chiave);
-    chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));
-    return rs;
-}
+namespace {
 
-Quantita ricalcolaSfondoACA(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac) {
-    Chiave chiave;
-    const db::Recordset rs = rigaAcquaPerDmax(tabelle, s.dMax, chiave);
-    return quantitaDaRigaAcqua(s, ac, rs, chiave, slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
-}
-
+// The quantities from the water row chosen (chiave names it in messages)
+// and the slump at mixing in whole cm.
 Quantita quantitaDaRigaAcqua(const session::DesignState& s, double ac, const db::Recordset& rs, const Chiave& chiave,
                              basic::Integer slump) {
     double acqua = arrotonda(numero(rs, colonnaAcqua(slump), chiave) + s.varANatFrant);
@@ -81,6 +78,29 @@ Quantita quantitaDaRigaAcqua(const session::DesignState& s, double ac, const db:
     q.qtLitAggregato = volumeAggregato(q.qtCemento, q.qtAcqua, q.ariaIntIng);
     q.qtAggregato = intM(q.qtLitAggregato * s.mvAggregato);
     return q;
+}
+
+}  // namespace
+
+db::Recordset rigaAcquaPerDmax(const TabelleRiferimento& tabelle, double dMax, Chiave& chiave) {
+    chiave = {"acquaSlumpDmax", "Dmax >= " + testoChiave(dMax)};
+    db::Recordset rs = primaRiga(tabelle.acquaSlumpDmaxDa(dMax), chiave);
+    chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));
+    return rs;
+}
+
+db::Recordset rigaAcquaDiDmax(const TabelleRiferimento& tabelle, double dMax, Chiave& chiave) {
+    chiave = {"acquaSlumpDmax", "Dmax = " + testoChiave(dMax)};
+    return primaRiga(tabelle.acquaSlumpDmaxDi(dMax), chiave);
+}
+
+Quantita ricalcolaSfondoACA(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac,
+                            const AcquaEdizione& acqua) {
+    Chiave chiave;
+    const db::Recordset rs = acqua.riga == RigaAcqua::dmaxAlmeno ? rigaAcquaPerDmax(tabelle, s.dMax, chiave)
+                                                                 : rigaAcquaDiDmax(tabelle, s.dMax, chiave);
+    return quantitaDaRigaAcqua(s, ac, rs, chiave,
+                               slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante, acqua.perdita));
 }
 
 }  // namespace rules

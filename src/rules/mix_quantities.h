@@ -51,6 +51,11 @@ const char* colonnaAcqua(basic::Integer slump);
 // retarder leaves, cut to a whole number.
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
                                  basic::Integer valRidPRitardante);
+// How the transport loss counts at mixing: its whole part (as above), or
+// to the nearest whole cm with halves to even.
+enum class PerditaAlGetto { intera, arrotondata };
+basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
+                                 basic::Integer valRidPRitardante, PerditaAlGetto perdita);
 
 // The slump the ideal water is read for: without a retarder the whole
 // transport loss is added to the slump at placing; with one, the slump at
@@ -70,6 +75,9 @@ double rapportoRiferimento(double ACRiferimento);
 // then names the row found, for the messages of the numbers read from it.
 // A size above the table is missing data.
 db::Recordset rigaAcquaPerDmax(const TabelleRiferimento& tabelle, double dMax, Chiave& chiave);
+// The water row whose Dmax is dMax exactly; a size without a row is
+// missing data naming it.
+db::Recordset rigaAcquaDiDmax(const TabelleRiferimento& tabelle, double dMax, Chiave& chiave);
 
 // The quantities of one cubic metre.
 struct Quantita {
@@ -80,13 +88,20 @@ struct Quantita {
     basic::Integer qtAggregato = 0;
 };
 
-// The quantities at the ratio ac, from the table acquaSlumpDmax.
-Quantita ricalcolaSfondoACA(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
-// An edition's way of working them out (ricalcolaSfondoACA in this one).
-using Quantificazione = Quantita (*)(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac);
-// The same quantities from a water row already chosen (chiave names it in
-// messages) and the slump at mixing in whole cm.
-Quantita quantitaDaRigaAcqua(const session::DesignState& stato, double ac, const db::Recordset& rs,
-                             const Chiave& chiave, basic::Integer slump);
+// How an edition reads the water of the quantities: from the row of the
+// smallest tabulated Dmax at or above the design's, or of the design's Dmax
+// exactly, at the slump at mixing with the transport loss counted its way.
+enum class RigaAcqua { dmaxAlmeno, dmaxEsatto };
+struct AcquaEdizione {
+    RigaAcqua riga;
+    PerditaAlGetto perdita;
+};
+// This edition's, on the panel and in the final mix alike.
+inline constexpr AcquaEdizione kAcqua{RigaAcqua::dmaxAlmeno, PerditaAlGetto::intera};
+
+// The quantities at the ratio ac, from the table acquaSlumpDmax, the water
+// read the edition's way.
+Quantita ricalcolaSfondoACA(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac,
+                            const AcquaEdizione& acqua);
 
 }  // namespace rules

@@ -106,7 +106,7 @@ void risposta12B() {
     forms::form(finestraEsposizione).show();
 }
 
-void risposta13(rules::CalcoloCopriferro calcolaCopriferro) {
+void risposta13(CalcoloCopriferro calcolaCopriferro) {
     DesignState& s = designState();
     if (s.FormResponse == "S") {
         s.Impermeabile = true;

@@ -46,7 +46,7 @@ void quantitaAggregato() {
     acquaEAria(tabelle);
     s.ACRiferimento = rules::calcolaAc(s);
     panel::getTipoAggregato(s.Aggregato);
-    applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento));
+    applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, rules::kAcqua));
     panel::mostraQuantita();
 }
 
@@ -96,9 +96,9 @@ void righeProvvisorie(Arrotondamento a) {
 
 // The water reducer of the code. The acrylic one cuts the slump loss too,
 // and the mix is worked out again by the edition's quantities
-// (quantitaAcrilico, nullptr for the other reducers).
-void applicaRiduttore(const char* codice, rules::Quantificazione quantitaAcrilico) {
-    const bool acrilico = quantitaAcrilico != nullptr;
+// (acquaAcrilico, the edition's water; nullptr for the other reducers).
+void applicaRiduttore(const char* codice, const rules::AcquaEdizione* acquaAcrilico) {
+    const bool acrilico = acquaAcrilico != nullptr;
     const rules::ProdottoAdditivo* p = rules::prodottoAdditivo(codice);
     if (!p) return;
     auto& s = designState();
@@ -114,7 +114,7 @@ void applicaRiduttore(const char* codice, rules::Quantificazione quantitaAcrilic
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     if (acrilico) {
         s.ACRiferimento = rules::calcolaACDaFin(tabelle, s);
-        applica(s, quantitaAcrilico(tabelle, s, s.ACRiferimento));
+        applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, *acquaAcrilico));
         panel::mostraQuantita();
         return;
     }
@@ -175,9 +175,9 @@ void risposta20_SF() {
     if (const Riduttore* r = cerca(dosiSF, designState().FormResponse)) applicaRiduttore(r->codice, nullptr);
 }
 
-void risposta20_SA(rules::Quantificazione quantita) {
+void risposta20_SA(const rules::AcquaEdizione& acqua) {
     for (const DoseAcrilica& d : dosiAcriliche)
-        if (designState().FormResponse == d.risposta) applicaRiduttore(d.codice, quantita);
+        if (designState().FormResponse == d.risposta) applicaRiduttore(d.codice, &acqua);
 }
 
 void case_21(const rules::RegoleMiscela& regole) {

@@ -62,7 +62,7 @@ bool diametroFuoriSerie(const std::string& risposta) {
 // Each showing takes back the reduction chosen before, so the question can
 // be answered again; the panel shows the mix without it, by the edition's
 // quantities.
-void mostraMixSenzaRiduttore(rules::Quantificazione quantita) {
+void mostraMixSenzaRiduttore(const rules::AcquaEdizione& acqua) {
     auto& s = session::designState();
     s.valAdditivo = 0;
     s.valRidPRitardante = static_cast<basic::Integer>(questions::riduzionePerditaRitardante());
@@ -71,7 +71,7 @@ void mostraMixSenzaRiduttore(rules::Quantificazione quantita) {
     panel::getQtAcqua(std::to_string(s.qtAcquaIde));
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     s.ACRiferimento = rules::calcolaACDaFin(tabelle, s);
-    applica(s, quantita(tabelle, s, s.ACRiferimento));
+    applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, acqua));
     panel::mostraQuantita();
 }
 
@@ -176,7 +176,7 @@ std::vector<QuestionRow> righe() {
 
 }  // namespace
 
-std::vector<QuestionRow> finestreRiduttori(rules::Quantificazione quantita) {
+std::vector<QuestionRow> finestreRiduttori(const rules::AcquaEdizione& acqua) {
     return {
         QuestionRow{
             .codice = "20",
@@ -196,7 +196,7 @@ std::vector<QuestionRow> finestreRiduttori(rules::Quantificazione quantita) {
             .verifica = wizard::Verifica::CodiceLettere,
             .codici = {"N", "FL", "SF", "SA"},
             .caricamento =
-                [quantita] {
+                [acqua] {
                     auto& s = session::designState();
                     s.fluidificanti.clear();
                     s.tpoAdditivo.clear();
@@ -208,7 +208,7 @@ std::vector<QuestionRow> finestreRiduttori(rules::Quantificazione quantita) {
                                               {"optScelta3", {}, {}, opzioni},
                                               {"optScelta5", {}, {}, opzioni},
                                           });
-                    mostraMixSenzaRiduttore(quantita);
+                    mostraMixSenzaRiduttore(acqua);
                 },
         },
         QuestionRow{
@@ -232,12 +232,12 @@ std::vector<QuestionRow> finestreRiduttori(rules::Quantificazione quantita) {
                  {480, 2400, 10215, 375},
                  {480, 2760, 10215, 375}}),
             .caricamento =
-                [quantita] {
+                [acqua] {
                     ritocca("frmQuery20_SF", {
                                                  {"lblTitle", {}, forms::azzurroChiaro, {}},
                                                  {"lblTesto1", Posto{480, 480, 14052, 492}, forms::azzurroChiaro, {}},
                                              });
-                    mostraMixSenzaRiduttore(quantita);
+                    mostraMixSenzaRiduttore(acqua);
                 },
         },
         QuestionRow{
@@ -267,12 +267,12 @@ std::vector<QuestionRow> finestreRiduttori(rules::Quantificazione quantita) {
                  {480, 2160, 14175, 360},
                  {480, 2520, 14175, 360}}),
             .caricamento =
-                [quantita] {
+                [acqua] {
                     ritocca("frmQuery20_SA", {
                                                  {"lblTesto1", Posto{480, 480, 14052, 492}, forms::azzurroChiaro, {}},
                                                  {"lblRensponse", {}, forms::azzurroChiaro, {}},
                                              });
-                    mostraMixSenzaRiduttore(quantita);
+                    mostraMixSenzaRiduttore(acqua);
                 },
         },
     };
@@ -281,7 +281,7 @@ std::vector<QuestionRow> finestreRiduttori(rules::Quantificazione quantita) {
 std::span<const wizard::QuestionRow> finestreAggregati() {
     static const std::vector<QuestionRow> tutte = [] {
         std::vector<QuestionRow> r = righe();
-        std::ranges::move(finestreRiduttori(rules::ricalcolaSfondoACA), std::back_inserter(r));
+        std::ranges::move(finestreRiduttori(rules::kAcqua), std::back_inserter(r));
         return r;
     }();
     return tutte;

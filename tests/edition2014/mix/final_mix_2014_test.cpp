@@ -28,7 +28,8 @@ protected:
     static void answerDensity() { questions::case_21(edition2014::kRegoleMiscela2014); }
     // This edition's quantities at the governing ratio, kept in the design.
     static void ricalcola() {
-        questions::applica(state(), edition2014::ricalcolaSfondoACA(tables(), state(), state().ACRiferimento));
+        questions::applica(
+            state(), rules::ricalcolaSfondoACA(tables(), state(), state().ACRiferimento, edition2014::kAcqua2014));
     }
 };
 
@@ -58,7 +59,7 @@ TEST_F(FinalMix2014, SlumpLossRoundedWhileAnsweringAndCutAtTheEnd) {
     s.FormResponse = "2.65";
     answerDensity();
     EXPECT_EQ(s.qtAcqua, 210);
-    EXPECT_EQ(edition2014::slumpMiscelazioneArrotondato(0, 5, 50), 2);
+    EXPECT_EQ(rules::slumpMiscelazione(0, 5, 50, rules::PerditaAlGetto::arrotondata), 2);
 }
 
 TEST_F(FinalMix2014, WorksOutTheWholeMix) {

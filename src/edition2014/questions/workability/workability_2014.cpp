@@ -27,7 +27,7 @@ using session::designState;
 void acquaIdeale(const rules::TabelleRiferimento& tabelle) {
     session::DesignState& s = designState();
     rules::Chiave chiave;
-    const db::Recordset riga = rigaAcqua(tabelle, s.dMax, chiave);
+    const db::Recordset riga = rules::rigaAcquaDiDmax(tabelle, s.dMax, chiave);
     s.qtAcquaIde =
         rules::intM(rules::numero(riga, rules::colonnaAcqua(rules::slumpAcquaIdeale(s)), chiave) + s.varANatFrant);
 }
@@ -39,7 +39,7 @@ void quantitaAggregato() {
     acquaIdeale(tabelle);
     s.ACRiferimento = rules::calcolaAc(s);
     panel::getTipoAggregato(s.Aggregato);
-    questions::applica(s, edition2014::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento));
+    questions::applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, kAcqua2014));
     panel::mostraQuantita();
 }
 
