@@ -37,14 +37,15 @@ basic::Integer volumeAggregato(basic::Integer qtCemento, basic::Integer qtAcqua,
 
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
                                  basic::Integer valRidPRitardante) {
-    double perdita = tronca(perdLavSlump / 100.0 * (100 - valRidPRitardante));
-    return basic::toInteger(slumpCent + perdita);
+    return slumpMiscelazione(slumpCent, perdLavSlump, valRidPRitardante, PerditaAlGetto::intera);
 }
 
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
                                  basic::Integer valRidPRitardante, PerditaAlGetto perdita) {
-    if (perdita == PerditaAlGetto::intera) return slumpMiscelazione(slumpCent, perdLavSlump, valRidPRitardante);
-    return basic::toInteger(slumpCent + arrotonda(perdLavSlump / 100.0 * (100 - valRidPRitardante)));
+    // The share the retarder leaves is a 16-bit difference, as the
+    // percentage is an Integer.
+    const double lasciata = perdLavSlump / 100.0 * basic::toInteger(100LL - valRidPRitardante);
+    return basic::toInteger(slumpCent + (perdita == PerditaAlGetto::intera ? tronca(lasciata) : arrotonda(lasciata)));
 }
 
 basic::Integer slumpAcquaIdeale(const session::DesignState& s) {

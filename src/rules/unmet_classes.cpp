@@ -1,12 +1,13 @@
 #include "rules/unmet_classes.h"
 
+#include "rules/certified_figures.h"
 #include "rules/rounding.h"
 
 namespace rules {
 
 ClassiNonRaggiunte classiNonRaggiunte(const session::DesignState& s, const ClassiEdizione& classi) {
     ClassiNonRaggiunte mancate;
-    mancate.certificata = basic::toInteger(static_cast<long long>(s.rckFinale) - intM(s.kDelta));
+    mancate.certificata = resistenzaCertificata(s);
     const bool cilindri = session::provini(s) == session::Provini::cilindri;
     if (s.rckCE > 0) {
         const double cubo = cilindri ? altraSpecie(mancate.certificata, 2, classi) : mancate.certificata;

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "platform/basic/text.h"
-#include "rules/rounding.h"
 
 namespace storage {
 
@@ -82,14 +81,6 @@ RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::ve
 }
 
 bool cilindrici(const session::DesignState& state) { return session::provini(state) == session::Provini::cilindri; }
-
-basic::Integer resistenzaNetta(const session::DesignState& state) {
-    return basic::toInteger(static_cast<long long>(state.rckFinale) - rules::intM(state.kDelta));
-}
-
-basic::Integer rckFinaleDaNetta(double netta, const session::DesignState& state) {
-    return basic::toInteger(basic::roundHalfEven(netta) + rules::intM(state.kDelta));
-}
 
 void svuotaTabella(db::Connection& connection, const std::string& table) {
     // Only the print row is emptied; the saved designs must never go this way.

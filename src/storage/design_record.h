@@ -84,12 +84,6 @@ inline constexpr double kResistenzaMassima = 150;
 // written as cubes.
 bool cilindrici(const session::DesignState& state);
 
-// The characteristic strength the row keeps: rckFinale less the margin
-// intM(kDelta), a 16-bit difference.
-basic::Integer resistenzaNetta(const session::DesignState& state);
-// Its exact inverse: rckFinale back from a stored characteristic strength.
-basic::Integer rckFinaleDaNetta(double netta, const session::DesignState& state);
-
 // An impermeable concrete as each edition writes it in impermeabilita; a
 // row of either reads back impermeable, any other text not.
 inline constexpr std::string_view kImpermeabile = "secondo norma UNI EN 12390-8";

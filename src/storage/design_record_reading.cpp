@@ -5,7 +5,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
-#include "rules/rounding.h"
+#include "rules/certified_figures.h"
 #include "storage/design_record.h"
 
 namespace storage {
@@ -67,7 +67,7 @@ void RigaMix::ricava(const db::Recordset& row, session::DesignState& s) const {
     s.codCemento.clear();
     s.perdLavSlump = 0;
 
-    s.rckFinale = rckFinaleDaNetta(resistenzaSalvata(row, s), s);
+    s.rckFinale = rules::rckFinaleDaCertificata(resistenzaSalvata(row, s), s);
 
     // A pre-curing text of more than blanks makes the design steam cured,
     // and so does a strength at 18 hours; the percentages then come back
@@ -77,7 +77,7 @@ void RigaMix::ricava(const db::Recordset& row, session::DesignState& s) const {
     if (numeroDi(row, a18ore.colonna, resistenza(a18ore.descrizione, 0)) > 0) {
         s.Vapore = true;
         for (const ResistenzaAlVapore& r : kResistenzeAlVapore)
-            s.*r.percentuale = rules::intM(numeroDi(row, r.colonna, resistenza(r.descrizione, 0)) / s.rckFinale * 100);
+            s.*r.percentuale = rules::percentualeDellaFinale(numeroDi(row, r.colonna, resistenza(r.descrizione, 0)), s);
     }
 
     s.valRiduzioneAerante = s.additivoAerante ? riduzioneAerante_ : 0;

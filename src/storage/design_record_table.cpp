@@ -8,13 +8,14 @@
 
 #include "grading/sieve_series.h"
 #include "platform/basic/text.h"
+#include "rules/certified_figures.h"
 #include "rules/consistency_classes.h"
 #include "rules/exposure_limits.h"
+#include "rules/mix_quantities.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "session/air_entrainment.h"
 #include "storage/design_record.h"
-#include "storage/elastic_moduli.h"
 
 namespace storage {
 
@@ -23,7 +24,6 @@ namespace {
 using basic::Integer;
 using basic::numberText;
 using basic::toInteger;
-using rules::tronca;
 using S = session::DesignState;
 
 const std::string kBlank = " ";
@@ -69,8 +69,6 @@ const ValoriAmmessi kResistenzaDisarmo{"la resistenza richiesta al disarmo", 0, 
 const ValoriAmmessi kAggiunta{"l'aggiunta minerale", 0, 4, ""};
 const ValoriAmmessi kSerieSetacci{"la serie di setacci", 1, 2, ""};
 ValoriAmmessi vapore(const char* descrizione) { return {descrizione, 0, kResistenzaMassima, "N/mm²"}; }
-
-long long whole(double value) { return static_cast<long long>(value); }
 
 // Numbers kept in text columns are written, and read back, in the user's
 // notation.
@@ -143,9 +141,7 @@ const Conversione<session::Integer, long long> interoDelVapore{
 // The strengths the percentages give at each age; the percentages come
 // back from them over the reloaded rckFinale.
 const Conversione<session::Integer, long long> resistenzaAlVapore{
-    [](const session::Integer& v, const Scrittura& s) -> long long {
-        return s.stato.Vapore ? whole(tronca(s.stato.rckFinale / 100.0 * v)) : 0;
-    },
+    [](const session::Integer& v, const Scrittura& s) { return rules::resistenzaDellaPercentuale(v, s.stato); },
 };
 
 // "S" and the class number; the earlier edition's "SCC" reads as the
@@ -180,8 +176,7 @@ const Conversione<double, std::string> millimetri{
 // design has none left).
 const Conversione<session::Integer, std::string> slumpAlMescolamento{
     [](const session::Integer& v, const Scrittura& s) {
-        // 16-bit difference, as the percentage is an Integer.
-        return numberText(tronca(s.stato.perdLavSlump / 100.0 * toInteger(100LL - s.stato.valRidPRitardante)) + v);
+        return std::to_string(rules::slumpMiscelazione(v, s.stato.perdLavSlump, s.stato.valRidPRitardante));
     },
     [](session::Integer& c, const Lettura& l) { c = l.intero(); },
 };
@@ -198,31 +193,23 @@ const Conversione<std::string, std::string> nomeMix{
 // edition saved it. The print row gives a cylinder design the cube
 // strength of its class, so the summary sheet prints a class pair.
 const Conversione<session::Integer, std::string> rckCubica{
-    [](const session::Integer&, const Scrittura& s) {
-        const session::Integer netta = resistenzaNetta(s.stato);
-        if (!cilindrici(s.stato)) return numberText(netta);
-        return numberText(basic::roundHalfUp(netta / rules::kFattoreCilindroCubo));
-    },
+    [](const session::Integer&, const Scrittura& s) { return numberText(rules::rckCubicaSalvata(s.stato)); },
     nullptr,
     [](const session::Integer&, const Scrittura& s) {
-        const session::Integer netta = resistenzaNetta(s.stato);
-        return numberText(cilindrici(s.stato) ? rules::rckDiClasse(netta) : netta);
+        return numberText(rules::rckCubicaStampata(s.stato, rules::kClassi));
     },
 };
 const Conversione<session::Integer, long long> fckCilindrica{
-    [](const session::Integer&, const Scrittura& s) -> long long {
-        const session::Integer netta = resistenzaNetta(s.stato);
-        return cilindrici(s.stato) ? netta : whole(tronca(netta * rules::kFattoreCilindroCubo + 0.5));
-    },
+    [](const session::Integer&, const Scrittura& s) { return rules::fckCilindricaStampata(s.stato); },
 };
 
 // The elastic moduli, the secant one from the cube strength of the class
 // as this edition's print row gives it.
 const Conversione<session::Integer, long long> moduloSecante{
-    [](const session::Integer&, const Scrittura& s) { return moduloElasticoSecante(s.stato, rules::rckDiClasse); },
+    [](const session::Integer&, const Scrittura& s) { return rules::moduloElasticoSecante(s.stato, rules::kClassi); },
 };
 const Conversione<session::Integer, long long> moduloEuro28{
-    [](const session::Integer&, const Scrittura& s) { return moduloElastico28(s.stato); },
+    [](const session::Integer&, const Scrittura& s) { return rules::moduloElastico28(s.stato); },
 };
 
 // A flag stored as a text padded with blanks, or a blank; read back by the
@@ -265,15 +252,10 @@ const Conversione<std::string, std::string> ritardante{
 // The print row of a cylinder design shows the strength as a cylinder
 // value. The age and the temperature come back only with a removal
 // strength.
-long long resistenzaAlDisarmo(double v, const Scrittura& s, double fattore) {
-    return s.stato.ggScassero < 1 ? 0 : whole(tronca(fattore * v));
-}
 const Conversione<double, long long> rckScassero{
-    [](const double& v, const Scrittura& s) { return resistenzaAlDisarmo(v, s, 1); },
+    [](const double&, const Scrittura& s) { return rules::rckScasseroSalvata(s.stato); },
     comeSta<double, long long>().leggi,
-    [](const double& v, const Scrittura& s) {
-        return resistenzaAlDisarmo(v, s, cilindrici(s.stato) ? rules::kFattoreCilindroCubo : 1);
-    },
+    [](const double&, const Scrittura& s) { return rules::rckScasseroStampata(s.stato); },
 };
 const Conversione<session::Integer, long long> giorniScassero{
     [](const session::Integer& v, const Scrittura&) -> long long { return v >= 1 ? v : 0; },

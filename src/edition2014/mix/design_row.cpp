@@ -2,9 +2,9 @@
 
 #include "edition2014/mix/strength_classes.h"
 #include "platform/basic/numbers.h"
+#include "rules/certified_figures.h"
 #include "rules/consistency_classes.h"
 #include "storage/design_record.h"
-#include "storage/elastic_moduli.h"
 
 namespace edition2014 {
 
@@ -34,21 +34,19 @@ const Conversione<Integer, std::string> classeSCC{
 // row comes back as the current edition reads it, which tells the editions'
 // rows apart.
 const Conversione<Integer, std::string> rckNetta{
-    [](const Integer&, const Scrittura& s) { return std::to_string(storage::resistenzaNetta(s.stato)); },
+    [](const Integer&, const Scrittura& s) { return std::to_string(rules::resistenzaCertificata(s.stato)); },
     nullptr,
     [](const Integer&, const Scrittura& s) {
-        const Integer netta = storage::resistenzaNetta(s.stato);
-        return storage::cilindrici(s.stato) ? basic::numberText(rules::rckDiClasse(netta, kClassi2014))
-                                            : std::to_string(netta);
+        return basic::numberText(rules::rckCubicaStampata(s.stato, kClassi2014));
     },
 };
 const Conversione<Integer, long long> fckClasseCilindrica{
     [](const Integer&, const Scrittura& s) {
-        return static_cast<long long>(rules::ConvRFck(storage::resistenzaNetta(s.stato), 1, kClassi2014));
+        return static_cast<long long>(rules::ConvRFck(rules::resistenzaCertificata(s.stato), 1, kClassi2014));
     },
     nullptr,
     [](const Integer&, const Scrittura& s) {
-        const Integer netta = storage::resistenzaNetta(s.stato);
+        const Integer netta = rules::resistenzaCertificata(s.stato);
         return static_cast<long long>(storage::cilindrici(s.stato) ? netta : rules::fckDiClasse(netta, kClassi2014));
     },
 };
@@ -56,9 +54,7 @@ const Conversione<Integer, long long> fckClasseCilindrica{
 // The secant modulus of a cylinder design from the cube strength this
 // edition's print row pairs with its fck.
 const Conversione<Integer, long long> moduloSecante{
-    [](const Integer&, const Scrittura& s) {
-        return storage::moduloElasticoSecante(s.stato, [](double fck) { return rules::rckDiClasse(fck, kClassi2014); });
-    },
+    [](const Integer&, const Scrittura& s) { return rules::moduloElasticoSecante(s.stato, kClassi2014); },
 };
 
 // A standard of neither name is stored as its number.
