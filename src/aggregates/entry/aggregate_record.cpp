@@ -69,7 +69,7 @@ private:
 }  // namespace
 
 LetturaScheda leggiRecord(const SchedaAnalisi& scheda, VarianteRecord variante) {
-    const std::string& codice = scheda.control("txtCodice").text();
+    const std::string codice = scheda.codiceAggregato();
     // A row without a code could be neither listed nor deleted.
     if (basic::trim(codice).empty()) return {std::nullopt, "Inserire il codice dell'aggregato"};
 

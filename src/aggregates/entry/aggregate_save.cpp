@@ -16,7 +16,7 @@ void SchedaAnalisi::salva() {
         forms::msgBox(lettura.errore);
         return;
     }
-    const std::string codice = control("txtCodice").text();
+    const std::string codice = codiceAggregato();
     db::Connection& cnn = session::cnn1();
     // Codes are one set for both series: the look-up ignores TipoVaglio.
     const bool esistente = !cnn.query("SELECT codice FROM aggregati WHERE codice = ?", {codice}).empty();

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "session/design_state.h"
 
@@ -193,8 +194,13 @@ void SchedaAnalisi::onUnload() {
     session::designState().TabForm = "EAG";
 }
 
+std::string SchedaAnalisi::codiceAggregato() const {
+    const Control& casella = control("txtCodice");
+    return casella.locked ? casella.text() : basic::trim(casella.text());
+}
+
 void SchedaAnalisi::chiudiSalvata() {
-    const std::string codice = control("txtCodice").text();
+    const std::string codice = codiceAggregato();
     unload();
     if (auto* lista = dynamic_cast<ElencoArchivio*>(forms::app().loaded("frmElencoAggregati")))
         lista->mostraSalvato(tipoVaglio_, codice);

@@ -44,6 +44,11 @@ public:
     int righe() const { return static_cast<int>(serie_.size()); }
     Integer tipoVaglio() const { return tipoVaglio_; }
     int rigaCorrente() const { return rigaCorrente_; }
+    // The code the aggregate is stored under: a typed one without the
+    // blanks around it; one loaded from the archive (its box locked) as it
+    // stands, so that a row an older build stored with blanks is replaced,
+    // not doubled.
+    std::string codiceAggregato() const;
 
     // Row controls, 1-based as on the sheet.
     forms::Control& txtGrammi(int riga) const { return *txtGrammi_.at(indice(riga)); }

@@ -16,7 +16,7 @@ void salvaAggregato2014(aggregates::SchedaAnalisi& scheda) {
         forms::msgBox(lettura.errore);
         return;
     }
-    const std::string codice = scheda.control("txtCodice").text();
+    const std::string codice = scheda.codiceAggregato();
     db::Connection& cnn = session::cnn1();
     const bool esistente = !cnn.query("Select * from aggregati where codice = ?", {codice}).empty();
     if (esistente && forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",

@@ -65,8 +65,10 @@ public:
             open_ = true;
             return;
         }
-        table_.rows.push_back({codice, dati_.nomeAggregato ? dati_.nomeAggregato(codice) : "", cifra(r, "QtAggregato"),
-                               cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
+        // The name is found under the code as the archive holds it, blanks
+        // an older build stored around it included.
+        const std::string nome = dati_.nomeAggregato ? dati_.nomeAggregato(r.field("CodiceAggregato").toText()) : "";
+        table_.rows.push_back({codice, nome, cifra(r, "QtAggregato"), cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
     }
 
     void flush() {

@@ -63,7 +63,10 @@ void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
         return;
     }
     if (s.contaAggregati < 1 || s.contaAggregati > 6) return;
-    session::slotAggregati().codiciAggregati[static_cast<std::size_t>(s.contaAggregati - 1)] = codice;
+    // The archive's own spelling, whatever case was typed: every sheet
+    // prints it and every later look-up finds it as it stands.
+    session::slotAggregati().codiciAggregati[static_cast<std::size_t>(s.contaAggregati - 1)] =
+        record["codice"].toText();
     ++s.contaAggregati;
 }
 
@@ -111,8 +114,13 @@ void caso_27(VarianteCodici variante) {
         mostra("frmElencoAggregatiSel");
         return;
     }
-    if (!risposta.empty()) {
-        accettaCodice(risposta, variante.soloSerieDelProgetto);
+    // A code picked from the list (the picker is open while its answer is
+    // handled) is the archive's own, blanks and all; a typed one counts
+    // without the blanks around it.
+    const bool scelto = forms::app().loaded("frmElencoAggregatiSel") != nullptr;
+    const std::string codice = scelto ? risposta : basic::trim(risposta);
+    if (!codice.empty()) {
+        accettaCodice(codice, variante.soloSerieDelProgetto);
         if (s.contaAggregati > s.numeroDiAggregati && elencoValido()) {
             variante.ricavaDatiFinali();
             sheets::richiamaGrafico();

@@ -19,11 +19,12 @@ struct VarianteCodici {
     bool soloSerieDelProgetto;
     void (*ricavaDatiFinali)();
 };
-// "27", after the prologue: one aggregate code, typed or picked, or "L" for
-// the picker. A code is taken when the archive holds it (in the design's
-// series, where the edition asks for it) and it is no larger than the mix;
-// the last one starts the edition's combination and its chart when some
-// aggregate has the mix's size.
+// "27", after the prologue: one aggregate code, typed (without the blanks
+// around it) or picked, or "L" for the picker. A code is taken, in the
+// archive's spelling, when the archive holds it (in the design's series,
+// where the edition asks for it) and it is no larger than the mix; the last
+// one starts the edition's combination and its chart when some aggregate
+// has the mix's size.
 void caso_27(VarianteCodici variante);
 // This edition's combination: the design's aggregates in the slots,
 // combined on the design connection.

@@ -219,6 +219,49 @@ TEST_F(ArchiveListTest, ASheetClosedWithoutSavingLeavesTheList) {
     EXPECT_EQ(codes(), Codes{"N1"});
 }
 
+// A code typed with blanks around it is stored without them, so typed again
+// with other blanks or letters it is the same aggregate, replaced after the
+// question. A code an older build stored with blanks keeps them when its
+// sheet is stored again: it stays one aggregate.
+TEST_F(ArchiveListTest, SalvaStoresATypedCodeWithoutTheBlanksAround) {
+    const std::string question = "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?";
+    menuAggregati();
+    click("cmdInsert");
+    fillAndSave("frmInserAggregati", " G21 ");
+    EXPECT_TRUE(messages().empty());
+    EXPECT_EQ(codes(), Codes{"G21"});
+    EXPECT_EQ(selected(), "G21");
+    for (const char* again : {"G21", "  g21"}) {
+        SCOPED_TRACE(again);
+        port().clear();
+        click("cmdInsert");
+        port().queue(forms::MsgResult::Yes);
+        fillAndSave("frmInserAggregati", again);
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].text, question);
+    }
+    EXPECT_EQ(codes(), Codes{"g21"});
+    EXPECT_EQ(selected(), "g21");
+
+    database().execute("UPDATE aggregati SET codice = ' G22'");
+    menuAggregati();
+    EXPECT_EQ(codes(), Codes{" G22"});
+    select(" G22");
+    click("cmdConferm");
+    aggregates::SchedaAnalisi& s = *sheet("frmInserAggregati");
+    EXPECT_EQ(s.control("txtCodice").text(), " G22");
+    forms::userType(s.control("txtMassaVolumicaVal"), "2,7");
+    port().clear();
+    port().queue(forms::MsgResult::Yes);
+    forms::userClick(s.control("cmdSalva"));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0].text, question);
+    EXPECT_EQ(codes(), Codes{" G22"});
+    EXPECT_EQ(selected(), " G22");
+    EXPECT_EQ(database().query("SELECT massaVolumica FROM aggregati WHERE codice = ' G22'")["massaVolumica"].toDouble(),
+              2.7);
+}
+
 TEST_F(ArchiveListTest, EsciGivesBackTheWindowCodeFoundAtOpening) {
     session::designState().TabForm = "12_B";
     menuAggregati();

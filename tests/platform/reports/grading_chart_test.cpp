@@ -21,7 +21,7 @@ protected:
             "INSERT INTO Grafico (Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,peso) VALUES "
             "('PONTE',2,'Codice Aggregati','% in volume','% in peso','Peso in ');"
             "INSERT INTO Grafico (Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,Peso) VALUES "
-            "('PONTE',2,'GHI02','55','56','1019');"
+            "('PONTE',2,' GHI02','55','56','1019');"
             "INSERT INTO Grafico (Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,Peso) VALUES "
             "('PONTE',2,'SAB01','45','44','800');"
             "INSERT INTO Grafico (Nome,Ordine,descrizione) VALUES ('PONTE',2,'');"
@@ -54,7 +54,11 @@ protected:
 };
 
 TEST_F(GradingChart, HeaderAndDetailOfTheAggregatesWithTheirNames) {
-    dati_.nomeAggregato = [](const std::string& codice) { return codice == "SAB01" ? "Sabbia fine" : ""; };
+    // GHI02 is stored as an older build kept it, with a blank before it:
+    // printed without the blank, named under the code as it stands.
+    dati_.nomeAggregato = [](const std::string& codice) {
+        return codice == "SAB01" ? "Sabbia fine" : codice == " GHI02" ? "Ghiaia" : "";
+    };
     const reports::Document document = chart(reports::SieveSeries::UniEn);
     ASSERT_EQ(document.pages.size(), 1u);
     const reports::Page& page = document.pages[0];
@@ -71,7 +75,7 @@ TEST_F(GradingChart, HeaderAndDetailOfTheAggregatesWithTheirNames) {
     EXPECT_EQ(detail->header,
               (std::vector<std::string>{"Codice Aggregati", "Nome", "% in volume", "% in peso", "Peso in kg/m³"}));
     // Coarsest first, as written.
-    EXPECT_EQ(detail->rows, (std::vector<std::vector<std::string>>{{"GHI02", "", "55", "56", "1019"},
+    EXPECT_EQ(detail->rows, (std::vector<std::vector<std::string>>{{"GHI02", "Ghiaia", "55", "56", "1019"},
                                                                    {"SAB01", "Sabbia fine", "45", "44", "800"}}));
     EXPECT_TRUE(contiene(page, "DETTAGLIO DEGLI AGGREGATI"));
     EXPECT_TRUE(contiene(page, "Degli aggregati sono stati eliminati nella miscela"));

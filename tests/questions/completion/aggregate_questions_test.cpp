@@ -106,7 +106,7 @@ TEST_F(CodesTest, RefusedCodesLeaveTheListAsItWas) {
     const std::pair<const char*, std::string> cases[] = {
         {"XX", "Non esiste alcun aggregato con questo codice"},
         {"A20", "Non esiste alcun aggregato con questo codice"},  // the other series
-        {" S4", "Non esiste alcun aggregato con questo codice"},  // codes are not trimmed
+        {"S 4", "Non esiste alcun aggregato con questo codice"},  // only the blanks around go
         {"S'4", "Non esiste alcun aggregato con questo codice"},
         {"G25", tooLarge},
         {"VUOTO", tooLarge},
@@ -121,11 +121,14 @@ TEST_F(CodesTest, RefusedCodesLeaveTheListAsItWas) {
         EXPECT_EQ(state().contaAggregati, 2) << typed;
         EXPECT_EQ(label(), "S4;") << typed;
     }
-    // An empty answer only asks again.
-    port().clear();
-    answer("frmQuery27", "");
-    EXPECT_TRUE(port().shown().empty());
-    EXPECT_EQ(state().contaAggregati, 2);
+    // An empty answer, or one of blanks, only asks again.
+    for (const char* typed : {"", "   "}) {
+        port().clear();
+        answer("frmQuery27", typed);
+        EXPECT_TRUE(port().shown().empty()) << lastMessage();
+        EXPECT_TRUE(shown("frmQuery27"));
+        EXPECT_EQ(state().contaAggregati, 2);
+    }
 }
 
 // Rows an older program stored from "inf" or "nan" typed on the sheet (an
@@ -177,15 +180,49 @@ TEST_F(CodesTest, TheMixSizeInTheMessageUsesTheDecimalComma) {
                              "12,5mm\rRinserire un il codice corretto");
 }
 
-TEST_F(CodesTest, EnterKeepsTheCodeAsTypedConfermaUpperCasesIt) {
-    codesQuestion(3);
-    answer("frmQuery27", "s4");
-    confirm("frmQuery27", "g8");
-    EXPECT_EQ(codes()[0], "s4");
-    EXPECT_EQ(codes()[1], "G8");
-    EXPECT_EQ(state().contaAggregati, 3);
-    EXPECT_EQ(label(), "s4;G8;");
-    EXPECT_EQ(control("frmQuery27", "txtResponse").text(), "");
+TEST_F(CodesTest, ATypedCodeIsTakenInTheArchivesSpellingWithoutTheBlanksAround) {
+    store({.codice = "g8b", .dMax = 8, .moduloFinezza = 5.4, .trattenuti = ghiaietto()});
+    struct Case {
+        bool conferma;
+        const char* typed;
+        const char* taken;
+    };
+    const Case cases[] = {{false, "s4", "S4"}, {false, " g16 ", "G16"}, {true, "g8B  ", "g8b"}, {true, "  g8", "G8"}};
+    codesQuestion(6);
+    for (const Case& c : cases) {
+        if (c.conferma) confirm("frmQuery27", c.typed);
+        else answer("frmQuery27", c.typed);
+        EXPECT_TRUE(port().shown().empty()) << c.typed << ": " << lastMessage();
+        EXPECT_EQ(control("frmQuery27", "txtResponse").text(), "");
+    }
+    EXPECT_EQ(codes()[0], "S4");
+    EXPECT_EQ(codes()[1], "G16");
+    EXPECT_EQ(codes()[2], "g8b");
+    EXPECT_EQ(codes()[3], "G8");
+    EXPECT_EQ(state().contaAggregati, 5);
+    EXPECT_EQ(label(), "S4;G16;g8b;G8;");
+}
+
+// An older build stored codes with the blanks typed around them. Such a
+// code is picked as it stands; typed, the blanks count for nothing, even
+// where a code without them is stored too.
+TEST_F(CodesTest, ACodeStoredWithBlanksIsPickedAsItStands) {
+    store({.codice = " S4", .dMax = 4, .moduloFinezza = 3.1, .trattenuti = sabbia()});
+    store({.codice = " G9", .dMax = 8, .moduloFinezza = 5.4, .trattenuti = ghiaietto()});
+    codesQuestion(4);
+    answer("frmQuery27", "L");
+    pick(" S4");
+    answer("frmQuery27", "L");
+    pick(" G9");
+    answer("frmQuery27", " S4");
+    EXPECT_TRUE(port().shown().empty()) << lastMessage();
+    EXPECT_EQ(codes()[0], " S4");
+    EXPECT_EQ(codes()[1], " G9");
+    EXPECT_EQ(codes()[2], "S4");
+    EXPECT_EQ(label(), " S4; G9;S4;");
+    answer("frmQuery27", " G9");
+    EXPECT_EQ(lastMessage(), "Non esiste alcun aggregato con questo codice");
+    EXPECT_EQ(state().contaAggregati, 4);
 }
 
 TEST_F(CodesTest, TheSameCodeTwiceTakesTwoSlots) {

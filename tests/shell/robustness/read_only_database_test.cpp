@@ -243,7 +243,7 @@ TEST_P(ReadOnlyDatabase, ADesignRunsUntilItMustWrite) {
                                        "confirm g20\n"
                                        "expect open frmStampaGrafico = True\n"
                                        "expect report frmStampaGrafico ~ \\rG20\\rGhiaia\\r\n"
-                                       "expect report frmStampaGrafico ~ \\rs4\\rSabbia\\r\n"
+                                       "expect report frmStampaGrafico ~ \\rS4\\rSabbia\\r\n"
                                        // Closing the chart stores its curve under the design.
                                        "close frmStampaGrafico\n"
                                        "expect message = " +
