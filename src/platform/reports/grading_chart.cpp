@@ -5,7 +5,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/reports/row_text.h"
-#include "platform/reports/sheet_rules.h"
+#include "platform/reports/sheet_figures.h"
 
 namespace reports {
 
@@ -65,7 +65,8 @@ public:
             open_ = true;
             return;
         }
-        table_.rows.push_back({codice, dati_.nomeAggregato ? dati_.nomeAggregato(codice) : "", cifra(r, "QtAggregato"),
+        const auto nome = dati_.nomiAggregati.find(codice);
+        table_.rows.push_back({codice, nome == dati_.nomiAggregati.end() ? "" : nome->second, cifra(r, "QtAggregato"),
                                cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
     }
 

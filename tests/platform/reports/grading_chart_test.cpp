@@ -54,7 +54,7 @@ protected:
 };
 
 TEST_F(GradingChart, HeaderAndDetailOfTheAggregatesWithTheirNames) {
-    dati_.nomeAggregato = [](const std::string& codice) { return codice == "SAB01" ? "Sabbia fine" : ""; };
+    dati_.nomiAggregati = {{"SAB01", "Sabbia fine"}};
     const reports::Document document = chart(reports::SieveSeries::UniEn);
     ASSERT_EQ(document.pages.size(), 1u);
     const reports::Page& page = document.pages[0];
