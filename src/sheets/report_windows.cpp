@@ -164,7 +164,7 @@ reports::Document ChartWindow::prepara() {
     for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
     dati.conAggiunta = !rules::ripartoLegante(session::designState().CenereOFumo).codice.empty();
     const session::ConnessioneOperazione connection;
-    dati.nomiAggregati = nomiAggregati(rows_, *connection);
+    dati.nomiAggregati = nomiAggregati(reports::codiciAggregati(rows_), *connection);
     return reports::gradingChart(rows_, series_, dati);
 }
 

@@ -49,11 +49,14 @@ reports::LimitiClasse limiti(const db::Recordset& row) {
 }  // namespace
 
 reports::DatiFogli datiFogli() {
-    reports::DatiFogli dati{oggi(), rules::kFattoreCilindroCubo, {}};
-    for (const rules::ProdottoAdditivo& p : rules::prodottiAdditivi())
-        dati.prodotti.push_back({std::string(p.codice), p.tipo, static_cast<double>(p.riduzioneAcqua),
-                                 static_cast<double>(p.riduzionePerdita)});
-    return dati;
+    static const std::vector<reports::Prodotto> prodotti = [] {
+        std::vector<reports::Prodotto> elenco;
+        for (const rules::ProdottoAdditivo& p : rules::prodottiAdditivi())
+            elenco.push_back({std::string(p.codice), p.tipo, static_cast<double>(p.riduzioneAcqua),
+                              static_cast<double>(p.riduzionePerdita)});
+        return elenco;
+    }();
+    return {oggi(), rules::kFattoreCilindroCubo, prodotti};
 }
 
 std::vector<reports::CifreRiepilogo> cifreRiepilogo(db::Recordset& rows) {
@@ -72,11 +75,9 @@ reports::Legante leganteImpasto(db::Recordset& rows, basic::Integer CenereOFumo)
     return legante(qtCemento, CenereOFumo);
 }
 
-std::map<std::string, std::string> nomiAggregati(db::Recordset& rows, db::Connection& connection) {
+std::map<std::string, std::string> nomiAggregati(const std::vector<std::string>& codici, db::Connection& connection) {
     std::map<std::string, std::string> nomi;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        if (static_cast<int>(reports::numero(rows, "Ordine")) != 2 || reports::nullo(rows, "CodiceAggregato")) continue;
-        const std::string codice = reports::campo(rows, "CodiceAggregato");
+    for (const std::string& codice : codici) {
         if (nomi.contains(codice)) continue;
         const db::Recordset record = connection.query("SELECT NomeAggregato FROM aggregati WHERE codice = ?", {codice});
         if (!record.empty()) nomi.emplace(codice, basic::trim(record["NomeAggregato"].toText()));

@@ -24,8 +24,8 @@ std::vector<reports::CifreRiepilogo> cifreRiepilogo(db::Recordset& rows);
 // The binder of the mix row of dosaggi split by the design's addition.
 reports::Legante leganteImpasto(db::Recordset& rows, basic::Integer CenereOFumo);
 
-// The archive's name of each aggregate code of a chart's detail rows that
-// the archive holds, read on the connection.
-std::map<std::string, std::string> nomiAggregati(db::Recordset& rows, db::Connection& connection);
+// The archive's name of each of the aggregate codes that the archive holds,
+// read on the connection.
+std::map<std::string, std::string> nomiAggregati(const std::vector<std::string>& codici, db::Connection& connection);
 
 }  // namespace sheets

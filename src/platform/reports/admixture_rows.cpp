@@ -20,7 +20,7 @@ std::string risparmio(const Prodotto& p) {
     return nota;
 }
 
-const Prodotto* prodotto(const std::string& codice, const std::vector<Prodotto>& prodotti) {
+const Prodotto* prodotto(const std::string& codice, std::span<const Prodotto> prodotti) {
     const auto trovato =
         std::find_if(prodotti.begin(), prodotti.end(), [&](const Prodotto& p) { return p.codice == codice; });
     return trovato == prodotti.end() ? nullptr : &*trovato;
@@ -28,7 +28,7 @@ const Prodotto* prodotto(const std::string& codice, const std::vector<Prodotto>&
 
 }  // namespace
 
-std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, const std::vector<Prodotto>& prodotti) {
+std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, std::span<const Prodotto> prodotti) {
     std::vector<Additivo> elenco;
     if (mix.aerante) elenco.push_back({"Aerante", "", std::nullopt, ""});
     if (!mix.riduttore.empty()) {

@@ -4,6 +4,7 @@
 // kg per cubic metre.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ struct AdditiviMix {
 // with what it saves, a retarder only when it is a product of its own
 // (not the retarding water reducer itself), the accelerator.
 // The products are those the design may name.
-std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, const std::vector<Prodotto>& prodotti);
+std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, std::span<const Prodotto> prodotti);
 
 // The kg of an admixture dosed at `dose` % of `cemento` kg of cement (the
 // binder less its addition), weighed to the hundredth of a kilogram.

@@ -23,9 +23,13 @@ enum class SieveSeries { UniEn, Astm, Uni };
 struct DatiGrafico {
     std::vector<double> vagli;  // the sieves of the series, mm; none: the axis spans the whole series
     bool conAggiunta = false;   // the binder holds a mineral addition: the ratio is water/binder
-    // The name of the aggregate of each code of the rows that has one.
+    // The name of each aggregate of codiciAggregati that has one.
     std::map<std::string, std::string> nomiAggregati;
 };
+
+// The codes of the aggregates the detail of the rows lists, in its order
+// (the rows are read through, left at their end).
+std::vector<std::string> codiciAggregati(db::Recordset& rows);
 
 Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico& dati);
 

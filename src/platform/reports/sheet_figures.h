@@ -4,6 +4,7 @@
 // class, the admixture products, the cylinder factor and the day the sheet
 // is made. The program fills them from its rules; tests give their own.
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ struct DatiFogli {
     // strengths of a cylinder design.
     double fattoreCilindroCubo = 0;
     // The products a design may name; a code not among them is no product.
-    std::vector<Prodotto> prodotti;
+    std::span<const Prodotto> prodotti;
 };
 
 // The name of the addition of a binder ("Ceneri volanti"), "" without one.

@@ -17,11 +17,10 @@
 namespace reporttest {
 
 inline reports::DatiFogli datiDiProva() {
-    return {"05/03/2025",
-            0.8,
-            {{"PL 0.36", "Fluidificante", 7, 0},
-             {"SR 1.0", "Superfluidificante ritardante", 15, 45},
-             {"R", "Ritardante", 0, 50}}};
+    static const reports::Prodotto prodotti[] = {{"PL 0.36", "Fluidificante", 7, 0},
+                                                 {"SR 1.0", "Superfluidificante ritardante", 15, 45},
+                                                 {"R", "Ritardante", 0, 50}};
+    return {"05/03/2025", 0.8, prodotti};
 }
 
 inline reports::Legante leganteDiProva(double legante, int tipo) {
