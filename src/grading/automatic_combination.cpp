@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "grading/aggregate_slots.h"
-#include "grading/chart_rows.h"
 #include "grading/whole_shares.h"
 
 namespace grading {
@@ -76,7 +75,8 @@ std::optional<CurvaIdeale> curvaDelDesign(const session::DesignState& state) {
     return std::nullopt;
 }
 
-void ricavaDatiFinali(const session::DesignState& state, SlotAggregati& slot, db::Connection& connection) {
+SlotAggregati combinazioneAutomatica(const session::DesignState& state, SlotAggregati slot,
+                                     db::Connection& connection) {
     const int n = state.numeroDiAggregati;
     caricaSlot(connection, slot, n);
     ordinaVettori(slot, n);
@@ -95,7 +95,7 @@ void ricavaDatiFinali(const session::DesignState& state, SlotAggregati& slot, db
 
     percentualiVolume(slot, n);
     percentualiPeso(slot, n);
-    scriviGrafico(connection, state, slot, Combinazione::Automatica);
+    return slot;
 }
 
 }  // namespace grading

@@ -1,7 +1,7 @@
 #pragma once
 // The automatic combination of the chosen aggregates against the design's
 // ideal curve: slots loaded and sorted, combined two at a time, volume and
-// weight percentages derived, and the chart rows rewritten.
+// weight percentages derived.
 
 #include <optional>
 #include <string>
@@ -20,9 +20,11 @@ basic::Integer costanteBolomey(basic::Integer slumpGet, const std::string& Aggre
 // "Cubica", exact text); none for any other text.
 std::optional<CurvaIdeale> curvaDelDesign(const session::DesignState& state);
 
-// Runs the combination of the design's aggregates, the codes in
-// codiciAggregati, read on the connection, and rewrites its table
-// Grafico. The caller shows the chart next (sheets::richiamaGrafico).
-void ricavaDatiFinali(const session::DesignState& state, session::SlotAggregati& slot, db::Connection& connection);
+// The combination of the design's aggregates, the codes in the slots'
+// codiciAggregati, read on the connection: the slots as the combination
+// leaves them, for the caller to keep and to write the chart rows from
+// (scriviGrafico). A failure leaves the caller's slots as they were.
+session::SlotAggregati combinazioneAutomatica(const session::DesignState& state, session::SlotAggregati slot,
+                                              db::Connection& connection);
 
 }  // namespace grading

@@ -34,6 +34,8 @@ constexpr std::array<ProdottoAdditivo, 18> kProdotti{{
 
 }  // namespace
 
+std::span<const ProdottoAdditivo> prodottiAdditivi() { return kProdotti; }
+
 const ProdottoAdditivo* prodottoAdditivo(std::string_view codice) {
     const std::string cercato = basic::trim(codice);
     for (const ProdottoAdditivo& p : kProdotti)

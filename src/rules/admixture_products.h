@@ -4,6 +4,7 @@
 // product and how much of the mixing water and of the slump loss during
 // transport it saves.
 
+#include <span>
 #include <string_view>
 
 namespace rules {
@@ -14,6 +15,9 @@ struct ProdottoAdditivo {
     int riduzioneAcqua;    // % of the mixing water (valAdditivo)
     int riduzionePerdita;  // % of the slump loss (valRidPRitardante)
 };
+
+// Every product the wizard offers.
+std::span<const ProdottoAdditivo> prodottiAdditivi();
 
 // The product of a code, blanks at either end ignored; nullptr for a code
 // the wizard does not offer.

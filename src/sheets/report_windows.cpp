@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <ctime>
 #include <exception>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
@@ -16,16 +16,13 @@
 #include "platform/forms/messages.h"
 #include "platform/reports/batch_sheet.h"
 #include "platform/reports/summary_sheet.h"
-#include "rules/admixture_products.h"
-#include "rules/exposure_limits.h"
 #include "rules/mix_quantities.h"
-#include "rules/strength_classes.h"
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "session/session.h"
 #include "sheets/curve_storage.h"
-#include "storage/design_record.h"
+#include "sheets/sheet_figures.h"
 
 namespace sheets {
 
@@ -36,45 +33,6 @@ const char* const kCaptionGrafico = "Stampa Provvigione";
 
 // The rows of a sheet's table: this program's, on the design connection.
 db::Recordset leggiTabella(const char* sql) { return session::cnn1().query(sql); }
-
-// Today, as the sheets print it.
-std::string oggi() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[16];
-    std::strftime(text, sizeof text, "%d/%m/%Y", &local);
-    return text;
-}
-
-// The standard as the design row writes it: its name, or (earlier
-// edition) its number.
-basic::Integer norma(const std::string& testo) {
-    if (const basic::Integer perNome = storage::tipoNormaDaTesto(testo); perNome != 0) return perNome;
-    const double numero = basic::val(testo);
-    return numero == rules::kUni11104 ? rules::kUni11104 : numero == rules::kUniEn206 ? rules::kUniEn206 : 0;
-}
-
-reports::RegoleFogli regoleFogli() {
-    reports::RegoleFogli regole;
-    regole.data = oggi();
-    regole.fattoreCilindroCubo = rules::kFattoreCilindroCubo;
-    regole.legante = [](double legante, int tipoCenere) {
-        const rules::MasseLegante masse = rules::masseLegante(legante, static_cast<basic::Integer>(tipoCenere));
-        return reports::Legante{masse.cemento, masse.aggiunta, masse.codice};
-    };
-    regole.limiti = [](const std::string& classe, const std::string& testoNorma) {
-        const basic::Integer n = norma(testoNorma);
-        return reports::LimitiClasse{rules::acDaClasse(classe, n), static_cast<double>(rules::rckDaClasse(classe, n))};
-    };
-    regole.prodotto = [](const std::string& codice) -> std::optional<reports::Prodotto> {
-        const rules::ProdottoAdditivo* p = rules::prodottoAdditivo(codice);
-        if (!p) return std::nullopt;
-        return reports::Prodotto{p->tipo, static_cast<double>(p->riduzioneAcqua),
-                                 static_cast<double>(p->riduzionePerdita)};
-    };
-    return regole;
-}
 
 // The step after each kind of viewer, for the session.
 struct Seguiti {
@@ -155,7 +113,9 @@ frmStampaVapore::frmStampaVapore() : ReportWindow("frmStampaVapore", "Informazio
 }
 
 reports::Document frmStampaVapore::prepara() {
-    return reports::summarySheet(leggiTabella(reports::kQueryStampa), regoleFogli());
+    db::Recordset rows = leggiTabella(reports::kQueryStampa);
+    const std::vector<reports::CifreRiepilogo> cifre = cifreRiepilogo(rows);
+    return reports::summarySheet(std::move(rows), datiFogli(), cifre);
 }
 
 void frmStampaVapore::onUnload() { prosegui(Foglio::Riepilogo); }
@@ -166,10 +126,11 @@ frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Composi
 
 reports::Document frmStampaUmidita::prepara() {
     const session::DesignState& s = session::designState();
+    db::Recordset rows = leggiTabella(reports::kQueryDosaggi);
     reports::ProgettoImpasto progetto{basic::trim(s.nomeFile),
                                       basic::trim(s.tpoCemento + " " + s.codCemento),
                                       static_cast<double>(s.qtAcqua),
-                                      s.CenereOFumo,
+                                      leganteImpasto(rows, s.CenereOFumo),
                                       basic::trim(s.ritardante),
                                       s.valRitardantePerc,
                                       {}};
@@ -177,7 +138,7 @@ reports::Document frmStampaUmidita::prepara() {
     for (const basic::Integer m :
          grading::masseSSAInOrdine(session::slotAggregati(), s.numeroDiAggregati, s.qtAggregato))
         progetto.masseSSA.push_back(m);
-    return reports::batchSheet(leggiTabella(reports::kQueryDosaggi), regoleFogli(), progetto);
+    return reports::batchSheet(std::move(rows), datiFogli(), progetto);
 }
 
 void frmStampaUmidita::onUnload() { prosegui(Foglio::Dosaggi); }
@@ -203,11 +164,7 @@ reports::Document ChartWindow::prepara() {
     for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
     dati.conAggiunta = !rules::ripartoLegante(session::designState().CenereOFumo).codice.empty();
     const session::ConnessioneOperazione connection;
-    dati.nomeAggregato = [&connection](const std::string& codice) {
-        const db::Recordset record =
-            connection->query("SELECT NomeAggregato FROM aggregati WHERE codice = ?", {codice});
-        return record.empty() ? std::string() : basic::trim(record["NomeAggregato"].toText());
-    };
+    dati.nomiAggregati = nomiAggregati(reports::codiciAggregati(rows_), *connection);
     return reports::gradingChart(rows_, series_, dati);
 }
 

@@ -7,6 +7,7 @@
 #include "grading/automatic_combination.h"
 #include "grading/combination_step.h"
 #include "grading_fixture.h"
+#include "questions/completion/completion_answers.h"
 #include "support/headless_application.h"
 
 using namespace grading;
@@ -211,7 +212,7 @@ using AutomaticCombination = GradingTest;
 
 TEST_F(AutomaticCombination, TwoAggregatesOneStep) {
     scegli({{"G1", 32, 6.8, 2.65}, {"S1", 4, 2.9, 2.70, 1, sabbia}});
-    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
+    questions::combinaAggregati();
     EXPECT_EQ(slot().ordineAggregati[0], 1);
     EXPECT_EQ(slot().percVolume[0], 72);
     EXPECT_EQ(slot().percVolume[1], 28);
@@ -229,7 +230,7 @@ TEST_F(AutomaticCombination, TwoAggregatesOneStep) {
 
 TEST_F(AutomaticCombination, ThreeAggregatesFirstStepFails) {
     scegli({{"C", 32, 6.8}, {"A", 4, 2.5, 2.65, 1, sabbia}, {"B", 8, 3.0}});
-    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
+    questions::combinaAggregati();
     EXPECT_EQ(slot().primoPasso, 2);
     const double qg = slot().quotaAggregati[0];
     const auto grosso = static_cast<basic::Integer>(std::floor(100 * qg));
@@ -242,7 +243,7 @@ TEST_F(AutomaticCombination, ThreeAggregatesFirstStepFails) {
 
 TEST_F(AutomaticCombination, ThreeAggregatesEveryStepCombines) {
     scegli({{"C", 32, 7.2}, {"A", 4, 2.5, 2.65, 1, sabbia}, {"B", 16, 4.9}});
-    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
+    questions::combinaAggregati();
     ASSERT_EQ(slot().primoPasso, 1);
     const int coarse = static_cast<int>(std::floor(100 * slot().quotaAggregati[0]));
     const int middle = static_cast<int>(std::floor((100 - coarse) * slot().quotaAggregati[2]));
@@ -255,7 +256,7 @@ TEST_F(AutomaticCombination, ALastStepThatCannotCombineLeavesTheCoarsestOut) {
     // Step 1 (16 mm against the sand) combines; at 32 mm the ideal modulus
     // 5.74 lies above the coarsest aggregate's 5.0.
     scegli({{"C", 32, 5.0}, {"A", 4, 2.5, 2.65, 1, sabbia}, {"B", 16, 4.9}});
-    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
+    questions::combinaAggregati();
     ASSERT_EQ(slot().primoPasso, 1);
     EXPECT_EQ(slot().percVolume[0], 0);
     const int middle = static_cast<int>(std::floor(100 * slot().quotaAggregati[2]));
@@ -268,7 +269,7 @@ TEST_F(AutomaticCombination, ALastStepThatCannotCombineLeavesTheCoarsestOut) {
 
 TEST_F(AutomaticCombination, NoStepCombines) {
     scegli({{"G1", 32, 5.0}, {"S1", 4, 2.9, 2.65, 1, sabbia}});
-    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
+    questions::combinaAggregati();
     EXPECT_EQ(slot().primoPasso, -1);
     EXPECT_EQ(slot().percVolume[0] + slot().percVolume[1], 0);
     EXPECT_EQ(slot().percPeso[0] + slot().percPeso[1], 0);
@@ -278,7 +279,7 @@ TEST_F(AutomaticCombination, NoStepCombines) {
 
 TEST_F(AutomaticCombination, ZeroDensitiesGiveNoWeightsInsteadOfADivisionByZero) {
     scegli({{"G1", 32, 6.8, 0}, {"S1", 4, 2.9, 0, 1, sabbia}});
-    ricavaDatiFinali(session::designState(), slot(), session::cnn1());
+    questions::combinaAggregati();
     EXPECT_EQ(slot().percVolume[0], 72);
     EXPECT_EQ(slot().percPeso[0], 0);
     EXPECT_EQ(slot().percPeso[1], 0);
@@ -292,12 +293,14 @@ TEST_F(AutomaticCombination, AMissingOrSizelessAggregateIsNamedAndNothingIsWritt
         slot().codiciAggregati[0] = "GROSSO";
         slot().codiciAggregati[1] = mancante;
         session::designState().numeroDiAggregati = 2;
+        const SlotAggregati prima = slot();
         try {
-            ricavaDatiFinali(session::designState(), slot(), session::cnn1());
+            questions::combinaAggregati();
             ADD_FAILURE() << "no error for " << mancante;
         } catch (const basic::RuntimeError& e) {
             EXPECT_NE(std::string(e.what()).find(mancante), std::string::npos) << e.what();
         }
         EXPECT_EQ(conta("SELECT * FROM Grafico"), 1);
+        EXPECT_TRUE(slot() == prima);
     }
 }

@@ -41,22 +41,14 @@ INSERT INTO tempScassero VALUES ('5-9', 20, 45, 70, 95);
 INSERT INTO tempScassero VALUES ('31-37', 55, 80, 90, 105);
 )";
 
-// 28-day curves, strength = offset − 100 × ratio; the chosen cement also
-// has its early ages.
+// The shared 28-day curves; the chosen cement and "52.5 R" also have their
+// early ages.
 void writeCurves(db::Connection& conn) {
-    const testing_support::LinearCurve curves[] = {
-        {"42.5 R", 28, kOffset425R, 100},
-        {"42.5 N", 28, kOffset425N, 100},
-        {"32.5 N", 28, kOffset325N, 100},
-        {"52.5 R", 28, kOffset525R, 100},
-        {"42.5 R", 1, 50, 50},
-        {"42.5 R", 3, 58, 60},
-        {"42.5 R", 7, 80, 80},
-        {"52.5 R", 1, 60, 50},
-        {"52.5 R", 3, 70, 60},
-        {"52.5 R", 7, 90, 80},
+    const testing_support::LinearCurve earlyAges[] = {
+        {"42.5 R", 1, 50, 50}, {"42.5 R", 3, 58, 60}, {"42.5 R", 7, 80, 80},
+        {"52.5 R", 1, 60, 50}, {"52.5 R", 3, 70, 60}, {"52.5 R", 7, 90, 80},
     };
-    testing_support::writeLinearCurves(conn, curves);
+    testing_support::writeStrengthCurves(conn, earlyAges);
 }
 
 }  // namespace

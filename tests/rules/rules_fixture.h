@@ -46,11 +46,3 @@ private:
     std::optional<testing_support::FreshSession> session_;
     std::shared_ptr<forms::QueueMessagePort> port_;
 };
-
-// Ratio of the linear fixture curves at a strength: every curve holds the
-// points strength = offset − 100 × ratio at ratios 0.20 to 0.80, so the
-// largest ratio whose strength reaches t is (offset − t) / 100.
-inline constexpr double kOffset425R = 100;  // "42.5 R", the chosen cement
-inline constexpr double kOffset425N = 95;
-inline constexpr double kOffset325N = 90;
-inline constexpr double kOffset525R = 110;

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "edition2014/mix/design_row.h"
 #include "session/connection.h"
 #include "session/design_fields.h"
 #include "storage/design_record.h"
@@ -19,17 +18,6 @@ namespace storagetest {
 namespace {
 
 using session::DesignState;
-
-struct Edition {
-    const char* name;
-    const storage::RigaMix& (*record)();
-    const char* cylinders;  // the edition's word for cylinder specimens
-};
-
-const Edition kEditions[] = {
-    {"current", storage::rigaMix, "Cilindrici"},
-    {"earlier", edition2014::rigaMix2014, "Cylinder"},
-};
 
 // A design with everything a row can hold in cylinders (steam curing,
 // formwork removal, entrained air, a retarder), and a plain one in cubes.

@@ -12,11 +12,9 @@
 #include <variant>
 #include <vector>
 
-#include "edition2014/mix/design_row.h"
 #include "platform/forms/application.h"
 #include "session/connection.h"
 #include "session/design_fields.h"
-#include "sheets/design_loading.h"
 #include "storage/design_record.h"
 #include "storage_fixture.h"
 #include "support/field_values.h"
@@ -27,22 +25,6 @@ namespace storagetest {
 namespace {
 
 using session::DesignState;
-
-struct Edition {
-    const char* name;
-    const storage::RigaMix& (*record)();
-    const char* cylinders;             // the edition's word for cylinder specimens
-    basic::Integer airLoss;            // the strength loss the reload gives entrained air
-    std::set<std::string> notCarried;  // fields of the saved design the edition's record lacks
-
-    void reload(const std::string& name) const { sheets::caricaDati(name, record()); }
-};
-
-const Edition kEditions[] = {
-    {"current", storage::rigaMix, "Cilindrici", 20, {}},
-    // One sieve series: the row has no tipovaglio, the design keeps its own.
-    {"earlier", edition2014::rigaMix2014, "Cylinder", 15, {"TipoVagli"}},
-};
 
 // Fields that come back otherwise than they were saved.
 const std::map<std::string, std::string> kComesBackAs = {
@@ -55,69 +37,37 @@ const std::map<std::string, std::string> kComesBackAs = {
     {"dettagliAggregati", "True"},  // set by the reload: the aggregate details follow the sheet
 };
 
-// A finished design with cylinders, steam curing, formwork removal,
-// admixtures and aggressive agents. The fields it sets are those the
-// design record carries, each to a distinct value; the columns derived
-// from them (the water reducer's dose, the elastic moduli, fck) are not
-// read back. The strengths at 18 hours to 28 days are even percentages of
-// a final strength of 50, which come back exactly. Every field it leaves
-// as it starts is not carried (the water/cement limits, the working
-// values of the answers, the aggregate bookkeeping): the reload keeps
-// what the design in memory holds.
+// The complete design with each field the design record carries at a value
+// of its own (the self-compacting class, UNI EN 206, silica fume, the
+// edition's cylinders and air loss), so that a column written or read with
+// another field's member shows. The columns derived from them (the water
+// reducer's dose, the elastic moduli, fck) are not read back. The strengths
+// at 18 hours to 28 days are even percentages of a final strength of 50,
+// which come back exactly. Every field it leaves as it starts is not
+// carried (the water/cement limits, the working values of the answers, the
+// aggregate bookkeeping): the reload keeps what the design in memory holds.
 DesignState savedDesign(const Edition& e) {
-    DesignState s;
+    DesignState s = completeDesign();
     s.nomeFile = "PONTE DISTINTO";
-    s.rckSel = 37;
-    s.tpoCemento = "CEM II/A-L";
-    s.codCemento = "42.5 R";
     s.tpoControllo = "B";
     s.Cubici = e.cylinders;
-    s.kDelta = 3.5;
-    s.rckFlessioneSel = 4.5;
     s.rckTrazioneSel = 2.25;
-    s.classeEsposizione = "XC4+XF3";
-    s.CodCompAgg = "1;3;";
-    s.Impermeabile = true;
-    s.Vapore = true;
-    s.deVaporePres = "3 ore";
-    s.deVaporeVelo = "20 °C/h";
-    s.deVaporeTemp = "65 °C";
     s.rck18hSel = 16, s.rck1ggSel = 19, s.rck3ggSel = 24, s.rck7ggSel = 29, s.rck28ggSel = 36;
     s.slumpGet = 6;  // self-compacting: "SCC" in the earlier edition
-    s.timeSlump = "60 minuti";
-    s.deTempSlump = "20 °C";
-    s.Aggregato = "Frantumato";
-    s.dMax = 31.5;
-    s.mvAggregato = 2.65;
-    s.qtAcqua = 185;
-    s.qtCemento = 380;
-    s.ACRiferimento = 0.45;
-    s.qtAggregato = 1820;
-    s.slumpCent = 18;
-    s.rckFlessioneFinale = 5.2;
     s.rckTrazioneFinale = 3.1;
     s.rckFinale = 50;
     s.modRck18h = 42, s.modRck1gg = 56, s.modRck3gg = 72, s.modRck7gg = 86, s.modRck28gg = 98;
-    s.rck1 = 12, s.rck3 = 22, s.rck7 = 31, s.rck28 = 48;
-    s.additivoAerante = true;
+    s.rck7 = 31, s.rck28 = 48;
     s.valRiduzioneAerante = e.airLoss;
-    s.tpoAdditivo = "PL 0.36";
     s.valAdditivo = 13;
-    s.additivoScassero = true;
-    s.ariaIntIng = 45;
     s.ritardante = "FR 0.2";
-    s.valRitardantePerc = 0.3;
-    s.ritiroStandard = 450;
     s.maxRiscaldamento = 39;
-    s.modTemp1gg5 = 4, s.modTemp3gg5 = 11, s.modTemp7gg5 = 21, s.modTemp28gg5 = 33;
+    s.modTemp3gg5 = 11, s.modTemp7gg5 = 21;
     s.modTemp1gg35 = 17, s.modTemp3gg35 = 27, s.modTemp7gg35 = 35, s.modTemp28gg35 = 41;
-    s.Scassero = true;
     s.rckScassero = 26;
     s.ggScassero = 7;
-    s.tempScassero = "11-17";
     s.TipoNorma = 2;
     s.CenereOFumo = 3;
-    s.TipoVagli = 1;
     return s;
 }
 

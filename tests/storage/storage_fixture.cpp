@@ -1,10 +1,12 @@
 #include "storage_fixture.h"
 
+#include "edition2014/mix/design_row.h"
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
 #include "session/design_fields.h"
+#include "sheets/design_loading.h"
 #include "sheets/report_windows.h"
 #include "support/field_values.h"
 #include "support/headless_application.h"
@@ -63,6 +65,14 @@ std::string documentText(const reports::Document& document) {
     for (const std::string& line : reports::textLines(document)) out += line + "\n";
     return out;
 }
+
+void Edition::reload(const std::string& name) const { sheets::caricaDati(name, record()); }
+
+const std::array<Edition, 2> kEditions = {{
+    {"current", storage::rigaMix, "Cilindrici", 20, {}},
+    // One sieve series: the row has no tipovaglio, the design keeps its own.
+    {"earlier", edition2014::rigaMix2014, "Cylinder", 15, {"TipoVagli"}},
+}};
 
 session::DesignState completeDesign() {
     session::DesignState s;

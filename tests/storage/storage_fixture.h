@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
 #include <string>
 
+#include "platform/basic/numbers.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/reports/document.h"
 #include "session/design_state.h"
+#include "storage/design_record.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
@@ -33,6 +37,21 @@ protected:
     testing_support::ScratchFolder folder;
     testing_support::FreshSession session;
 };
+
+// The two editions, each with its design record and what a saved design
+// of it gives otherwise than the other's.
+struct Edition {
+    const char* name;
+    const storage::RigaMix& (*record)();
+    const char* cylinders;             // the edition's word for cylinder specimens
+    basic::Integer airLoss;            // the strength loss the reload gives entrained air
+    std::set<std::string> notCarried;  // fields of the saved design the edition's record lacks
+
+    // Loads the saved design of that name as the edition's Carica does.
+    void reload(const std::string& name) const;
+};
+// The current edition, then the earlier one.
+extern const std::array<Edition, 2> kEditions;
 
 // A finished design with every part of the record in use: steam curing,
 // cylinder specimens, formwork removal, admixtures and aggressive agents.

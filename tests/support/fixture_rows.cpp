@@ -1,6 +1,7 @@
 #include "support/fixture_rows.h"
 
 #include <cmath>
+#include <vector>
 
 namespace testing_support {
 
@@ -14,6 +15,17 @@ void writeLinearCurves(db::Connection& conn, std::span<const LinearCurve> curves
         }
     }
     conn.commit();
+}
+
+void writeStrengthCurves(db::Connection& conn, std::span<const LinearCurve> ownCurves) {
+    std::vector<LinearCurve> curves = {
+        {"42.5 R", 28, kOffset425R, 100},
+        {"42.5 N", 28, kOffset425N, 100},
+        {"32.5 N", 28, kOffset325N, 100},
+        {"52.5 R", 28, kOffset525R, 100},
+    };
+    curves.insert(curves.end(), ownCurves.begin(), ownCurves.end());
+    writeLinearCurves(conn, curves);
 }
 
 session::DesignState& newCubesDesign() {

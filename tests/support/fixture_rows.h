@@ -35,6 +35,19 @@ struct LinearCurve {
 // type "GEN", strengths to three decimals), in one transaction.
 void writeLinearCurves(db::Connection& conn, std::span<const LinearCurve> curves);
 
+// The offsets of the 28-day curves of four classes that the small reference
+// databases share, on a slope of 100: the largest ratio whose strength
+// reaches t is (offset − t) / 100; at 0.30 "42.5 R" gives 70.
+inline constexpr double kOffset425R = 100;  // "42.5 R", the chosen cement
+inline constexpr double kOffset425N = 95;
+inline constexpr double kOffset325N = 90;
+inline constexpr double kOffset525R = 110;
+
+// Writes the 28-day curves of "42.5 R", "42.5 N", "32.5 N" and "52.5 R",
+// then the fixture's own curves (early ages, other classes), as
+// writeLinearCurves does.
+void writeStrengthCurves(db::Connection& conn, std::span<const LinearCurve> ownCurves);
+
 // The design state of a new design: every field cleared, the mix data
 // zeroed and the initial values in place; cubes of CEM I 42.5 R.
 session::DesignState& newCubesDesign();

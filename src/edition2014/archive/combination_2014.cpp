@@ -1,6 +1,9 @@
 #include "edition2014/archive/combination_2014.h"
 
+#include <utility>
+
 #include "grading/automatic_combination.h"
+#include "grading/chart_rows.h"
 #include "grading/sieve_series.h"
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
@@ -14,8 +17,10 @@ void ricavaDatiFinali() {
     s.TipoVagli = grading::serieUNIEN;
     // Shares of an earlier run must not give a volume to an aggregate that
     // no step of this run combined (with an unknown curve no step runs).
-    slot.quotaAggregati.fill(0);
-    grading::ricavaDatiFinali(s, slot, session::cnn1());
+    session::SlotAggregati daCombinare = slot;
+    daCombinare.quotaAggregati.fill(0);
+    slot = grading::combinazioneAutomatica(s, std::move(daCombinare), session::cnn1());
+    grading::scriviGrafico(session::cnn1(), s, slot, grading::Combinazione::Automatica);
 }
 
 }  // namespace edition2014

@@ -1,5 +1,7 @@
 #include "platform/reports/admixture_rows.h"
 
+#include <algorithm>
+
 #include "platform/basic/numbers.h"
 #include "platform/reports/row_text.h"
 
@@ -18,23 +20,25 @@ std::string risparmio(const Prodotto& p) {
     return nota;
 }
 
-std::optional<Prodotto> prodotto(const std::string& codice, const RegoleFogli& regole) {
-    return regole.prodotto ? regole.prodotto(codice) : std::nullopt;
+const Prodotto* prodotto(const std::string& codice, std::span<const Prodotto> prodotti) {
+    const auto trovato =
+        std::find_if(prodotti.begin(), prodotti.end(), [&](const Prodotto& p) { return p.codice == codice; });
+    return trovato == prodotti.end() ? nullptr : &*trovato;
 }
 
 }  // namespace
 
-std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, const RegoleFogli& regole) {
+std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, std::span<const Prodotto> prodotti) {
     std::vector<Additivo> elenco;
     if (mix.aerante) elenco.push_back({"Aerante", "", std::nullopt, ""});
     if (!mix.riduttore.empty()) {
-        const std::optional<Prodotto> p = prodotto(mix.riduttore, regole);
+        const Prodotto* p = prodotto(mix.riduttore, prodotti);
         elenco.push_back({p ? p->tipo : "Fluidificante", mix.riduttore, mix.doseRiduttore, p ? risparmio(*p) : ""});
     }
     // A retarder saves no water, and the slump loss it saves gives way to an
     // acrylic water reducer dosed with it: no note.
     if (!mix.ritardante.empty() && mix.ritardante != mix.riduttore) {
-        const std::optional<Prodotto> p = prodotto(mix.ritardante, regole);
+        const Prodotto* p = prodotto(mix.ritardante, prodotti);
         elenco.push_back({p ? p->tipo : "Ritardante", mix.ritardante, mix.doseRitardante, ""});
     }
     if (mix.accelerante) elenco.push_back({"Accelerante", "", std::nullopt, ""});

@@ -4,11 +4,12 @@
 // kg per cubic metre.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "platform/reports/document.h"
-#include "platform/reports/sheet_rules.h"
+#include "platform/reports/sheet_figures.h"
 
 namespace reports {
 
@@ -32,7 +33,8 @@ struct AdditiviMix {
 // One line per product: the air entrainer, the water reducer of its kind
 // with what it saves, a retarder only when it is a product of its own
 // (not the retarding water reducer itself), the accelerator.
-std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, const RegoleFogli& regole);
+// The products are those the design may name.
+std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, std::span<const Prodotto> prodotti);
 
 // The kg of an admixture dosed at `dose` % of `cemento` kg of cement (the
 // binder less its addition), weighed to the hundredth of a kilogram.

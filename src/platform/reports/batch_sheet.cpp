@@ -12,8 +12,7 @@ namespace reports {
 namespace {
 
 struct Impasto {
-    double cemento = 0;  // the binder, kg/m³
-    double acqua = 0;    // water to add, l/m³
+    double acqua = 0;  // water to add, l/m³
     std::string tipoCemento;
     std::vector<Additivo> additivi;
 };
@@ -59,11 +58,11 @@ Table tabellaAggregati(const std::vector<Aggregato>& aggregati, const std::strin
     return table;
 }
 
-std::vector<Additivo> additivi(const db::Recordset& mix, const ProgettoImpasto& progetto, const RegoleFogli& regole) {
+std::vector<Additivo> additivi(const db::Recordset& mix, const ProgettoImpasto& progetto, const DatiFogli& dati) {
     const AdditiviMix a{!campo(mix, "aerante").empty(),  campo(mix, "fluidificante"),
                         numero(mix, "valFluidificante"), campo(mix, "ritardante").empty() ? "" : progetto.ritardante,
                         progetto.doseRitardante,         !campo(mix, "accelerante").empty()};
-    return elencoAdditivi(a, regole);
+    return elencoAdditivi(a, dati.prodotti);
 }
 
 double chiliAdditivi(const std::vector<Additivo>& elenco, double cemento) {
@@ -75,7 +74,9 @@ double chiliAdditivi(const std::vector<Additivo>& elenco, double cemento) {
 
 }  // namespace
 
-Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const ProgettoImpasto& progetto) {
+bool rigaImpasto(const db::Recordset& row) { return campo(row, "Titolo").empty() && !nullo(row, "Acqua"); }
+
+Document batchSheet(db::Recordset rows, const DatiFogli& dati, const ProgettoImpasto& progetto) {
     Document document;
     document.title = "Composizione del Mix";
     std::optional<Impasto> impasto;
@@ -84,10 +85,10 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
     std::vector<Aggregato> aggregati;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
         if (!campo(rows, "Titolo").empty()) document.title = campo(rows, "Titolo");
-        else if (!nullo(rows, "Acqua"))
-            impasto = Impasto{numero(rows, "Cemento"), numero(rows, "Acqua"),
-                              progetto.cemento.empty() ? campo(rows, "tpoCemento") : progetto.cemento,
-                              additivi(rows, progetto, regole)};
+        else if (rigaImpasto(rows))
+            impasto =
+                Impasto{numero(rows, "Acqua"), progetto.cemento.empty() ? campo(rows, "tpoCemento") : progetto.cemento,
+                        additivi(rows, progetto, dati)};
         else if (!nullo(rows, "titoloAgg")) titoloAggregati = campo(rows, "titoloAgg");
         else if (!nullo(rows, "qtAggreatoTot")) {
             totale = cifra(rows, "qtAggreatoTot");
@@ -105,11 +106,11 @@ Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const Progett
     Table intestazione;
     intestazione.widths = {3, 2};
     intestazione.firstColumnBold = true;
-    intestazione.rows = {{"Mix Design", progetto.nome}, {"Data", regole.data}};
+    intestazione.rows = {{"Mix Design", progetto.nome}, {"Data", dati.data}};
     page.table(std::move(intestazione));
     if (!impasto) return document;
 
-    const Legante legante = regole.legante(impasto->cemento, progetto.tipoCenere);
+    const Legante& legante = progetto.legante;
     const double totaleLegante = legante.cemento + legante.aggiunta;
     Table dosi;
     dosi.widths = {3, 2};

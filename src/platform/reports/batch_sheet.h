@@ -8,7 +8,7 @@
 
 #include "platform/db/recordset.h"
 #include "platform/reports/document.h"
-#include "platform/reports/sheet_rules.h"
+#include "platform/reports/sheet_figures.h"
 
 namespace reports {
 
@@ -19,7 +19,7 @@ struct ProgettoImpasto {
     std::string nome;
     std::string cemento;        // type and class ("CEM I 42.5 R"); "": the mix row's
     double acquaProgetto = 0;   // the design's water, l/m³
-    int tipoCenere = 0;         // the mineral addition (CenereOFumo)
+    Legante legante;            // the binder of the mix row as cement and addition
     std::string ritardante;     // the code chosen against the slump loss ("R", "SR 0.8"), "" for none
     double doseRitardante = 0;  // % of the binder
     // Each aggregate's saturated surface-dry mass, kg/m³, in the order of
@@ -27,10 +27,14 @@ struct ProgettoImpasto {
     std::vector<double> masseSSA;
 };
 
+// The mix row: the row without a title that gives the water to add and the
+// binder (Cemento).
+bool rigaImpasto(const db::Recordset& row);
+
 // Everything a plant needs to batch one cubic metre: cement and addition
 // apart with their sum, the water to add beside the design's, each
 // aggregate with absorption, moisture, dry mass and mass to weigh, each
 // admixture in % and kg, the totals, name and date.
-Document batchSheet(db::Recordset rows, const RegoleFogli& regole, const ProgettoImpasto& progetto);
+Document batchSheet(db::Recordset rows, const DatiFogli& dati, const ProgettoImpasto& progetto);
 
 }  // namespace reports

@@ -5,7 +5,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/reports/row_text.h"
-#include "platform/reports/sheet_rules.h"
+#include "platform/reports/sheet_figures.h"
 
 namespace reports {
 
@@ -40,14 +40,23 @@ void intestazione(Page& page, const db::Recordset& r, bool conAggiunta) {
     page.table(std::move(table));
 }
 
-// The aggregate detail: text rows in place, code rows gathered into one
-// table whose first row is its heading; each aggregate with its name.
+// The rows of the aggregate detail: text rows, and code rows gathered into
+// one table whose first row is its heading.
+enum class RigaDettaglio { Testo, Intestazione, Aggregato };
+
 class Dettaglio {
 public:
     Dettaglio(Page& page, const DatiGrafico& dati) : page_(page), dati_(dati) {}
 
+    // The kind of the next detail row, given the rows before it.
+    static RigaDettaglio tipo(const db::Recordset& r, bool tabellaAperta) {
+        if (nullo(r, "CodiceAggregato")) return RigaDettaglio::Testo;
+        return tabellaAperta ? RigaDettaglio::Aggregato : RigaDettaglio::Intestazione;
+    }
+
     void add(const db::Recordset& r) {
-        if (nullo(r, "CodiceAggregato")) {
+        const RigaDettaglio riga = tipo(r, open_);
+        if (riga == RigaDettaglio::Testo) {
             flush();
             const std::string text = campo(r, "descrizione");
             if (text.empty()) page_.space(2);
@@ -55,7 +64,7 @@ public:
             return;
         }
         const std::string codice = campo(r, "CodiceAggregato");
-        if (!open_) {
+        if (riga == RigaDettaglio::Intestazione) {
             table_ = Table{};
             table_.widths = {2, 3, 2, 2, 2};
             table_.aligns = {Align::Left, Align::Left, Align::Right, Align::Right, Align::Right};
@@ -67,8 +76,9 @@ public:
         }
         // The name is found under the code as the archive holds it, blanks
         // an older build stored around it included.
-        const std::string nome = dati_.nomeAggregato ? dati_.nomeAggregato(r.field("CodiceAggregato").toText()) : "";
-        table_.rows.push_back({codice, nome, cifra(r, "QtAggregato"), cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
+        const auto nome = dati_.nomiAggregati.find(r.field("CodiceAggregato").toText());
+        table_.rows.push_back({codice, nome == dati_.nomiAggregati.end() ? "" : nome->second, cifra(r, "QtAggregato"),
+                               cifra(r, "QtAggregatoPeso"), cifra(r, "Peso")});
     }
 
     void flush() {
@@ -105,6 +115,18 @@ double fineAsse(const std::vector<double>& vagli, const std::vector<Series>& cur
 }
 
 }  // namespace
+
+std::vector<std::string> codiciAggregati(db::Recordset& rows) {
+    std::vector<std::string> codici;
+    bool tabellaAperta = false;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
+        if (!riga(rows, 2)) continue;
+        const RigaDettaglio tipo = Dettaglio::tipo(rows, tabellaAperta);
+        if (tipo == RigaDettaglio::Aggregato) codici.push_back(rows.field("CodiceAggregato").toText());
+        tabellaAperta = tipo != RigaDettaglio::Testo;
+    }
+    return codici;
+}
 
 Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico& dati) {
     const SeriesLayout sieves = layout(series);

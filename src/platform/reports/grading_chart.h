@@ -6,7 +6,7 @@
 // and the table of the sieves with it on one sheet. The sieve axis ends at
 // the first sieve of the series above the maximum size of the mix.
 
-#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,9 +23,13 @@ enum class SieveSeries { UniEn, Astm, Uni };
 struct DatiGrafico {
     std::vector<double> vagli;  // the sieves of the series, mm; none: the axis spans the whole series
     bool conAggiunta = false;   // the binder holds a mineral addition: the ratio is water/binder
-    // The name of the aggregate of a code, "" when there is none.
-    std::function<std::string(const std::string& codice)> nomeAggregato;
+    // The name of each aggregate of codiciAggregati that has one.
+    std::map<std::string, std::string> nomiAggregati;
 };
+
+// The codes of the aggregates the detail of the rows lists, in its order
+// and as the rows hold them (the rows are read through, left at their end).
+std::vector<std::string> codiciAggregati(db::Recordset& rows);
 
 Document gradingChart(db::Recordset rows, SieveSeries series, const DatiGrafico& dati);
 

@@ -61,21 +61,15 @@ std::string dmax(const db::Recordset& r) {
     return text.empty() ? text : cifra(basic::valComma(text)) + " mm";
 }
 
-void intestazione(Page& page, const db::Recordset& r, const RegoleFogli& regole) {
+void intestazione(Page& page, const db::Recordset& r, const DatiFogli& dati) {
     page.table(elenco({
-        {"Data", regole.data},
+        {"Data", dati.data},
         {"Norma di riferimento", campo(r, "tipoNorma")},
     }));
 }
 
-LimitiClasse limitiDellaClasse(const db::Recordset& r, const RegoleFogli& regole) {
+void esposizione(Page& page, const db::Recordset& r, const LimitiClasse& limiti) {
     const std::string classe = campo(r, "classeEsposizione");
-    return classe.empty() ? LimitiClasse{} : regole.limiti(classe, campo(r, "tipoNorma"));
-}
-
-void esposizione(Page& page, const db::Recordset& r, const RegoleFogli& regole) {
-    const std::string classe = campo(r, "classeEsposizione");
-    const LimitiClasse limiti = limitiDellaClasse(r, regole);
     const std::string agenti = righe(campo(r, "codCompostiScelti"));
     sezione(page, "Esposizione ambientale",
             {
@@ -121,11 +115,11 @@ void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
     sezione(page, "Composizione per metro cubo", righe);
 }
 
-void additivi(Page& page, const db::Recordset& r, double cemento, const RegoleFogli& regole) {
+void additivi(Page& page, const db::Recordset& r, double cemento, const DatiFogli& dati) {
     page.text("Additivi", TextStyle::Heading);
     const AdditiviMix mix{!campo(r, "aerante").empty(), campo(r, "fluidificanti"),  numero(r, "valfluidificante"),
                           campo(r, "ritardante"),       numero(r, "valRitardante"), !campo(r, "accelerante").empty()};
-    const std::vector<Additivo> elenco = elencoAdditivi(mix, regole);
+    const std::vector<Additivo> elenco = elencoAdditivi(mix, dati.prodotti);
     if (elenco.empty()) page.text("nessuno");
     else page.table(tabellaAdditivi(elenco, cemento));
 }
@@ -179,9 +173,9 @@ void resistenzeNelTempo(Page& page, const db::Recordset& r, double fattoreCilind
 // the class asked: the exposure class's minimum, a cube strength, against
 // the certified cube class (for cylinders the pair of the certified fck);
 // the strength requested against the certified strength of its kind.
-Rows classiNonRaggiunte(const db::Recordset& r, const RegoleFogli& regole) {
+Rows classiNonRaggiunte(const db::Recordset& r, const LimitiClasse& limiti) {
     Rows righe;
-    const double minimo = limitiDellaClasse(r, regole).rckMinima;
+    const double minimo = limiti.rckMinima;
     if (minimo > 0 && !campo(r, "rckFinale").empty() && numero(r, "rckFinale") < minimo)
         righe.push_back(
             {"Resistenza minima della classe di esposizione non raggiunta", "Rck " + cifra(minimo) + " " + kNmm});
@@ -194,12 +188,12 @@ Rows classiNonRaggiunte(const db::Recordset& r, const RegoleFogli& regole) {
     return righe;
 }
 
-void prestazioni(Page& page, const db::Recordset& r, const RegoleFogli& regole) {
+void prestazioni(Page& page, const db::Recordset& r, const LimitiClasse& limiti) {
     Rows righe{
         {"Resistenza caratteristica cubica Rck", conUnita(cifra(r, "rckFinale"), kNmm)},
         {"Resistenza caratteristica cilindrica fck", conUnita(cifra(r, "fck"), kNmm)},
     };
-    for (auto& riga : classiNonRaggiunte(r, regole)) righe.push_back(std::move(riga));
+    for (auto& riga : classiNonRaggiunte(r, limiti)) righe.push_back(std::move(riga));
     const Rows resto{
         {"Resistenza a flessione", seNonZero(r, "resistenzaFlessione", kNmm)},
         {"Resistenza a trazione", seNonZero(r, "resistenzaTrazione", kNmm)},
@@ -255,23 +249,22 @@ void disarmo(Page& page, const db::Recordset& r) {
 
 }  // namespace
 
-Document summarySheet(db::Recordset rows, const RegoleFogli& regole) {
+Document summarySheet(db::Recordset rows, const DatiFogli& dati, const std::vector<CifreRiepilogo>& cifre) {
     Document document;
     document.title = "Informazioni Riepilogative";
+    std::size_t riga = 0;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        const double cemento = numero(rows, "cemento");
-        const int tipoCenere = static_cast<int>(numero(rows, "tipoCenere"));
-        const Legante legante = regole.legante(cemento, tipoCenere);
+        const CifreRiepilogo& cifreRiga = cifre.at(riga++);
         Page& page = document.newPage();
         page.text("INFORMAZIONI RIEPILOGATIVE", TextStyle::Title, Align::Center);
         page.text("Mix Design: " + campo(rows, "NOMEMIX"), TextStyle::Subtitle, Align::Center);
-        intestazione(page, rows, regole);
-        esposizione(page, rows, regole);
+        intestazione(page, rows, dati);
+        esposizione(page, rows, cifreRiga.limiti);
         requisiti(page, rows);
-        composizione(page, rows, legante);
-        additivi(page, rows, legante.cemento, regole);
-        resistenzeNelTempo(page, rows, regole.fattoreCilindroCubo);
-        prestazioni(page, rows, regole);
+        composizione(page, rows, cifreRiga.legante);
+        additivi(page, rows, cifreRiga.legante.cemento, dati);
+        resistenzeNelTempo(page, rows, dati.fattoreCilindroCubo);
+        prestazioni(page, rows, cifreRiga.limiti);
         vapore(page, rows);
         disarmo(page, rows);
         if (document.pages.size() == 1) document.title += " - " + campo(rows, "NOMEMIX");

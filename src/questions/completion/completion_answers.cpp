@@ -5,6 +5,7 @@
 
 #include "grading/aggregate_slots.h"
 #include "grading/automatic_combination.h"
+#include "grading/chart_rows.h"
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -131,7 +132,10 @@ void caso_27(VarianteCodici variante) {
 }
 
 void combinaAggregati() {
-    grading::ricavaDatiFinali(session::designState(), session::slotAggregati(), session::cnn1());
+    const session::DesignState& s = session::designState();
+    session::SlotAggregati& slot = session::slotAggregati();
+    slot = grading::combinazioneAutomatica(s, slot, session::cnn1());
+    grading::scriviGrafico(session::cnn1(), s, slot, grading::Combinazione::Automatica);
 }
 
 void caso_28() {

@@ -27,7 +27,7 @@ struct VarianteCodici {
 // has the mix's size.
 void caso_27(VarianteCodici variante);
 // This edition's combination: the design's aggregates in the slots,
-// combined on the design connection.
+// combined on the design connection, and the chart rows written from it.
 void combinaAggregati();
 // "28": the after-mix menu; 1 new design, 2 new combination, 3 the custom
 // combination sheet, 4 the moisture sheet. The menu is never stacked.

@@ -31,15 +31,9 @@ INSERT INTO tempScassero VALUES ('31-37', 55, 80, 90, 105);
 
 void writeCurves(db::Connection& conn) {
     // "32.5 R" is a weak cement whose curve never reaches 30 N/mm².
-    const testing_support::LinearCurve curves[] = {{"42.5 R", 28, kOffset425R, 100},
-                                                   {"42.5 N", 28, kOffset425N, 100},
-                                                   {"32.5 N", 28, 90, 100},
-                                                   {"52.5 R", 28, 110, 100},
-                                                   {"32.5 R", 28, 30, 20},
-                                                   {"42.5 R", 1, 50, 50},
-                                                   {"42.5 R", 3, 58, 60},
-                                                   {"42.5 R", 7, 80, 80}};
-    testing_support::writeLinearCurves(conn, curves);
+    const testing_support::LinearCurve own[] = {
+        {"32.5 R", 28, 30, 20}, {"42.5 R", 1, 50, 50}, {"42.5 R", 3, 58, 60}, {"42.5 R", 7, 80, 80}};
+    testing_support::writeStrengthCurves(conn, own);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "rules/reference_lookup.h"
 #include "session/connection.h"
 #include "session/design_state.h"
+#include "support/fixture_rows.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
@@ -44,5 +45,5 @@ private:
 // The linear fixture curves: strength = offset − slope × ratio at the
 // ratios 0.20 to 0.80, so the largest ratio reaching t on a 28-day curve is
 // (offset − t) / 100.
-inline constexpr double kOffset425R = 100;
-inline constexpr double kOffset425N = 95;
+using testing_support::kOffset425N;
+using testing_support::kOffset425R;

@@ -5,7 +5,7 @@
 #include "document_text.h"
 #include "platform/reports/batch_sheet.h"
 #include "schema_rows.h"
-#include "sheet_rules_for_tests.h"
+#include "sheet_figures_for_tests.h"
 #include "support/headless_application.h"
 
 namespace reporttest {
@@ -24,7 +24,7 @@ reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAgg
         rigaMix + ",' ','CEM I42.5 R');");
     db.connection().execute("INSERT INTO dosaggi (qtAggreatoTot) VALUES (?)", {totaleAggregati});
     const testing_support::DecimalSeparatorScope comma(',');
-    return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(), progetto);
+    return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), datiDiProva(), progetto);
 }
 
 // A fly-ash design with a water reducer and a retarder; the sand carries
@@ -45,8 +45,9 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     // Built with the decimal comma, read back after it is put back.
     const reports::Document document = [&] {
         const testing_support::DecimalSeparatorScope comma(',');
-        return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                                   reports::ProgettoImpasto{"PONTE", "", 210, 1, "R", 0.36, {287, 1308}});
+        return reports::batchSheet(
+            db.connection().query(reports::kQueryDosaggi), datiDiProva(),
+            reports::ProgettoImpasto{"PONTE", "", 210, leganteDiProva(429, 1), "R", 0.36, {287, 1308}});
     }();
 
     ASSERT_EQ(document.pages.size(), 1u);
@@ -85,8 +86,9 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
 }
 
 TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
-    const reports::Document document = foglioSenzaAggregati(
-        "190,380,' ',' ',' ',0", 0, reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, "", 0, {}});
+    const reports::Document document =
+        foglioSenzaAggregati("190,380,' ',' ',' ',0", 0,
+                             reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, leganteDiProva(380, 0), "", 0, {}});
     const reports::Page& page = document.pages.at(0);
     // The design's own designation, where the mix row runs type and class together.
     EXPECT_EQ(valoreDi(page, "Cemento CEM I 42.5 R"), "380 kg/m³");
@@ -98,9 +100,9 @@ TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
 // The retarding superplasticiser chosen against the slump loss is one
 // product: one line, with what it saves, and no retarder line.
 TEST(BatchSheet, ARetardingWaterReducerIsOneLine) {
-    const reports::Document document =
-        foglioSenzaAggregati("170,400,' ','ritardante','SR 1.0',1.0", 1800,
-                             reports::ProgettoImpasto{"M", "CEM I 42.5 R", 170, 0, "SR 1.0", 0, {}});
+    const reports::Document document = foglioSenzaAggregati(
+        "170,400,' ','ritardante','SR 1.0',1.0", 1800,
+        reports::ProgettoImpasto{"M", "CEM I 42.5 R", 170, leganteDiProva(400, 0), "SR 1.0", 0, {}});
     const auto tables = blocchi<reports::Table>(document.pages.at(0));
     ASSERT_EQ(tables.size(), 4u);
     EXPECT_EQ(tables[2]->rows,
@@ -145,9 +147,9 @@ TEST(BatchSheet, TheDryMassComesFromTheSaturatedSurfaceDryMass) {
                                 "('A','Aggregato',?,?,?)",
                                 {std::to_string(c.daPesare), c.assorbimento, c.umidita});
         const testing_support::DecimalSeparatorScope comma(',');
-        const reports::Document document =
-            reports::batchSheet(db.connection().query(reports::kQueryDosaggi), regoleDiProva(),
-                                reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, 0, "", 0, {c.ssa}});
+        const reports::Document document = reports::batchSheet(
+            db.connection().query(reports::kQueryDosaggi), datiDiProva(),
+            reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, leganteDiProva(380, 0), "", 0, {c.ssa}});
         const auto tables = blocchi<reports::Table>(document.pages.at(0));
         ASSERT_EQ(tables.size(), 3u);
         std::vector<std::string> riga{"A", "Aggregato"};

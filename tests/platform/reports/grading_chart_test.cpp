@@ -56,9 +56,7 @@ protected:
 TEST_F(GradingChart, HeaderAndDetailOfTheAggregatesWithTheirNames) {
     // GHI02 is stored as an older build kept it, with a blank before it:
     // printed without the blank, named under the code as it stands.
-    dati_.nomeAggregato = [](const std::string& codice) {
-        return codice == "SAB01" ? "Sabbia fine" : codice == " GHI02" ? "Ghiaia" : "";
-    };
+    dati_.nomiAggregati = {{"SAB01", "Sabbia fine"}, {" GHI02", "Ghiaia"}};
     const reports::Document document = chart(reports::SieveSeries::UniEn);
     ASSERT_EQ(document.pages.size(), 1u);
     const reports::Page& page = document.pages[0];

@@ -6,7 +6,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/reports/summary_sheet.h"
 #include "schema_rows.h"
-#include "sheet_rules_for_tests.h"
+#include "sheet_figures_for_tests.h"
 
 namespace reporttest {
 namespace {
@@ -21,10 +21,12 @@ protected:
         for (std::size_t i = 0; i < values.size(); ++i) marks += i ? ",?" : "?";
         db_.connection().execute("INSERT INTO stampa (" + columns + ") VALUES (" + marks + ")", values);
     }
-    reports::Document sheet() { return reports::summarySheet(db_.connection().query(reports::kQueryStampa), regole_); }
+    reports::Document sheet() {
+        const db::Recordset rows = db_.connection().query(reports::kQueryStampa);
+        return reports::summarySheet(rows, datiDiProva(), cifreDiProva(rows));
+    }
 
     SchemaDatabase db_;
-    reports::RegoleFogli regole_ = regoleDiProva();
 };
 
 TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {

@@ -27,17 +27,14 @@ INSERT INTO tempScassero VALUES ('17-23', 40, 65, 85, 100);
 INSERT INTO ClasEspCopriferro VALUES ('XC4', 30, 35);
 )";
 
+// The shared 28-day curves and the chosen cement's early ages.
 void writeCurves(db::Connection& conn) {
-    const testing_support::LinearCurve curves[] = {
-        {"42.5 R", 28, kOffset425R, 100},
-        {"42.5 N", 28, kOffset425N, 100},
-        {"32.5 N", 28, kOffset325N, 100},
-        {"52.5 R", 28, kOffset525R, 100},
+    const testing_support::LinearCurve earlyAges[] = {
         {"42.5 R", 1, 34, 40},
         {"42.5 R", 3, 58, 60},
         {"42.5 R", 7, 80, 80},
     };
-    testing_support::writeLinearCurves(conn, curves);
+    testing_support::writeStrengthCurves(conn, earlyAges);
 }
 
 }  // namespace

@@ -9,14 +9,6 @@
 #include "support/scratch_folder.h"
 #include "wizard/wizard_fixture.h"
 
-// Every 28-day curve holds strength = offset − 100 × ratio at the ratios
-// 0.20 to 0.80, so the largest ratio whose strength reaches t is
-// (offset − t) / 100; at 0.30 "42.5 R" gives 70.
-inline constexpr double kOffset425R = 100;
-inline constexpr double kOffset425N = 95;
-inline constexpr double kOffset325N = 90;
-inline constexpr double kOffset525R = 110;
-
 class StrengthTest : public WizardTest {
 protected:
     void SetUp() override;

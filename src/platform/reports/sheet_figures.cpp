@@ -1,4 +1,4 @@
-#include "platform/reports/sheet_rules.h"
+#include "platform/reports/sheet_figures.h"
 
 #include "platform/reports/row_text.h"
 

@@ -1,10 +1,10 @@
 #pragma once
-// What the sheets take from the program beyond the rows they print: the
-// rules that split a binder and limit an exposure class, the cylinder
-// factor, and the day the sheet is made. The program fills it from its rules; tests give their own.
+// What the sheets print beyond the fields of their rows, as the program's
+// rules work it out: the split of a binder, the limits of an exposure
+// class, the admixture products, the cylinder factor and the day the sheet
+// is made. The program fills them from its rules; tests give their own.
 
-#include <functional>
-#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,25 +23,23 @@ struct LimitiClasse {
     double rckMinima = 0;
 };
 
-// An admixture product: its kind and how much of the mixing water and of
-// the slump loss during transport it saves, in %.
+// An admixture product by the code a design keeps of it ("SR 0.8"): its
+// kind and how much of the mixing water and of the slump loss during
+// transport it saves, in %.
 struct Prodotto {
+    std::string codice;
     std::string tipo;
     double riduzioneAcqua = 0;
     double riduzionePerdita = 0;
 };
 
-struct RegoleFogli {
+struct DatiFogli {
     std::string data;  // the day, as the sheet prints it
     // The cylinder strength per cube strength, for the cement curves' cube
     // strengths of a cylinder design.
     double fattoreCilindroCubo = 0;
-    // The binder of the given mass split by the addition code (tipoCenere).
-    std::function<Legante(double legante, int tipoCenere)> legante;
-    // The limits of a class under the standard the row names.
-    std::function<LimitiClasse(const std::string& classe, const std::string& norma)> limiti;
-    // The product of an admixture code ("SR 0.8"); none for an unknown code.
-    std::function<std::optional<Prodotto>(const std::string& codice)> prodotto;
+    // The products a design may name; a code not among them is no product.
+    std::span<const Prodotto> prodotti;
 };
 
 // The name of the addition of a binder ("Ceneri volanti"), "" without one.
