@@ -26,7 +26,7 @@ std::string nomeFinestra(const wizard::QuestionRow& riga) {
 void registraDomande(std::span<const wizard::QuestionRow> righe) {
     std::vector<wizard::QuestionRow> nominate(righe.begin(), righe.end());
     for (wizard::QuestionRow& r : nominate) r.nome = nomeFinestra(r);
-    wizard::registraDomande(nominate);
+    wizard::registraDomande(std::move(nominate));
 }
 
 }  // namespace questions

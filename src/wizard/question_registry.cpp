@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
@@ -23,13 +24,13 @@ std::map<std::string, std::shared_ptr<const QuestionRow>>& registro() {
 
 }  // namespace
 
-void registraDomande(std::span<const QuestionRow> righe) {
-    for (const QuestionRow& r : righe) {
+void registraDomande(std::vector<QuestionRow> righe) {
+    for (QuestionRow& r : righe) {
         if (r.nome.empty()) throw basic::RuntimeError("finestra senza nome per il codice " + r.codice);
-        auto riga = std::make_shared<const QuestionRow>(r);
-        registro()[r.nome] = riga;
-        forms::app().registerForm(r.nome, [riga] { return std::make_unique<QuestionWindow>(riga); });
-        assegnaFinestra(r.codice, r.nome);
+        auto riga = std::make_shared<const QuestionRow>(std::move(r));
+        registro()[riga->nome] = riga;
+        forms::app().registerForm(riga->nome, [riga] { return std::make_unique<QuestionWindow>(riga); });
+        assegnaFinestra(riga->codice, riga->nome);
     }
 }
 

@@ -5,14 +5,14 @@
 // takes its place.
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "wizard/question_row.h"
 
 namespace wizard {
 
-void registraDomande(std::span<const QuestionRow> righe);
+// The rows are taken over, not copied again.
+void registraDomande(std::vector<QuestionRow> righe);
 // The rows in force, one per window name.
 std::vector<std::shared_ptr<const QuestionRow>> righeInVigore();
 
