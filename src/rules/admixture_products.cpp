@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 
 namespace rules {
@@ -42,5 +43,7 @@ const ProdottoAdditivo* prodottoAdditivo(std::string_view codice) {
         if (p.codice == cercato) return &p;
     return nullptr;
 }
+
+double chiliAdditivo(double dose, double cemento) { return basic::roundHalfUp(dose * cemento) / 100; }
 
 }  // namespace rules

@@ -23,4 +23,9 @@ std::span<const ProdottoAdditivo> prodottiAdditivi();
 // the wizard does not offer.
 const ProdottoAdditivo* prodottoAdditivo(std::string_view codice);
 
+// The kg of an admixture dosed at `dose` % of `cemento` kg of cement (the
+// binder less its addition), weighed to the hundredth of a kilogram, a half
+// hundredth upward.
+double chiliAdditivo(double dose, double cemento);
+
 }  // namespace rules

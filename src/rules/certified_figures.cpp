@@ -75,4 +75,18 @@ basic::Integer percentualeDellaFinale(double resistenza, const session::DesignSt
     return intM(resistenza / s.rckFinale * 100);
 }
 
+ResistenzeNelTempo resistenzeNelTempo(const std::array<double, 4>& curva, const std::array<double, 4>& sviluppo5,
+                                      const std::array<double, 4>& sviluppo35, bool cilindri) {
+    ResistenzeNelTempo resistenze;
+    for (std::size_t eta = 0; eta < curva.size(); ++eta) {
+        const bool ventottoGiorni = eta + 1 == curva.size();
+        const double a20 =
+            cilindri && !ventottoGiorni ? basic::roundHalfEven(curva[eta] * kFattoreCilindroCubo) : curva[eta];
+        resistenze.a20[eta] = a20;
+        resistenze.a5[eta] = basic::roundHalfEven(a20 * sviluppo5[eta] / 100);
+        resistenze.a35[eta] = basic::roundHalfEven(a20 * sviluppo35[eta] / 100);
+    }
+    return resistenze;
+}
+
 }  // namespace rules

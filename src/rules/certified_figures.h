@@ -5,6 +5,8 @@
 // moduli and the strength at formwork removal. Each edition gives its
 // class pairs; storage only writes and reads what these work out.
 
+#include <array>
+
 #include "platform/basic/numbers.h"
 #include "rules/strength_classes.h"
 #include "session/design_state.h"
@@ -47,5 +49,21 @@ long long rckScasseroStampata(const session::DesignState& stato);
 // read back stands for, to the nearest whole (halves to even).
 long long resistenzaDellaPercentuale(basic::Integer percentuale, const session::DesignState& stato);
 basic::Integer percentualeDellaFinale(double resistenza, const session::DesignState& stato);
+
+// The mean strengths at 1, 3, 7 and 28 days that the summary sheet shows:
+// at 20 °C, and in the bands 5-9 °C (a5) and 31-37 °C (a35), each the
+// 20 °C strength times the band's development in per cent, halves to even.
+struct ResistenzeNelTempo {
+    std::array<double, 4> a20{};
+    std::array<double, 4> a5{};
+    std::array<double, 4> a35{};
+};
+// The early ages come from the cement's curves (curva, at 1, 3 and 7 days),
+// which hold cube strengths: a cylinder design shows them as cylinder
+// strengths, × 0.8 halves to even, beside its 28-day strength (curva[3]),
+// so that a row holds one kind of strength. The developments are in the
+// order of the ages.
+ResistenzeNelTempo resistenzeNelTempo(const std::array<double, 4>& curva, const std::array<double, 4>& sviluppo5,
+                                      const std::array<double, 4>& sviluppo35, bool cilindri);
 
 }  // namespace rules

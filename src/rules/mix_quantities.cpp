@@ -31,6 +31,8 @@ MasseLegante masseLegante(double qtCemento, basic::Integer CenereOFumo) {
     return {cemento, qtCemento - cemento, riparto.codice};
 }
 
+double massaSecca(double ssa, double assorbimento) { return basic::roundHalfEven(ssa * 100 / (100 + assorbimento)); }
+
 basic::Integer volumeAggregato(basic::Integer qtCemento, basic::Integer qtAcqua, basic::Integer aria) {
     return intM(1000 - (qtCemento / kMassaVolumicaCemento + qtAcqua + aria));
 }

@@ -39,6 +39,12 @@ struct MasseLegante {
 };
 MasseLegante masseLegante(double qtCemento, basic::Integer CenereOFumo);
 
+// The dry mass of an aggregate from its saturated surface-dry mass ssa,
+// which holds its absorption (% of the dry mass): round(ssa × 100 / (100 +
+// absorption)), halves to even. One dry mass whatever the moisture the
+// aggregate is weighed at.
+double massaSecca(double ssa, double assorbimento);
+
 // The litres of aggregate in one cubic metre: what the binder, the water
 // and the air (litres) leave of 1000 l.
 basic::Integer volumeAggregato(basic::Integer qtCemento, basic::Integer qtAcqua, basic::Integer aria);

@@ -44,4 +44,12 @@ std::string avvisoClassiNonRaggiunte(const ClassiNonRaggiunte& mancate, const se
     return testo + "\rCon Indietro si può scegliere " + vie + ".";
 }
 
+ClassiNonRaggiunteRiga classiNonRaggiunteRiga(double rckMinima, double richiesta, std::optional<double> rckFinale,
+                                              std::optional<double> fck, bool cilindri) {
+    auto sotto = [](double chiesta, std::optional<double> certificata) {
+        return chiesta > 0 && certificata && *certificata < chiesta;
+    };
+    return {sotto(rckMinima, rckFinale), sotto(richiesta, cilindri ? fck : rckFinale)};
+}
+
 }  // namespace rules

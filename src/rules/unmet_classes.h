@@ -5,6 +5,7 @@
 // a class above the curve is not met; the design is kept as certified and
 // the user is told.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,5 +38,17 @@ ClassiNonRaggiunte classiNonRaggiunte(const session::DesignState& stato, const C
 // What the user is told: the class reached, each class asked with where it
 // comes from, and the way on; "" when every class asked is reached.
 std::string avvisoClassiNonRaggiunte(const ClassiNonRaggiunte& mancate, const session::DesignState& stato);
+
+// What the summary sheet of a stored row says of the classes asked: the
+// exposure class's minimum rckMinima, a cube strength, against the
+// certified cube class rckFinale; the strength asked against the certified
+// strength of its kind (fck for a cylinder design). A class not asked (0)
+// judges nothing, nor does a row that certifies no strength (none).
+struct ClassiNonRaggiunteRiga {
+    bool esposizione = false;
+    bool richiesta = false;
+};
+ClassiNonRaggiunteRiga classiNonRaggiunteRiga(double rckMinima, double richiesta, std::optional<double> rckFinale,
+                                              std::optional<double> fck, bool cilindri);
 
 }  // namespace rules

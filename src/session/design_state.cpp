@@ -36,10 +36,12 @@ DesignState nuovoProgetto(const DesignState& precedente) {
 
 DesignState& designState() { return Session::current().parte<DesignState>(); }
 
-Provini provini(const DesignState& state) {
-    const std::string testo = basic::upper(state.Cubici);
-    if (testo == "CUBICI") return Provini::cubi;
-    if (testo == "CILINDRICI" || testo == "CYLINDER") return Provini::cilindri;
+Provini provini(const DesignState& state) { return provini(state.Cubici); }
+
+Provini provini(const std::string& testo) {
+    const std::string parola = basic::upper(testo);
+    if (parola == "CUBICI") return Provini::cubi;
+    if (parola == "CILINDRICI" || parola == "CYLINDER") return Provini::cilindri;
     return Provini::nonIndicati;
 }
 

@@ -184,5 +184,7 @@ DesignState nuovoProgetto(const DesignState& precedente);
 // while the design record writes them as cubes (only cylinders convert).
 enum class Provini { nonIndicati, cubi, cilindri };
 Provini provini(const DesignState& state);
+// The same reading of a specimen word, as a design row stores it.
+Provini provini(const std::string& testo);
 
 }  // namespace session

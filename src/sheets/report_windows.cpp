@@ -11,7 +11,6 @@
 #include "grading/combination_sieves.h"
 #include "grading/sieve_series.h"
 #include "platform/basic/numbers.h"
-#include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "platform/reports/batch_sheet.h"
@@ -127,17 +126,9 @@ frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Composi
 reports::Document frmStampaUmidita::prepara() {
     const session::DesignState& s = session::designState();
     db::Recordset rows = leggiTabella(reports::kQueryDosaggi);
-    reports::ProgettoImpasto progetto{basic::trim(s.nomeFile),
-                                      basic::trim(s.tpoCemento + " " + s.codCemento),
-                                      static_cast<double>(s.qtAcqua),
-                                      leganteImpasto(rows, s.CenereOFumo),
-                                      basic::trim(s.ritardante),
-                                      s.valRitardantePerc,
-                                      {}};
     // The rows were written just now from the masses of the same slots.
-    for (const basic::Integer m :
-         grading::masseSSAInOrdine(session::slotAggregati(), s.numeroDiAggregati, s.qtAggregato))
-        progetto.masseSSA.push_back(m);
+    const reports::ProgettoImpasto progetto = progettoImpasto(
+        rows, s, grading::masseSSAInOrdine(session::slotAggregati(), s.numeroDiAggregati, s.qtAggregato));
     return reports::batchSheet(std::move(rows), datiFogli(), progetto);
 }
 

@@ -185,6 +185,23 @@ TEST(MixingSlump, LossCutByTheRetarderIsTruncated) {
     EXPECT_EQ(slumpMiscelazione(3, 5, 100), 3);
 }
 
+// An aggregate's dry mass from its saturated surface-dry mass m, which
+// holds its absorption: m × 100 / (100 + absorption), halves to even.
+TEST(DryMass, SaturatedSurfaceDryMassLessItsAbsorption) {
+    struct Case {
+        double ssa, assorbimento, secca;
+    };
+    const Case cases[] = {
+        {287, 1.2, 284},                // 283,6
+        {1308, 0.8, 1298},              // 1297,6
+        {652, 0.7, 647},                // 647,47
+        {500, 0, 500},     {3, 20, 2},  // 2,5: the even 2
+        {7, 100, 4},                    // 3,5: the even 4
+        {68, 8.8, 62},                  // 62,5: the even 62
+    };
+    for (const Case& c : cases) EXPECT_EQ(massaSecca(c.ssa, c.assorbimento), c.secca) << c.ssa << " " << c.assorbimento;
+}
+
 TEST_F(MixQuantities, SlumpLossOfFastHardeningCements) {
     struct Case {
         const char* type;

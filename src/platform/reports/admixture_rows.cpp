@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/basic/numbers.h"
 #include "platform/reports/row_text.h"
 
 namespace reports {
@@ -28,39 +27,47 @@ const Prodotto* prodotto(const std::string& codice, std::span<const Prodotto> pr
 
 }  // namespace
 
+AdditiviMix additiviRiepilogo(const db::Recordset& r) {
+    return {!campo(r, "aerante").empty(), campo(r, "fluidificanti"),  numero(r, "valfluidificante"),
+            campo(r, "ritardante"),       numero(r, "valRitardante"), !campo(r, "accelerante").empty()};
+}
+
+AdditiviMix additiviImpasto(const db::Recordset& mix, const std::string& ritardante, double doseRitardante) {
+    return {!campo(mix, "aerante").empty(),
+            campo(mix, "fluidificante"),
+            numero(mix, "valFluidificante"),
+            campo(mix, "ritardante").empty() ? "" : ritardante,
+            doseRitardante,
+            !campo(mix, "accelerante").empty()};
+}
+
 std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, std::span<const Prodotto> prodotti) {
     std::vector<Additivo> elenco;
-    if (mix.aerante) elenco.push_back({"Aerante", "", std::nullopt, ""});
+    if (mix.aerante) elenco.push_back({"Aerante", "", std::nullopt, std::nullopt, ""});
     if (!mix.riduttore.empty()) {
         const Prodotto* p = prodotto(mix.riduttore, prodotti);
-        elenco.push_back({p ? p->tipo : "Fluidificante", mix.riduttore, mix.doseRiduttore, p ? risparmio(*p) : ""});
+        elenco.push_back(
+            {p ? p->tipo : "Fluidificante", mix.riduttore, mix.doseRiduttore, std::nullopt, p ? risparmio(*p) : ""});
     }
     // A retarder saves no water, and the slump loss it saves gives way to an
     // acrylic water reducer dosed with it: no note.
     if (!mix.ritardante.empty() && mix.ritardante != mix.riduttore) {
         const Prodotto* p = prodotto(mix.ritardante, prodotti);
-        elenco.push_back({p ? p->tipo : "Ritardante", mix.ritardante, mix.doseRitardante, ""});
+        elenco.push_back({p ? p->tipo : "Ritardante", mix.ritardante, mix.doseRitardante, std::nullopt, ""});
     }
-    if (mix.accelerante) elenco.push_back({"Accelerante", "", std::nullopt, ""});
+    if (mix.accelerante) elenco.push_back({"Accelerante", "", std::nullopt, std::nullopt, ""});
     return elenco;
 }
 
-double chiliAdditivo(double dose, double cemento) { return basic::roundHalfUp(dose * cemento) / 100; }
-
-Table tabellaAdditivi(const std::vector<Additivo>& additivi, double cemento) {
+Table tabellaAdditivi(const std::vector<Additivo>& additivi) {
     Table table;
     table.header = {"Additivo", "Prodotto", "% sul cemento", "kg/m³", "Note"};
     table.widths = {2, 2, 2, 2, 3};
     table.aligns = {Align::Left, Align::Left, Align::Right, Align::Right, Align::Left};
-    for (const Additivo& a : additivi) {
-        // Where the design gives no dose, it is set at the plant.
-        std::string percentuale = kNessuno, chili = kNessuno;
-        if (a.dose) {
-            percentuale = cifra(*a.dose);
-            chili = cifra(chiliAdditivo(*a.dose, cemento));
-        }
-        table.rows.push_back({a.tipo, a.prodotto, percentuale, chili, a.nota});
-    }
+    // Where the design gives no dose, it is set at the plant.
+    for (const Additivo& a : additivi)
+        table.rows.push_back(
+            {a.tipo, a.prodotto, a.dose ? cifra(*a.dose) : kNessuno, a.chili ? cifra(*a.chili) : kNessuno, a.nota});
     return table;
 }
 

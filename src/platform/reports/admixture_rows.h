@@ -8,15 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/recordset.h"
 #include "platform/reports/document.h"
 #include "platform/reports/sheet_figures.h"
 
 namespace reports {
 
 struct Additivo {
-    std::string tipo;            // "Fluidificante", "Ritardante", ...
-    std::string prodotto;        // as the design names it ("PL 0.36"), or ""
-    std::optional<double> dose;  // % of the cement mass; none when the design gives none
+    std::string tipo;             // "Fluidificante", "Ritardante", ...
+    std::string prodotto;         // as the design names it ("PL 0.36"), or ""
+    std::optional<double> dose;   // % of the cement mass; none when the design gives none
+    std::optional<double> chili;  // kg/m³ of the dose, as the program weighs it; none without a dose
     std::string nota;
 };
 
@@ -30,17 +32,20 @@ struct AdditiviMix {
     bool accelerante = false;
 };
 
+// The admixtures of a row of stampa.
+AdditiviMix additiviRiepilogo(const db::Recordset& row);
+// The admixtures of the mix row of dosaggi, which says only whether the mix
+// has a retarder: its code and dose are the design's.
+AdditiviMix additiviImpasto(const db::Recordset& mix, const std::string& ritardante, double doseRitardante);
+
 // One line per product: the air entrainer, the water reducer of its kind
 // with what it saves, a retarder only when it is a product of its own
-// (not the retarding water reducer itself), the accelerator.
-// The products are those the design may name.
+// (not the retarding water reducer itself), the accelerator; without their
+// kg. The products are those the design may name; a code not among them is
+// no product.
 std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, std::span<const Prodotto> prodotti);
 
-// The kg of an admixture dosed at `dose` % of `cemento` kg of cement (the
-// binder less its addition), weighed to the hundredth of a kilogram.
-double chiliAdditivo(double dose, double cemento);
-
-// One row per admixture; the kg are the dose of `cemento` kg of cement.
-Table tabellaAdditivi(const std::vector<Additivo>& additivi, double cemento);
+// One row per admixture, its dose in % and in kg.
+Table tabellaAdditivi(const std::vector<Additivo>& additivi);
 
 }  // namespace reports

@@ -14,28 +14,23 @@ namespace {
 struct Impasto {
     double acqua = 0;  // water to add, l/m³
     std::string tipoCemento;
-    std::vector<Additivo> additivi;
 };
 
 struct Aggregato {
-    std::string codice, nome, assorbimento;
+    std::string codice, nome;
+    std::optional<double> assorbimento;
     std::optional<std::string> umidita;  // as typed; none where no moisture was typed
     double daPesare = 0;                 // kg/m³, as it goes into the batch
-    std::optional<double> secco;         // kg/m³, when the absorption is known
+    std::optional<double> secco;         // kg/m³, when it is known
 };
-
-// The dry mass of an aggregate from its saturated surface-dry mass, which
-// holds its absorption: the same whatever the moisture it is weighed at.
-double massaSecca(double ssa, double assorbimento) { return basic::roundHalfEven(ssa * 100 / (100 + assorbimento)); }
 
 // A box holding anything, blanks alone included, was typed: the batch step
 // counts it by its leading number.
-Aggregato aggregato(const db::Recordset& r, std::optional<double> ssa) {
+Aggregato aggregato(const db::Recordset& r, std::optional<double> secco) {
     Aggregato a{campo(r, "codAggregato"), campo(r, "deAggregato"),
-                campo(r, "Assorbimento"), std::nullopt,
-                numero(r, "DosaggioA"),   std::nullopt};
+                assorbimentoRiga(r),      std::nullopt,
+                numero(r, "DosaggioA"),   secco};
     if (const std::string umidita = r.field("Umidita").toText(); !umidita.empty()) a.umidita = umidita;
-    if (ssa && !a.assorbimento.empty()) a.secco = massaSecca(*ssa, basic::valComma(a.assorbimento));
     return a;
 }
 
@@ -48,8 +43,8 @@ Table tabellaAggregati(const std::vector<Aggregato>& aggregati, const std::strin
     double secca = 0;
     bool tuttiSecchi = true;
     for (const Aggregato& a : aggregati) {
-        const std::string assorbimento = a.assorbimento.empty() ? kNessuno : cifra(basic::valComma(a.assorbimento));
-        table.rows.push_back({a.codice, a.nome, assorbimento, a.umidita ? cifra(basic::valComma(*a.umidita)) : "s.s.a.",
+        table.rows.push_back({a.codice, a.nome, a.assorbimento ? cifra(*a.assorbimento) : kNessuno,
+                              a.umidita ? cifra(basic::valComma(*a.umidita)) : "s.s.a.",
                               a.secco ? cifra(*a.secco) : kNessuno, cifra(a.daPesare)});
         if (a.secco) secca += *a.secco;
         else tuttiSecchi = false;
@@ -58,23 +53,29 @@ Table tabellaAggregati(const std::vector<Aggregato>& aggregati, const std::strin
     return table;
 }
 
-std::vector<Additivo> additivi(const db::Recordset& mix, const ProgettoImpasto& progetto, const DatiFogli& dati) {
-    const AdditiviMix a{!campo(mix, "aerante").empty(),  campo(mix, "fluidificante"),
-                        numero(mix, "valFluidificante"), campo(mix, "ritardante").empty() ? "" : progetto.ritardante,
-                        progetto.doseRitardante,         !campo(mix, "accelerante").empty()};
-    return elencoAdditivi(a, dati.prodotti);
-}
-
-double chiliAdditivi(const std::vector<Additivo>& elenco, double cemento) {
+double chiliAdditivi(const std::vector<Additivo>& elenco) {
     double chili = 0;
     for (const Additivo& a : elenco)
-        if (a.dose) chili += chiliAdditivo(*a.dose, cemento);
+        if (a.chili) chili += *a.chili;
     return chili;
 }
 
 }  // namespace
 
-bool rigaImpasto(const db::Recordset& row) { return campo(row, "Titolo").empty() && !nullo(row, "Acqua"); }
+RigaDosaggi tipoRiga(const db::Recordset& row) {
+    if (!campo(row, "Titolo").empty()) return RigaDosaggi::titolo;
+    if (!nullo(row, "Acqua")) return RigaDosaggi::impasto;
+    if (!nullo(row, "titoloAgg")) return RigaDosaggi::intestazione;
+    if (!nullo(row, "qtAggreatoTot")) return RigaDosaggi::totale;
+    if (!nullo(row, "codAggregato")) return RigaDosaggi::aggregato;
+    return RigaDosaggi::altra;
+}
+
+std::optional<double> assorbimentoRiga(const db::Recordset& row) {
+    const std::string assorbimento = campo(row, "Assorbimento");
+    if (assorbimento.empty()) return std::nullopt;
+    return basic::valComma(assorbimento);
+}
 
 Document batchSheet(db::Recordset rows, const DatiFogli& dati, const ProgettoImpasto& progetto) {
     Document document;
@@ -84,19 +85,24 @@ Document batchSheet(db::Recordset rows, const DatiFogli& dati, const ProgettoImp
     double massaAggregati = 0;
     std::vector<Aggregato> aggregati;
     for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        if (!campo(rows, "Titolo").empty()) document.title = campo(rows, "Titolo");
-        else if (rigaImpasto(rows))
+        switch (tipoRiga(rows)) {
+        case RigaDosaggi::titolo: document.title = campo(rows, "Titolo"); break;
+        case RigaDosaggi::impasto:
             impasto =
-                Impasto{numero(rows, "Acqua"), progetto.cemento.empty() ? campo(rows, "tpoCemento") : progetto.cemento,
-                        additivi(rows, progetto, dati)};
-        else if (!nullo(rows, "titoloAgg")) titoloAggregati = campo(rows, "titoloAgg");
-        else if (!nullo(rows, "qtAggreatoTot")) {
+                Impasto{numero(rows, "Acqua"), progetto.cemento.empty() ? campo(rows, "tpoCemento") : progetto.cemento};
+            break;
+        case RigaDosaggi::intestazione: titoloAggregati = campo(rows, "titoloAgg"); break;
+        case RigaDosaggi::totale:
             totale = cifra(rows, "qtAggreatoTot");
             massaAggregati = numero(rows, "qtAggreatoTot");
-        } else if (!nullo(rows, "codAggregato")) {
+            break;
+        case RigaDosaggi::aggregato: {
             const std::size_t riga = aggregati.size();
-            aggregati.push_back(aggregato(
-                rows, riga < progetto.masseSSA.size() ? std::optional<double>(progetto.masseSSA[riga]) : std::nullopt));
+            aggregati.push_back(
+                aggregato(rows, riga < progetto.masseSecche.size() ? progetto.masseSecche[riga] : std::nullopt));
+            break;
+        }
+        case RigaDosaggi::altra: break;
         }
     }
 
@@ -124,14 +130,13 @@ Document batchSheet(db::Recordset rows, const DatiFogli& dati, const ProgettoImp
     page.table(std::move(dosi));
 
     page.text("Additivi", TextStyle::Heading);
-    if (impasto->additivi.empty()) page.text("nessuno");
-    else page.table(tabellaAdditivi(impasto->additivi, legante.cemento));
+    if (progetto.additivi.empty()) page.text("nessuno");
+    else page.table(tabellaAdditivi(progetto.additivi));
 
     page.text(titoloAggregati.empty() ? "Aggregati" : titoloAggregati, TextStyle::Heading);
     page.table(tabellaAggregati(aggregati, totale));
 
-    const double massa =
-        totaleLegante + impasto->acqua + massaAggregati + chiliAdditivi(impasto->additivi, legante.cemento);
+    const double massa = totaleLegante + impasto->acqua + massaAggregati + chiliAdditivi(progetto.additivi);
     page.space(2).text("Massa totale per metro cubo: " + conUnita(cifra(massa), kKgM3), TextStyle::Heading,
                        Align::Right);
     return document;

@@ -3,10 +3,12 @@
 // rows of table `dosaggi`: a title row, a mix row, a header row, one row
 // per aggregate and a total row, told apart by the fields they fill.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/db/recordset.h"
+#include "platform/reports/admixture_rows.h"
 #include "platform/reports/document.h"
 #include "platform/reports/sheet_figures.h"
 
@@ -14,22 +16,28 @@ namespace reports {
 
 inline constexpr const char* kQueryDosaggi = "SELECT * FROM dosaggi ORDER BY ID";
 
-// What the batch sheet takes from the design at work.
+// What the batch sheet takes from the design at work and the program's
+// rules.
 struct ProgettoImpasto {
     std::string nome;
-    std::string cemento;        // type and class ("CEM I 42.5 R"); "": the mix row's
-    double acquaProgetto = 0;   // the design's water, l/m³
-    Legante legante;            // the binder of the mix row as cement and addition
-    std::string ritardante;     // the code chosen against the slump loss ("R", "SR 0.8"), "" for none
-    double doseRitardante = 0;  // % of the binder
-    // Each aggregate's saturated surface-dry mass, kg/m³, in the order of
-    // the aggregate rows: the mass the dry mass is worked from.
-    std::vector<double> masseSSA;
+    std::string cemento;       // type and class ("CEM I 42.5 R"); "": the mix row's
+    double acquaProgetto = 0;  // the design's water, l/m³
+    Legante legante;           // the binder of the mix row as cement and addition
+    // The admixtures of the mix row with their kg of the binder's cement.
+    std::vector<Additivo> additivi;
+    // Each aggregate's dry mass, kg/m³, in the order of the aggregate rows;
+    // none where it is not known.
+    std::vector<std::optional<double>> masseSecche;
 };
 
-// The mix row: the row without a title that gives the water to add and the
-// binder (Cemento).
-bool rigaImpasto(const db::Recordset& row);
+// The rows of dosaggi, told apart by the fields they fill: the title row,
+// the mix row (no title, the water to add and the binder, Cemento), the
+// header row of the aggregates, their total row, one row per aggregate.
+enum class RigaDosaggi { titolo, impasto, intestazione, totale, aggregato, altra };
+RigaDosaggi tipoRiga(const db::Recordset& row);
+
+// The water absorption of an aggregate row, in %, when the row gives one.
+std::optional<double> assorbimentoRiga(const db::Recordset& row);
 
 // Everything a plant needs to batch one cubic metre: cement and addition
 // apart with their sum, the water to add beside the design's, each

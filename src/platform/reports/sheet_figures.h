@@ -1,10 +1,9 @@
 #pragma once
 // What the sheets print beyond the fields of their rows, as the program's
 // rules work it out: the split of a binder, the limits of an exposure
-// class, the admixture products, the cylinder factor and the day the sheet
-// is made. The program fills them from its rules; tests give their own.
+// class, the admixture products and the day the sheet is made. The program
+// fills them from its rules; tests give their own.
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -35,11 +34,6 @@ struct Prodotto {
 
 struct DatiFogli {
     std::string data;  // the day, as the sheet prints it
-    // The cylinder strength per cube strength, for the cement curves' cube
-    // strengths of a cylinder design.
-    double fattoreCilindroCubo = 0;
-    // The products a design may name; a code not among them is no product.
-    std::span<const Prodotto> prodotti;
 };
 
 // The name of the addition of a binder ("Ceneri volanti"), "" without one.

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "platform/basic/numbers.h"
-#include "platform/basic/text.h"
 #include "platform/reports/admixture_rows.h"
 #include "platform/reports/row_text.h"
 
@@ -32,14 +31,9 @@ void sezione(Page& page, const char* heading, const Rows& rows) {
     page.table(std::move(table));
 }
 
-// The strengths of the design refer to its specimens: cubes ("Cubici") or
-// cylinders ("Cilindrici", or the earlier edition's "Cylinder").
-bool cilindrici(const db::Recordset& r) {
-    const std::string provini = basic::upper(campo(r, "provini"));
-    return provini == "CILINDRICI" || provini == "CYLINDER";
-}
-
-std::string provini(const db::Recordset& r) { return cilindrici(r) ? "Cilindrici" : campo(r, "provini"); }
+// The specimens as the current edition names them: the earlier edition's
+// "Cylinder" are "Cilindrici".
+std::string provini(const db::Recordset& r, bool cilindri) { return cilindri ? "Cilindrici" : campo(r, "provini"); }
 
 // "cilindrica" or "cubica", as a strength of the design's specimens is named.
 const char* specie(bool cilindri) { return cilindri ? "cilindrica" : "cubica"; }
@@ -82,13 +76,13 @@ void esposizione(Page& page, const db::Recordset& r, const LimitiClasse& limiti)
             });
 }
 
-void requisiti(Page& page, const db::Recordset& r) {
+void requisiti(Page& page, const db::Recordset& r, bool cilindri) {
     const std::string controllo = campo(r, "controlloTipo");
     sezione(page, "Requisiti del calcestruzzo",
             {
-                {std::string("Resistenza caratteristica richiesta ") + (cilindrici(r) ? "fck" : "Rck"),
+                {std::string("Resistenza caratteristica richiesta ") + (cilindri ? "fck" : "Rck"),
                  conUnita(cifra(r, "rckRichiesta"), kNmm)},
-                {"Provini", provini(r)},
+                {"Provini", provini(r, cilindri)},
                 {"Controllo di accettazione", controllo.empty() ? "" : "Tipo " + controllo},
                 {"Margine del controllo", conUnita(cifra(r, "kDelta"), kNmm)},
                 {"Resistenza a flessione richiesta", richiesta(r, "resistenzaFlessioneRic")},
@@ -115,47 +109,29 @@ void composizione(Page& page, const db::Recordset& r, const Legante& legante) {
     sezione(page, "Composizione per metro cubo", righe);
 }
 
-void additivi(Page& page, const db::Recordset& r, double cemento, const DatiFogli& dati) {
+void additivi(Page& page, const std::vector<Additivo>& elenco) {
     page.text("Additivi", TextStyle::Heading);
-    const AdditiviMix mix{!campo(r, "aerante").empty(), campo(r, "fluidificanti"),  numero(r, "valfluidificante"),
-                          campo(r, "ritardante"),       numero(r, "valRitardante"), !campo(r, "accelerante").empty()};
-    const std::vector<Additivo> elenco = elencoAdditivi(mix, dati.prodotti);
     if (elenco.empty()) page.text("nessuno");
-    else page.table(tabellaAdditivi(elenco, cemento));
+    else page.table(tabellaAdditivi(elenco));
 }
 
-// Mean strength at 20 °C at each age, and in the two temperature bands:
-// the 20 °C strength times the band's development in per cent. The early
-// ages come from the cement's curves, which hold cube strengths: a
-// cylinder design shows them as cylinder strengths, by the cylinder factor,
-// beside its 28-day strength, so that a row holds one kind of strength.
-void resistenzeNelTempo(Page& page, const db::Recordset& r, double fattoreCilindroCubo) {
+// Mean strength at 20 °C at each age, and in the two temperature bands,
+// with the developments of the bands (modTemp) they come from.
+void resistenzeNelTempo(Page& page, const db::Recordset& r, const ResistenzeMedie& resistenze, bool cilindri) {
     static const char* const eta[] = {"1", "3", "7", "28"};
-    const bool cilindri = cilindrici(r);
     Table table;
     table.header = {std::string("Resistenza media ") + specie(cilindri) + (cilindri ? " fcm" : " Rcm") + " (N/mm²)",
                     "1 giorno", "3 giorni", "7 giorni", "28 giorni"};
     table.widths = {3, 1, 1, 1, 1};
     table.aligns = {Align::Left, Align::Right, Align::Right, Align::Right, Align::Right};
-    auto a20 = [&](const char* giorni) {
-        const double curva = numero(r, std::string("rck") + giorni);
-        return cilindri && std::string(giorni) != "28" ? basic::roundHalfEven(curva * fattoreCilindroCubo) : curva;
-    };
-    auto riga = [&](const std::string& caption, const char* banda) {
+    auto riga = [&](const std::string& caption, const std::array<double, 4>& valori) {
         std::vector<std::string> row{caption};
-        for (const char* giorni : eta) {
-            if (!banda) {
-                row.push_back(cifra(a20(giorni)));
-                continue;
-            }
-            const double sviluppo = numero(r, std::string("modTemp") + giorni + "gg" + banda);
-            row.push_back(cifra(basic::roundHalfEven(a20(giorni) * sviluppo / 100)));
-        }
+        for (const double valore : valori) row.push_back(cifra(valore));
         table.rows.push_back(std::move(row));
     };
-    riga("a 20 °C", nullptr);
-    riga("a 5-9 °C", "5");
-    riga("a 31-37 °C", "35");
+    riga("a 20 °C", resistenze.a20);
+    riga("a 5-9 °C", resistenze.a5);
+    riga("a 31-37 °C", resistenze.a35);
     page.text("Resistenza nel tempo", TextStyle::Heading);
     page.table(std::move(table));
     std::string sviluppo;
@@ -170,30 +146,26 @@ void resistenzeNelTempo(Page& page, const db::Recordset& r, double fattoreCilind
 }
 
 // The classes asked that the certified class falls short of, each with
-// the class asked: the exposure class's minimum, a cube strength, against
-// the certified cube class (for cylinders the pair of the certified fck);
-// the strength requested against the certified strength of its kind.
-Rows classiNonRaggiunte(const db::Recordset& r, const LimitiClasse& limiti) {
+// the class asked: the exposure class's minimum, a cube strength, and the
+// strength requested, of the design's kind.
+Rows classiNonRaggiunte(const db::Recordset& r, const CifreRiepilogo& cifre) {
     Rows righe;
-    const double minimo = limiti.rckMinima;
-    if (minimo > 0 && !campo(r, "rckFinale").empty() && numero(r, "rckFinale") < minimo)
+    if (cifre.minimaNonRaggiunta)
+        righe.push_back({"Resistenza minima della classe di esposizione non raggiunta",
+                         "Rck " + cifra(cifre.limiti.rckMinima) + " " + kNmm});
+    if (cifre.richiestaNonRaggiunta)
         righe.push_back(
-            {"Resistenza minima della classe di esposizione non raggiunta", "Rck " + cifra(minimo) + " " + kNmm});
-    const bool cilindri = cilindrici(r);
-    const char* certificata = cilindri ? "fck" : "rckFinale";
-    const double richiesta = numero(r, "rckRichiesta");
-    if (richiesta > 0 && !campo(r, certificata).empty() && numero(r, certificata) < richiesta)
-        righe.push_back({"Resistenza richiesta ai fini statici non raggiunta",
-                         std::string(cilindri ? "fck " : "Rck ") + cifra(richiesta) + " " + kNmm});
+            {"Resistenza richiesta ai fini statici non raggiunta",
+             std::string(cifre.cilindrici ? "fck " : "Rck ") + cifra(numero(r, "rckRichiesta")) + " " + kNmm});
     return righe;
 }
 
-void prestazioni(Page& page, const db::Recordset& r, const LimitiClasse& limiti) {
+void prestazioni(Page& page, const db::Recordset& r, const CifreRiepilogo& cifre) {
     Rows righe{
         {"Resistenza caratteristica cubica Rck", conUnita(cifra(r, "rckFinale"), kNmm)},
         {"Resistenza caratteristica cilindrica fck", conUnita(cifra(r, "fck"), kNmm)},
     };
-    for (auto& riga : classiNonRaggiunte(r, limiti)) righe.push_back(std::move(riga));
+    for (auto& riga : classiNonRaggiunte(r, cifre)) righe.push_back(std::move(riga));
     const Rows resto{
         {"Resistenza a flessione", seNonZero(r, "resistenzaFlessione", kNmm)},
         {"Resistenza a trazione", seNonZero(r, "resistenzaTrazione", kNmm)},
@@ -211,7 +183,7 @@ std::string richiestaAllEta(const db::Recordset& r, const char* name) {
     return numero(r, name) == 0 ? kNessuno : cifra(r, name);
 }
 
-void vapore(Page& page, const db::Recordset& r) {
+void vapore(Page& page, const db::Recordset& r, bool cilindri) {
     if (campo(r, "prestagionatura").empty()) return;
     sezione(page, "Maturazione a vapore",
             {
@@ -220,7 +192,7 @@ void vapore(Page& page, const db::Recordset& r) {
                 {"Temperatura di regime", campo(r, "temperaturaRegime")},
             });
     Table resistenze;
-    resistenze.header = {std::string("Resistenza ") + specie(cilindrici(r)) + " (N/mm²)",
+    resistenze.header = {std::string("Resistenza ") + specie(cilindri) + " (N/mm²)",
                          "18 ore",
                          "1 giorno",
                          "3 giorni",
@@ -236,11 +208,11 @@ void vapore(Page& page, const db::Recordset& r) {
     page.space(2).table(std::move(resistenze));
 }
 
-void disarmo(Page& page, const db::Recordset& r) {
+void disarmo(Page& page, const db::Recordset& r, bool cilindri) {
     if (numero(r, "giorniScassero") < 1) return;
     sezione(page, "Disarmo",
             {
-                {std::string("Resistenza ") + specie(cilindrici(r)) + " richiesta al disarmo",
+                {std::string("Resistenza ") + specie(cilindri) + " richiesta al disarmo",
                  conUnita(cifra(r, "rckScassero"), kNmm)},
                 {"Giorni al disarmo", conUnita(cifra(r, "giorniScassero"), "giorni")},
                 {"Temperatura di maturazione", conUnita(campo(r, "temperaturaScassero"), "°C")},
@@ -260,13 +232,13 @@ Document summarySheet(db::Recordset rows, const DatiFogli& dati, const std::vect
         page.text("Mix Design: " + campo(rows, "NOMEMIX"), TextStyle::Subtitle, Align::Center);
         intestazione(page, rows, dati);
         esposizione(page, rows, cifreRiga.limiti);
-        requisiti(page, rows);
+        requisiti(page, rows, cifreRiga.cilindrici);
         composizione(page, rows, cifreRiga.legante);
-        additivi(page, rows, cifreRiga.legante.cemento, dati);
-        resistenzeNelTempo(page, rows, dati.fattoreCilindroCubo);
-        prestazioni(page, rows, cifreRiga.limiti);
-        vapore(page, rows);
-        disarmo(page, rows);
+        additivi(page, cifreRiga.additivi);
+        resistenzeNelTempo(page, rows, cifreRiga.resistenze, cifreRiga.cilindrici);
+        prestazioni(page, rows, cifreRiga);
+        vapore(page, rows, cifreRiga.cilindrici);
+        disarmo(page, rows, cifreRiga.cilindrici);
         if (document.pages.size() == 1) document.title += " - " + campo(rows, "NOMEMIX");
     }
     return document;

@@ -14,8 +14,7 @@ namespace {
 // The batch sheet of design M from its mix row (water, binder, air
 // entrainer, retarder, water reducer and its dose) and the aggregates' total
 // alone, built with the decimal comma.
-reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAggregati,
-                                       const reports::ProgettoImpasto& progetto) {
+reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAggregati, const ImpastoDiProva& impasto) {
     SchemaDatabase db;
     db.connection().executeScript(
         "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati in S.S.A. del Mix M');"
@@ -24,7 +23,8 @@ reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAgg
         rigaMix + ",' ','CEM I42.5 R');");
     db.connection().execute("INSERT INTO dosaggi (qtAggreatoTot) VALUES (?)", {totaleAggregati});
     const testing_support::DecimalSeparatorScope comma(',');
-    return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), datiDiProva(), progetto);
+    const db::Recordset rows = db.connection().query(reports::kQueryDosaggi);
+    return reports::batchSheet(rows, datiDiProva(), progettoDiProva(rows, impasto));
 }
 
 // A fly-ash design with a water reducer and a retarder; the sand carries
@@ -45,9 +45,10 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     // Built with the decimal comma, read back after it is put back.
     const reports::Document document = [&] {
         const testing_support::DecimalSeparatorScope comma(',');
+        const db::Recordset rows = db.connection().query(reports::kQueryDosaggi);
         return reports::batchSheet(
-            db.connection().query(reports::kQueryDosaggi), datiDiProva(),
-            reports::ProgettoImpasto{"PONTE", "", 210, leganteDiProva(429, 1), "R", 0.36, {287, 1308}});
+            rows, datiDiProva(),
+            progettoDiProva(rows, {"PONTE", "", 210, leganteDiProva(429, 1), "R", 0.36, {287, 1308}}));
     }();
 
     ASSERT_EQ(document.pages.size(), 1u);
@@ -86,9 +87,8 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
 }
 
 TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
-    const reports::Document document =
-        foglioSenzaAggregati("190,380,' ',' ',' ',0", 0,
-                             reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, leganteDiProva(380, 0), "", 0, {}});
+    const reports::Document document = foglioSenzaAggregati(
+        "190,380,' ',' ',' ',0", 0, ImpastoDiProva{"M", "CEM I 42.5 R", 190, leganteDiProva(380, 0), "", 0, {}});
     const reports::Page& page = document.pages.at(0);
     // The design's own designation, where the mix row runs type and class together.
     EXPECT_EQ(valoreDi(page, "Cemento CEM I 42.5 R"), "380 kg/m³");
@@ -100,9 +100,9 @@ TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
 // The retarding superplasticiser chosen against the slump loss is one
 // product: one line, with what it saves, and no retarder line.
 TEST(BatchSheet, ARetardingWaterReducerIsOneLine) {
-    const reports::Document document = foglioSenzaAggregati(
-        "170,400,' ','ritardante','SR 1.0',1.0", 1800,
-        reports::ProgettoImpasto{"M", "CEM I 42.5 R", 170, leganteDiProva(400, 0), "SR 1.0", 0, {}});
+    const reports::Document document =
+        foglioSenzaAggregati("170,400,' ','ritardante','SR 1.0',1.0", 1800,
+                             ImpastoDiProva{"M", "CEM I 42.5 R", 170, leganteDiProva(400, 0), "SR 1.0", 0, {}});
     const auto tables = blocchi<reports::Table>(document.pages.at(0));
     ASSERT_EQ(tables.size(), 4u);
     EXPECT_EQ(tables[2]->rows,
@@ -147,9 +147,10 @@ TEST(BatchSheet, TheDryMassComesFromTheSaturatedSurfaceDryMass) {
                                 "('A','Aggregato',?,?,?)",
                                 {std::to_string(c.daPesare), c.assorbimento, c.umidita});
         const testing_support::DecimalSeparatorScope comma(',');
+        const db::Recordset rows = db.connection().query(reports::kQueryDosaggi);
         const reports::Document document = reports::batchSheet(
-            db.connection().query(reports::kQueryDosaggi), datiDiProva(),
-            reports::ProgettoImpasto{"M", "CEM I 42.5 R", 190, leganteDiProva(380, 0), "", 0, {c.ssa}});
+            rows, datiDiProva(),
+            progettoDiProva(rows, {"M", "CEM I 42.5 R", 190, leganteDiProva(380, 0), "", 0, {c.ssa}}));
         const auto tables = blocchi<reports::Table>(document.pages.at(0));
         ASSERT_EQ(tables.size(), 3u);
         std::vector<std::string> riga{"A", "Aggregato"};
