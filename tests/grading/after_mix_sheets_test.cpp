@@ -5,6 +5,7 @@
 #include "platform/forms/user_actions.h"
 #include "questions/completion/custom_combination.h"
 #include "questions/completion/moisture_sheet.h"
+#include "rules/mix_quantities.h"
 #include "support/open_window.h"
 #include "support/special_numbers.h"
 
@@ -55,6 +56,22 @@ TEST(MoistureArithmetic, AsIsMassRoundsHalvesToEven) {
     // Beyond the 16-bit range of the batch sheet: no mass at all.
     EXPECT_EQ(questions::massaTalQuale(2000, 1700, 0), std::nullopt);
     EXPECT_EQ(questions::massaTalQuale(2000, -1800, 0), std::nullopt);
+}
+
+// Weighed at no moisture, an aggregate weighs its dry mass: the step and
+// the printed row agree on every mass and absorption, halves included
+// (68 kg at 8,8 % is 62,5: 62 both).
+TEST(MoistureArithmetic, AtNoMoistureTheAsIsMassIsTheDryMass) {
+    int mismatches = 0;
+    for (basic::Integer m = 1; m <= 2500; ++m) {
+        for (int decimi = 0; decimi <= 150; ++decimi) {
+            const double assorbimento = decimi / 10.0;
+            const auto talQuale = questions::massaTalQuale(m, 0, assorbimento);
+            if (!talQuale || *talQuale != rules::massaSecca(m, assorbimento)) ++mismatches;
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_EQ(questions::massaTalQuale(68, 0, 8.8), 62);
 }
 
 using AfterMixSheets = GradingTest;
