@@ -24,6 +24,7 @@
 #include "session/session.h"
 #include "storage/working_database.h"
 #include "support/child_process.h"
+#include "support/design_roads.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -31,53 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing_support::Turn;
-
-// Each edition's design up to the question of its name, in the words of
-// the scenario scripts; the name's answer saves it.
-const char* const kToTheNameCurrent = R"(menu Nuovo
-answer 1
-answer 1
-answer 2
-answer 1
-answer 30
-answer A
-answer S
-answer XC
-answer xc2
-dblclick frmQuery1B_X_F.optScelta4
-answer N
-answer N
-answer N
-answer 4
-answer 3
-answer 6
-answer 2
-answer 20
-answer 1
-answer N
-answer 2,65)";
-const char* const kToTheNameEarlier = R"(menu Nuovo
-answer 1
-answer 1
-answer 2
-answer 1
-answer 30
-answer A
-answer S
-answer XC
-answer XC2
-answer N
-answer N
-answer N
-answer N
-answer 0.20
-answer 4
-answer 3
-answer 3
-answer 20
-answer 1
-answer N
-answer 2,65)";
 
 session::Edition other(session::Edition edition) {
     return edition == session::Edition::Current ? session::Edition::Earlier : session::Edition::Current;
@@ -100,7 +54,7 @@ public:
         std::istringstream in(lines);
         for (std::string line; std::getline(in, line);) program_->act(line);
     }
-    void toTheName() { act(edition_ == session::Edition::Current ? kToTheNameCurrent : kToTheNameEarlier); }
+    void toTheName() { act(testing_support::stradaFinoAlNome(edition_)); }
 
     // The last message shown, "" for none.
     std::string lastMessage() const { return port_->shown().empty() ? "" : port_->shown().back().text; }

@@ -18,6 +18,7 @@
 #include "platform/reports/document.h"
 #include "sheets/report_windows.h"
 #include "support/child_process.h"
+#include "support/design_roads.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -38,56 +39,11 @@ private:
     Turn& turn_;
 };
 
-// The design each program runs up to its summary sheet, in the words of
-// the scenario scripts: saved under its name, with the aggregate details.
-const char* const kDesignCurrent = R"(menu Nuovo
-answer 1
-answer 1
-answer 2
-answer 1
-answer 30
-answer A
-answer S
-answer XC
-answer xc2
-dblclick frmQuery1B_X_F.optScelta4
-answer N
-answer N
-answer N
-answer 4
-answer 3
-answer 6
-answer 2
-answer 20
-answer 1
-answer N
-answer 2,65
-answer ponte a
-answer s)";
-const char* const kDesignEarlier = R"(menu Nuovo
-answer 1
-answer 1
-answer 2
-answer 1
-answer 30
-answer A
-answer S
-answer XC
-answer XC2
-answer N
-answer N
-answer N
-answer N
-answer 0.20
-answer 4
-answer 3
-answer 3
-answer 20
-answer 1
-answer N
-answer 2,65
-answer ponte b
-answer s)";
+// The design each program runs up to its summary sheet: the scripts' road,
+// saved under its name, with the aggregate details.
+std::string disegno(session::Edition edition, const char* nome) {
+    return testing_support::stradaFinoAlNome(edition) + "\nanswer " + nome + "\nanswer s";
+}
 
 // The fields of a chart row, all but its counter.
 const char* const kChartFields =
@@ -184,7 +140,8 @@ TEST(TwoPrograms, EachPrintsItsOwnDesignAndStoresTheChartItShowed) {
     testing_support::inTurns(
         [&](Turn& turn) {
             User a(session::Edition::Current, database, "PONTE A", turn);
-            a.act(kDesignCurrent);  // its summary sheet reads after the other has printed
+            a.act(
+                disegno(session::Edition::Current, "ponte a"));  // its summary sheet reads after the other has printed
             a.expectOwnDesign("frmStampaVapore", "PONTE B");
             a.act("close frmStampaVapore\nanswer 1\nanswer 2\nanswer S4\nconfirm G20");
             const std::vector<std::string> fuller = a.chart("Grafico");
@@ -201,7 +158,7 @@ TEST(TwoPrograms, EachPrintsItsOwnDesignAndStoresTheChartItShowed) {
         },
         [&](Turn& turn) {
             User b(session::Edition::Earlier, database, "PONTE B", turn);
-            b.act(kDesignEarlier);
+            b.act(disegno(session::Edition::Earlier, "ponte b"));
             b.expectOwnDesign("frmStampaVapore", "PONTE A");
             b.act("close frmStampaVapore\nanswer 2\nanswer 2\nanswer S4\nanswer G20");
             const std::vector<std::string> bolomey = b.chart("Grafico");

@@ -20,6 +20,7 @@
 #include "script_runner.h"
 #include "session/session.h"
 #include "support/child_process.h"
+#include "support/design_roads.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -214,16 +215,8 @@ TEST_P(ReadOnlyDatabase, ADesignRunsUntilItMustWrite) {
             testing_support::ScratchFolder own;
             const fs::path database = workingCopy(own.path(), "wal");
             setMode(own.path(), 0555);
-            // The answers up to the design's name, then the same steps in both editions.
-            const std::string answers =
-                edition == session::Edition::Current
-                    ? "answer 1\nanswer 1\nanswer 2\nanswer 1\nanswer 30\nanswer A\nanswer S\nanswer XC\n"
-                      "answer xc2\ndblclick frmQuery1B_X_F.optScelta4\nanswer N\nanswer N\nanswer N\n"
-                      "answer 4\nanswer 3\nanswer 6\nanswer 2\nanswer 20\nanswer 1\nanswer N\nanswer 2,65\n"
-                    : "answer 1\nanswer 1\nanswer 2\nanswer 1\nanswer 30\nanswer A\nanswer S\nanswer XC\n"
-                      "answer XC2\nanswer N\nanswer N\nanswer N\nanswer N\nanswer 0.20\n"
-                      "answer 4\nanswer 3\nanswer 3\nanswer 20\nanswer 1\nanswer N\nanswer 2,65\n";
-            const std::string design = "menu Nuovo\n" + answers +
+            // The road up to the design's name, then the same steps in both editions.
+            const std::string design = testing_support::stradaFinoAlNome(edition) + "\n" +
                                        "expect open frmQuery22 = True\n"
                                        "answer ponte nord\n"
                                        "expect message = " +

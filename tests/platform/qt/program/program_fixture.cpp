@@ -16,6 +16,7 @@
 #include "platform/qt/message_port.h"
 #include "platform/qt/window_view.h"
 #include "platform/qt/workspace.h"
+#include "support/design_roads.h"
 #include "support/scratch_database.h"
 
 namespace qttest {
@@ -69,38 +70,9 @@ void ProgramOnScreen::storeAggregates() {
 }
 
 void ProgramOnScreen::roadToSummarySheet() {
-    if (edition == session::Edition::Earlier) {
-        act({"menu Nuovo", "answer 1", "answer 1",    "answer 2",    "answer 1",         "answer 30",
-             "answer A",   "answer S", "answer XC",   "answer XC2",  "answer N",         "answer N",
-             "answer N",   "answer N", "answer 0.20", "answer 4",    "answer 3",         "answer 3",
-             "answer 20",  "answer 1", "answer N",    "answer 2,65", "answer ponte sud", "answer s"});
-        ASSERT_TRUE(isOpen("frmStampaVapore"));
-        return;
-    }
-    act({"menu Nuovo",
-         "answer 1",
-         "answer 1",
-         "answer 2",
-         "answer 1",
-         "answer 30",
-         "answer A",
-         "answer S",
-         "answer XC",
-         "answer xc2",
-         "dblclick frmQuery1B_X_F.optScelta4",
-         "answer N",
-         "answer N",
-         "answer N",
-         "answer 4",
-         "answer 3",
-         "answer 6",
-         "answer 2",
-         "answer 20",
-         "answer 1",
-         "answer N",
-         "answer 2,65",
-         "answer ponte sud",
-         "answer s"});
+    std::vector<std::string> azioni = testing_support::azioniFinoAlNome(edition);
+    azioni.insert(azioni.end(), {"answer ponte sud", "answer s"});
+    for (const std::string& azione : azioni) program->act(azione);
     ASSERT_TRUE(isOpen("frmStampaVapore"));
 }
 
