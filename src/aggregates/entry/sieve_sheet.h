@@ -59,10 +59,10 @@ public:
 
     void onLoad() override;
     void onUnload() override;
-    // SALVA with the sheet read as an edition reads it: the row replaces a
-    // stored row of the same code once the user agrees, and the sheet
-    // closes. Without the grams column in use the sheet's grams become 0,
-    // as the row holds them.
+    // SALVA with the sheet read as an edition reads it: a reading without
+    // its row shows its message; otherwise the row replaces a stored row of
+    // the same code once the user agrees, and the sheet closes. Without the
+    // grams column in use the sheet's grams become 0, as the row holds them.
     void salvaLettura(const LetturaScheda& lettura, bool grammiInUso);
 
 protected:
