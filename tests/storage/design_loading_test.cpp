@@ -6,7 +6,6 @@
 #include <functional>
 #include <limits>
 
-#include "edition2014/mix/design_row.h"
 #include "platform/forms/user_actions.h"
 #include "session/connection.h"
 #include "session/design_fields.h"
@@ -305,9 +304,9 @@ TEST_F(DesignLoading, AFigureNoDesignHasIsRefusedNamingTheDesignAndTheColumn) {
          },
          "la resistenza caratteristica (rckFinale) non è un numero: \"\""},
     };
-    for (const storage::RigaMix* riga : {&storage::rigaMix(), &edition2014::rigaMix2014()}) {
+    for (const Edition& e : kEditions) {
         for (const Case& c : cases) {
-            SCOPED_TRACE(c.refusal);
+            SCOPED_TRACE(std::string(e.name) + ": " + c.refusal);
             DesignState before = completeDesign();
             before.rckScassero = 25;
             before.ggScassero = 3;
@@ -315,7 +314,7 @@ TEST_F(DesignLoading, AFigureNoDesignHasIsRefusedNamingTheDesignAndTheColumn) {
             c.change(row);
             DesignState state;
             try {
-                riga->leggi(row, state);
+                e.record().leggi(row, state);
                 ADD_FAILURE() << "loaded";
             } catch (const basic::RuntimeError& error) {
                 EXPECT_EQ(error.what(),

@@ -7,30 +7,26 @@
 // starts another program) run in two processes that take turns.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "headless_program.h"
-#include "platform/forms/application.h"
+#include "program_user.h"
 #include "session/session.h"
 #include "storage/working_database.h"
 #include "support/child_process.h"
 #include "support/design_roads.h"
+#include "support/file_identity.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::fileIdentity;
 using testing_support::Turn;
 
 session::Edition other(session::Edition edition) {
@@ -38,51 +34,18 @@ session::Edition other(session::Edition edition) {
 }
 
 // A program on the database, as its user drives it.
-class User {
+class User : public storagetest::ProgramUser {
 public:
-    User(session::Edition edition, const std::string& database)
-        : port_(std::make_shared<forms::QueueMessagePort>()), edition_(edition) {
-        headless::Options options;
-        options.edition = edition;
-        options.database = database;
-        options.templateDatabase = testing_support::templateDatabaseFile();
-        options.port = port_;
-        program_ = std::make_unique<headless::Program>(options);
-    }
+    using ProgramUser::ProgramUser;
 
-    void act(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) program_->act(line);
-    }
     void toTheName() { act(testing_support::stradaFinoAlNome(edition_)); }
-
-    // The last message shown, "" for none.
-    std::string lastMessage() const { return port_->shown().empty() ? "" : port_->shown().back().text; }
     std::string questionInFront() const { return program_->questionWindow().name(); }
     // The names the list of Carica shows.
     std::vector<std::string> savedDesigns() {
         act("menu Carica");
         return program_->control("frmElenco.List1").items;
     }
-
-private:
-    std::shared_ptr<forms::QueueMessagePort> port_;
-    session::Edition edition_;
-    std::unique_ptr<headless::Program> program_;
 };
-
-using Identity = std::optional<std::pair<dev_t, ino_t>>;
-
-Identity identity(const fs::path& file) {
-    struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0) return std::nullopt;
-    return std::pair{info.st_dev, info.st_ino};
-}
-
-std::string bytes(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 enum class Change {
     Replaced,          // a backup moved over it
@@ -115,7 +78,7 @@ TEST(ReplacedDatabase, TheSaveIsRefusedAndTheFileInPlaceKeepsItsDesigns) {
             conn.open(backup.string());
             conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES ('ARCHIVIO UNO'), ('ARCHIVIO DUE')");
         }
-        const std::string backupBytes = bytes(backup);
+        const std::string backupBytes = testing_support::bytesOf(backup);
         const std::vector<std::string> backupDesigns = {"ARCHIVIO DUE", "ARCHIVIO UNO"};
         const std::string refusal =
             "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: " +
@@ -140,9 +103,8 @@ TEST(ReplacedDatabase, TheSaveIsRefusedAndTheFileInPlaceKeepsItsDesigns) {
                 EXPECT_EQ(a.questionInFront(), question);
             },  // the program ends
             [&](Turn& turn) {
-                const Identity oldWal = identity(wal), oldShm = identity(shm);
-                ASSERT_TRUE(oldWal && oldShm);
-                auto logOfTheOldFile = [&] { return identity(wal) == oldWal || identity(shm) == oldShm; };
+                const testing_support::LogBeside logOfTheOldFile(database);
+                ASSERT_TRUE(logOfTheOldFile.present());
                 std::unique_ptr<User> b;
                 if (c.change == Change::Replaced) fs::rename(backup, database);
                 if (c.change == Change::Deleted) fs::remove(database);
@@ -154,19 +116,20 @@ TEST(ReplacedDatabase, TheSaveIsRefusedAndTheFileInPlaceKeepsItsDesigns) {
                 }
                 turn.pass();  // the program tries to save
 
-                EXPECT_FALSE(logOfTheOldFile());
+                EXPECT_FALSE(logOfTheOldFile.stillThere());
                 if (c.change == Change::Replaced) {
-                    EXPECT_TRUE(bytes(database) == backupBytes) << "the file at the path was written";
+                    EXPECT_TRUE(testing_support::bytesOf(database) == backupBytes)
+                        << "the file at the path was written";
                     b = std::make_unique<User>(other(c.edition), database.string());
                     b->act("menu Nuovo");
                 }
-                const Identity newWal = identity(wal), newShm = identity(shm);
+                const testing_support::FileIdentity newWal = fileIdentity(wal), newShm = fileIdentity(shm);
                 EXPECT_EQ(newWal.has_value() && newShm.has_value(), b != nullptr);
                 turn.pass();  // the program tries again, then ends
 
-                EXPECT_FALSE(logOfTheOldFile());
-                EXPECT_EQ(identity(wal), newWal);
-                EXPECT_EQ(identity(shm), newShm);
+                EXPECT_FALSE(logOfTheOldFile.stillThere());
+                EXPECT_EQ(fileIdentity(wal), newWal);
+                EXPECT_EQ(fileIdentity(shm), newShm);
                 if (c.change == Change::Replaced) {
                     EXPECT_EQ(b->savedDesigns(), backupDesigns);
                 }
@@ -176,7 +139,8 @@ TEST(ReplacedDatabase, TheSaveIsRefusedAndTheFileInPlaceKeepsItsDesigns) {
                 b.reset();
                 EXPECT_FALSE(fs::exists(wal) || fs::exists(shm));
                 if (c.change == Change::Replaced) {
-                    EXPECT_TRUE(bytes(database) == backupBytes) << "the file at the path was written";
+                    EXPECT_TRUE(testing_support::bytesOf(database) == backupBytes)
+                        << "the file at the path was written";
                 }
                 if (c.change == Change::Deleted) {
                     EXPECT_FALSE(fs::exists(database));

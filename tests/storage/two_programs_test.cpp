@@ -9,14 +9,15 @@
 
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "headless_program.h"
 #include "platform/forms/application.h"
 #include "platform/reports/document.h"
+#include "program_user.h"
 #include "sheets/report_windows.h"
+#include "support/chart_rows.h"
 #include "support/child_process.h"
 #include "support/design_roads.h"
 #include "support/scratch_database.h"
@@ -45,33 +46,16 @@ std::string disegno(session::Edition edition, const char* nome) {
     return testing_support::stradaFinoAlNome(edition) + "\nanswer " + nome + "\nanswer s";
 }
 
-// The fields of a chart row, all but its counter.
-const char* const kChartFields =
-    "Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,Peso,descrizione,TitoloIdeale,TitoloReale,TitoloScarto,"
-    "TitoloVagli,diametro,Ideale,Reale,NomeGrafico,rigaVagli,RealeVero,IdealeVero,IdealeGrafico,RealeGrafico";
-
 // One of the two programs, as its user drives it, on its own process.
-class User {
+class User : public storagetest::ProgramUser {
 public:
     User(session::Edition edition, const std::string& database, const std::string& name, Turn& turn)
-        : port_(std::make_shared<forms::QueueMessagePort>()), name_(name) {
-        headless::Options options;
-        options.edition = edition;
-        options.database = database;
-        options.templateDatabase = testing_support::templateDatabaseFile();
-        options.port = port_;
-        program_ = std::make_unique<headless::Program>(options);
+        : ProgramUser(edition, database), name_(name) {
         forms::Application& app = forms::app();
         app.registerForm("frmStampaVapore",
                          [&turn] { return std::make_unique<ReadAfterTheOther<sheets::frmStampaVapore>>(turn); });
         app.registerForm("frmStampaUmidita",
                          [&turn] { return std::make_unique<ReadAfterTheOther<sheets::frmStampaUmidita>>(turn); });
-    }
-
-    // Scenario lines, one a line.
-    void act(const std::string& lines) {
-        std::istringstream in(lines);
-        for (std::string line; std::getline(in, line);) program_->act(line);
     }
 
     // The text of the sheet a window shows, one item a line.
@@ -92,15 +76,7 @@ public:
 
     // The rows of this design's chart in a table, in their order.
     std::vector<std::string> chart(const std::string& table) {
-        const db::Recordset rows = program_->connessioneScript().query(
-            std::string("SELECT ") + kChartFields + " FROM " + table + " WHERE Nome = ? ORDER BY ID", {name_});
-        std::vector<std::string> texts;
-        for (const auto& row : rows.rows()) {
-            std::string text;
-            for (const db::Value& value : row) text += (value.isNull() ? "NULL" : value.toText()) + "|";
-            texts.push_back(text);
-        }
-        return texts;
+        return testing_support::chartRows(program_->connessioneScript(), table, name_);
     }
 
     // Closes the chart window: the chart stored under the name is the one
@@ -116,8 +92,6 @@ public:
     }
 
 private:
-    std::shared_ptr<forms::QueueMessagePort> port_;
-    std::unique_ptr<headless::Program> program_;
     std::string name_;
 };
 

@@ -1,7 +1,5 @@
 #include "support/design_roads.h"
 
-#include <sstream>
-
 namespace testing_support {
 
 namespace {
@@ -56,13 +54,6 @@ answer 2,65)";
 
 std::string stradaFinoAlNome(session::Edition edition) {
     return edition == session::Edition::Current ? kCorrente : kPrecedente;
-}
-
-std::vector<std::string> azioniFinoAlNome(session::Edition edition) {
-    std::vector<std::string> azioni;
-    std::istringstream righe(stradaFinoAlNome(edition));
-    for (std::string riga; std::getline(righe, riga);) azioni.push_back(riga);
-    return azioni;
 }
 
 }  // namespace testing_support

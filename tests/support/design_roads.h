@@ -5,7 +5,6 @@
 // aggregate of density 2,65. Tests that drive whole programs start here.
 
 #include <string>
-#include <vector>
 
 #include "session/session.h"
 
@@ -13,7 +12,5 @@ namespace testing_support {
 
 // One action a line, as korvane-script reads them.
 std::string stradaFinoAlNome(session::Edition edition);
-// The same actions one by one.
-std::vector<std::string> azioniFinoAlNome(session::Edition edition);
 
 }  // namespace testing_support

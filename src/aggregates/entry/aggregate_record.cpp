@@ -74,6 +74,7 @@ LetturaScheda leggiRecord(const SchedaAnalisi& scheda, VarianteRecord variante) 
     if (basic::trim(codice).empty()) return {std::nullopt, "Inserire il codice dell'aggregato"};
 
     RecordAggregato record;
+    record.codice = codice;
     LettoreRecord l(record);
     const bool grammi = variante.grammiInUso;
     auto testoDi = [&](const char* nome) { return scheda.control(nome).text(); };

@@ -14,6 +14,7 @@ namespace aggregates {
 class SchedaAnalisi;
 
 struct RecordAggregato {
+    std::string codice;  // the code the row is stored under
     std::vector<std::string> colonne;
     db::Params valori;
 };

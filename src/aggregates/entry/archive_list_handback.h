@@ -8,6 +8,9 @@
 
 namespace aggregates {
 
+// The name the archive list of either edition is registered under.
+inline constexpr const char* nomeElencoArchivio = "frmElencoAggregati";
+
 class ElencoArchivio {
 public:
     // The aggregate `codice` of the series `tipoVaglio` (0 in an edition

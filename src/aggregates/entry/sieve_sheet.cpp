@@ -1,9 +1,8 @@
 #include "aggregates/entry/sieve_sheet.h"
 
-#include "aggregates/entry/archive_list_handback.h"
-
 #include <stdexcept>
 
+#include "aggregates/entry/archive_list_handback.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "session/design_state.h"
@@ -186,8 +185,8 @@ void SchedaAnalisi::onLoad() {
 
 void SchedaAnalisi::onUnload() {
     // The archive list stays open behind the sheet, disabled; it takes over again.
-    if (forms::app().isRegistered("frmElencoAggregati")) {
-        forms::Window& lista = forms::form("frmElencoAggregati");
+    if (forms::app().isRegistered(nomeElencoArchivio)) {
+        forms::Window& lista = forms::form(nomeElencoArchivio);
         lista.enabled = true;
         lista.show();
     }
@@ -199,10 +198,9 @@ std::string SchedaAnalisi::codiceAggregato() const {
     return casella.locked ? casella.text() : basic::trim(casella.text());
 }
 
-void SchedaAnalisi::chiudiSalvata() {
-    const std::string codice = codiceAggregato();
+void SchedaAnalisi::chiudiSalvata(const std::string& codice) {
     unload();
-    if (auto* lista = dynamic_cast<ElencoArchivio*>(forms::app().loaded("frmElencoAggregati")))
+    if (auto* lista = dynamic_cast<ElencoArchivio*>(forms::app().loaded(nomeElencoArchivio)))
         lista->mostraSalvato(tipoVaglio_, codice);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "aggregates/entry/aggregate_record.h"
 #include "grading/sieve_series.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/window.h"
@@ -58,9 +59,11 @@ public:
 
     void onLoad() override;
     void onUnload() override;
-    // The sheet's aggregate is stored: the sheet closes and the archive
-    // list it hands back to shows the aggregate.
-    void chiudiSalvata();
+    // SALVA with the sheet read as an edition reads it: a reading without
+    // its row shows its message; otherwise the row replaces a stored row of
+    // the same code once the user agrees, and the sheet closes. Without the
+    // grams column in use the sheet's grams become 0, as the row holds them.
+    void salvaLettura(const LetturaScheda& lettura, bool grammiInUso);
 
 protected:
     SchedaAnalisi(const std::string& nome, std::span<const grading::Setaccio> serie, Integer tipoVaglio);
@@ -117,6 +120,9 @@ private:
     std::size_t indice(int riga) const;
     void enterInRiga(forms::Control& casella, const char* seVuota);
     void salva();
+    // The aggregate `codice` is stored: the sheet closes and the archive
+    // list it hands back to shows the aggregate.
+    void chiudiSalvata(const std::string& codice);
 
     // Entry engine, one branch per mode, and the end of the grid.
     void grammiPrimaRiga(double v);

@@ -20,7 +20,7 @@ db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio
     return cnn.query("SELECT * FROM aggregati WHERE codice <> '' and TipoVaglio = ? order by codice ", {tipoVaglio});
 }
 
-frmElencoAggregati::frmElencoAggregati() : forms::Window("frmElencoAggregati") {
+frmElencoAggregati::frmElencoAggregati() : forms::Window(nomeElencoArchivio) {
     impostaElenco(*this);
     suSfondoBlu(aggiungiControllo(*this, ControlKind::Label, "lblTesto1",
                                   "Selezionare l'aggregato che si vuole vedere o modificare", 480, 960, 10695, 375,
@@ -122,6 +122,6 @@ void frmElencoAggregati::cancella() {
     riempi(session::cnn1());
 }
 
-frmElencoAggregati& elencoAggregati() { return forms::form<frmElencoAggregati>("frmElencoAggregati"); }
+frmElencoAggregati& elencoAggregati() { return forms::form<frmElencoAggregati>(nomeElencoArchivio); }
 
 }  // namespace aggregates

@@ -8,7 +8,7 @@ namespace aggregates {
 
 void registerAggregateList() {
     auto& app = forms::app();
-    app.registerForm("frmElencoAggregati", [] { return std::make_unique<frmElencoAggregati>(); });
+    app.registerForm(nomeElencoArchivio, [] { return std::make_unique<frmElencoAggregati>(); });
     app.registerForm("frmElencoAggregatiSel", [] { return std::make_unique<frmElencoAggregatiSel>(); });
 }
 

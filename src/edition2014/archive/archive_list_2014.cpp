@@ -17,7 +17,6 @@ using forms::ControlKind;
 
 namespace {
 
-constexpr const char* nomeLista = "frmElencoAggregati";
 constexpr const char* nomeScheda = "frmInserAggregati";
 
 // Every control of the list stands on its blue ground.
@@ -34,7 +33,7 @@ db::Recordset aggregatiInArchivio(db::Connection& cnn) {
     return cnn.query("SELECT * FROM aggregati WHERE codice <> '' order by codice ");
 }
 
-frmElencoAggregati2014::frmElencoAggregati2014() : forms::Window(nomeLista) {
+frmElencoAggregati2014::frmElencoAggregati2014() : forms::Window(aggregates::nomeElencoArchivio) {
     aggregates::impostaElenco(*this);
     aggiungi(*this, ControlKind::Label, "lblTesto1", "Selezionare l'aggregato che si vuole vedere o modificare", 480,
              1080, 10692, 372, 13.5, false)
@@ -93,7 +92,7 @@ void frmElencoAggregati2014::cancella() {
 void mnuAggregati() {
     session::apriConnessioneDesign();
     wizard::rilasciaForm();
-    auto& lista = forms::form<frmElencoAggregati2014>(nomeLista);
+    auto& lista = forms::form<frmElencoAggregati2014>(aggregates::nomeElencoArchivio);
     lista.show();
     lista.riempi(session::cnn1());
 }

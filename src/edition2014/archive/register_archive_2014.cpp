@@ -12,7 +12,7 @@ namespace edition2014 {
 void registraArchivio2014() {
     auto& app = forms::app();
     app.registerForm("frmInserAggregati", [] { return std::make_unique<frmInserAggregati2014>(); });
-    app.registerForm("frmElencoAggregati", [] { return std::make_unique<frmElencoAggregati2014>(); });
+    app.registerForm(aggregates::nomeElencoArchivio, [] { return std::make_unique<frmElencoAggregati2014>(); });
     app.registerForm("frmElencoAggregatiSel", [] { return std::make_unique<frmElencoAggregatiSel2014>(); });
 }
 

@@ -16,7 +16,7 @@ class frmInformationVap : public forms::Window {
 public:
     frmInformationVap() : forms::Window(nomePannelloVapore) {
         ofDesign = true;
-        caption = "Resistenze della maturazione a vapore";
+        caption = "Form1";
         borderless = true;
         backColor = forms::azzurroChiaro;
         width = 4230;

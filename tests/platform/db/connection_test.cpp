@@ -1,16 +1,14 @@
 #include "platform/db/connection.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "support/file_identity.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -376,13 +374,7 @@ TEST(OpenDatabaseFiles, AreKnownUnderEveryNameWhileAConnectionIsOpen) {
 namespace replaced {
 
 namespace fs = std::filesystem;
-
-// The file's identity on disk, or none when nothing is at the path.
-std::optional<std::pair<dev_t, ino_t>> identity(const fs::path& file) {
-    struct stat info {};
-    if (::lstat(file.c_str(), &info) != 0) return std::nullopt;
-    return std::pair{info.st_dev, info.st_ino};
-}
+using testing_support::fileIdentity;
 
 // A database in write-ahead-log mode whose table t holds `row`, with no
 // log left beside it: a backup as a user copies it.
@@ -447,15 +439,14 @@ TEST(ConnectionReplacedFile, ItsLogNeverReachesTheFileNowAtThePath) {
         conn->tabelleDiLavoro({"stampa"});
         conn->open(file.string());
         conn->execute("INSERT INTO t VALUES ('nel registro')");
-        const auto oldWal = identity(wal), oldShm = identity(shm);
-        ASSERT_TRUE(oldWal && oldShm);
-        auto logOfTheOldFileAtThePath = [&] { return identity(wal) == oldWal || identity(shm) == oldShm; };
+        const testing_support::LogBeside logOfTheOldFile(file);
+        ASSERT_TRUE(logOfTheOldFile.present());
 
         if (c.change == Change::Replaced) fs::rename(backup, file);
         if (c.change == Change::Deleted) fs::remove(file);
         if (c.change == Change::RenamedAway) fs::rename(file, elsewhere);
         EXPECT_TRUE(conn->fileSostituito());
-        ASSERT_TRUE(logOfTheOldFileAtThePath());
+        ASSERT_TRUE(logOfTheOldFile.stillThere());
 
         std::unique_ptr<db::Connection> other;
         if (c.notice == Notice::NewOpen) {
@@ -466,7 +457,7 @@ TEST(ConnectionReplacedFile, ItsLogNeverReachesTheFileNowAtThePath) {
         }
         if (c.notice == Notice::Write) expectRefused(*conn, file);
         if (c.notice != Notice::Close) {
-            EXPECT_FALSE(logOfTheOldFileAtThePath());
+            EXPECT_FALSE(logOfTheOldFile.stillThere());
             EXPECT_EQ(rows(*conn), "vecchia nel registro");
             conn->execute("INSERT INTO stampa VALUES ('foglio')");
             EXPECT_EQ(conn->query("SELECT x FROM stampa").rows().at(0)[0], Value("foglio"));
@@ -480,15 +471,15 @@ TEST(ConnectionReplacedFile, ItsLogNeverReachesTheFileNowAtThePath) {
         // The file now at the path has a log of its own while the other
         // connection has it open; without one, nothing is beside the path
         // once the connection has closed.
-        std::optional<std::pair<dev_t, ino_t>> otherWal, otherShm;
+        testing_support::FileIdentity otherWal, otherShm;
         if (other) {
-            otherWal = identity(wal), otherShm = identity(shm);
+            otherWal = fileIdentity(wal), otherShm = fileIdentity(shm);
             EXPECT_TRUE(otherWal && otherShm);
         }
 
         conn.reset();
-        EXPECT_EQ(identity(wal), otherWal);
-        EXPECT_EQ(identity(shm), otherShm);
+        EXPECT_EQ(fileIdentity(wal), otherWal);
+        EXPECT_EQ(fileIdentity(shm), otherShm);
         if (other) {
             EXPECT_EQ(rows(*other), "copia");
         }

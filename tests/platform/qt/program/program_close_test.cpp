@@ -11,6 +11,7 @@
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "program_fixture.h"
+#include "support/chart_rows.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -29,21 +30,6 @@ protected:
 };
 
 enum class Closing { WindowButton, MenuEsciByKeys };
-
-// The rows of a curve of the design PONTE SUD in their order, each value
-// under its column, without the counter.
-std::vector<std::string> curveRows(db::Connection& connection, const std::string& table) {
-    const db::Recordset rows = connection.query("SELECT * FROM " + table + " WHERE Nome = 'PONTE SUD' ORDER BY ID");
-    std::vector<std::string> lines;
-    for (const auto& row : rows.rows()) {
-        std::string line;
-        for (std::size_t i = 0; i < rows.columns().size(); ++i)
-            if (rows.columns()[i] != "ID")
-                line += rows.columns()[i] + "=" + (row[i].isNull() ? "NULL" : row[i].toText()) + " ";
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 TEST_F(ProgramClose, TheOpenChartIsStoredBeforeTheProgramEnds) {
     struct Case {
@@ -71,7 +57,8 @@ TEST_F(ProgramClose, TheOpenChartIsStoredBeforeTheProgramEnds) {
         start(c.edition, database);
         roadToChart();
         if (*c.before) act({std::string("sql ") + c.before});
-        const std::vector<std::string> chart = curveRows(program->connessioneScript(), "Grafico");
+        const std::vector<std::string> chart =
+            testing_support::chartRows(program->connessioneScript(), "Grafico", "PONTE SUD");
         ASSERT_GT(chart.size(), 20u);
         showRealBoxes();
 
@@ -102,7 +89,8 @@ TEST_F(ProgramClose, TheOpenChartIsStoredBeforeTheProgramEnds) {
         afterwards.open(database);
         // Exactly the rows of the chart shown (one stored before is
         // replaced), or none at all.
-        EXPECT_EQ(curveRows(afterwards, "MisceleSalvate"), c.stored ? chart : std::vector<std::string>{});
+        EXPECT_EQ(testing_support::chartRows(afterwards, "MisceleSalvate", "PONTE SUD"),
+                  c.stored ? chart : std::vector<std::string>{});
     }
 }
 

@@ -1,6 +1,7 @@
 #include "program_fixture.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,7 +49,10 @@ void ProgramOnScreen::TearDown() {
 }
 
 void ProgramOnScreen::act(std::initializer_list<std::string> lines) {
-    for (const std::string& line : lines) program->act(line);
+    for (const std::string& item : lines) {
+        std::istringstream in(item);
+        for (std::string line; std::getline(in, line);) program->act(line);
+    }
 }
 
 void ProgramOnScreen::showRealBoxes() {
@@ -70,9 +74,7 @@ void ProgramOnScreen::storeAggregates() {
 }
 
 void ProgramOnScreen::roadToSummarySheet() {
-    std::vector<std::string> azioni = testing_support::azioniFinoAlNome(edition);
-    azioni.insert(azioni.end(), {"answer ponte sud", "answer s"});
-    for (const std::string& azione : azioni) program->act(azione);
+    act({testing_support::stradaFinoAlNome(edition), "answer ponte sud", "answer s"});
     ASSERT_TRUE(isOpen("frmStampaVapore"));
 }
 

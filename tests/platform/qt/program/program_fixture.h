@@ -26,8 +26,9 @@ protected:
     void start(session::Edition edition = session::Edition::Current, const std::string& database = "fresh");
     void TearDown() override;
 
-    // Scenario actions (menu Nuovo, answer 1, close frmStampaVapore), each
-    // as one event of the program; the views follow.
+    // Scenario actions (menu Nuovo, answer 1, close frmStampaVapore), one a
+    // line, each as one event of the program; the views follow. An item
+    // may hold several lines, as a road does.
     void act(std::initializer_list<std::string> lines);
     // The boxes the road raises are answered from this queue (OK, unless a
     // reply is queued); showRealBoxes() puts the program's own boxes on
