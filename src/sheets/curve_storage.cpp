@@ -1,24 +1,16 @@
 #include "sheets/curve_storage.h"
 
+#include <vector>
+
 #include "platform/basic/text.h"
-#include "platform/forms/messages.h"
-#include "session/connection.h"
-#include "session/design_state.h"
 
 namespace sheets {
 
-void SalvaCurve() {
-    const std::string nome = session::designState().nomeFile;
-    const bool salvata = session::contaRecord("Select * from MisceleSalvate where nome = ?", {nome}) > 0;
-    if (!salvata || forms::msgBox("E' già presente un mix in memoria, lo si vuole sostituire ?",
-                                  forms::MsgButtons::YesNo) == forms::MsgResult::Yes)
-        CreaCurvaDB(nome);
+bool curvaSalvata(db::Connection& connection, const std::string& nome) {
+    return !connection.query("Select * from MisceleSalvate where nome = ?", {nome}).empty();
 }
 
-void CreaCurvaDB(const std::string& nome) {
-    // The chart rows are this program's, on the design connection; a name
-    // without any replaces nothing.
-    db::Connection& connection = session::cnn1();
+void CreaCurvaDB(db::Connection& connection, const std::string& nome) {
     const db::Recordset rows = connection.query("Select * from Grafico where nome = ? order by ID", {nome});
     if (rows.empty()) return;
     db::Transaction transaction(connection);

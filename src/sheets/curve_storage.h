@@ -1,17 +1,18 @@
 #pragma once
-// Keeping the grading chart of a design: when its chart window closes, the
-// chart rows of table Grafico may be stored under the design's name in
-// MisceleSalvate.
+// Keeping the grading chart of a design: the chart rows of table Grafico
+// stored under the design's name in MisceleSalvate.
 
 #include <string>
 
+#include "platform/db/connection.h"
+
 namespace sheets {
 
-// When the chart window closes: stores the chart, asking before replacing
-// a stored one.
-void SalvaCurve();
-// Replaces the stored chart of that name by this program's chart rows of
-// that name, in one transaction; without such rows the stored chart stays.
-void CreaCurvaDB(const std::string& nome);
+// Whether a chart is stored under that name.
+bool curvaSalvata(db::Connection& connection, const std::string& nome);
+// Replaces the stored chart of that name by the chart rows of that name on
+// the connection (this program's, on the design connection), in one
+// transaction; without such rows the stored chart stays.
+void CreaCurvaDB(db::Connection& connection, const std::string& nome);
 
 }  // namespace sheets

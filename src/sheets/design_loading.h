@@ -1,17 +1,24 @@
 #pragma once
-// Reloading a saved design: its MIXFILE row back into the design state, the
-// main quantities on the summary panel, the row printed again.
+// Reading a saved design back: its MIXFILE row, and the design that row
+// gives.
 
 #include <string>
 
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
+#include "session/design_state.h"
 #include "storage/design_record.h"
 
 namespace sheets {
 
-// Opens the saved design of that name with the edition's record: closes
-// the design list, loads the row, shows the summary panel, rewrites stampa
-// and opens the summary sheet; the design connection is opened anew. An
-// empty or unknown name tells the user and leaves everything as it is.
-void caricaDati(const std::string& name, const storage::RigaMix& riga);
+// The MIXFILE row saved under that name (names compare without regard to
+// case); no row for an empty name.
+db::Recordset rigaSalvata(db::Connection& connection, const std::string& name);
+
+// The design the current row gives, read with the edition's record over
+// the fields of `design` that the row does not carry, with the details of
+// its aggregates asked. A value no design holds is refused with the
+// RuntimeError of RigaMix::leggi.
+session::DesignState designSalvato(const db::Recordset& row, const storage::RigaMix& riga, session::DesignState design);
 
 }  // namespace sheets

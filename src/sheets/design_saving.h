@@ -1,9 +1,9 @@
 #pragma once
-// Saving a design under a name and printing its summary sheet.
+// Writing a design's record: saved under its name in MIXFILE, or as the row
+// of stampa that its summary sheet prints.
 
-#include <string>
-#include <string_view>
-
+#include "platform/db/connection.h"
+#include "session/design_state.h"
 #include "storage/design_record.h"
 
 namespace sheets {
@@ -16,17 +16,13 @@ enum class Salvataggio {
 // Whether a design saved under the same name is replaced.
 enum class SeGiaSalvato { Lascia, Sostituisci };
 
-// Saves the design in memory in MIXFILE under the name, in one
-// transaction. Names compare without regard to case.
-Salvataggio salvaDesign(const storage::RigaMix& riga, const std::string& nome, SeGiaSalvato seGiaSalvato);
-// Writes the design in memory into stampa, in place of the row there, and
-// opens its summary sheet (question 23 and loading a saved design).
-void stampaRiepilogo(const storage::RigaMix& riga);
-
-// The name a design name typed by the user is saved and looked up under:
-// without the blanks before and after it, in capitals. A name stored with
-// blanks by an older build keeps them: it is used as it stands.
-std::string nomeMix(std::string_view digitato);
+// Saves the design in MIXFILE under its name (nomeFile) with the edition's
+// record, in one transaction. Names compare without regard to case.
+Salvataggio salvaDesign(db::Connection& connection, const session::DesignState& design, const storage::RigaMix& riga,
+                        SeGiaSalvato seGiaSalvato);
+// Writes the design into stampa under its name, in place of the row there,
+// in one transaction.
+void scriviRiepilogo(db::Connection& connection, const session::DesignState& design, const storage::RigaMix& riga);
 
 // The longest design name that NOMEMIX holds, in characters.
 inline constexpr int kLunghezzaNomeMix = 50;

@@ -8,20 +8,23 @@
 #include <vector>
 
 #include "grading/aggregate_slots.h"
-#include "grading/combination_sieves.h"
-#include "grading/sieve_series.h"
-#include "platform/basic/numbers.h"
+#include "panel/panel_steps.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "platform/reports/batch_sheet.h"
 #include "platform/reports/summary_sheet.h"
-#include "rules/mix_quantities.h"
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "session/session.h"
+#include "sheets/batch_figures.h"
+#include "sheets/chart_figures.h"
 #include "sheets/curve_storage.h"
-#include "sheets/sheet_figures.h"
+#include "sheets/design_loading.h"
+#include "sheets/design_saving.h"
+#include "sheets/mix_figures.h"
+#include "sheets/saved_curves.h"
+#include "sheets/summary_figures.h"
 
 namespace sheets {
 
@@ -63,6 +66,20 @@ std::string nomeLibero(const std::string& base) {
     std::string name = base;
     for (int n = 2; forms::app().loaded(name); ++n) name = base + std::to_string(n);
     return name;
+}
+
+// When the chart window of the design at work closes: stores its chart
+// under the design's name, asking before replacing a stored one.
+void SalvaCurve() {
+    const std::string nome = session::designState().nomeFile;
+    bool salvata = false;
+    {
+        const session::ConnessioneOperazione connection;
+        salvata = curvaSalvata(*connection, nome);
+    }
+    if (!salvata || forms::msgBox("E' già presente un mix in memoria, lo si vuole sostituire ?",
+                                  forms::MsgButtons::YesNo) == forms::MsgResult::Yes)
+        CreaCurvaDB(session::cnn1(), nome);
 }
 
 template <class W> std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series) {
@@ -150,13 +167,9 @@ void ChartWindow::onLoad() {
 }
 
 reports::Document ChartWindow::prepara() {
-    reports::DatiGrafico dati;
-    const basic::Integer tipoVagli = series_ == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN;
-    for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
-    dati.conAggiunta = !rules::ripartoLegante(session::designState().CenereOFumo).codice.empty();
     const session::ConnessioneOperazione connection;
-    dati.nomiAggregati = nomiAggregati(reports::codiciAggregati(rows_), *connection);
-    return reports::gradingChart(rows_, series_, dati);
+    return reports::gradingChart(rows_, series_,
+                                 datiGrafico(rows_, series_, session::designState().CenereOFumo, *connection));
 }
 
 frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series)
@@ -223,5 +236,44 @@ reports::SieveSeries serieVagli(int tipoVagli) {
 }
 
 void usaSerieUnica(reports::SieveSeries serie) { serieUnica().serie = serie; }
+
+void stampaRiepilogo(const storage::RigaMix& riga) {
+    scriviRiepilogo(session::cnn1(), session::designState(), riga);
+    // The sheet reads the row on the design connection, which holds it.
+    mostraRiepilogo();
+    session::apriConnessioneDesign();
+}
+
+void caricaDati(const std::string& name, const storage::RigaMix& riga) {
+    const db::Recordset rec = rigaSalvata(session::cnn1(), name);
+    if (rec.eof()) {
+        forms::msgBox("Selezionare il Mix da aprire");
+        return;
+    }
+    if (forms::Window* list = forms::app().loaded("frmElenco")) list->unload();
+    // A value the state cannot hold leaves the design in memory as it was.
+    session::designState() = designSalvato(rec, riga, session::designState());
+    panel::mostraDesignCaricato();
+    stampaRiepilogo(riga);
+}
+
+void richiamaGrafico() {
+    const session::DesignState& state = session::designState();
+    db::Recordset rows = righeGrafico(session::cnn1(), state.nomeFile);
+    if (rows.empty()) return;
+    apriGrafico(std::move(rows), serieVagli(state.TipoVagli));
+}
+
+bool mostraMiscelaSalvata() {
+    const session::DesignState& state = session::designState();
+    db::Recordset rows;
+    {
+        const session::ConnessioneOperazione connection;
+        rows = miscelaSalvata(*connection, state.nomeFile);
+    }
+    if (rows.empty()) return false;
+    apriGraficoSalvato(std::move(rows), serieVagli(state.TipoVagli));
+    return true;
+}
 
 }  // namespace sheets

@@ -1,7 +1,9 @@
 #pragma once
 // The report viewer windows: each holds one report viewer control
 // (CRViewer1) with the document it shows; its closing hands on to the step
-// that follows it, which the question families set.
+// that follows it, which the question families set. With the steps that
+// open them on the design at work, they alone of the sheets reach the
+// session: its design, its connections and its aggregate slots.
 //
 //   frmStampaVapore   the summary sheet, table stampa            help "STV"
 //   frmStampaUmidita  the batch sheet, table dosaggi             help "STU"
@@ -15,6 +17,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/window.h"
 #include "platform/reports/grading_chart.h"
+#include "storage/design_record.h"
 
 namespace sheets {
 
@@ -118,6 +121,22 @@ void mostraDosaggi();
 // Opens a new chart window on the rows; returns its name.
 std::string apriGrafico(db::Recordset rows, reports::SieveSeries series);
 std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series);
+
+// Writes the design at work into stampa with the edition's record, in place
+// of the row there, and opens its summary sheet (question 23 and loading a
+// saved design); the design connection is opened anew.
+void stampaRiepilogo(const storage::RigaMix& riga);
+// Opens the saved design of that name with the edition's record: closes
+// the design list, loads the row, shows the summary panel, rewrites stampa
+// and opens the summary sheet. An empty or unknown name tells the user and
+// leaves everything as it is.
+void caricaDati(const std::string& name, const storage::RigaMix& riga);
+// Shows the chart rows of the design at work (under nomeFile) in a new
+// chart window; with no rows nothing is shown.
+void richiamaGrafico();
+// Shows the chart stored under the name of the design at work (nomeFile)
+// in a new chart window; false, and nothing shown, when none is stored.
+bool mostraMiscelaSalvata();
 
 // The series of the design's sieves: 1 is ASTM, anything else UNI EN; in
 // an edition that knows one series only, that one.

@@ -1,16 +1,21 @@
 #pragma once
-// Showing the grading chart of a design in a chart window: its chart rows
-// of table Grafico, or the chart stored under its name (curve_storage.h).
-// The name is nomeFile as it stands, as the chart rows are written under
-// it: a design loaded under a stored name with blanks finds its own charts.
+// The grading chart of a design read back to be shown: its chart rows of
+// table Grafico, or the chart stored under its name (curve_storage.h). A
+// design's charts go under its name as it stands, as the chart rows are
+// written under it: a design loaded under a stored name with blanks finds
+// its own charts.
+
+#include <string>
+
+#include "platform/db/connection.h"
+#include "platform/db/recordset.h"
 
 namespace sheets {
 
-// Shows the chart rows of the design (nomeFile) in a new chart
-// window; with no rows nothing is shown.
-void richiamaGrafico();
-// Shows the chart stored under the design's name (nomeFile) in a
-// new chart window; false, and nothing shown, when none is stored.
-bool mostraMiscelaSalvata();
+// The chart rows of that name, in the order a chart reads them.
+db::Recordset righeGrafico(db::Connection& connection, const std::string& nome);
+// The chart stored under that name, in the order a chart reads it; no rows
+// when none is stored.
+db::Recordset miscelaSalvata(db::Connection& connection, const std::string& nome);
 
 }  // namespace sheets

@@ -3,7 +3,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
-#include "sheets/design_loading.h"
+#include "sheets/report_windows.h"
 #include "storage/list_filling.h"
 
 namespace shell {

@@ -1,8 +1,9 @@
 // The layers of src/ as the README's Layout gives them, checked on the
 // sources themselves so that they stay true: no include goes up a layer or
 // reaches a folder that is no layer, only the Qt adapter and the programs
-// include Qt, the rules work on what they are given, the panel writes no
-// design field, and only the question families name question windows.
+// include Qt, the rules and the sheets work on what they are given, the
+// panel writes no design field, and only the question families name
+// question windows.
 // Each check is also run on small made-up sources that break it.
 
 #include <gtest/gtest.h>
@@ -103,12 +104,16 @@ std::vector<std::string> qtOutsideItsLayers(const std::vector<Source>& all) {
     });
 }
 
-// Rules and grading reach neither the session's state nor its connection.
-std::vector<std::string> rulesReachingTheSession(const std::vector<Source>& all) {
-    const std::regex session(
-        R"(designState\s*\(|slotAggregati\s*\(|\bconfig\s*\(|cnn1\s*\(|ConnessioneOperazione|contaRecord|\bSession\b)");
+// Rules and grading reach neither the session's state nor its connections;
+// nor do the sheets, but for the report windows and the steps that open
+// them on the design at work.
+std::vector<std::string> reachingTheSession(const std::vector<Source>& all) {
+    const std::regex session(R"(designState\s*\(|slotAggregati\s*\(|\bconfig\s*\(|cnn1\s*\(|apriConnessione|)"
+                             R"(ConnessioneOperazione|contaRecord|\bSession\b)");
     return hits(all, [&](const Source& s, const std::string& code) {
-        return inAny(s, {"rules", "grading"}) && std::regex_search(code, session);
+        const bool given =
+            inAny(s, {"rules", "grading"}) || (inFolder(s, "sheets") && s.path.rfind("sheets/report_windows.", 0) != 0);
+        return given && std::regex_search(code, session);
     });
 }
 
@@ -136,8 +141,8 @@ std::vector<std::string> questionWindowsNamedOutsideTheFamilies(const std::vecto
 }
 
 using Check = std::vector<std::string> (*)(const std::vector<Source>&);
-const Check kChecks[] = {filesInNoLayer,          includesOutOfPlace,    qtOutsideItsLayers,
-                         rulesReachingTheSession, panelWritingTheDesign, questionWindowsNamedOutsideTheFamilies};
+const Check kChecks[] = {filesInNoLayer,     includesOutOfPlace,    qtOutsideItsLayers,
+                         reachingTheSession, panelWritingTheDesign, questionWindowsNamedOutsideTheFamilies};
 
 std::vector<std::string> faults(const std::vector<Source>& all) {
     std::vector<std::string> found;
@@ -181,6 +186,11 @@ TEST(SourceLayers, EachRuleFindsWhatBreaksIt) {
         {"grading/combination.cpp", "db::Connection& c = session::cnn1();", true},
         {"rules/rounding.cpp", "// not session::designState(), which the caller reads", false},
         {"session/session.cpp", "return designState();", false},
+        {"sheets/design_saving.cpp", "db::Connection& c = session::cnn1();", true},
+        {"sheets/saved_curves.cpp", "const session::ConnessioneOperazione connection;", true},
+        {"sheets/design_saving.cpp", "session::apriConnessioneDesign();", true},
+        {"sheets/report_windows.cpp", "session::apriConnessioneDesign();", false},
+        {"sheets/design_saving.h", "void salvaDesign(db::Connection& c, const session::DesignState& design);", false},
         {"panel/summary_panel.cpp", "void paint(session::DesignState& s);", true},
         {"panel/summary_panel.cpp", "void paint(const session::DesignState& s);", false},
         {"panel/summary_panel.cpp", "designState().rckFinale = 0;", true},

@@ -9,7 +9,7 @@
 #include "platform/forms/user_actions.h"
 #include "session/connection.h"
 #include "session/design_fields.h"
-#include "sheets/design_loading.h"
+#include "sheets/report_windows.h"
 #include "storage/design_record.h"
 #include "storage_fixture.h"
 #include "support/painted_panel.h"

@@ -85,7 +85,7 @@ TEST_F(SavedCurves, ClosingTheChartStoresItUnderTheDesignName) {
 TEST_F(SavedCurves, StoredChartIsReplacedOnlyWhenConfirmed) {
     grafico("PONTE", 40);
     session::designState().nomeFile = "PONTE";
-    sheets::CreaCurvaDB("PONTE");
+    sheets::CreaCurvaDB(session::cnn1(), "PONTE");
     session::cnn1().execute("DELETE FROM Grafico");
     grafico("PONTE", 50);
 
@@ -107,17 +107,17 @@ TEST_F(SavedCurves, StoredChartIsReplacedOnlyWhenConfirmed) {
 // Storing under a name without chart rows deletes nothing.
 TEST_F(SavedCurves, AStoredChartIsNotReplacedByNoRows) {
     grafico("PONTE");
-    sheets::CreaCurvaDB("PONTE");
+    sheets::CreaCurvaDB(session::cnn1(), "PONTE");
     session::cnn1().execute("DELETE FROM Grafico");
-    sheets::CreaCurvaDB("PONTE");
+    sheets::CreaCurvaDB(session::cnn1(), "PONTE");
     EXPECT_EQ(count("SELECT * FROM MisceleSalvate WHERE Nome = 'PONTE'"), 8);
 }
 
 TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
     grafico("momentaneo");
     grafico("PONTE");
-    sheets::CreaCurvaDB("momentaneo");
-    sheets::CreaCurvaDB("PONTE");
+    sheets::CreaCurvaDB(session::cnn1(), "momentaneo");
+    sheets::CreaCurvaDB(session::cnn1(), "PONTE");
     session::designState().dettagliAggregati = true;
 
     session::designState().nomeFile = "momentaneo";
@@ -147,7 +147,7 @@ TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
 // under the design whose name is the same without them.
 TEST_F(SavedCurves, ChartsGoUnderTheNameAsItStands) {
     grafico("VIADOTTO", 20);
-    sheets::CreaCurvaDB("VIADOTTO");
+    sheets::CreaCurvaDB(session::cnn1(), "VIADOTTO");
     session::cnn1().execute("DELETE FROM Grafico");
     grafico("   VIADOTTO", 40);
     session::designState().nomeFile = "   VIADOTTO";

@@ -6,7 +6,6 @@
 #include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
 #include "session/design_fields.h"
-#include "sheets/design_loading.h"
 #include "sheets/report_windows.h"
 #include "support/field_values.h"
 #include "support/headless_application.h"

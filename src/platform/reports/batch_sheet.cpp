@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "platform/reports/admixture_rows.h"
 #include "platform/reports/row_text.h"
 
@@ -112,7 +113,8 @@ Document batchSheet(db::Recordset rows, const DatiFogli& dati, const ProgettoImp
     Table intestazione;
     intestazione.widths = {3, 2};
     intestazione.firstColumnBold = true;
-    intestazione.rows = {{"Mix Design", progetto.nome}, {"Data", dati.data}};
+    // The name as every sheet prints its fields, without blanks at either end.
+    intestazione.rows = {{"Mix Design", basic::trim(progetto.nome)}, {"Data", dati.data}};
     page.table(std::move(intestazione));
     if (!impasto) return document;
 

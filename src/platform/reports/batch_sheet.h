@@ -19,7 +19,7 @@ inline constexpr const char* kQueryDosaggi = "SELECT * FROM dosaggi ORDER BY ID"
 // What the batch sheet takes from the design at work and the program's
 // rules.
 struct ProgettoImpasto {
-    std::string nome;
+    std::string nome;          // the design's name as it stands
     std::string cemento;       // type and class ("CEM I 42.5 R"); "": the mix row's
     double acquaProgetto = 0;  // the design's water, l/m³
     Legante legante;           // the binder of the mix row as cement and addition

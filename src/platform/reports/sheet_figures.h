@@ -1,8 +1,8 @@
 #pragma once
-// What the sheets print beyond the fields of their rows, as the program's
-// rules work it out: the split of a binder, the limits of an exposure
-// class, the admixture products and the day the sheet is made. The program
-// fills them from its rules; tests give their own.
+// The figures the sheets lay out beyond the fields of their rows, as they
+// are given them: the split of a binder, the limits of an exposure class,
+// the admixture products and the day the sheet is made. The program
+// gathers them with its rules; tests give their own.
 
 #include <string>
 #include <vector>

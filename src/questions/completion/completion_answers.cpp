@@ -16,7 +16,7 @@
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
-#include "sheets/saved_curves.h"
+#include "sheets/report_windows.h"
 #include "wizard/dispatcher.h"
 
 namespace questions {

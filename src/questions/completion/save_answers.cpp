@@ -6,8 +6,10 @@
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "session/connection.h"
 #include "session/design_state.h"
 #include "sheets/design_saving.h"
+#include "sheets/report_windows.h"
 
 namespace questions {
 
@@ -19,8 +21,10 @@ void mostra(const char* name) { forms::form(name).show(); }
 
 void caso_22(const storage::RigaMix& riga) {
     session::DesignState& s = session::designState();
-    // "PONTE " is the design PONTE, and " n" the answer N.
-    const std::string nome = sheets::nomeMix(s.FormResponse);
+    // The name is kept, looked up and printed as it is made here, without
+    // the blanks before and after it and in capitals: "ponte " is the
+    // design PONTE, and " n" the answer N.
+    const std::string nome = basic::upper(basic::trim(s.FormResponse));
     if (nome == "N") {
         mostra("frmQuery23");
         s.nomeFile = "momentaneo";
@@ -33,13 +37,14 @@ void caso_22(const storage::RigaMix& riga) {
         return;
     }
     s.nomeFile = nome;
-    if (sheets::salvaDesign(riga, nome, sheets::SeGiaSalvato::Lascia) == sheets::Salvataggio::NomeOccupato) {
+    if (sheets::salvaDesign(session::cnn1(), s, riga, sheets::SeGiaSalvato::Lascia) ==
+        sheets::Salvataggio::NomeOccupato) {
         if (forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
                           forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes) {
             mostra("frmQuery22");
             return;
         }
-        sheets::salvaDesign(riga, nome, sheets::SeGiaSalvato::Sostituisci);
+        sheets::salvaDesign(session::cnn1(), s, riga, sheets::SeGiaSalvato::Sostituisci);
     }
     mostra("frmQuery23");
 }

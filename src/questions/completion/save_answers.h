@@ -8,10 +8,12 @@
 
 namespace questions {
 
-// Question 22: the answer is taken as sheets::nomeMix makes it. "N" leaves
-// the design unsaved as "momentaneo"; any other answer is the name the
-// design is saved under in MIXFILE (replacing a design of that name only
-// once the user confirms). Then question 23, or question 22 again after a
+// Question 22: the answer, without the blanks around it and in capitals,
+// is the design's name (nomeFile). "N" leaves the design unsaved as
+// "momentaneo"; any other answer is the name the design is saved under in
+// MIXFILE (replacing a design of that name only once the user confirms). A
+// name stored with blanks by an older build keeps them when it is loaded:
+// it is used as it stands. Then question 23, or question 22 again after a
 // refusal.
 void caso_22(const storage::RigaMix& riga);
 // Question 23: "S" asks for the aggregate details after the sheet, "N"

@@ -4,7 +4,6 @@
 #include "platform/forms/application.h"
 #include "session/design_state.h"
 #include "sheets/report_windows.h"
-#include "sheets/saved_curves.h"
 
 namespace questions {
 

@@ -5,7 +5,7 @@
 #include "platform/forms/application.h"
 #include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
-#include "sheets/design_loading.h"
+#include "sheets/report_windows.h"
 #include "support/open_window.h"
 
 namespace {

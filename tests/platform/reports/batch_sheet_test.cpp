@@ -1,11 +1,13 @@
-// The batch sheet from the rows of dosaggi.
+// The batch sheet from the rows of dosaggi and the figures the program
+// gives it, laid out as given.
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "document_text.h"
 #include "platform/reports/batch_sheet.h"
 #include "schema_rows.h"
-#include "sheet_figures_for_tests.h"
 #include "support/headless_application.h"
 
 namespace reporttest {
@@ -14,7 +16,8 @@ namespace {
 // The batch sheet of design M from its mix row (water, binder, air
 // entrainer, retarder, water reducer and its dose) and the aggregates' total
 // alone, built with the decimal comma.
-reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAggregati, const ImpastoDiProva& impasto) {
+reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAggregati,
+                                       const reports::ProgettoImpasto& progetto) {
     SchemaDatabase db;
     db.connection().executeScript(
         "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati in S.S.A. del Mix M');"
@@ -23,8 +26,7 @@ reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAgg
         rigaMix + ",' ','CEM I42.5 R');");
     db.connection().execute("INSERT INTO dosaggi (qtAggreatoTot) VALUES (?)", {totaleAggregati});
     const testing_support::DecimalSeparatorScope comma(',');
-    const db::Recordset rows = db.connection().query(reports::kQueryDosaggi);
-    return reports::batchSheet(rows, datiDiProva(), progettoDiProva(rows, impasto));
+    return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), {"05/03/2025"}, progetto);
 }
 
 // A fly-ash design with a water reducer and a retarder; the sand carries
@@ -42,13 +44,20 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
         "INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) VALUES "
         "('G20','Ghiaia','1308','0.8','');"
         "INSERT INTO dosaggi (qtAggreatoTot) VALUES (1602);");
+    // The design's 210 l of water, its binder of 429 kg as cement and fly
+    // ash, the water reducer and the retarder each at 0,36 % of the 375 kg of
+    // cement, and the dry masses of the two aggregates.
+    const reports::ProgettoImpasto progetto{
+        "PONTE",
+        "",
+        210,
+        {375, 54, "CV"},
+        {{"Fluidificante", "PL 0.36", 0.36, 1.35, "riduzione d'acqua 7 %"}, {"Ritardante", "R", 0.36, 1.35, ""}},
+        {284, 1298}};
     // Built with the decimal comma, read back after it is put back.
     const reports::Document document = [&] {
         const testing_support::DecimalSeparatorScope comma(',');
-        const db::Recordset rows = db.connection().query(reports::kQueryDosaggi);
-        return reports::batchSheet(
-            rows, datiDiProva(),
-            progettoDiProva(rows, {"PONTE", "", 210, leganteDiProva(429, 1), "R", 0.36, {287, 1308}}));
+        return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), {"05/03/2025"}, progetto);
     }();
 
     ASSERT_EQ(document.pages.size(), 1u);
@@ -58,7 +67,7 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     EXPECT_EQ(valoreDi(page, "Mix Design"), "PONTE");
     EXPECT_EQ(valoreDi(page, "Data"), "05/03/2025");
     EXPECT_EQ(valoreDi(page, "Cemento CEM I42.5 R"), "375 kg/m³");
-    // The ash is the rest of the binder: 375 + 54 = 429.
+    // Cement and ash, and their sum: 375 + 54 = 429.
     EXPECT_EQ(valoreDi(page, "Ceneri volanti"), "54 kg/m³");
     EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "429 kg/m³");
     EXPECT_EQ(valoreDi(page, "Acqua di progetto"), "210 l/m³");
@@ -67,8 +76,7 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
 
     const auto tables = blocchi<reports::Table>(page);
     ASSERT_EQ(tables.size(), 4u);
-    // Doses in % of the 375 kg of cement (not of the 429 of binder) and in
-    // kg; the retarder, a product of its own, on a line of its own.
+    // Doses in % of the cement and in kg, one line per product.
     EXPECT_EQ(tables[2]->header[2], "% sul cemento");
     EXPECT_EQ(tables[2]->rows, (std::vector<std::vector<std::string>>{
                                    {"Fluidificante", "PL 0.36", "0,36", "1,35", "riduzione d'acqua 7 %"},
@@ -76,8 +84,8 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     EXPECT_TRUE(contiene(page, "Aggregati tal-quali"));
     EXPECT_EQ(tables[3]->header, (std::vector<std::string>{"Codice", "Nome", "Assorbimento (%)", "Umidità (%)",
                                                            "Massa secca (kg/m³)", "Massa da pesare (kg/m³)"}));
-    // Dry mass from the saturated surface-dry mass: 287 / 1,012 and 1308 /
-    // 1,008; numbers in this session's notation.
+    // The dry masses as given, beside the masses to weigh; numbers in this
+    // session's notation.
     EXPECT_EQ(tables[3]->rows,
               (std::vector<std::vector<std::string>>{{"S4", "Sabbia fine", "1,2", "3,5", "284", "294"},
                                                      {"G20", "Ghiaia", "0,8", "s.s.a.", "1298", "1308"},
@@ -87,8 +95,8 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
 }
 
 TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
-    const reports::Document document = foglioSenzaAggregati(
-        "190,380,' ',' ',' ',0", 0, ImpastoDiProva{"M", "CEM I 42.5 R", 190, leganteDiProva(380, 0), "", 0, {}});
+    const reports::Document document =
+        foglioSenzaAggregati("190,380,' ',' ',' ',0", 0, {"M", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {}});
     const reports::Page& page = document.pages.at(0);
     // The design's own designation, where the mix row runs type and class together.
     EXPECT_EQ(valoreDi(page, "Cemento CEM I 42.5 R"), "380 kg/m³");
@@ -98,11 +106,17 @@ TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
 }
 
 // The retarding superplasticiser chosen against the slump loss is one
-// product: one line, with what it saves, and no retarder line.
+// product: one line, with what it saves, its kg in the total mass.
 TEST(BatchSheet, ARetardingWaterReducerIsOneLine) {
     const reports::Document document =
         foglioSenzaAggregati("170,400,' ','ritardante','SR 1.0',1.0", 1800,
-                             ImpastoDiProva{"M", "CEM I 42.5 R", 170, leganteDiProva(400, 0), "SR 1.0", 0, {}});
+                             {"M",
+                              "CEM I 42.5 R",
+                              170,
+                              {400, 0, ""},
+                              {{"Superfluidificante ritardante", "SR 1.0", 1, 4,
+                                "riduzione d'acqua 15 %, della perdita di lavorabilità 45 %"}},
+                              {}});
     const auto tables = blocchi<reports::Table>(document.pages.at(0));
     ASSERT_EQ(tables.size(), 4u);
     EXPECT_EQ(tables[2]->rows,
@@ -112,30 +126,24 @@ TEST(BatchSheet, ARetardingWaterReducerIsOneLine) {
     EXPECT_TRUE(contiene(document.pages.at(0), "Massa totale per metro cubo: 2374 kg/m³"));
 }
 
-// One aggregate has one dry mass, worked from its saturated surface-dry
-// mass m, whatever the moisture it is weighed at: round(m × 100 / (100 +
-// absorption)). Worked back from the mass to weigh it would be 648, 559,
-// 170 and 281 in the first four rows. A box of blanks was typed: 0 %.
-TEST(BatchSheet, TheDryMassComesFromTheSaturatedSurfaceDryMass) {
+// Each aggregate row with the dry mass given for it, beside its mass to
+// weigh and the moisture it is weighed at: "s.s.a." for an empty moisture
+// box, 0 for a box of blanks, "—" for no absorption and no dry mass.
+TEST(BatchSheet, EachAggregateWithItsDryMass) {
     struct Case {
-        double ssa;
         const char* assorbimento;
         const char* umidita;
         int daPesare;
+        std::optional<double> secca;
         std::vector<std::string> riga;  // absorption, moisture, dry mass, mass to weigh
     };
     const Case cases[] = {
-        // 652 × 101 / 100,7 = 653,9; 652 / 1,007 = 647,5
-        {652, "0,7", "1", 654, {"0,7", "1", "647", "654"}},
-        // 564 × 100,5 / 100,8 = 562,3; 564 / 1,008 = 559,5
-        {564, "0,8", "0,5", 562, {"0,8", "0,5", "560", "562"}},
-        // 172 × 103 / 101,5 = 174,5; 172 / 1,015 = 169,5
-        {172, "1,5", "3", 175, {"1,5", "3", "169", "175"}},
-        // 287 × 100 / 101,2 = 283,6 to weigh and dry alike
-        {287, "1,2", " ", 284, {"1,2", "0", "284", "284"}},
-        {287, "1,2", "", 287, {"1,2", "s.s.a.", "284", "287"}},
-        // No absorption: no dry mass.
-        {287, "", "", 287, {"—", "s.s.a.", "—", "287"}},
+        {"0,7", "1", 654, 647, {"0,7", "1", "647", "654"}},
+        {"0,8", "0,5", 562, 560, {"0,8", "0,5", "560", "562"}},
+        {"1,5", "3", 175, 169, {"1,5", "3", "169", "175"}},
+        {"1,2", " ", 284, 284, {"1,2", "0", "284", "284"}},
+        {"1,2", "", 287, 284, {"1,2", "s.s.a.", "284", "287"}},
+        {"", "", 287, std::nullopt, {"—", "s.s.a.", "—", "287"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.assorbimento) + " % / " + c.umidita + " %");
@@ -147,10 +155,9 @@ TEST(BatchSheet, TheDryMassComesFromTheSaturatedSurfaceDryMass) {
                                 "('A','Aggregato',?,?,?)",
                                 {std::to_string(c.daPesare), c.assorbimento, c.umidita});
         const testing_support::DecimalSeparatorScope comma(',');
-        const db::Recordset rows = db.connection().query(reports::kQueryDosaggi);
-        const reports::Document document = reports::batchSheet(
-            rows, datiDiProva(),
-            progettoDiProva(rows, {"M", "CEM I 42.5 R", 190, leganteDiProva(380, 0), "", 0, {c.ssa}}));
+        const reports::Document document =
+            reports::batchSheet(db.connection().query(reports::kQueryDosaggi), {"05/03/2025"},
+                                {"M", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {c.secca}});
         const auto tables = blocchi<reports::Table>(document.pages.at(0));
         ASSERT_EQ(tables.size(), 3u);
         std::vector<std::string> riga{"A", "Aggregato"};
@@ -159,6 +166,14 @@ TEST(BatchSheet, TheDryMassComesFromTheSaturatedSurfaceDryMass) {
         EXPECT_EQ(tables[2]->rows[0], riga);
         EXPECT_EQ(tables[2]->rows[1][4], c.riga[2]);  // the total of the one aggregate
     }
+}
+
+// The name as every sheet prints the fields of its rows: a name stored with
+// blanks around it by an older build is printed without them.
+TEST(BatchSheet, TheNameIsPrintedWithoutTheBlanksAroundIt) {
+    const reports::Document document =
+        foglioSenzaAggregati("190,380,' ',' ',' ',0", 0, {"   VIADOTTO ", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {}});
+    EXPECT_EQ(valoreDi(document.pages.at(0), "Mix Design"), "VIADOTTO");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The summary sheet from the rows of stampa.
+// The summary sheet from the rows of stampa and the figures the program
+// gives each row, laid out as given.
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include "platform/basic/numbers.h"
 #include "platform/reports/summary_sheet.h"
 #include "schema_rows.h"
-#include "sheet_figures_for_tests.h"
 
 namespace reporttest {
 namespace {
@@ -21,9 +21,9 @@ protected:
         for (std::size_t i = 0; i < values.size(); ++i) marks += i ? ",?" : "?";
         db_.connection().execute("INSERT INTO stampa (" + columns + ") VALUES (" + marks + ")", values);
     }
-    reports::Document sheet() {
-        const db::Recordset rows = db_.connection().query(reports::kQueryStampa);
-        return reports::summarySheet(rows, datiDiProva(), cifreDiProva(rows));
+    // The sheet of the rows, cifre holding the figures of each row.
+    reports::Document sheet(const std::vector<reports::CifreRiepilogo>& cifre) {
+        return reports::summarySheet(db_.connection().query(reports::kQueryStampa), {"05/03/2025"}, cifre);
     }
 
     SchemaDatabase db_;
@@ -61,7 +61,15 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
           "31 - 37",
           386,
           0});
-    const reports::Document document = sheet();
+    // The binder of 429 kg with fly ash, the limits of XC4+XF3 (those of XF3
+    // under UNI 11104), the air entrainer and the water reducer dosed at
+    // 0,36 % of the cement.
+    reports::CifreRiepilogo cifre;
+    cifre.legante = {375, 54, "CV"};
+    cifre.limiti = {0.5, 30};
+    cifre.additivi = {{"Aerante", "", std::nullopt, std::nullopt, ""},
+                      {"Fluidificante", "PL 0.36", 0.36, 1.35, "riduzione d'acqua 7 %"}};
+    const reports::Document document = sheet({cifre});
     ASSERT_EQ(document.pages.size(), 1u);
     const reports::Page& page = document.pages[0];
     EXPECT_TRUE(contiene(page, "Mix Design: PONTE"));
@@ -70,7 +78,7 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     EXPECT_EQ(valoreDi(page, "Norma di riferimento"), "UNI EN 206");
     EXPECT_EQ(valoreDi(page, "Classe di esposizione"), "XC4+XF3");
     EXPECT_EQ(valoreDi(page, "Rapporto acqua/cemento massimo della classe"), "0,5");
-    EXPECT_EQ(valoreDi(page, "Resistenza minima della classe (Rck)"), "37 N/mm²");
+    EXPECT_EQ(valoreDi(page, "Resistenza minima della classe (Rck)"), "30 N/mm²");
     EXPECT_EQ(valoreDi(page, "Agenti aggressivi"), "Acqua normale\nSolfati: 601- 3000 mg/l");
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica richiesta Rck"), "37 N/mm²");
     EXPECT_EQ(valoreDi(page, "Controllo di accettazione"), "Tipo A");
@@ -79,7 +87,7 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     EXPECT_EQ(valoreDi(page, "Tempo di trasporto"), "31-45 min");
     EXPECT_EQ(valoreDi(page, "Temperatura durante il trasporto"), "31 - 37 °C");
     EXPECT_EQ(valoreDi(page, "Diametro massimo dell'aggregato (Dmax)"), "20 mm");
-    // The binder split by the rule, cement and addition on lines of their own.
+    // The binder as cement and addition on lines of their own.
     EXPECT_EQ(valoreDi(page, "Cemento CEM II/A-L 42.5 R"), "375 kg/m³");
     EXPECT_EQ(valoreDi(page, "Ceneri volanti"), "54 kg/m³");
     EXPECT_EQ(valoreDi(page, "Legante (cemento + aggiunta)"), "429 kg/m³");
@@ -89,8 +97,8 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     EXPECT_EQ(valoreDi(page, "Massa volumica media degli aggregati"), "2,65 kg/dm³");
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica cilindrica fck"), "30 N/mm²");
     EXPECT_EQ(valoreDi(page, "Ritiro standard"), "386 µm/m");
-    // Admixtures with their doses in % of the cement and in kg (0,36 % of the
-    // 375 kg of cement, not of the 429 of binder), and what the product saves.
+    // Admixtures with their doses in % of the cement and in kg, and what the
+    // product saves; none given for the air entrainer.
     const auto tables = blocchi<reports::Table>(page);
     const reports::Table* admixtures = nullptr;
     for (const auto* t : tables)
@@ -108,61 +116,30 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     EXPECT_EQ(valoreDi(page, "Innalzamento massimo di temperatura"), "");
 }
 
-// One line per product: the retarding superplasticiser chosen against the
-// slump loss is kept as water reducer and retarder alike, the plain
-// retarder only as retarder; 400 kg of binder.
-TEST_F(SummarySheet, OneLinePerAdmixtureProduct) {
-    using Rows = std::vector<std::vector<std::string>>;
-    struct Case {
-        const char *fluidificanti, *ritardante, *valRitardante;
-        double valfluidificante;
-        Rows expected;
-    };
-    const Case cases[] = {
-        {"SR 1.0 ", "SR 1.0 ", "0", 1.0,
-         Rows{{"Superfluidificante ritardante", "SR 1.0", "1", "4",
-               "riduzione d'acqua 15 %, della perdita di lavorabilità 45 %"}}},
-        {" ", "R ", "0,36", 0, Rows{{"Ritardante", "R", "0,36", "1,44", ""}}},
-        {"PL 0.36 ", "R ", "0,36", 0.36,
-         Rows{{"Fluidificante", "PL 0.36", "0,36", "1,44", "riduzione d'acqua 7 %"},
-              {"Ritardante", "R", "0,36", "1,44", ""}}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.ritardante);
-        db_.connection().execute("DELETE FROM stampa");
-        riga("NOMEMIX,cemento,tipoCenere,fluidificanti,valfluidificante,ritardante,valRitardante",
-             {"A", 400, 0, c.fluidificanti, c.valfluidificante, c.ritardante, c.valRitardante});
-        const reports::Document document = sheet();
-        const reports::Table* admixtures = nullptr;
-        for (const auto* t : blocchi<reports::Table>(document.pages.at(0)))
-            if (!t->header.empty() && t->header[0] == "Additivo") admixtures = t;
-        ASSERT_NE(admixtures, nullptr);
-        EXPECT_EQ(admixtures->rows, c.expected);
-    }
-}
-
-// The temperature bands hold the development in % of the 20 °C strength:
-// the sheet shows strengths, the 20 °C one times the band's per cent. Each
-// row holds one kind of strength and the heading says which: a cylinder
-// design shows the early strengths of the (cube) curves as cylinder
-// strengths, 0.8 of them, beside its 28-day cylinder strength.
+// The mean strengths in time as given, in a table whose heading names
+// their kind: cube strengths Rcm, or cylinder strengths fcm, whatever the
+// row calls its specimens.
 TEST_F(SummarySheet, StrengthsInTheTemperatureBandsAreStrengthsOfOneKind) {
     using Rows = std::vector<std::vector<std::string>>;
     struct Case {
         const char* provini;
+        bool cilindrici;
+        reports::ResistenzeMedie resistenze;
         const char* heading;
         Rows rows;
     };
     const Case cases[] = {
-        {"Cubici", "Resistenza media cubica Rcm (N/mm²)",
+        {"Cubici",
+         false,
+         {{20, 30, 38, 45}, {12, 22, 32, 41}, {28, 37, 43, 45}},
+         "Resistenza media cubica Rcm (N/mm²)",
          Rows{{"a 20 °C", "20", "30", "38", "45"},
               {"a 5-9 °C", "12", "22", "32", "41"},
               {"a 31-37 °C", "28", "37", "43", "45"}}},
-        {"Cilindrici", "Resistenza media cilindrica fcm (N/mm²)",
-         Rows{{"a 20 °C", "16", "24", "30", "45"},
-              {"a 5-9 °C", "10", "18", "25", "41"},
-              {"a 31-37 °C", "23", "30", "34", "45"}}},
-        {"Cylinder", "Resistenza media cilindrica fcm (N/mm²)",
+        {"Cylinder",
+         true,
+         {{16, 24, 30, 45}, {10, 18, 25, 41}, {23, 30, 34, 45}},
+         "Resistenza media cilindrica fcm (N/mm²)",
          Rows{{"a 20 °C", "16", "24", "30", "45"},
               {"a 5-9 °C", "10", "18", "25", "41"},
               {"a 31-37 °C", "23", "30", "34", "45"}}},
@@ -173,11 +150,17 @@ TEST_F(SummarySheet, StrengthsInTheTemperatureBandsAreStrengthsOfOneKind) {
         riga("NOMEMIX,provini,rck1,rck3,rck7,rck28,modTemp1gg5,modTemp3gg5,modTemp7gg5,modTemp28gg5,modTemp1gg35,"
              "modTemp3gg35,modTemp7gg35,modTemp28gg35",
              {"T", c.provini, 20, 30, 38, 45, 61, 75, 83, 91, 142, 123, 114, 100});
-        const reports::Document document = sheet();
+        reports::CifreRiepilogo cifre;
+        cifre.cilindrici = c.cilindrici;
+        cifre.resistenze = c.resistenze;
+        const reports::Document document = sheet({cifre});
         Rows rows;
         for (const auto* t : blocchi<reports::Table>(document.pages.at(0)))
             if (!t->header.empty() && t->header[0] == c.heading) rows = t->rows;
         EXPECT_EQ(rows, c.rows);
+        // The developments of the bands beside them, as the row holds them.
+        EXPECT_TRUE(contiene(document.pages.at(0), "A 5-9 °C e a 31-37 °C: la resistenza a 20 °C per lo sviluppo "
+                                                   "nella fascia (61, 75, 83, 91 % e 142, 123, 114, 100 %)."));
     }
 }
 
@@ -185,7 +168,9 @@ TEST_F(SummarySheet, StrengthsInTheTemperatureBandsAreStrengthsOfOneKind) {
 // "Cylinder" prints as cylinders.
 TEST_F(SummarySheet, RequiredStrengthOfCylindersIsFck) {
     riga("NOMEMIX,provini,rckRichiesta,rckFinale,fck", {"C", "Cylinder", 32, "40", 32});
-    const reports::Document document = sheet();
+    reports::CifreRiepilogo cilindri;
+    cilindri.cilindrici = true;
+    const reports::Document document = sheet({cilindri});
     const reports::Page& page = document.pages.at(0);
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica richiesta fck"), "32 N/mm²");
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica richiesta Rck"), "");
@@ -195,33 +180,32 @@ TEST_F(SummarySheet, RequiredStrengthOfCylindersIsFck) {
 }
 
 // A class asked and not reached has a row of its own with the class asked:
-// the exposure class's minimum (a cube strength, XC4+XF3 under UNI EN 206:
-// 37) against the certified cube class, the request against the certified
-// strength of its kind. A row that certifies nothing judges nothing.
+// the exposure class's minimum (a cube strength, XC4 under UNI EN 206: 37)
+// and the request, named by the kind of the design's strength.
 TEST_F(SummarySheet, ClassesAskedAndNotReached) {
     struct Case {
         const char* name;
-        const char* provini;
-        const char* classe;
-        int richiesta;
-        const char* rck;  // "" none
-        int fck;
+        bool cilindrici, minima, richiesta;    // the figures: which classes are not reached
         const char *esposizione, *resistenza;  // the rows' values, "" none
     };
     const Case cases[] = {
-        {"Rck 30 under the class", "Cubici", "XC4+XF3", 30, "30", 24, "Rck 37 N/mm²", ""},
-        {"Rck 40 under the 45 asked", "Cubici", "XC1", 45, "40", 32, "", "Rck 45 N/mm²"},
-        {"both reached", "Cubici", "XC4+XF3", 37, "37", 30, "", ""},
-        {"C30/37 under the fck 32 asked", "Cylinder", "XC4+XF3", 32, "37", 30, "", "fck 32 N/mm²"},
-        {"C28/35 under both", "Cilindrici", "XC4+XF3", 30, "35", 28, "Rck 37 N/mm²", "fck 30 N/mm²"},
-        {"nothing certified", "Cubici", "XC4+XF3", 37, "", 0, "", ""},
+        {"the class's minimum", false, true, false, "Rck 37 N/mm²", ""},
+        {"the cube strength asked", false, false, true, "", "Rck 32 N/mm²"},
+        {"both reached", false, false, false, "", ""},
+        {"the fck asked", true, false, true, "", "fck 32 N/mm²"},
+        {"both, for cylinders", true, true, true, "Rck 37 N/mm²", "fck 32 N/mm²"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         db_.connection().execute("DELETE FROM stampa");
         riga("NOMEMIX,provini,tipoNorma,classeEsposizione,rckRichiesta,rckFinale,fck",
-             {"C", c.provini, "UNI EN 206", c.classe, c.richiesta, c.rck, c.fck});
-        const reports::Document document = sheet();
+             {"C", c.cilindrici ? "Cilindrici" : "Cubici", "UNI EN 206", "XC4", 32, "30", 24});
+        reports::CifreRiepilogo cifre;
+        cifre.limiti = {0.5, 37};
+        cifre.cilindrici = c.cilindrici;
+        cifre.minimaNonRaggiunta = c.minima;
+        cifre.richiestaNonRaggiunta = c.richiesta;
+        const reports::Document document = sheet({cifre});
         const reports::Page& page = document.pages.at(0);
         EXPECT_EQ(valoreDi(page, "Resistenza minima della classe di esposizione non raggiunta"), c.esposizione);
         EXPECT_EQ(valoreDi(page, "Resistenza richiesta ai fini statici non raggiunta"), c.resistenza);
@@ -232,7 +216,7 @@ TEST_F(SummarySheet, SteamCuringAndStrippingWhenTheDesignHasThem) {
     riga("NOMEMIX,provini,prestagionatura,rcmv18sel,rcmv1sel,rcmv3sel,rcmv7sel,rcmv28sel,rcmv18,rcmv1,rcmv3,rcmv7,"
          "rcmv28,giorniScassero,rckScassero,temperaturaScassero",
          {"VAPORE", "Cubici", "3 ore", 15, 0, 0, 0, 0, 14, 20, 30, 35, 40, 3, 20, "11-17"});
-    const reports::Document document = sheet();
+    const reports::Document document = sheet({reports::CifreRiepilogo{}});
     const reports::Page& page = document.pages.at(0);
     EXPECT_TRUE(contiene(page, "Maturazione a vapore"));
     EXPECT_EQ(valoreDi(page, "Prestagionatura"), "3 ore");
@@ -249,10 +233,10 @@ TEST_F(SummarySheet, SteamCuringAndStrippingWhenTheDesignHasThem) {
 }
 
 TEST_F(SummarySheet, OneSheetPerRowAndNoneWithoutRows) {
-    EXPECT_TRUE(sheet().pages.empty());
+    EXPECT_TRUE(sheet({}).pages.empty());
     riga("NOMEMIX", {"A"});
     riga("NOMEMIX", {""});
-    const reports::Document document = sheet();
+    const reports::Document document = sheet({reports::CifreRiepilogo{}, reports::CifreRiepilogo{}});
     ASSERT_EQ(document.pages.size(), 2u);
     EXPECT_TRUE(contiene(document.pages[0], "Mix Design: A"));
 }
