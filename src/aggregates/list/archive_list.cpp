@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aggregates/list/list_controls.h"
+#include "grading/archive_rows.h"
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -17,7 +18,9 @@ using forms::Control;
 using forms::ControlKind;
 
 db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio) {
-    return cnn.query("SELECT * FROM aggregati WHERE codice <> '' and TipoVaglio = ? order by codice ", {tipoVaglio});
+    return cnn.query(std::string("SELECT * FROM aggregati WHERE codice <> '' and ") + grading::condizioneSerie +
+                         " order by codice ",
+                     grading::parametriSerie(tipoVaglio));
 }
 
 frmElencoAggregati::frmElencoAggregati() : forms::Window(nomeElencoArchivio) {

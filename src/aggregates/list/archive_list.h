@@ -13,8 +13,8 @@
 
 namespace aggregates {
 
-// The stored aggregates of one series (TipoVaglio 1 ASTM, 2 UNI EN), in
-// code order.
+// The stored aggregates of one series (TipoVaglio 1 ASTM, 2 UNI EN, a row
+// without one on UNI EN), in code order.
 db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio);
 
 // The window code around an archive list (both editions). On opening:
