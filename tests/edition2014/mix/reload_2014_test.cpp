@@ -121,6 +121,22 @@ TEST_F(Codes2014, RefusesUnknownAndCoarserCodes) {
     EXPECT_EQ(state().contaAggregati, 1);
 }
 
+// The edition knows the UNI sieves only: an ASTM aggregate of the current
+// edition is refused saying so, and a row without a figure of its 20
+// sieves naming the sieve, never read as 0.
+TEST_F(Codes2014, AnAstmCodeOrAnEmptySieveIsRefusedInWords) {
+    sql("UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'B20'");
+    sql("UPDATE aggregati SET TipoVaglio = 2, c12 = NULL WHERE codice = 'D16'");
+    answer("B20");
+    answer("D16");
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "L'aggregato con questo codice è in archivio sulla serie di vagli ASTM:\rquesto "
+                              "programma usa solo i vagli UNI",
+                              "L'aggregato D16 non ha in archivio il vaglio 12 mm:\rcompletarne l'analisi dal menu "
+                              "Aggregati oppure inserire un altro codice"}));
+    EXPECT_EQ(state().contaAggregati, 1);
+}
+
 TEST_F(Codes2014, AListWithoutTheMixSizeStartsAgain) {
     answer("A8");
     EXPECT_EQ(state().contaAggregati, 2);
