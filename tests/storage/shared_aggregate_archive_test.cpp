@@ -83,11 +83,11 @@ std::string newAggregate(const std::string& sheet, const std::string& code, cons
            ".txtMassaVolumicaVal 2,65\nclick " + sheet + ".cmdSalva";
 }
 
-const char* const sieves14To63 = "L'aggregato %s non ha in archivio i vagli 14 mm, 10 mm e 6,3 mm:\rcompletarne "
-                                 "l'analisi dal menu Aggregati oppure inserire un altro codice";
+// The codes question's refusal of a row without the three sieves.
 std::string missingSieves(const std::string& code) {
-    std::string text = sieves14To63;
-    return text.replace(text.find("%s"), 2, code);
+    return "L'aggregato " + code +
+           " non ha in archivio i vagli 14 mm, 10 mm e 6,3 mm:\rcompletarne l'analisi dal menu Aggregati oppure "
+           "inserire un altro codice";
 }
 
 class SharedArchive : public ::testing::Test {
