@@ -23,6 +23,13 @@ db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio
                      grading::parametriSerie(tipoVaglio));
 }
 
+void cancellaDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio, const std::string& codice) {
+    db::Params parametri{codice};
+    const db::Params serie = grading::parametriSerie(tipoVaglio);
+    parametri.insert(parametri.end(), serie.begin(), serie.end());
+    cnn.execute(std::string("DELETE FROM aggregati WHERE codice = ? and ") + grading::condizioneSerie, parametri);
+}
+
 frmElencoAggregati::frmElencoAggregati() : forms::Window(nomeElencoArchivio) {
     impostaElenco(*this);
     suSfondoBlu(aggiungiControllo(*this, ControlKind::Label, "lblTesto1",
@@ -121,7 +128,7 @@ void frmElencoAggregati::inserisci() {
 void frmElencoAggregati::cancella() {
     const std::string codice = selezionato();
     if (codice.empty()) forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
-    else session::cnn1().execute("DELETE FROM aggregati WHERE codice = ?", {codice});
+    else cancellaDellaSerie(session::cnn1(), serieInVigore(), codice);
     riempi(session::cnn1());
 }
 

@@ -84,7 +84,7 @@ void frmElencoAggregati2014::modificaConsulta() {
 void frmElencoAggregati2014::cancella() {
     const std::string codice = selezionato();
     if (codice.empty()) forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
-    else session::cnn1().execute("DELETE FROM aggregati WHERE codice = ?", {codice});
+    else aggregates::cancellaDellaSerie(session::cnn1(), grading::serieUNIEN, codice);
     riempi(session::cnn1());
 }
 

@@ -105,6 +105,14 @@ TEST_F(List2014Test, CancellaDeletesTheSelectedCodeOnly) {
     click("cdmCanc");
     EXPECT_EQ(codes(), std::vector<std::string>{"A1"});
     EXPECT_EQ(rows(), 1);
+
+    // Another program has put A1 on the ASTM sieves since the list was
+    // filled: not this edition's to delete.
+    select("A1");
+    session::cnn1().execute("UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'A1'");
+    click("cdmCanc");
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(codes().empty());
 }
 
 TEST_F(List2014Test, AStoredAggregateComesBackAsItWasSavedAndSavesAgainUnchanged) {
