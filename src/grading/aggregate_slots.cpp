@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grading/aggregate_limits.h"
+#include "grading/archive_rows.h"
 #include "grading/combination_sieves.h"
 #include "grading/whole_shares.h"
 
@@ -63,10 +64,19 @@ std::string testoAssorbimento(const db::Recordset& record) {
     return assorbimento ? basic::numberText(*assorbimento) : "";
 }
 
-void caricaSlot(db::Connection& connection, SlotAggregati& slot, int n) {
+void caricaSlot(db::Connection& connection, SlotAggregati& slot, int n, basic::Integer tipoVagli) {
     for (int s = 0; s < n; ++s) {
         const std::string& codice = slot.codiciAggregati.at(static_cast<std::size_t>(s));
         const db::Recordset rec = leggiAggregato(connection, codice);
+        // The codes question took the row on the design's sieves, with every
+        // figure; another program may have stored it anew since.
+        if (serieInArchivio(rec) != tipoVagli)
+            throw basic::RuntimeError("l'aggregato " + codice +
+                                      " non è più in archivio sulla serie di vagli del progetto");
+        for (int i = 0; i < numeroVagli; ++i)
+            if (rec[colonnaVaglio(i)].isNull())
+                throw basic::RuntimeError("l'aggregato " + codice +
+                                          " non ha in archivio tutti i trattenuti cumulativi");
         const double dMax = rec["dMax"].toDouble();
         if (!(dMax > 0)) throw basic::RuntimeError("l'aggregato " + codice + " non ha il diametro massimo");
         auto colonna = [&](int riga) -> double& {

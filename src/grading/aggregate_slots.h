@@ -34,9 +34,10 @@ std::optional<double> assorbimentoInArchivio(const db::Recordset& record);
 std::string testoAssorbimento(const db::Recordset& record);
 
 // Loads slots 0..n-1 from the records of their codes on the connection. A
-// record without a maximum size is refused naming its code (the ideal curve
-// divides by it).
-void caricaSlot(db::Connection& connection, session::SlotAggregati& slot, int n);
+// record not on the series `tipoVagli`, one without a cumulative figure of
+// the twenty positions or one without a maximum size (the ideal curve
+// divides by it) is refused naming its code.
+void caricaSlot(db::Connection& connection, session::SlotAggregati& slot, int n, basic::Integer tipoVagli);
 // Fills ordineAggregati, finest first, from the Dmax and fineness modulus
 // of slots 0..n-1.
 void ordinaVettori(session::SlotAggregati& slot, int n);

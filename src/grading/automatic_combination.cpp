@@ -78,7 +78,7 @@ std::optional<CurvaIdeale> curvaDelDesign(const session::DesignState& state) {
 SlotAggregati combinazioneAutomatica(const session::DesignState& state, SlotAggregati slot,
                                      db::Connection& connection) {
     const int n = state.numeroDiAggregati;
-    caricaSlot(connection, slot, n);
+    caricaSlot(connection, slot, n, state.TipoVagli);
     ordinaVettori(slot, n);
 
     bool trovato = false;

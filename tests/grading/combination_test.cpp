@@ -285,11 +285,18 @@ TEST_F(AutomaticCombination, ZeroDensitiesGiveNoWeightsInsteadOfADivisionByZero)
     EXPECT_EQ(slot().percPeso[1], 0);
 }
 
-TEST_F(AutomaticCombination, AMissingOrSizelessAggregateIsNamedAndNothingIsWritten) {
+// Missing, without a size, stored anew on the other series or with a
+// sieve emptied since the codes question took it (by another program): an
+// empty sieve is never read as 0.
+TEST_F(AutomaticCombination, AnAggregateTheCombinationCannotReadIsNamedAndNothingIsWritten) {
     session::cnn1().execute("INSERT INTO Grafico (Nome, Ordine, descrizione) VALUES ('altro', 2, 'x')");
     archivia({"GROSSO", 32, 6.8});
     archivia({"SENZADMAX", 0, 2.9});
-    for (const char* mancante : {"SPARITO", "SENZADMAX"}) {
+    archivia({"ASTM", 4, 2.9});
+    archivia({"BUCO", 4, 2.9});
+    session::cnn1().execute("UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'ASTM'");
+    session::cnn1().execute("UPDATE aggregati SET c2 = NULL WHERE codice = 'BUCO'");
+    for (const char* mancante : {"SPARITO", "SENZADMAX", "ASTM", "BUCO"}) {
         slot().codiciAggregati[0] = "GROSSO";
         slot().codiciAggregati[1] = mancante;
         session::designState().numeroDiAggregati = 2;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -24,12 +25,18 @@ std::string archivioAggregati() {
                                    "16",  "12",  "8",   "4",  "2",  "1",  "0500", "0250", "0125", "0075"};
     std::string colonne, righe;
     for (const char* s : setacci) colonne += std::string(", c") + s;
+    // The UNI EN sheet's 14, 10 and 6,3 mm sieves: each retains what the
+    // sieve above it does (16, 12 and 8 mm).
+    colonne += ", c14, c10, c6p3";
     auto riga = [&](const std::string& codice, const char* nome, int dMax, double finezza, std::size_t primo,
                     std::initializer_list<int> trattenuto) {
-        std::string valori;
+        std::vector<int> cumulativi;
         const auto* t = trattenuto.begin();
         for (std::size_t i = 0; i < std::size(setacci); ++i)
-            valori += ", " + std::to_string(i < primo ? 0 : t != trattenuto.end() ? *t++ : 99);
+            cumulativi.push_back(i < primo ? 0 : t != trattenuto.end() ? *t++ : 99);
+        for (std::size_t sopra : {10u, 11u, 12u}) cumulativi.push_back(cumulativi[sopra]);
+        std::string valori;
+        for (int c : cumulativi) valori += ", " + std::to_string(c);
         righe += std::string(righe.empty() ? "" : ", ") + "('" + codice + "', '" + nome + "', 2, 2, " +
                  std::to_string(dMax) + ", 1, " + basic::numberTextPoint(finezza) + ", 2.65" + valori + ")";
     };

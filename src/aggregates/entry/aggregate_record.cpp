@@ -75,6 +75,7 @@ LetturaScheda leggiRecord(const SchedaAnalisi& scheda, VarianteRecord variante) 
 
     RecordAggregato record;
     record.codice = codice;
+    record.conSerie = variante.conTipoVaglio;
     LettoreRecord l(record);
     const bool grammi = variante.grammiInUso;
     auto testoDi = [&](const char* nome) { return scheda.control(nome).text(); };

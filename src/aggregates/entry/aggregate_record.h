@@ -17,6 +17,7 @@ struct RecordAggregato {
     std::string codice;  // the code the row is stored under
     std::vector<std::string> colonne;
     db::Params valori;
+    bool conSerie = true;  // it names TipoVaglio
 };
 
 // Either the row, or the message that names the value that is no number

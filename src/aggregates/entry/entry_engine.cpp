@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "aggregates/entry/analysis_math.h"
@@ -21,6 +22,8 @@ const char* const msgOltreTotalePrimaRiga =
     "Il valore che inserito non può essere superiore\r al peso totale dell'aggregato";
 const char* const msgOltreTotale = "Il valore che si inserisce non può far superare\r il peso totale dell'aggregato";
 const char* const msgCumulativoOltre100 = "Il valore del cumulativo non puo' superare 100";
+const char* const msgCumulativoOltreRigaInferiore =
+    "Il valore del cumulativo non puo' essere superiore a quello della riga inferiore";
 const char* const msgPassanteFuoriIntervallo =
     "Il valore del passante deve essere compreso tra 0 e 100 con gli estremi inclusi";
 const char* const msgPassanteCrescente = "Il valore del passante è un valore decrescente ";
@@ -50,6 +53,7 @@ const char* SchedaAnalisi::msgPassantePrimaRiga() const { return msgPassanteFuor
 
 void SchedaAnalisi::gestioneDatiV(const std::string& valV) {
     if (tipoColonna != modoGrammi && tipoColonna != modoCumulativo && tipoColonna != modoPassante) return;
+    if (!vagliVuoti_.empty()) return vaglioVuoto(valV);
     // After the last row, or on a sheet filled from the archive, there is
     // no row to enter until a mode or a passing box sets one.
     if (rigaCorrente_ < 1 || rigaCorrente_ > righe()) return;
@@ -246,6 +250,47 @@ void SchedaAnalisi::passanteRigheSuccessive(double v) {
     if (seguente > righe()) return completamento();
     aspettoDigitato(txtParziale(seguente));
     txtParziale(seguente).setFocus();
+}
+
+// ---- sieves a load left empty ----
+
+std::optional<double> SchedaAnalisi::valoreVicino(int r, int passo) const {
+    // The nearest sieve with a figure: an empty one is no 0.
+    for (int q = r + passo; q >= 1 && q <= righe(); q += passo)
+        if (const Control& casella = casellaDigitata(tipoColonna, q); !casella.text().empty())
+            return numeroCasella(casella);
+    return std::nullopt;
+}
+
+void SchedaAnalisi::vaglioVuoto(const std::string& valV) {
+    if (tipoColonna != modoCumulativo && tipoColonna != modoPassante) return;
+    const int r = vagliVuoti_.front();
+    const bool cumulativo = tipoColonna == modoCumulativo;
+    Control& casella = casellaDigitata(tipoColonna, r);
+    if (!valoreAccettato(valV)) {
+        casella.setText("");
+        casella.setFocus();
+        return;
+    }
+    const double v = leggiNumero(valV);
+    const std::optional<double> sopra = valoreVicino(r, -1), sotto = valoreVicino(r, 1);
+    if (cumulativo) {
+        if (v > 100) return rifiuta(casella, msgCumulativoOltre100);
+        if (sopra && v < *sopra) return rifiuta(casella, msgCumulativoDecrescente());
+        if (sotto && v > *sotto) return rifiuta(casella, msgCumulativoOltreRigaInferiore);
+    } else {
+        if (v > 100) return rifiuta(casella, msgPassanteFuoriIntervallo);
+        if ((sopra && v > *sopra) || (sotto && v < *sotto)) return rifiuta(casella, msgPassanteCrescente);
+    }
+    // Locked as the rest of the loaded analysis.
+    casella.setText(numberText(v));
+    casella.locked = true;
+    Control& derivata = cumulativo ? txtParziale(r) : txtCumulativo(r);
+    derivata.setText(numberText(complemento(v)));
+    aspettoCalcolato(derivata);
+    vagliVuoti_.erase(vagliVuoti_.begin());
+    if (vagliVuoti_.empty()) return completamento();
+    apriVaglioVuoto();
 }
 
 // ---- end of the grid ----

@@ -127,8 +127,8 @@ void SchedaAnalisi::collegaEventi() {
     suInvio(control("txtAggregato"), [fuocoSeVisibile] { fuocoSeVisibile("cboColonna"); });
 
     Control& colonna = control("cboColonna");
-    colonna.onClick = [this] { sceltaModo(); };
-    colonna.onChange = [this] { modoDigitato(); };
+    colonna.onClick = [this] { modoDallaScelta(false); };
+    colonna.onChange = [this] { modoDallaScelta(true); };
     suInvio(colonna, [this, fuocoSeVisibile] {
         if (tipoColonna == modoGrammi) {
             fuocoSeVisibile("txtTotGrammi");
@@ -164,6 +164,8 @@ void SchedaAnalisi::collegaEventi() {
 }
 
 void SchedaAnalisi::enterInRiga(Control& casella, const char* seVuota) {
+    // While a load's empty sieves are entered, only the box opened for one is.
+    if (!vagliVuoti_.empty() && casella.locked) return;
     // A copy: the engine rewrites the box it came from.
     const std::string valore = casella.text().empty() ? std::string(seVuota) : casella.text();
     gestioneDatiV(valore);
@@ -202,6 +204,26 @@ void SchedaAnalisi::chiudiSalvata(const std::string& codice) {
     unload();
     if (auto* lista = dynamic_cast<ElencoArchivio*>(forms::app().loaded(nomeElencoArchivio)))
         lista->mostraSalvato(tipoVaglio_, codice);
+}
+
+void SchedaAnalisi::modoDallaScelta(bool digitato) {
+    if (modoDelTesto() != 0) vagliVuoti_.clear();
+    if (digitato) modoDigitato();
+    else sceltaModo();
+}
+
+void SchedaAnalisi::completaVagliVuoti() {
+    vagliVuoti_.clear();
+    for (int r = 1; r <= righe(); ++r)
+        if (txtCumulativo(r).text().empty() || txtParziale(r).text().empty()) vagliVuoti_.push_back(r);
+    apriVaglioVuoto();
+}
+
+void SchedaAnalisi::apriVaglioVuoto() {
+    if (vagliVuoti_.empty() || (tipoColonna != modoCumulativo && tipoColonna != modoPassante)) return;
+    Control& casella = casellaDigitata(tipoColonna, vagliVuoti_.front());
+    aspettoDigitato(casella);
+    casella.setFocus();
 }
 
 Integer SchedaAnalisi::modoDelTesto() const {

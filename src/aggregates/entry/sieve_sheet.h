@@ -4,6 +4,7 @@
 // frmInserAggregati (UNI EN) and frmInserAggregati2 (ASTM) differ only in
 // layout, in the series and in how a mode choice resets the grid.
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -63,7 +64,19 @@ public:
     // its row shows its message; otherwise the row replaces a stored row of
     // the same code once the user agrees, and the sheet closes. Without the
     // grams column in use the sheet's grams become 0, as the row holds them.
+    // A row without its series (an edition with UNI sieves only) never
+    // replaces an ASTM aggregate, and keeps what it does not hold of the
+    // stored row it replaces.
     void salvaLettura(const LetturaScheda& lettura, bool grammiInUso);
+
+    // After a stored aggregate is loaded: the sieves it has no figures for
+    // (a row of a program that does not measure them) are entered before
+    // SALVA. In the percentage modes their typed boxes open one after the
+    // other, each value between those of the sieves around it, and the
+    // maximum size and fineness modulus are found again at the end; the
+    // grams of a sieve cannot be added alone, so an analysis kept in grams
+    // is entered anew in a mode chosen again.
+    void completaVagliVuoti();
 
 protected:
     SchedaAnalisi(const std::string& nome, std::span<const grading::Setaccio> serie, Integer tipoVaglio);
@@ -88,6 +101,9 @@ protected:
 
     // The mode named by the text of cboColonna, or 0.
     Integer modoDelTesto() const;
+    // An item picked in cboColonna, or its text typed (digitato): a mode it
+    // names starts the grid anew, empty sieves of a load included.
+    void modoDallaScelta(bool digitato);
     // The first row of the current mode's entry (row 5 in the UNI EN base series).
     virtual int primaRiga() const { return 1; }
     // The UNI EN base series is in force.
@@ -134,6 +150,12 @@ private:
     void passantePrimaRiga(double v);
     void passanteRigheSuccessive(double v);
     void completamento();
+    // The sieves a load left empty: the next one's typed box opened, a
+    // value entered in it, and the refusal of SALVA that names them.
+    void apriVaglioVuoto();
+    void vaglioVuoto(const std::string& valV);
+    std::optional<double> valoreVicino(int riga, int passo) const;
+    std::string mancanoVagliVuoti() const;
 
     // Rows of the base series around row r (the whole series when it is not in force).
     int rigaDiConfronto(int riga) const;
@@ -150,6 +172,7 @@ private:
 
     std::span<const grading::Setaccio> serie_;
     Integer tipoVaglio_;
+    std::vector<int> vagliVuoti_;  // rows, top down
     std::vector<forms::Control*> txtGrammi_, lblParziale_, txtCumulativo_, txtParziale_;
 };
 

@@ -39,8 +39,8 @@ frmInserAggregati::frmInserAggregati()
     creaGriglia(layoutEN);
     collegaEventi();
     Control& serie = control("cboTipoSerie");
-    serie.onClick = [this] { sceltaModo(); };
-    serie.onChange = [this] { modoDigitato(); };
+    serie.onClick = [this] { modoDallaScelta(false); };
+    serie.onChange = [this] { modoDallaScelta(true); };
 }
 
 void frmInserAggregati::onLoad() {

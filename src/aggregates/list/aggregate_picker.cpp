@@ -1,6 +1,7 @@
 #include "aggregates/list/aggregate_picker.h"
 
 #include "aggregates/list/list_controls.h"
+#include "grading/archive_rows.h"
 #include "platform/basic/text.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
@@ -46,16 +47,15 @@ frmElencoAggregatiSel::frmElencoAggregatiSel() : forms::Window("frmElencoAggrega
     uscita.cancel = true;
 }
 
-db::Recordset frmElencoAggregatiSel::aggregatiMostrati() const {
-    return session::cnn1().query(
-        " Select Codice,NomeAggregato,Dmax,Assorbimento,ModFinezza,MassaVolumica From Aggregati where TipoVaglio = ?",
-        {session::designState().TipoVagli});
-}
+basic::Integer frmElencoAggregatiSel::serieMostrata() const { return session::designState().TipoVagli; }
 
 void frmElencoAggregatiSel::onLoad() {
     top = 1000;
     left = 1000;
-    const db::Recordset righe = aggregatiMostrati();
+    const db::Recordset righe = session::cnn1().query(
+        std::string(" Select Codice,NomeAggregato,Dmax,Assorbimento,ModFinezza,MassaVolumica From Aggregati where ") +
+            grading::condizioneSerie,
+        grading::parametriSerie(serieMostrata()));
     Control& griglia = control("dataGrid");
     griglia.gridColumns = righe.columns();
     for (const auto& riga : righe.rows()) {

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "platform/db/recordset.h"
+#include "platform/basic/numbers.h"
 #include "platform/forms/window.h"
 
 namespace aggregates {
@@ -21,9 +21,9 @@ public:
     std::string codiceCorrente() const;
 
 protected:
-    // The rows the grid shows, read afresh at every opening: the design's
-    // series in the database's order.
-    virtual db::Recordset aggregatiMostrati() const;
+    // The series whose rows the grid shows, read afresh at every opening in
+    // the database's order: the design's (TipoVagli).
+    virtual basic::Integer serieMostrata() const;
 
 private:
     void conferma();

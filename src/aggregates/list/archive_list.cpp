@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "aggregates/list/list_controls.h"
+#include "grading/archive_rows.h"
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -17,7 +18,16 @@ using forms::Control;
 using forms::ControlKind;
 
 db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio) {
-    return cnn.query("SELECT * FROM aggregati WHERE codice <> '' and TipoVaglio = ? order by codice ", {tipoVaglio});
+    return cnn.query(std::string("SELECT * FROM aggregati WHERE codice <> '' and ") + grading::condizioneSerie +
+                         " order by codice ",
+                     grading::parametriSerie(tipoVaglio));
+}
+
+void cancellaDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio, const std::string& codice) {
+    db::Params parametri{codice};
+    const db::Params serie = grading::parametriSerie(tipoVaglio);
+    parametri.insert(parametri.end(), serie.begin(), serie.end());
+    cnn.execute(std::string("DELETE FROM aggregati WHERE codice = ? and ") + grading::condizioneSerie, parametri);
 }
 
 frmElencoAggregati::frmElencoAggregati() : forms::Window(nomeElencoArchivio) {
@@ -118,7 +128,7 @@ void frmElencoAggregati::inserisci() {
 void frmElencoAggregati::cancella() {
     const std::string codice = selezionato();
     if (codice.empty()) forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
-    else session::cnn1().execute("DELETE FROM aggregati WHERE codice = ?", {codice});
+    else cancellaDellaSerie(session::cnn1(), serieInVigore(), codice);
     riempi(session::cnn1());
 }
 

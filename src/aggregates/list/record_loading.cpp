@@ -5,6 +5,7 @@
 
 #include "aggregates/entry/sieve_sheet.h"
 #include "aggregates/list/archive_list.h"
+#include "grading/archive_rows.h"
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -92,9 +93,12 @@ void caricaScheda(SchedaAnalisi& scheda, const db::Recordset& record) {
     }
     for (std::size_t r = 0; r < serie.size(); ++r) righe.vetTxtCumulativo[r]->setText(valore('c', r));
     for (std::size_t r = 0; r < serie.size(); ++r) righe.vetTxtParziale[r]->setText(valore('i', r));
+    // A row of the earlier edition has no 14, 10 and 6,3 mm sieves.
+    scheda.completaVagliVuoti();
 }
 
-void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, const std::string& codice) {
+void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, basic::Integer tipoVaglio,
+                       const std::string& codice) {
     if (codice.empty()) {
         forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere 'Consulta Modifaca' ");
         return;
@@ -104,7 +108,11 @@ void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, cons
     // The sheet enables the list again when it closes.
     lista.enabled = false;
     try {
-        db::Recordset record = session::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
+        // Another program may have stored the code anew on the other series.
+        db::Params parametri = grading::parametriSerie(tipoVaglio);
+        parametri.insert(parametri.begin(), codice);
+        db::Recordset record = session::cnn1().query(
+            std::string("SELECT * FROM aggregati WHERE codice = ? and ") + grading::condizioneSerie, parametri);
         if (record.empty()) {
             scheda.unload();
             forms::msgBox("L'aggregato " + codice + " non è più in archivio");
@@ -118,6 +126,6 @@ void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, cons
     }
 }
 
-void frmElencoAggregati::modificaConsulta() { consultaAggregato(*this, nomeScheda(), selezionato()); }
+void frmElencoAggregati::modificaConsulta() { consultaAggregato(*this, nomeScheda(), serieInVigore(), selezionato()); }
 
 }  // namespace aggregates

@@ -1,12 +1,9 @@
 #include "edition2014/archive/aggregate_picker_2014.h"
 
-#include "session/connection.h"
+#include "grading/sieve_series.h"
 
 namespace edition2014 {
 
-db::Recordset frmElencoAggregatiSel2014::aggregatiMostrati() const {
-    return session::cnn1().query(
-        " Select Codice,NomeAggregato,Dmax,Assorbimento,ModFinezza,MassaVolumica From Aggregati");
-}
+basic::Integer frmElencoAggregatiSel2014::serieMostrata() const { return grading::serieUNIEN; }
 
 }  // namespace edition2014

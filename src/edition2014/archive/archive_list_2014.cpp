@@ -3,6 +3,7 @@
 #include "aggregates/list/archive_list.h"
 #include "aggregates/list/list_controls.h"
 #include "aggregates/list/record_loading.h"
+#include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
@@ -28,10 +29,6 @@ Control& aggiungi(forms::Window& w, ControlKind tipo, const char* nome, const ch
 }
 
 }  // namespace
-
-db::Recordset aggregatiInArchivio(db::Connection& cnn) {
-    return cnn.query("SELECT * FROM aggregati WHERE codice <> '' order by codice ");
-}
 
 frmElencoAggregati2014::frmElencoAggregati2014() : forms::Window(aggregates::nomeElencoArchivio) {
     aggregates::impostaElenco(*this);
@@ -60,7 +57,7 @@ void frmElencoAggregati2014::onLoad() {
 void frmElencoAggregati2014::onUnload() { aggregates::codiceAllaChiusura(*this); }
 
 void frmElencoAggregati2014::riempi(db::Connection& cnn) {
-    db::Recordset righe = aggregatiInArchivio(cnn);
+    db::Recordset righe = aggregates::aggregatiDellaSerie(cnn, grading::serieUNIEN);
     storage::riempiLista(control("lstAggregati"), righe, "Codice");
 }
 
@@ -80,12 +77,14 @@ void frmElencoAggregati2014::inserisci() {
     forms::form(nomeScheda).show();
 }
 
-void frmElencoAggregati2014::modificaConsulta() { aggregates::consultaAggregato(*this, nomeScheda, selezionato()); }
+void frmElencoAggregati2014::modificaConsulta() {
+    aggregates::consultaAggregato(*this, nomeScheda, grading::serieUNIEN, selezionato());
+}
 
 void frmElencoAggregati2014::cancella() {
     const std::string codice = selezionato();
     if (codice.empty()) forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
-    else session::cnn1().execute("DELETE FROM aggregati WHERE codice = ?", {codice});
+    else aggregates::cancellaDellaSerie(session::cnn1(), grading::serieUNIEN, codice);
     riempi(session::cnn1());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// frmElencoAggregati of the earlier edition: every stored code in one
-// list, with no choice of sieve series. Inserisci opens the one sheet
-// empty, Modifica Consulta loads the selected aggregate into it, Cancella
-// deletes the selected aggregate.
+// frmElencoAggregati of the earlier edition: the codes stored on the UNI
+// sieves (the UNI EN series, or none as this edition stores them) in one
+// list, with no choice of sieve series; the ASTM aggregates of the current
+// edition are not its own. Inserisci opens the one sheet empty, Modifica
+// Consulta loads the selected aggregate into it, Cancella deletes the
+// selected aggregate.
 
 #include <string>
 
@@ -12,18 +14,15 @@
 
 namespace edition2014 {
 
-// Every stored aggregate with a code, in code order.
-db::Recordset aggregatiInArchivio(db::Connection& cnn);
-
 class frmElencoAggregati2014 : public forms::Window, public aggregates::ElencoArchivio {
 public:
     frmElencoAggregati2014();
     void onLoad() override;
     void onUnload() override;
-    // The one series: every stored code, listed anew.
+    // The one series: every code on the UNI sieves, listed anew.
     void mostraSalvato(basic::Integer tipoVaglio, const std::string& codice) override;
 
-    // Empties the list and fills it with the stored codes.
+    // Empties the list and fills it with the codes on the UNI sieves.
     void riempi(db::Connection& cnn);
 
 private:

@@ -1,11 +1,15 @@
 #include "edition2014/mix/aggregate_codes.h"
 
 #include "edition2014/archive/combination_2014.h"
+#include "edition2014/archive/sieve_series_2014.h"
 #include "questions/completion/completion_answers.h"
 
 namespace edition2014 {
 
-// The archive has one sieve series: a code is looked up by itself.
-void caso_27() { questions::caso_27({.soloSerieDelProgetto = false, .ricavaDatiFinali = ricavaDatiFinali}); }
+// The edition knows the UNI sieves only: a row of the archive on them, with
+// a figure for each of its 20.
+void caso_27() {
+    questions::caso_27({.serieDelProgetto = false, .vagli = serieSetacci2014, .ricavaDatiFinali = ricavaDatiFinali});
+}
 
 }  // namespace edition2014

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "grading/aggregate_slots.h"
+#include "grading/archive_rows.h"
 #include "grading/automatic_combination.h"
 #include "grading/chart_rows.h"
 #include "panel/summary_panel.h"
@@ -39,16 +40,20 @@ db::Recordset aggregatoDelCodice(const std::string& codice) {
     return session::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
 }
 
-// One code of the list: looked up (in the design's series, when asked) and
-// taken into the next slot when it is no larger than the mix and the
-// combination can read its numbers.
-void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
+// One code of the list: looked up on the edition's series and taken into
+// the next slot when it is no larger than the mix and the combination can
+// read its numbers.
+void accettaCodice(const std::string& codice, const VarianteCodici& variante) {
     session::DesignState& s = session::designState();
-    const db::Recordset record =
-        soloSerieDelProgetto ? session::cnn1().query("SELECT * FROM aggregati WHERE codice = ? and TipoVaglio = ?",
-                                                     {codice, s.TipoVagli})
-                             : aggregatoDelCodice(codice);
-    if (record.empty()) {
+    const db::Recordset record = aggregatoDelCodice(codice);
+    const basic::Integer serie = variante.serieDelProgetto ? s.TipoVagli : grading::serieUNIEN;
+    const basic::Integer serieRiga = record.empty() ? 0 : grading::serieInArchivio(record);
+    if (!variante.serieDelProgetto && serieRiga == grading::serieASTM) {
+        forms::msgBox("L'aggregato con questo codice è in archivio sulla serie di vagli ASTM:\r"
+                      "questo programma usa solo i vagli UNI");
+        return;
+    }
+    if (record.empty() || serieRiga != serie) {
         forms::msgBox("Non esiste alcun aggregato con questo codice");
         return;
     }
@@ -56,6 +61,13 @@ void accettaCodice(const std::string& codice, bool soloSerieDelProgetto) {
     if (!dMax || *dMax > s.dMax) {
         forms::msgBox("Il valore della dimensione massima dell'aggregato selezionato\r non può superare " +
                       basic::numberText(s.dMax) + "mm\rRinserire un il codice corretto");
+        return;
+    }
+    // A row the earlier edition stored lacks the sieves it does not measure.
+    if (const auto vuoti = grading::vagliVuoti(record, variante.vagli()); !vuoti.empty()) {
+        forms::msgBox("L'aggregato " + record["codice"].toText() + " non ha in archivio " +
+                      (vuoti.size() == 1 ? "il vaglio " : "i vagli ") + grading::testoVagli(vuoti) +
+                      ":\rcompletarne l'analisi dal menu Aggregati oppure inserire un altro codice");
         return;
     }
     if (const std::string difetto = grading::difettoInArchivio(record); !difetto.empty()) {
@@ -121,7 +133,7 @@ void caso_27(VarianteCodici variante) {
     const bool scelto = forms::app().loaded("frmElencoAggregatiSel") != nullptr;
     const std::string codice = scelto ? risposta : basic::trim(risposta);
     if (!codice.empty()) {
-        accettaCodice(codice, variante.soloSerieDelProgetto);
+        accettaCodice(codice, variante);
         if (s.contaAggregati > s.numeroDiAggregati && elencoValido()) {
             variante.ricavaDatiFinali();
             sheets::richiamaGrafico();
@@ -129,6 +141,11 @@ void caso_27(VarianteCodici variante) {
         }
     }
     mostra(finestraCodici);
+}
+
+std::span<const grading::Setaccio> vagliDelProgetto() {
+    return session::designState().TipoVagli == grading::serieUNIEN ? grading::serieSetacciEN()
+                                                                   : grading::serieSetacciASTM();
 }
 
 void combinaAggregati() {

@@ -3,8 +3,11 @@
 // and the codes of the aggregates, the after-mix menu and the moisture
 // sheet. Saving and printing (codes "22", "23") are in save_answers.h.
 
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "grading/sieve_series.h"
 
 namespace questions {
 
@@ -13,19 +16,27 @@ namespace questions {
 void risposta24();
 // "26", after the prologue: how many aggregates to combine. Then their codes.
 void risposta26();
-// The codes answer of an edition: whether a code must be of the design's
-// series, and the computation that combines a complete list.
+// The codes answer of an edition: the series a code must be stored on, the
+// sieves its row must hold figures for, and the computation that combines
+// a complete list.
 struct VarianteCodici {
-    bool soloSerieDelProgetto;
+    // The design's series (TipoVagli), where a code of the other is none;
+    // otherwise the UNI sieves, the only ones the edition knows, and a code
+    // stored on the ASTM series is refused saying so.
+    bool serieDelProgetto;
+    std::span<const grading::Setaccio> (*vagli)();
     void (*ricavaDatiFinali)();
 };
 // "27", after the prologue: one aggregate code, typed (without the blanks
 // around it) or picked, or "L" for the picker. A code is taken, in the
-// archive's spelling, when the archive holds it (in the design's series,
-// where the edition asks for it) and it is no larger than the mix; the last
-// one starts the edition's combination and its chart when some aggregate
-// has the mix's size.
+// archive's spelling, when the archive holds it on the edition's series,
+// it is no larger than the mix and its row has a figure for every sieve;
+// the last one starts the edition's combination and its chart when some
+// aggregate has the mix's size.
 void caso_27(VarianteCodici variante);
+// This edition's sieves of the design's series (TipoVagli): the UNI EN
+// sheet's 23, or the ASTM sheet's 20.
+std::span<const grading::Setaccio> vagliDelProgetto();
 // This edition's combination: the design's aggregates in the slots,
 // combined on the design connection, and the chart rows written from it.
 void combinaAggregati();

@@ -22,7 +22,9 @@ constexpr std::array codici{
     wizard::Codice{"23", [] { caso_23(storage::rigaMix()); }},
     wizard::Codice{"24", risposta24},
     wizard::Codice{"26", risposta26},
-    wizard::Codice{"27", [] { caso_27({.soloSerieDelProgetto = true, .ricavaDatiFinali = combinaAggregati}); }},
+    wizard::Codice{
+        "27",
+        [] { caso_27({.serieDelProgetto = true, .vagli = vagliDelProgetto, .ricavaDatiFinali = combinaAggregati}); }},
     wizard::Codice{"28", caso_28, false},  // the menu and the two sheets are never stacked
     wizard::Codice{"29", [] { compilaDosaggi("Composizione con aggregati tal-quali  del Mix "); }, false},
     wizard::Codice{"30", questions::graficoPersonalizzato, false},

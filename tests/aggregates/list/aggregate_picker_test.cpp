@@ -35,6 +35,8 @@ protected:
 TEST_F(PickerTest, ListsTheAggregatesOfTheDesignsSeriesOnly) {
     for (const char* code : {"E1", "E2"}) store(code, 2);
     store("A1", 1);
+    // A row of the earlier edition has no series: it is on the UNI EN sieves.
+    database().execute("INSERT INTO aggregati (codice, NomeAggregato) VALUES ('V1', 'Aggregato V1')");
     database().execute("UPDATE aggregati SET dMax = 31.5, assorbimento = 1.2 WHERE codice = 'E2'");
 
     frmElencoAggregatiSel& picker = open(2);
@@ -43,7 +45,7 @@ TEST_F(PickerTest, ListsTheAggregatesOfTheDesignsSeriesOnly) {
     EXPECT_EQ(grid().gridColumns, (std::vector<std::string>{"codice", "NomeAggregato", "dMax", "assorbimento",
                                                             "ModFinezza", "massaVolumica"}));
     EXPECT_EQ(grid().gridColumnWidths, (std::vector<int>{1800, 4200, 600, 1200, 1200, 1200}));
-    EXPECT_EQ(gridCodes(), (std::vector<std::string>{"E1", "E2"}));
+    EXPECT_EQ(gridCodes(), (std::vector<std::string>{"E1", "E2", "V1"}));
     EXPECT_EQ(grid().gridRows.at(1), (std::vector<std::string>{"E2", "Aggregato E2", "31,5", "1,2", "", ""}));
     picker.unload();
 

@@ -118,6 +118,14 @@ TEST_F(ArchiveListTest, CancellaDeletesTheSelectedCodeAtOnce) {
     EXPECT_EQ(codes(), Codes{"a10"});
     EXPECT_EQ(listControl("lstAggregati").listIndex(), -1);
     EXPECT_EQ(count("A1"), 1);
+
+    // Another program has put a10 on the other series since the list was
+    // filled: the row the list does not show stays.
+    select("a10");
+    database().execute("UPDATE aggregati SET TipoVaglio = 2 WHERE codice = 'a10'");
+    click("cdmCanc");
+    EXPECT_EQ(count("a10"), 1);
+    EXPECT_TRUE(codes().empty());
 }
 
 TEST_F(ArchiveListTest, InserisciOpensTheEmptySheetOfTheSeriesAndDisablesTheList) {

@@ -152,17 +152,24 @@ TEST_F(RecordLoadingTest, NothingSelectedShowsTheMessageAndOpensNothing) {
     EXPECT_EQ(session::designState().TabForm, "EAG");
 }
 
-TEST_F(RecordLoadingTest, ACodeDeletedSinceTheFillClosesTheSheetAgain) {
-    storeFull("A1", 2, 1);
-    menuAggregati();
-    select("A1");
-    database().execute("DELETE FROM aggregati");
-    click("cmdConferm");
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_EQ(messages()[0].text, "L'aggregato A1 non è più in archivio");
-    EXPECT_EQ(sheet("frmInserAggregati"), nullptr);
-    EXPECT_TRUE(list().enabled);
-    EXPECT_EQ(session::designState().TabForm, "EAG");
+// Deleted since the list was filled, or stored anew by another program on
+// the other series, whose figures the sheet would show on its own sieves.
+TEST_F(RecordLoadingTest, ACodeNoLongerOnTheSeriesSinceTheFillClosesTheSheetAgain) {
+    for (const char* change : {"DELETE FROM aggregati", "UPDATE aggregati SET TipoVaglio = 1"}) {
+        SCOPED_TRACE(change);
+        port().clear();
+        storeFull("A1", 2, 1);
+        menuAggregati();
+        select("A1");
+        database().execute(change);
+        click("cmdConferm");
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].text, "L'aggregato A1 non è più in archivio");
+        EXPECT_EQ(sheet("frmInserAggregati"), nullptr);
+        EXPECT_TRUE(list().enabled);
+        EXPECT_EQ(session::designState().TabForm, "EAG");
+        database().execute("DELETE FROM aggregati");
+    }
 }
 
 // An analysis entered through a sheet, loaded again and saved with a new

@@ -1,7 +1,7 @@
-// The earlier edition's archive: the menu command lists every stored code,
-// Inserisci and Modifica Consulta open the one sheet, a stored aggregate
-// comes back into the sheet as it was saved, and the picker offers every
-// stored record to the codes question.
+// The earlier edition's archive: the menu command lists every code stored
+// on the UNI sieves, Inserisci and Modifica Consulta open the one sheet, a
+// stored aggregate comes back into the sheet as it was saved, and the
+// picker offers every record on the UNI sieves to the codes question.
 
 #include <string>
 #include <vector>
@@ -37,9 +37,9 @@ protected:
     }
 };
 
-TEST_F(List2014Test, TheMenuListsEveryStoredCodeOnceInCodeOrder) {
+TEST_F(List2014Test, TheMenuListsEveryCodeOnTheUniSievesOnceInCodeOrder) {
     store("B2", 2);
-    store("A1", 1);
+    store("A1", 1);            // an ASTM aggregate of the current edition: not this edition's
     store("C3", db::Value{});  // an earlier edition's row
     store("", 2);              // no code: not listed
     session::designState().TabForm = "27";
@@ -48,13 +48,13 @@ TEST_F(List2014Test, TheMenuListsEveryStoredCodeOnceInCodeOrder) {
     ASSERT_NE(list(), nullptr);
     EXPECT_EQ(list()->find("optTipoEn", 0), nullptr);  // no choice of series
     EXPECT_EQ(list()->left, 1000);
-    EXPECT_EQ(codes(), (std::vector<std::string>{"A1", "B2", "C3"}));
+    EXPECT_EQ(codes(), (std::vector<std::string>{"B2", "C3"}));
     EXPECT_EQ(session::designState().TabForm, "EAG");
 
     // Again while open: emptied and refilled.
     store("0", 2);
     edition2014::mnuAggregati();
-    EXPECT_EQ(codes(), (std::vector<std::string>{"0", "A1", "B2", "C3"}));
+    EXPECT_EQ(codes(), (std::vector<std::string>{"0", "B2", "C3"}));
 
     click("cdmEsc");
     EXPECT_EQ(list(), nullptr);
@@ -105,6 +105,14 @@ TEST_F(List2014Test, CancellaDeletesTheSelectedCodeOnly) {
     click("cdmCanc");
     EXPECT_EQ(codes(), std::vector<std::string>{"A1"});
     EXPECT_EQ(rows(), 1);
+
+    // Another program has put A1 on the ASTM sieves since the list was
+    // filled: not this edition's to delete.
+    select("A1");
+    session::cnn1().execute("UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'A1'");
+    click("cdmCanc");
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(codes().empty());
 }
 
 TEST_F(List2014Test, AStoredAggregateComesBackAsItWasSavedAndSavesAgainUnchanged) {
@@ -178,10 +186,10 @@ TEST_F(List2014Test, AStoredAggregateComesBackAsItWasSavedAndSavesAgainUnchanged
 void recordPickedCode() { session::designState().TabForm = "27 <- " + session::designState().FormResponse; }
 const wizard::Codice codesQuestion[] = {{"27", recordPickedCode, false}};
 
-TEST_F(List2014Test, ThePickerOffersEveryStoredRecordAndHandsBackTheChosenCode) {
+TEST_F(List2014Test, ThePickerOffersEveryRecordOnTheUniSievesAndHandsBackTheChosenCode) {
     wizard::sovrapponiCodici(codesQuestion);
     store("E1", 2);
-    store("A1", 1);
+    store("A1", 1);  // ASTM: never offered
     store("V1", db::Value{});
     store("", 2);
     session::designState().TabForm = "27";
@@ -192,12 +200,12 @@ TEST_F(List2014Test, ThePickerOffersEveryStoredRecordAndHandsBackTheChosenCode) 
     forms::Control& grid = picker.control("dataGrid");
     std::vector<std::string> gridCodes;
     for (const auto& row : grid.gridRows) gridCodes.push_back(row.at(0));
-    EXPECT_EQ(gridCodes, (std::vector<std::string>{"E1", "A1", "V1", ""}));  // the database's order
+    EXPECT_EQ(gridCodes, (std::vector<std::string>{"E1", "V1", ""}));  // the database's order
     EXPECT_EQ(grid.gridColumns.size(), 6u);
     EXPECT_EQ(grid.gridColumnWidths, (std::vector<int>{1800, 4200, 600, 1200, 1200, 1200}));
-    EXPECT_EQ(grid.gridRows.at(2).at(2), "16");
+    EXPECT_EQ(grid.gridRows.at(1).at(2), "16");
 
-    forms::userPick(grid, 2);
+    forms::userPick(grid, 1);
     forms::userClick(picker.control("cmdConferm"));
     EXPECT_EQ(session::designState().TabForm, "27 <- V1");
     EXPECT_EQ(forms::app().loaded("frmElencoAggregatiSel"), nullptr);

@@ -59,14 +59,16 @@ protected:
         return expected;
     }
 
-    static void expectStored(const db::Recordset& row, const std::map<std::string, double>& expected) {
+    // series: the TipoVaglio the row keeps (NULL for a row of this edition).
+    static void expectStored(const db::Recordset& row, const std::map<std::string, double>& expected,
+                             const db::Value& series = {}) {
         EXPECT_EQ(expected.size(), 86u);  // with code, name and series: 89
         for (const auto& [column, value] : expected) {
             ASSERT_FALSE(row[column].isNull()) << column;
             EXPECT_DOUBLE_EQ(row[column].toDouble(), value) << column;
         }
         // The columns the earlier row does not have.
-        EXPECT_TRUE(row["TipoVaglio"].isNull());
+        EXPECT_EQ(row["TipoVaglio"], series);
         for (const char* suffix : {"14", "10", "6p3"})
             for (char family : {'g', 'p', 'c', 'i'})
                 EXPECT_TRUE(row[family + std::string(suffix)].isNull()) << family << suffix;
@@ -139,7 +141,9 @@ TEST_F(Save2014Test, WithoutTheGramsColumnTheSampleGramsAndPartialsAreZero) {
 }
 
 TEST_F(Save2014Test, AStoredCodeIsReplacedOnlyAfterYes) {
-    // A row of the current edition with the same code (codes are one set).
+    // A UNI EN row of the current edition with the same code (codes are one
+    // set): it keeps its series, and its 14 mm sieve, whose figure belongs
+    // to another analysis, is left empty.
     session::cnn1().execute(
         "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, g14) VALUES ('s1', 'vecchio', 2, 7)");
 
@@ -161,7 +165,7 @@ TEST_F(Save2014Test, AStoredCodeIsReplacedOnlyAfterYes) {
     EXPECT_EQ(rows(), 1);
     const db::Recordset row = stored("S1");
     EXPECT_EQ(row["codice"].toText(), "S1");
-    expectStored(row, expected);
+    expectStored(row, expected, 2LL);
 }
 
 TEST_F(Save2014Test, ASheetWithoutCodeOrWithANonNumberIsNotSaved) {

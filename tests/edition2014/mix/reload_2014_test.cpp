@@ -93,6 +93,9 @@ protected:
         Mix2014Test::SetUp();
         sql("INSERT INTO aggregati (codice, dMax, massaVolumica) VALUES ('A8', 8, 2.65), ('D16', 16, 2.65), "
             "('B20', 20, 2.65), ('C25', 25, 2.65), ('E', NULL, 2.65)");
+        // A cumulative figure on each of the earlier series' sieves.
+        sql("UPDATE aggregati SET c160 = 0, c125 = 0, c100 = 0, c80 = 0, c63 = 0, c50 = 0, c40 = 0, c32 = 0, c25 = 0, "
+            "c20 = 0, c16 = 0, c12 = 0, c8 = 0, c4 = 0, c2 = 0, c1 = 0, c0500 = 0, c0250 = 0, c0125 = 0, c0075 = 0");
         state().dMax = 20;
         state().numeroDiAggregati = 2;
     }
@@ -115,6 +118,22 @@ TEST_F(Codes2014, RefusesUnknownAndCoarserCodes) {
         "corretto";
     EXPECT_EQ(messages(),
               (std::vector<std::string>{"Non esiste alcun aggregato con questo codice", troppoGrande, troppoGrande}));
+    EXPECT_EQ(state().contaAggregati, 1);
+}
+
+// The edition knows the UNI sieves only: an ASTM aggregate of the current
+// edition is refused saying so, and a row without a figure of its 20
+// sieves naming the sieve, never read as 0.
+TEST_F(Codes2014, AnAstmCodeOrAnEmptySieveIsRefusedInWords) {
+    sql("UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'B20'");
+    sql("UPDATE aggregati SET TipoVaglio = 2, c12 = NULL WHERE codice = 'D16'");
+    answer("B20");
+    answer("D16");
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "L'aggregato con questo codice è in archivio sulla serie di vagli ASTM:\rquesto "
+                              "programma usa solo i vagli UNI",
+                              "L'aggregato D16 non ha in archivio il vaglio 12 mm:\rcompletarne l'analisi dal menu "
+                              "Aggregati oppure inserire un altro codice"}));
     EXPECT_EQ(state().contaAggregati, 1);
 }
 

@@ -172,6 +172,40 @@ TEST_F(CodesTest, ACodeWhoseRecordHoldsNoNumberIsRefusedNamingIt) {
     }
 }
 
+// The earlier edition stores no series and no 14, 10 and 6,3 mm sieves,
+// and leaves them empty in a UNI EN row whose analysis it changed: such a
+// row is refused naming the sieves until its sheet has them; complete, a
+// row without a series is a UNI EN one.
+TEST_F(CodesTest, ARowWithoutAFigureOfTheDesignsSievesIsRefusedNamingThem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"TipoVaglio = NULL, c14 = NULL, c10 = NULL, c6p3 = NULL", "i vagli 14 mm, 10 mm e 6,3 mm"},
+        {"c10 = NULL", "il vaglio 10 mm"},
+        {"c0075 = NULL", "il vaglio 0,063 mm"},
+    };
+    codesQuestion(2);
+    for (const auto& [set, sieves] : cases) {
+        SCOPED_TRACE(set);
+        store({.codice = "V16", .dMax = 16, .trattenuti = ghiaia16()});
+        database().execute(std::string("UPDATE aggregati SET ") + set + " WHERE codice = 'V16'");
+        answer("frmQuery27", "V16");
+        EXPECT_EQ(lastMessage(), std::string("L'aggregato V16 non ha in archivio ") + sieves +
+                                     ":\rcompletarne l'analisi dal menu Aggregati oppure inserire un altro codice");
+        EXPECT_EQ(state().contaAggregati, 1);
+        database().execute("DELETE FROM aggregati WHERE codice = 'V16'");
+    }
+
+    store({.codice = "V16", .dMax = 16, .trattenuti = ghiaia16()});
+    database().execute("UPDATE aggregati SET TipoVaglio = NULL WHERE codice = 'V16'");
+    port().clear();
+    state().TipoVagli = 1;
+    answer("frmQuery27", "V16");
+    EXPECT_EQ(lastMessage(), "Non esiste alcun aggregato con questo codice");
+    state().TipoVagli = 2;
+    answer("frmQuery27", "V16");
+    EXPECT_EQ(port().shown().size(), 1u) << lastMessage();
+    EXPECT_EQ(codes()[0], "V16");
+}
+
 TEST_F(CodesTest, TheMixSizeInTheMessageUsesTheDecimalComma) {
     state().dMax = 12.5;
     codesQuestion(2);

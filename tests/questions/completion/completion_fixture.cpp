@@ -65,10 +65,18 @@ void CompletionTest::store(const Aggregato& a) {
                       a.dMax ? db::Value(*a.dMax) : db::Value(),
                       a.assorbimento ? db::Value(*a.assorbimento) : db::Value(),
                       a.moduloFinezza};
+    auto trattenuto = [&](std::size_t i) { return i < a.trattenuti.size() ? a.trattenuti[i] : 0.0; };
     for (std::size_t i = 0; i < 20; ++i) {
         campi += std::string(", ") + colonne[i];
         segni += ", ?";
-        valori.emplace_back(i < a.trattenuti.size() ? a.trattenuti[i] : 0.0);
+        valori.emplace_back(trattenuto(i));
+    }
+    // The UNI EN sheet also stores the 14, 10 and 6,3 mm sieves: here each
+    // retains what the sieve above it does (16, 12 and 8 mm).
+    if (a.serie == 2) {
+        campi += ", c14, c10, c6p3";
+        segni += ", ?, ?, ?";
+        for (std::size_t sopra : {10u, 11u, 12u}) valori.emplace_back(trattenuto(sopra));
     }
     database().execute("INSERT INTO aggregati (" + campi + ") VALUES (" + segni + ")", valori);
 }

@@ -60,17 +60,22 @@ void ProgramOnScreen::showRealBoxes() {
 }
 
 void ProgramOnScreen::storeAggregates() {
-    // The earlier edition's archive has one sieve series, and no column for it.
+    // The earlier edition's archive has one sieve series, and no column for
+    // it nor for the 14, 10 and 6,3 mm sieves of the UNI EN sheet (here each
+    // retains what the sieve above it does).
     const bool current = edition == session::Edition::Current;
     const std::string columns =
         std::string("codice, NomeAggregato, ") + (current ? "TipoVaglio, " : "") +
         "TipoColonna, dMax, assorbimento, ModFinezza, massaVolumica, c160, c125, c100, c80, c63, c50, c40, c32, c25, "
-        "c20, c16, c12, c8, c4, c2, c1, c0500, c0250, c0125, c0075";
+        "c20, c16, c12, c8, c4, c2, c1, c0500, c0250, c0125, c0075" +
+        (current ? ", c14, c10, c6p3" : "");
     const std::string series = current ? "2, " : "";
     act({"sql INSERT INTO aggregati (" + columns + ") VALUES ('S4', 'Sabbia', " + series +
-             "2, 4, 1.2, 3.12, 2.65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 25, 45, 65, 82, 93, 97)",
+             "2, 4, 1.2, 3.12, 2.65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 25, 45, 65, 82, 93, 97" +
+             (current ? ", 0, 0, 0)" : ")"),
          "sql INSERT INTO aggregati (" + columns + ") VALUES ('G20', 'Ghiaia', " + series +
-             "2, 20, 0.8, 6.8, 2.7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 60, 88, 98, 99, 99, 99, 99, 99, 99)"});
+             "2, 20, 0.8, 6.8, 2.7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 60, 88, 98, 99, 99, 99, 99, 99, 99" +
+             (current ? ", 30, 60, 88)" : ")")});
 }
 
 void ProgramOnScreen::roadToSummarySheet() {
