@@ -9,8 +9,10 @@ namespace grading {
 // Each share rounded by `arrotonda`; where the rounded shares then add up
 // to more or less than the exact sum rounded, the shares that rounding
 // moved furthest (the largest remainders) give or take one each until they
-// do, the earlier share first among equal remainders. Shares that already
-// add up keep their rounding.
+// do. Among equal remainders the earlier share ends with the unit, whichever
+// way the rounding went: it is the first to take one and the last to give
+// one (the shares of a combination go finest first, so a tie favours the
+// finer aggregate). Shares that already add up keep their rounding.
 std::vector<long long> quoteIntere(const std::vector<double>& esatte, double (*arrotonda)(double));
 
 }  // namespace grading

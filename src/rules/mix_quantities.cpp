@@ -39,15 +39,10 @@ basic::Integer volumeAggregato(basic::Integer qtCemento, basic::Integer qtAcqua,
 
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
                                  basic::Integer valRidPRitardante) {
-    return slumpMiscelazione(slumpCent, perdLavSlump, valRidPRitardante, PerditaAlGetto::intera);
-}
-
-basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
-                                 basic::Integer valRidPRitardante, PerditaAlGetto perdita) {
     // The share the retarder leaves is a 16-bit difference, as the
     // percentage is an Integer.
     const double lasciata = perdLavSlump / 100.0 * basic::toInteger(100LL - valRidPRitardante);
-    return basic::toInteger(slumpCent + (perdita == PerditaAlGetto::intera ? tronca(lasciata) : arrotonda(lasciata)));
+    return basic::toInteger(slumpCent + tronca(lasciata));
 }
 
 basic::Integer slumpAcquaIdeale(const session::DesignState& s) {
@@ -102,8 +97,7 @@ Quantita ricalcolaSfondoACA(const TabelleRiferimento& tabelle, const session::De
     Chiave chiave;
     const db::Recordset rs = acqua.riga == RigaAcqua::dmaxAlmeno ? rigaAcquaPerDmax(tabelle, s.dMax, chiave)
                                                                  : rigaAcquaDiDmax(tabelle, s.dMax, chiave);
-    return quantitaDaRigaAcqua(s, ac, rs, chiave,
-                               slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante, acqua.perdita));
+    return quantitaDaRigaAcqua(s, ac, rs, chiave, slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
 }
 
 }  // namespace rules

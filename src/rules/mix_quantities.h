@@ -54,14 +54,10 @@ basic::Integer volumeAggregato(basic::Integer qtCemento, basic::Integer qtAcqua,
 const char* colonnaAcqua(basic::Integer slump);
 
 // Slump at mixing: the slump at placing plus the transport loss that the
-// retarder leaves, cut to a whole number.
+// retarder leaves, cut to a whole number. One rule for both editions, on
+// the panel and in the final mix alike.
 basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
                                  basic::Integer valRidPRitardante);
-// How the transport loss counts at mixing: its whole part (as above), or
-// to the nearest whole cm with halves to even.
-enum class PerditaAlGetto { intera, arrotondata };
-basic::Integer slumpMiscelazione(basic::Integer slumpCent, basic::Integer perdLavSlump,
-                                 basic::Integer valRidPRitardante, PerditaAlGetto perdita);
 
 // The slump the ideal water is read for: without a retarder the whole
 // transport loss is added to the slump at placing; with one, the slump at
@@ -96,14 +92,13 @@ struct Quantita {
 
 // How an edition reads the water of the quantities: from the row of the
 // smallest tabulated Dmax at or above the design's, or of the design's Dmax
-// exactly, at the slump at mixing with the transport loss counted its way.
+// exactly, at the slump at mixing.
 enum class RigaAcqua { dmaxAlmeno, dmaxEsatto };
 struct AcquaEdizione {
     RigaAcqua riga;
-    PerditaAlGetto perdita;
 };
 // This edition's, on the panel and in the final mix alike.
-inline constexpr AcquaEdizione kAcqua{RigaAcqua::dmaxAlmeno, PerditaAlGetto::intera};
+inline constexpr AcquaEdizione kAcqua{RigaAcqua::dmaxAlmeno};
 
 // The quantities at the ratio ac, from the table acquaSlumpDmax, the water
 // read the edition's way.

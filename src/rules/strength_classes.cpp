@@ -98,11 +98,12 @@ DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::
         margineCercato = arrotonda(c / quota);
     }
     const Curva curva = scegliCurva(s);
-    const double r = s.CenereOFumo == 4
-                         ? calcolaACDaRck(tabelle, (cercata + intM(s.kDelta)) / kFattoreFumo, dati.ACRiferimento,
-                                          kCementoGenerico, kClasseFumo, classi.margineFumo, 28)
-                         : calcolaACDaRck(tabelle, cercata, dati.ACRiferimento, kCementoGenerico, curva.ccCemento,
-                                          margineCercato, 28);
+    // With silica fume and 52.5 R the strength asked already holds the
+    // margin intM(kDelta): the curve is asked for it with none.
+    const double r = s.CenereOFumo == 4 ? calcolaACDaRck(tabelle, (cercata + intM(s.kDelta)) / kFattoreFumo,
+                                                         dati.ACRiferimento, kCementoGenerico, kClasseFumo, 0, 28)
+                                        : calcolaACDaRck(tabelle, cercata, dati.ACRiferimento, kCementoGenerico,
+                                                         curva.ccCemento, margineCercato, 28);
     if (r != 2) {
         // rckFinale is a strength of the design's specimens: a cylinder
         // design takes the cylinder margin and the class's minimum as the

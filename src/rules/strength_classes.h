@@ -48,10 +48,6 @@ struct ClassiEdizione {
     // and its margin are divided before the curve is asked for them: a
     // fixed share, or none for the design's own (quotaAria).
     std::optional<double> quotaAriaFissa;
-    // The margin asked of the curve with silica fume and 52.5 R, whose
-    // strength holds the class and intM(kDelta) already; the look-up
-    // rounds it (−0.5 counts 0).
-    double margineFumo;
     ClasseSenzaCoppia senzaCoppia;
 };
 
@@ -85,7 +81,6 @@ inline constexpr ClassiEdizione kClassi{
     .uniEn206 = kClassiUniEn206,
     .coppie = kCoppieClassi,
     .quotaAriaFissa = session::kQuotaResistenzaAerante,
-    .margineFumo = 0,
     .senzaCoppia = ClasseSenzaCoppia::cuboDelleCoppie,
 };
 

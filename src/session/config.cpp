@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -32,14 +33,27 @@ std::string defaultDataFolder() {
     return "./";
 }
 
+namespace {
+
+// A line of init.ini and its value lose the spaces around them, not the
+// other blanks a typed answer loses: a file names the folder and database
+// it always named (a tab stays).
+std::string senzaSpazi(std::string_view s) {
+    const auto first = s.find_first_not_of(' ');
+    if (first == std::string_view::npos) return "";
+    return std::string(s.substr(first, s.find_last_not_of(' ') - first + 1));
+}
+
+}  // namespace
+
 std::vector<RigaIni> righeIni(const std::string& content) {
     std::vector<RigaIni> righe;
     std::istringstream lines(content);
     std::string line;
     while (std::getline(lines, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        line = basic::trim(line);
-        righe.push_back({basic::upper(basic::parteSinistra(line, "=")), basic::trim(basic::parteDestra(line, "="))});
+        line = senzaSpazi(line);
+        righe.push_back({basic::upper(basic::parteSinistra(line, "=")), senzaSpazi(basic::parteDestra(line, "="))});
     }
     return righe;
 }

@@ -86,9 +86,10 @@ TEST_F(AfterMixSheets, MoistureSheetShowsTheRowsInOrder) {
     EXPECT_EQ(session::designState().TabForm, "29");
     EXPECT_EQ(controllo(f, "lblCodAggregato1").caption, "S1");
     EXPECT_EQ(controllo(f, "lblDeAggregato1").caption, "Aggregato S1");
-    // 647,5 + 1202,5 make the design's 1850 kg: the first half gives.
-    EXPECT_EQ(controllo(f, "lblqtAggregato1").caption, "647");
-    EXPECT_EQ(controllo(f, "lblqtAggregato2").caption, "1203");
+    // 647,5 + 1202,5 make the design's 1850 kg: the gravel's half gives,
+    // the finer sand keeps its kg.
+    EXPECT_EQ(controllo(f, "lblqtAggregato1").caption, "648");
+    EXPECT_EQ(controllo(f, "lblqtAggregato2").caption, "1202");
     EXPECT_EQ(controllo(f, "lblUmAggregato1").caption, "1,5");
     EXPECT_EQ(controllo(f, "lblqtAggregatoTot").caption, "1850");
     EXPECT_EQ(session::designState().qtAggregatoUmiditaTot, 1850);

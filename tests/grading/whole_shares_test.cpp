@@ -23,10 +23,16 @@ TEST(WholeShares, PercentagesAddUpTo100ByTheLargestRemainders) {
         // Already 100 after rounding halves to even: kept.
         {{12.5, 13.5, 74}, {12, 14, 74}},
         {{40, 60}, {40, 60}},
-        // 34 + 34 + 33 = 101: of the two halves rounded up, the first gives.
-        {{33.5, 33.5, 33}, {33, 34, 33}},
-        // 26 × 3 + 24 = 102: two of the four halves give.
-        {{25.5, 25.5, 25.5, 23.5}, {25, 25, 26, 24}},
+        // A tie leaves the unit with the earlier share, whichever way the
+        // rounding went. 34 + 34 + 33 = 101: of the two halves rounded up,
+        // the later gives.
+        {{33.5, 33.5, 33}, {34, 33, 33}},
+        // 12 + 12 + 75 = 99: of the two halves rounded down, the earlier
+        // takes.
+        {{12.5, 12.5, 75}, {13, 12, 75}},
+        // 26 × 3 + 24 = 102: the four halves all rounded up, the last two
+        // give.
+        {{25.5, 25.5, 25.5, 23.5}, {26, 26, 25, 23}},
         // 33 × 3 = 99: the largest decimal takes.
         {{33.3, 33.3, 33.4}, {33, 33, 34}},
         // 52 + 36 + 13 = 101: the share rounded up the most gives.
@@ -48,12 +54,12 @@ TEST(WholeShares, MassesAddUpToTheAggregateMass) {
     const CasoMasse casi[] = {
         // 1800 × 37 % = 666 exactly; 1800 × 63 % = 1134.
         {1800, {0, 37, 63}, {0, 666, 1134}},
-        // 899,5 + 899,5: the half is a half (900 each), and the first gives
+        // 899,5 + 899,5: the half is a half (900 each), and the later gives
         // the kg that makes 1799.
-        {1799, {0, 50, 50}, {0, 899, 900}},
-        // 658,8 + 219,6 + 951,6: 659 + 220 + 952 = 1831, the first of the
-        // two remainders of 0,4 gives.
-        {1830, {52, 36, 12}, {952, 659, 219}},
+        {1799, {0, 50, 50}, {0, 900, 899}},
+        // 658,8 + 219,6 + 951,6: 659 + 220 + 952 = 1831; the two remainders
+        // of 0,4 tie, and the later, 951,6, gives.
+        {1830, {52, 36, 12}, {951, 659, 220}},
         // 594,33 × 2 + 612,34: 594 + 594 + 612 = 1800, the largest decimal
         // takes.
         {1801, {34, 33, 33}, {613, 594, 594}},
@@ -81,8 +87,11 @@ TEST(WholeShares, VolumesOfACombinationByWeightFollowTheDensities) {
         {{2.0, 3.0}, {50, 50}, {60, 40}},
         // Typed decimals: 12,264 + 24,545 l, 33,32 and 66,68 %.
         {{2.65, 2.75}, {32.5, 67.5}, {33, 67}},
-        // 34 + 34 + 33 = 101: of the two halves rounded up, the first gives.
-        {{2.65, 2.65, 2.65}, {33.5, 33.5, 33}, {33, 34, 33}},
+        // 34 + 34 + 33 = 101: of the two halves rounded up, the coarser
+        // gives; 12 + 12 + 75 = 99: of the two halves rounded down, the
+        // finer takes. Either way the unit goes to the finer aggregate.
+        {{2.65, 2.65, 2.65}, {33.5, 33.5, 33}, {34, 33, 33}},
+        {{2.65, 2.65, 2.65}, {12.5, 12.5, 75}, {13, 12, 75}},
         // No densities, or volumes that add up to none: nothing to share.
         {{0, 0}, {40, 60}, {0, 0}},
         {{4.0, 2.0}, {200, -100}, {0, 0}},

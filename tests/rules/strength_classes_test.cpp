@@ -131,6 +131,13 @@ TEST_F(StrengthClasses, WhatGovernsGivesACylinderDesignCylinderFigures) {
         // 52 − 4 = 48 goes up to C40/50: 40 + 3 − 5 > 32 + 3, the class of
         // the strength stands with its own ratio.
         {"above the class: C40/50", "Cilindrici", 2.8, false, 52, 43},
+        // The class governs only with a margin up to 5 in cube figures. Control
+        // B with s = 3,75 gives kDelta 4,2: intM(4,2 / 0,8 = 5,25) = 5, so 50 −
+        // 5 = 45 is C35/45, 35 + intM(4,2) = 39, and 39 − 5 <= 32 + 4 gives the
+        // class its own minimum, 32 + 4. With kDelta 4,4, intM(5,5) = 6: 51 −
+        // 6 = 45 gives 39 again, which stands with the ratio of its class.
+        {"cylinder margin 5: the class governs", "Cilindrici", 4.2, false, 50, 36},
+        {"cylinder margin 6: the class of the strength", "Cilindrici", 4.4, false, 51, 39},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -239,6 +246,7 @@ TEST(StrengthClassConversion, CubeAndCylinderClasses) {
     EXPECT_EQ(rckDiClasse(30), 37);
     EXPECT_EQ(rckDiClasse(85), 106);  // 106,25
     EXPECT_EQ(rckDiClasse(27), 34);   // 33,75
+    EXPECT_EQ(rckDiClasse(26), 33);   // 32,5: halves up
 }
 
 TEST_F(StrengthClasses, StrengthReachableAtFormworkRemoval) {

@@ -153,6 +153,23 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
          },
          stampa,
          {{"rckScassero", 25}}},
+        // fck 29 − intM(3) = 26 has no class pair: 26 / 0,8 = 32,5, halves up.
+        {"cube strength of a cylinder figure printed",
+         [](DesignState& s) {
+             s = completeDesign();
+             s.kDelta = 3;
+             s.rckFinale = 29;
+         },
+         stampa,
+         {{"rckFinale", "33"}, {"fck", 26}}},
+        {"cube strength of a cylinder figure saved",
+         [](DesignState& s) {
+             s = completeDesign();
+             s.kDelta = 3;
+             s.rckFinale = 29;
+         },
+         salvataggio,
+         {{"rckFinale", "33"}}},
         {"strengths not required and required",
          [](DesignState& s) {
              s.rckFlessioneSel = 0;

@@ -1,12 +1,12 @@
 #pragma once
-// The mixing water of the earlier edition while the answers change the
-// quantities: the acquaSlumpDmax row of the design's exact maximum size, at
-// the slump at mixing with the transport loss to the nearest whole cm.
+// The mixing water of the earlier edition: the acquaSlumpDmax row of the
+// design's exact maximum size, at the slump at mixing. One rule while the
+// answers change the quantities and in the final mix.
 
 #include "rules/mix_quantities.h"
 
 namespace edition2014 {
 
-inline constexpr rules::AcquaEdizione kAcqua2014{rules::RigaAcqua::dmaxEsatto, rules::PerditaAlGetto::arrotondata};
+inline constexpr rules::AcquaEdizione kAcqua2014{rules::RigaAcqua::dmaxEsatto};
 
 }  // namespace edition2014

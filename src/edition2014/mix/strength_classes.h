@@ -1,10 +1,9 @@
 #pragma once
 // Strength classes of the earlier edition: the data its class rounding
 // works with (UNI 11104 without class 37, cube/cylinder pairs with cube 70
-// and 90, the air scaling by the design's own loss, the silica-fume margin
-// −0.5, a class without a cylinder pair moving along the list), and the
-// limit of the required strength with a margin scaled for air in cube
-// units.
+// and 90, the air scaling by the design's own loss, a class without a
+// cylinder pair moving along the list), and the limit of the required
+// strength with a margin scaled for air in cube units.
 
 #include <array>
 #include <optional>
@@ -36,7 +35,6 @@ inline constexpr rules::ClassiEdizione kClassi2014{
     .uniEn206 = rules::kClassiUniEn206,
     .coppie = kCoppieClassi,
     .quotaAriaFissa = std::nullopt,
-    .margineFumo = -0.5,
     .senzaCoppia = rules::ClasseSenzaCoppia::classeDellaLista,
 };
 

@@ -16,7 +16,6 @@ namespace basic {
 
 namespace {
 
-bool isValBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 struct Rules {
@@ -46,7 +45,7 @@ std::size_t scanExponent(std::string_view text, std::size_t at, const Rules& rul
     if (at >= text.size() || !isExponentLetter(text[at])) return at;
     std::size_t i = at + 1;
     const auto skip = [&] {
-        while (rules.skipBlanks && i < text.size() && isValBlank(text[i])) ++i;
+        while (rules.skipBlanks && blankAt(text, i) != 0) i += blankAt(text, i);
     };
     skip();
     bool negative = false;
@@ -68,7 +67,10 @@ Scanned scan(std::string_view text, const Rules& rules) {
     std::size_t i = 0;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (rules.skipBlanks && isValBlank(c)) continue;
+        if (const std::size_t blank = rules.skipBlanks ? blankAt(text, i) : 0; blank != 0) {
+            i += blank - 1;
+            continue;
+        }
         if ((c == '+' || c == '-') && !started) {
             s.negative = c == '-';
         } else if (isDigit(c)) {

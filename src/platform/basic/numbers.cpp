@@ -8,6 +8,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "platform/basic/text.h"
+
 namespace basic {
 
 TypeMismatchError::TypeMismatchError(std::string_view what)
@@ -183,10 +185,7 @@ double decimalDifference(double a, double b) { return decimalSum(a, -b); }
 std::string numberTextPoint(double value) { return formatNumber(value, '.'); }
 
 bool toBoolean(std::string_view text) {
-    auto first = text.find_first_not_of(' ');
-    std::string_view trimmed = first == std::string_view::npos
-                                   ? std::string_view{}
-                                   : text.substr(first, text.find_last_not_of(' ') - first + 1);
+    const std::string trimmed = trim(text);
     if (equalsIgnoringCase(trimmed, "true")) return true;
     if (equalsIgnoringCase(trimmed, "false")) return false;
     const std::optional<double> number = wholeNumber(trimmed);

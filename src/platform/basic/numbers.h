@@ -44,11 +44,11 @@ using Integer = std::int16_t;
 // of special values ("inf", "nan", "Infinity"), hexadecimal numbers and
 // every other text are no number.
 
-// The leading-number rule: the number at the start of the text. Blanks are
-// skipped wherever they stand, "." is the decimal point, reading stops at
-// the first other character (an "e" with no exponent digits after it
-// included), no digits gives 0. A magnitude too large for a Double raises
-// OverflowError; one too small reads 0.
+// The leading-number rule: the number at the start of the text. Blanks of
+// every kind (basic::blankAt) are skipped wherever they stand, "." is the
+// decimal point, reading stops at the first other character (an "e" with
+// no exponent digits after it included), no digits gives 0. A magnitude
+// too large for a Double raises OverflowError; one too small reads 0.
 double val(std::string_view text);
 // Same, with "," counting as the decimal point too.
 double valComma(std::string_view text);
@@ -67,7 +67,7 @@ enum class DecimalPoint {
 struct NumberForm {
     DecimalPoint point = DecimalPoint::point;
 };
-// The whole-text rule ("is this numeric"): spaces around the number, a
+// The whole-text rule ("is this numeric"): blanks around the number, a
 // sign, digits with at most one decimal point, an exponent, and nothing
 // else; no value for any other text. A magnitude too large for a Double
 // reads as the infinity of its sign (out of every range; never a value to

@@ -8,7 +8,6 @@
 #include "edition2014/flow/flow_2014.h"
 #include "edition2014/questions/workability/workability_family_2014.h"
 #include "platform/forms/messages.h"
-#include "rules/rounding.h"
 #include "session/connection.h"
 #include "wizard/dispatch_table.h"
 
@@ -68,9 +67,14 @@ TEST_F(Questions2014Test, CylindersAreStoredAsCylinder) {
 }
 
 TEST_F(Questions2014Test, ControlBAddsTheMarginUncut) {
-    // rck28 − rckSel by standard deviation 2..10, cubes then cylinders.
+    // By standard deviation 2..10: kDelta = 1,4 s for cubes (2,8 4,2 5,6
+    // 7 8,4 9,8 11,2 12,6 14) and 1,4 × 0,8 s = 1,12 s for cylinders (2,24
+    // 3,36 4,48 5,6 6,72 7,84 8,96 10,08 11,2). rck28 − rckSel is its whole
+    // part; rckSelPrec is 30 + kDelta to the nearest.
     const int cubes[] = {2, 4, 5, 7, 8, 9, 11, 12, 14};
     const int cylinders[] = {2, 3, 4, 5, 6, 7, 8, 10, 11};
+    const int cubesPrec[] = {33, 34, 36, 37, 38, 40, 41, 43, 44};
+    const int cylindersPrec[] = {32, 33, 34, 36, 37, 38, 39, 40, 41};
     for (int s = 2; s <= 10; ++s) {
         for (bool cube : {true, false}) {
             SCOPED_TRACE(std::to_string(s) + (cube ? " cubes" : " cylinders"));
@@ -79,7 +83,7 @@ TEST_F(Questions2014Test, ControlBAddsTheMarginUncut) {
             state().ACRiferimento = 2;
             give("12_B", std::to_string(s));
             EXPECT_EQ(state().rck28 - 30, cube ? cubes[s - 2] : cylinders[s - 2]);
-            EXPECT_EQ(state().rckSelPrec, rules::intM(30 + state().kDelta));
+            EXPECT_EQ(state().rckSelPrec, cube ? cubesPrec[s - 2] : cylindersPrec[s - 2]);
             EXPECT_EQ(openQuestions(), Names{"frmQuery0_5"});
         }
     }

@@ -83,6 +83,7 @@ TEST_F(DesignRow2014, PrintRowHoldsTheCubeAndTheCylinderStrength) {
     const Case cases[] = {
         {"Cylinder", 36, stampa, "40", "32"},    // 32 is the cylinder class of 40
         {"Cylinder", 37, stampa, "41", "33"},    // 33 has no pair: 33 / 0.8 + 0.5 = 41.75, cut
+        {"Cylinder", 30, stampa, "33", "26"},    // 26 has no pair: 26 / 0.8 = 32.5, halves up
         {"Cilindrici", 34, stampa, "37", "30"},  // 30 pairs with 37
         {"Cubici", 37, stampa, "33", "26"},      // 33 has no pair: 33 × 0.8 = 26.4, + 0.5 cut
         {"Cubici", 34, stampa, "30", "25"},     {"Cylinder", 36, salvataggio, "32", "0"},

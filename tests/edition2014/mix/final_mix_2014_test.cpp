@@ -1,6 +1,7 @@
 #include "edition2014/mix/final_mix.h"
 
 #include "edition2014/mix/mix_water.h"
+#include "edition2014/questions/workability/workability_2014.h"
 #include "mix_2014_fixture.h"
 #include "panel/panel_steps.h"
 #include "questions/rule_results.h"
@@ -43,23 +44,26 @@ TEST_F(FinalMix2014, WaterComesFromTheRowOfTheExactMaximumSize) {
     EXPECT_EQ(state().qtAcqua, 190);  // slump 10: column slump3 of the 32 mm row
 }
 
-// The recalculation rounds the slump loss to the nearest cm, the final
-// proportioning takes its whole part: 12 + 3.5 is 16 (slump4) or 15 (slump3).
-TEST_F(FinalMix2014, SlumpLossRoundedWhileAnsweringAndCutAtTheEnd) {
+// The slump at mixing cuts the reduced loss to whole cm on the panel (the
+// aggregate-type answer) as in the final mix: 12 + floor(7 × 0,5 = 3,5) =
+// 15, column slump3 of the 20 mm row, 210 − 10 for natural aggregate = 200
+// both times (the nearest whole cm, 16, would read slump4: 220 − 10 = 210).
+TEST_F(FinalMix2014, SlumpLossCutToWholeCmOnThePanelAndInTheMix) {
     session::DesignState& s = state();
     s.slumpCent = 12;
     s.perdLavSlump = 7;
+    s.ritardante = "SA 0.6";
     s.valRidPRitardante = 50;
-    ricalcola();
-    panel::mostraQuantita();
-    EXPECT_EQ(s.qtAcqua, 220);
-    EXPECT_EQ(caption("lblAcqua"), "Acqua : 220 kg/mc");
+    s.FormResponse = "1";
+    edition2014::risposta19_x();
+    EXPECT_EQ(s.qtAcqua, 200);
+    EXPECT_EQ(caption("lblAcqua"), "Acqua : 200 kg/mc");
     EXPECT_EQ(s.qtAggregato, 0);  // no density yet
 
     s.FormResponse = "2.65";
     answerDensity();
-    EXPECT_EQ(s.qtAcqua, 210);
-    EXPECT_EQ(rules::slumpMiscelazione(0, 5, 50, rules::PerditaAlGetto::arrotondata), 2);
+    EXPECT_EQ(s.qtAcqua, 200);
+    EXPECT_EQ(caption("lblAcqua"), "Acqua : 200 kg/mc");
 }
 
 TEST_F(FinalMix2014, WorksOutTheWholeMix) {

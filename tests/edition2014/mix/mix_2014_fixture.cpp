@@ -50,7 +50,8 @@ void Mix2014Test::SetUp() {
     edition2014::registraFamigliaCompletamento2014();
     panel::registerSummaryPanel();
     forms::app().registerForm("frmElenco", [] { return std::make_unique<shell::frmElenco>(); });
-    for (const char* name : {"frmQuery21", "frmQuery22", "frmQuery24", "frmQuery27", "frmElencoAggregatiSel"})
+    for (const char* name :
+         {"frmQuery20", "frmQuery21", "frmQuery22", "frmQuery24", "frmQuery27", "frmElencoAggregatiSel"})
         forms::app().registerForm(name, [name] { return std::make_unique<forms::Window>(name); });
     testing_support::newCubesDesign();
 }

@@ -52,6 +52,24 @@ TEST(Val, CommaVariantTakesCommaAsPoint) {
     }
 }
 
+// Blanks of every kind are skipped wherever they stand; other characters,
+// invisible ones too, end the number.
+TEST(Val, SkipsBlanksOfEveryKind) {
+    const ValCase cases[] = {
+        {"\u00A03,5", 3.5}, {"\t3,5\u3000", 3.5}, {"3\u2009500", 3500}, {"\u202F-2\u00A0e\u20052", -200},
+        {"\uFEFF1,2", 1.2}, {"\r\n4", 4},         {"3\u20305", 3},      {"\u200C3", 0},
+        {"\342\2003", 0},  // a character cut short (E2 80), then 3
+        {"5\xC2", 5},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(basic::valComma(c.text), c.expected) << testing::PrintToString(std::string(c.text));
+    }
+    EXPECT_DOUBLE_EQ(basic::val("\u00A02.65\u00A0kg/l"), 2.65);
+    EXPECT_EQ(basic::wholeNumber("\u00A02,65\t", {.point = basic::DecimalPoint::commaOrPoint}), 2.65);
+    EXPECT_EQ(basic::wholeNumber("2\u00A0650"), std::nullopt);
+    EXPECT_TRUE(basic::toBoolean("\u00A0True\t"));
+}
+
 TEST(Val, NeverGivesNegativeZero) { EXPECT_FALSE(std::signbit(basic::val("-0.000"))); }
 
 TEST(Val, NumberTooLargeIsOverflowTooSmallIsZero) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 TEST(EstraiElemento, TakesTheFirstTokenOnlyWhenSeparated) {
@@ -55,10 +57,45 @@ TEST(MinimaMaxima, ValoreMinoreTakesTheSmaller) {
     EXPECT_EQ(basic::valoreMinore(2.5, 3), 2.5);
 }
 
-TEST(Trim, RemovesSpacesOnly) {
+TEST(Trim, RemovesBlanksAtTheEndsOnly) {
     EXPECT_EQ(basic::trim("  a b  "), "a b");
     EXPECT_EQ(basic::trim("   "), "");
-    EXPECT_EQ(basic::trim("\tx\t"), "\tx\t");
+    EXPECT_EQ(basic::trim("\tx\t"), "x");
+}
+
+// Every kind of white space, as UTF-8 text brings it, is a blank around a
+// text, one kind or several mixed; inside the text it stays.
+TEST(Trim, BlanksOfEveryKind) {
+    const std::string blanks[] = {
+        " ",      "\t",     "\n",     "\v",     "\f",     "\r",     "\xC2\x85", "\u00A0", "\u1680",
+        "\u2000", "\u2001", "\u2002", "\u2003", "\u2004", "\u2005", "\u2006",   "\u2007", "\u2008",
+        "\u2009", "\u200A", "\u200B", "\u2028", "\u2029", "\u202F", "\u205F",   "\u3000", "\uFEFF",
+    };
+    for (const std::string& b : blanks) {
+        SCOPED_TRACE(testing::PrintToString(b));
+        EXPECT_EQ(basic::trim(b + "a" + b + "b" + b + b), "a" + b + "b");
+        EXPECT_EQ(basic::trim(b), "");
+        EXPECT_EQ(basic::blankAt(b + "a", 0), b.size());
+        EXPECT_EQ(basic::blankBefore("a" + b, b.size() + 1), b.size());
+    }
+    EXPECT_EQ(basic::trim("\u00A0\t\u3000 ponte\u2009\u00A0"), "ponte");
+}
+
+// Letters, signs and the other invisible characters are no blanks, nor are
+// bytes that end a text in the middle of a character.
+TEST(Trim, KeepsWhatIsNoBlank) {
+    const std::string kept[] = {
+        "\u00A1",   "\u00E9", "\u167F", "\u1681", "\u200C", "\u200D",   "\u2030",
+        "\u205E",   "\u2060", "\u3001", "\uFEFE", "\xC2",   "\xE2\x80", "\xE3\x80",
+        "\xEF\xBB", "\xA0",   "\x80",   "\x85",   "_",      "0",        "\x7F",
+    };
+    for (const std::string& k : kept) {
+        SCOPED_TRACE(testing::PrintToString(k));
+        EXPECT_EQ(basic::trim(k + "a" + k), k + "a" + k);
+        EXPECT_EQ(basic::trim(" " + k + " "), k);
+        EXPECT_EQ(basic::blankAt(k, 0), 0U);
+        EXPECT_EQ(basic::blankBefore(k, k.size()), 0U);
+    }
 }
 
 TEST(Upper, AsciiAndLatinLetters) {

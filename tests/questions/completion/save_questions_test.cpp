@@ -43,8 +43,10 @@ TEST_F(SaveTest, NameAnswersAreStoredTrimmedAndUpperCasedAndNAloneIsNotStored) {
     };
     for (const Case& c :
          {Case{"n", "momentaneo", false}, Case{"N", "momentaneo", false}, Case{" n ", "momentaneo", false},
-          Case{"ponte a", "PONTE A", true}, Case{"  ponte  b ", "PONTE  B", true},
-          Case{"momentaneo", "MOMENTANEO", true}, Case{"l'arco", "L'ARCO", true}}) {
+          // Blanks of every kind, as a copy from a spreadsheet brings them.
+          Case{"\u00A0n\t", "momentaneo", false}, Case{"ponte a", "PONTE A", true},
+          Case{"  ponte  b ", "PONTE  B", true}, Case{"momentaneo", "MOMENTANEO", true}, Case{"l'arco", "L'ARCO", true},
+          Case{"ponte c\u00A0", "PONTE C", true}, Case{"\t\u3000ponte\u2009d\u202F", "PONTE\u2009D", true}}) {
         SCOPED_TRACE(c.typed);
         show("frmQuery22");
         confirm("frmQuery22", c.typed);
@@ -53,16 +55,19 @@ TEST_F(SaveTest, NameAnswersAreStoredTrimmedAndUpperCasedAndNAloneIsNotStored) {
         EXPECT_TRUE(shown("frmQuery23"));
         EXPECT_EQ(loaded("frmQuery22"), nullptr);
     }
-    EXPECT_EQ(count("SELECT 1 FROM MIXFILE"), 4);
+    EXPECT_EQ(count("SELECT 1 FROM MIXFILE"), 6);
 }
 
 TEST_F(SaveTest, ABlankNameIsRefusedWithTheMessageAndKeptInTheBox) {
-    answer("frmQuery22", "   ");
-    EXPECT_EQ(lastMessage(), "Non si può proseguire con il programma se prima non si riponde \r"
-                             "alla domanda sul salvataggio ( Digitare il nome del Mix oppure N)");
-    EXPECT_EQ(control("frmQuery22", "txtResponse").text(), "   ");
-    EXPECT_TRUE(shown("frmQuery22"));
-    EXPECT_EQ(count("SELECT 1 FROM MIXFILE"), 0);
+    for (const char* blank : {"   ", "\u00A0\t\u3000"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(blank)));
+        answer("frmQuery22", blank);
+        EXPECT_EQ(lastMessage(), "Non si può proseguire con il programma se prima non si riponde \r"
+                                 "alla domanda sul salvataggio ( Digitare il nome del Mix oppure N)");
+        EXPECT_EQ(control("frmQuery22", "txtResponse").text(), blank);
+        EXPECT_TRUE(shown("frmQuery22"));
+        EXPECT_EQ(count("SELECT 1 FROM MIXFILE"), 0);
+    }
 }
 
 TEST_F(SaveTest, AnExistingNameIsReplacedOnlyAfterYes) {
