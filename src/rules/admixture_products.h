@@ -23,6 +23,11 @@ std::span<const ProdottoAdditivo> prodottiAdditivi();
 // the wizard does not offer.
 const ProdottoAdditivo* prodottoAdditivo(std::string_view codice);
 
+// The dose in % that a code carries: the number its text holds from the
+// third character on ("PL 0.36" gives 0.36); 0 for a shorter code or one
+// without a number there.
+double doseDelCodice(std::string_view codice);
+
 // The kg of an admixture dosed at `dose` % of `cemento` kg of cement (the
 // binder less its addition), weighed to the hundredth of a kilogram, a half
 // hundredth upward.

@@ -8,6 +8,7 @@
 
 #include "grading/sieve_series.h"
 #include "platform/basic/text.h"
+#include "rules/admixture_products.h"
 #include "rules/certified_figures.h"
 #include "rules/consistency_classes.h"
 #include "rules/exposure_limits.h"
@@ -228,10 +229,9 @@ const Conversione<std::string, std::string> conBlank{
     [](const std::string& v, const Scrittura&) { return v + kBlank; },
     comeSta<std::string, std::string>().leggi,
 };
-// The water reducer's dose in %: the number its code holds from the third
-// character on ("PL 0.36" gives 0.36).
+// The water reducer's dose in %, as its code carries it.
 const Conversione<std::string, double> dosaggioAdditivo{
-    [](const std::string& v, const Scrittura&) { return v.size() < 3 ? 0 : basic::val(std::string_view(v).substr(2)); },
+    [](const std::string& v, const Scrittura&) { return rules::doseDelCodice(v); },
 };
 const Conversione<session::Integer, double> interoReale{
     [](const session::Integer& v, const Scrittura&) { return static_cast<double>(v); },
@@ -239,8 +239,8 @@ const Conversione<session::Integer, double> interoReale{
 };
 // Litres of air per cubic metre stored as %.
 const Conversione<session::Integer, double> ariaPercento{
-    [](const session::Integer& v, const Scrittura&) { return v / 10.0; },
-    [](session::Integer& c, const Lettura& l) { c = toInteger(l.numero() * 10); },
+    [](const session::Integer& v, const Scrittura&) { return rules::ariaInPercento(v); },
+    [](session::Integer& c, const Lettura& l) { c = rules::ariaInLitri(l.numero()); },
 };
 // A retarder of blanks only is none (and has no dose).
 const Conversione<std::string, std::string> ritardante{
