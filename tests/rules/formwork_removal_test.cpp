@@ -63,9 +63,13 @@ TEST_F(FormworkRemoval, StrengthReachableAtFormworkRemoval) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        session::DesignState& s = alDisarmo(60, c.accelerator);
+        session::DesignState& s = state();
         s.Cubici = c.specimens;
-        conAria(c.air);
+        s.ggScassero = 3;
+        s.varTempScassero = 60;
+        s.valGiornAddiScassero = c.accelerator;
+        s.additivoAerante = c.air;
+        s.valRiduzioneAerante = c.air ? 20 : 0;
         EXPECT_DOUBLE_EQ(MaxScassero(tables(), s), c.expected);
     }
 }

@@ -34,7 +34,8 @@ void acquaEAria(const rules::TabelleRiferimento& tabelle) {
     const db::Recordset rs = rules::rigaAcquaPerDmax(tabelle, s.dMax, chiave);
     const basic::Integer acqua =
         rules::intM(rules::numero(rs, rules::colonnaAcqua(rules::slumpAcquaIdeale(s)), chiave) + s.varANatFrant);
-    const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
+    const basic::Integer aria =
+        rules::ariaInLitri(rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     s.qtAcquaIde = acqua;
     s.ariaIntIng = aria;
     panel::getAriaInglIntr(s.ariaIntIng);
