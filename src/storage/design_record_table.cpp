@@ -4,8 +4,6 @@
 // several columns give together is read back by RigaMix::ricava
 // (design_record_reading.cpp).
 
-#include <optional>
-
 #include "grading/sieve_series.h"
 #include "platform/basic/text.h"
 #include "rules/admixture_products.h"
@@ -91,37 +89,12 @@ const Conversione<std::string, std::string> cementoEClasse{
     comeSta<std::string, std::string>().leggi,
 };
 
-// The agent numbers ("n;" items) whose texts the row lists one per line;
-// nothing when a line names no agent.
-std::optional<std::string> codiciAgenti(const std::string& texts) {
-    std::string codes;
-    std::string rest = texts;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\r');
-        const std::string line = rest.substr(0, end);
-        rest = end == std::string::npos ? "" : rest.substr(end + 1);
-        bool found = false;
-        for (int n = 1;; ++n) {
-            const std::string item = std::to_string(n) + ";";
-            const std::string name = rules::descriviAgentiAggressivi(item, "");
-            if (name.empty()) break;
-            if (name == line) {
-                codes += item;
-                found = true;
-                break;
-            }
-        }
-        if (!found) return std::nullopt;
-    }
-    return codes;
-}
-
 // The aggressive agents are kept as their texts; their numbers come back
 // from them.
 const Conversione<std::string, std::string> agenti{
     [](const std::string& v, const Scrittura&) { return rules::descriviAgentiAggressivi(v, "\r"); },
     [](std::string& c, const Lettura& l) {
-        if (auto codes = codiciAgenti(l.testo())) c = *codes;
+        if (auto codes = rules::agentiDaTesti(l.testo())) c = *codes;
     },
 };
 
