@@ -16,6 +16,11 @@ struct ProdottoAdditivo {
     int riduzionePerdita;  // % of the slump loss (valRidPRitardante)
 };
 
+// The plain retarder ("R") carries no dose in its code: it is dosed at
+// 0,36 % of the binder (valRitardantePerc).
+inline constexpr std::string_view kRitardante = "R";
+inline constexpr double kDoseRitardante = 0.36;
+
 // Every product the wizard offers.
 std::span<const ProdottoAdditivo> prodottiAdditivi();
 

@@ -128,7 +128,10 @@ void applicaRiduttore(const char* codice, const rules::AcquaEdizione* acquaAcril
 
 void mostraDopoAggregato() { mostra(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21"); }
 
-int riduzionePerditaRitardante() { return designState().ritardante == "R" ? 50 : 0; }
+int riduzionePerditaRitardante() {
+    if (designState().ritardante != rules::kRitardante) return 0;
+    return rules::prodottoAdditivo(rules::kRitardante)->riduzionePerdita;
+}
 
 void risposta19() {
     auto& s = designState();
