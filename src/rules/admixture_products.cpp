@@ -44,6 +44,8 @@ const ProdottoAdditivo* prodottoAdditivo(std::string_view codice) {
     return nullptr;
 }
 
+double doseDelCodice(std::string_view codice) { return codice.size() < 3 ? 0 : basic::val(codice.substr(2)); }
+
 double chiliAdditivo(double dose, double cemento) { return basic::roundHalfUp(dose * cemento) / 100; }
 
 }  // namespace rules

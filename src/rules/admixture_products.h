@@ -16,12 +16,22 @@ struct ProdottoAdditivo {
     int riduzionePerdita;  // % of the slump loss (valRidPRitardante)
 };
 
+// The plain retarder ("R") carries no dose in its code: it is dosed at
+// 0,36 % of the binder (valRitardantePerc).
+inline constexpr std::string_view kRitardante = "R";
+inline constexpr double kDoseRitardante = 0.36;
+
 // Every product the wizard offers.
 std::span<const ProdottoAdditivo> prodottiAdditivi();
 
 // The product of a code, blanks at either end ignored; nullptr for a code
 // the wizard does not offer.
 const ProdottoAdditivo* prodottoAdditivo(std::string_view codice);
+
+// The dose in % that a code carries: the number its text holds from the
+// third character on ("PL 0.36" gives 0.36); 0 for a shorter code or one
+// without a number there.
+double doseDelCodice(std::string_view codice);
 
 // The kg of an admixture dosed at `dose` % of `cemento` kg of cement (the
 // binder less its addition), weighed to the hundredth of a kilogram, a half

@@ -136,6 +136,20 @@ std::string descriviAgentiAggressivi(std::string_view lista, std::string_view se
     return testo;
 }
 
+std::optional<std::string> agentiDaTesti(std::string_view testi) {
+    std::string lista;
+    std::string_view resto = testi;
+    while (!resto.empty()) {
+        const std::size_t fine = resto.find('\r');
+        const std::string_view riga = resto.substr(0, fine);
+        resto = fine == std::string_view::npos ? std::string_view{} : resto.substr(fine + 1);
+        const auto* trovato = std::find(kAgenti.begin(), kAgenti.end(), riga);
+        if (trovato == kAgenti.end()) return std::nullopt;
+        lista += std::to_string(trovato - kAgenti.begin() + 1) + ";";
+    }
+    return lista;
+}
+
 std::string classeDaAgente(basic::Integer numero) {
     switch (numero) {
     case 1: return "XC2";

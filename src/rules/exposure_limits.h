@@ -3,6 +3,7 @@
 // resolution of combined classes, and the texts of the aggressive agents.
 // Pure functions: no database, no design state, no window.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ bool controllaClasseGelo(std::string_view classe);
 // joined by the separator. A number without its ";" and a number that is
 // no agent name nothing.
 std::string descriviAgentiAggressivi(std::string_view lista, std::string_view separatore);
+// The way back from their texts joined by a carriage return: the list of
+// agents whose texts the lines are, in their order; none when a line is no
+// agent's text. No text is the empty list.
+std::optional<std::string> agentiDaTesti(std::string_view testi);
 
 // Exposure class of one aggressive agent: "XC2", "XA1", "XA2", "XA3",
 // "XA3+" (acid, needs a protective coating), or "" for no agent.

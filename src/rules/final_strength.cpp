@@ -96,18 +96,6 @@ basic::Integer classeRaggiunta(const TabelleRiferimento& tabelle, const session:
     return resistenzaDiClasse(s, classe, classi);
 }
 
-LimiteFlessione limiteFlessione(const TabelleRiferimento& tabelle, const session::DesignState& s, double richiesta) {
-    LimiteFlessione limite;
-    limite.rckFlessioneSel = richiesta;
-    double quadrato = richiesta * richiesta / (s.Kf * s.Kf);
-    limite.rckrif = intM(quadrato);
-    double x = arrotonda(perAria(quadrato, s.valRiduzioneAerante));
-    limite.ACRiferimentoPrec = s.ACRiferimento;
-    limite.ACFlesTraz = acFlesTraz(tabelle, s, x, limite.rckrif);
-    limite.ACRiferimento = std::min(s.ACRiferimento, limite.ACFlesTraz);
-    return limite;
-}
-
 DatiFinali rckFinaleFlessioneVapore(const TabelleRiferimento& tabelle, const session::DesignState& s,
                                     const ClassiEdizione& classi) {
     DatiFinali dati = calcolaRckFinale(tabelle, s, classi);

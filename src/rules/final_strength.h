@@ -1,8 +1,8 @@
 #pragma once
 // The final strength of a design read off the curve of the design at the
-// governing ratio, and the two answers that settle it before the mix:
-// no flexural requirement under steam curing, and the flexural strength.
-// The rules return what they work out; the answers keep it and show it.
+// governing ratio, and the two answers that settle it before the mix under
+// steam curing: no flexural requirement, and the flexural strength. The
+// rules return what they work out; the answers keep it and show it.
 
 #include "platform/basic/numbers.h"
 #include "rules/reference_lookup.h"
@@ -55,16 +55,6 @@ DatiFinali calcolaRckFinale(const TabelleRiferimento& tabelle, const session::De
 basic::Integer classeRaggiunta(const TabelleRiferimento& tabelle, const session::DesignState& stato, DatiFinali dati,
                                const ClassiEdizione& classi);
 
-// The flexural strength required, in N/mm², and what it sets: rckrif, the
-// limit (a/c)4 and the governing ratio lowered to it.
-struct LimiteFlessione {
-    double rckFlessioneSel = 0;
-    basic::Integer rckrif = 0;
-    double ACFlesTraz = 2;
-    double ACRiferimentoPrec = 0;  // the governing ratio before the limit
-    double ACRiferimento = 2;
-};
-LimiteFlessione limiteFlessione(const TabelleRiferimento& tabelle, const session::DesignState& stato, double richiesta);
 // The final strength after the flexural limit under steam curing, as
 // calcolaRckFinale; where neither the required strength nor the class's
 // own ratio settled it and the class's ratio governs, the class's minimum

@@ -41,17 +41,6 @@ SviluppoTemperature sviluppoTemperature(const TabelleRiferimento& tabelle) {
     return {sviluppoAllaTemperatura(tabelle, "5-9"), sviluppoAllaTemperatura(tabelle, "31-37")};
 }
 
-ResistenzeFlessione resistenzeFlessioneTrazione(const session::DesignState& s, basic::Integer rckFinale) {
-    ResistenzeFlessione f;
-    f.Kf = s.Aggregato == "Naturale" ? kKfNaturale : s.Aggregato == "Frantumato" ? kKfFrantumato : s.Kf;
-    double r = session::provini(s) == session::Provini::cubi ? rckFinale : rckFinale / kFattoreCilindroCubo;
-    double radice = s.additivoAerante ? std::sqrt(r * (100 - s.valRiduzioneAerante) / 100) : std::sqrt(r);
-    f.rckFlessioneFinale = tronca(radice * f.Kf * 100) / 100;
-    f.kt = coefficienteKt(r);
-    f.rckTrazioneFinale = tronca(radice * f.Kf * f.kt * 100) / 100;
-    return f;
-}
-
 std::optional<basic::Integer> calcolaRitiro(const TabelleRiferimento& tabelle, const Quantita& quantita, double ac) {
     if (quantita.qtCemento <= 0) return std::nullopt;
     double q = static_cast<double>(quantita.qtAggregato) / quantita.qtCemento;

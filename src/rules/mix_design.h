@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/basic/numbers.h"
+#include "rules/flexural_tensile.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
 #include "rules/strength_classes.h"
@@ -18,26 +19,6 @@ namespace rules {
 // and including the letter after "/" ("CEM II/A-L" gives "CEM II/A").
 std::string chiaveTipoCemento(const std::string& tpoCemento);
 
-// Kf, the flexural strength per root of the cube strength, by the
-// aggregate type.
-inline constexpr double kKfNaturale = 0.7;
-inline constexpr double kKfFrantumato = 0.8;
-// kt, the tensile per flexural strength: the higher value above a cube
-// strength of 20.
-inline constexpr double kKtAlto = 0.6;
-inline constexpr double kKtBasso = 0.5;
-inline double coefficienteKt(double resistenza) { return resistenza > 20 ? kKtAlto : kKtBasso; }
-
-// Kf from the aggregate type (the design's own for another type), then the
-// flexural and tensile strength of the final strength rckFinale (two
-// decimals, cut) and kt.
-struct ResistenzeFlessione {
-    double Kf = 0;
-    double rckFlessioneFinale = 0;
-    double kt = 0;
-    double rckTrazioneFinale = 0;
-};
-ResistenzeFlessione resistenzeFlessioneTrazione(const session::DesignState& stato, basic::Integer rckFinale);
 // ritiroStandard, interpolated between the columns of the two whole
 // aggregate/binder ratios around the mix's own at the ratio ac; none
 // outside 3 to 10 (or without binder), where the design keeps its value.

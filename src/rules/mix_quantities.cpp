@@ -33,6 +33,10 @@ MasseLegante masseLegante(double qtCemento, basic::Integer CenereOFumo) {
 
 double massaSecca(double ssa, double assorbimento) { return basic::roundHalfEven(ssa * 100 / (100 + assorbimento)); }
 
+basic::Integer ariaInLitri(double percento) { return intM(percento * 10); }
+
+double ariaInPercento(basic::Integer litri) { return litri / 10.0; }
+
 basic::Integer volumeAggregato(basic::Integer qtCemento, basic::Integer qtAcqua, basic::Integer aria) {
     return intM(1000 - (qtCemento / kMassaVolumicaCemento + qtAcqua + aria));
 }
@@ -70,7 +74,7 @@ Quantita quantitaDaRigaAcqua(const session::DesignState& s, double ac, const db:
                              basic::Integer slump) {
     double acqua = arrotonda(numero(rs, colonnaAcqua(slump), chiave) + s.varANatFrant);
     Quantita q;
-    q.ariaIntIng = intM(10 * numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
+    q.ariaIntIng = ariaInLitri(numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     q.qtAcqua = acquaConRiduttore(acqua, s.valAdditivo, s.CenereOFumo);
     q.qtCemento = intM(q.qtAcqua / rapportoRiferimento(ac));
     q.qtLitAggregato = volumeAggregato(q.qtCemento, q.qtAcqua, q.ariaIntIng);

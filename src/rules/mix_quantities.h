@@ -45,6 +45,12 @@ MasseLegante masseLegante(double qtCemento, basic::Integer CenereOFumo);
 // aggregate is weighed at.
 double massaSecca(double ssa, double assorbimento);
 
+// The air of a cubic metre: the tables and the saved row give it in % of
+// the volume, the design keeps it in litres (ariaIntIng), 10 l to the %,
+// to the nearest litre with halves to even.
+basic::Integer ariaInLitri(double percento);
+double ariaInPercento(basic::Integer litri);
+
 // The litres of aggregate in one cubic metre: what the binder, the water
 // and the air (litres) leave of 1000 l.
 basic::Integer volumeAggregato(basic::Integer qtCemento, basic::Integer qtAcqua, basic::Integer aria);

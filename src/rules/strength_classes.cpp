@@ -141,26 +141,4 @@ basic::Integer arrotondaConcem(const session::DesignState& s, const ClassiEdizio
     return resistenzaDiClasse(s, classe, classi);
 }
 
-double rckAlRapportoMinimo(const TabelleRiferimento& tabelle, const session::DesignState& s, basic::Integer giorni) {
-    const auto aria = perditaAria(s);
-    if (s.CenereOFumo == 4)
-        return tronca(calcolaRckDaAC(tabelle, kRapportoACMinimo, kCementoGenerico, kClasseFumo, 0, giorni, aria) *
-                      kFattoreFumo);
-    return calcolaRckDaAC(tabelle, kRapportoACMinimo, kCementoGenerico, scegliCurva(s).ccCemento, 0, giorni, aria);
-}
-
-double MaxScassero(const TabelleRiferimento& tabelle, const session::DesignState& s) {
-    const double resistenza = rckAlRapportoMinimo(tabelle, s, s.ggScassero);
-    double massimo = tronca(resistenza / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
-    massimo = intM(massimo / 100 * (100 - s.valRiduzioneAerante));
-    if (session::provini(s) != session::Provini::cubi) massimo *= kFattoreCilindroCubo;
-    return massimo;
-}
-
-double calcolaRapACScassero(const TabelleRiferimento& tabelle, const session::DesignState& s, double richiesta) {
-    return s.CenereOFumo == 4
-               ? calcolaACRequisito(tabelle, richiesta / kFattoreFumo, kCementoGenerico, kClasseFumo, 0, s.ggScassero)
-               : calcolaACRequisito(tabelle, richiesta, kCementoGenerico, scegliCurva(s).ccCemento, 0, s.ggScassero);
-}
-
 }  // namespace rules

@@ -1,8 +1,8 @@
 #pragma once
 // Strength classes: the final strength snapped to a class plus the margin,
-// cube/cylinder conversion, and the strength reachable at formwork removal.
-// The class rounding is one for both editions; each edition hands over its
-// classes, pairs and numbers as a ClassiEdizione.
+// and cube/cylinder conversion. The class rounding is one for both
+// editions; each edition hands over its classes, pairs and numbers as a
+// ClassiEdizione.
 
 #include <array>
 #include <optional>
@@ -136,16 +136,5 @@ DatiFinali CorreggiDatiFinali(const TabelleRiferimento& tabelle, const session::
 // margin, over the list without 115 (for cylinders the cylinder strength
 // of that class).
 basic::Integer arrotondaConcem(const session::DesignState& stato, const ClassiEdizione& classi);
-
-// The strength of the design's curve at the ratio 0.30 and the age giorni,
-// lowered for entrained air; with silica fume the 52.5 R curve counts 1.3
-// times, cut to a whole number.
-double rckAlRapportoMinimo(const TabelleRiferimento& tabelle, const session::DesignState& stato, basic::Integer giorni);
-// rckMaxScassero: the strength reachable at the removal age.
-double MaxScassero(const TabelleRiferimento& tabelle, const session::DesignState& stato);
-// rapACScassero: the ratio whose curve at the removal age ggScassero shows
-// the strength required of the standard curve (with silica fume and
-// 52.5 R, that strength less its 1.3 factor).
-double calcolaRapACScassero(const TabelleRiferimento& tabelle, const session::DesignState& stato, double richiesta);
 
 }  // namespace rules

@@ -99,6 +99,14 @@ double calcolaRckDaAC(const TabelleRiferimento& tabelle, double ac, const std::s
     return resistenza - arrotonda(margine);
 }
 
+double rckAlRapportoMinimo(const TabelleRiferimento& tabelle, const session::DesignState& s, basic::Integer giorni) {
+    const auto aria = perditaAria(s);
+    if (s.CenereOFumo == 4)
+        return tronca(calcolaRckDaAC(tabelle, kRapportoACMinimo, kCementoGenerico, kClasseFumo, 0, giorni, aria) *
+                      kFattoreFumo);
+    return calcolaRckDaAC(tabelle, kRapportoACMinimo, kCementoGenerico, scegliCurva(s).ccCemento, 0, giorni, aria);
+}
+
 double calcolaAc(const session::DesignState& s) {
     double minimo = 0;
     for (double limite :

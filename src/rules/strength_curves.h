@@ -70,6 +70,11 @@ double calcolaRckDaAC(const TabelleRiferimento& tabelle, double ac, const std::s
                       const std::string& ccCemento, double margine, basic::Integer giorni,
                       std::optional<basic::Integer> aria);
 
+// The strength of the design's curve at the ratio kRapportoACMinimo and
+// the age giorni, lowered for entrained air; with silica fume of type 4 the
+// 52.5 R curve counts 1.3 times, cut to a whole number.
+double rckAlRapportoMinimo(const TabelleRiferimento& tabelle, const session::DesignState& stato, basic::Integer giorni);
+
 // The key of a curve look-up, for the message when its row lacks a number.
 Chiave chiaveCurva(const std::string& deCemento, const std::string& ccCemento, basic::Integer giorni,
                    const std::string& condizione, double valore);

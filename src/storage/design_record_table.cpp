@@ -4,10 +4,9 @@
 // several columns give together is read back by RigaMix::ricava
 // (design_record_reading.cpp).
 
-#include <optional>
-
 #include "grading/sieve_series.h"
 #include "platform/basic/text.h"
+#include "rules/admixture_products.h"
 #include "rules/certified_figures.h"
 #include "rules/consistency_classes.h"
 #include "rules/exposure_limits.h"
@@ -90,37 +89,12 @@ const Conversione<std::string, std::string> cementoEClasse{
     comeSta<std::string, std::string>().leggi,
 };
 
-// The agent numbers ("n;" items) whose texts the row lists one per line;
-// nothing when a line names no agent.
-std::optional<std::string> codiciAgenti(const std::string& texts) {
-    std::string codes;
-    std::string rest = texts;
-    while (!rest.empty()) {
-        const std::size_t end = rest.find('\r');
-        const std::string line = rest.substr(0, end);
-        rest = end == std::string::npos ? "" : rest.substr(end + 1);
-        bool found = false;
-        for (int n = 1;; ++n) {
-            const std::string item = std::to_string(n) + ";";
-            const std::string name = rules::descriviAgentiAggressivi(item, "");
-            if (name.empty()) break;
-            if (name == line) {
-                codes += item;
-                found = true;
-                break;
-            }
-        }
-        if (!found) return std::nullopt;
-    }
-    return codes;
-}
-
 // The aggressive agents are kept as their texts; their numbers come back
 // from them.
 const Conversione<std::string, std::string> agenti{
     [](const std::string& v, const Scrittura&) { return rules::descriviAgentiAggressivi(v, "\r"); },
     [](std::string& c, const Lettura& l) {
-        if (auto codes = codiciAgenti(l.testo())) c = *codes;
+        if (auto codes = rules::agentiDaTesti(l.testo())) c = *codes;
     },
 };
 
@@ -228,10 +202,9 @@ const Conversione<std::string, std::string> conBlank{
     [](const std::string& v, const Scrittura&) { return v + kBlank; },
     comeSta<std::string, std::string>().leggi,
 };
-// The water reducer's dose in %: the number its code holds from the third
-// character on ("PL 0.36" gives 0.36).
+// The water reducer's dose in %, as its code carries it.
 const Conversione<std::string, double> dosaggioAdditivo{
-    [](const std::string& v, const Scrittura&) { return v.size() < 3 ? 0 : basic::val(std::string_view(v).substr(2)); },
+    [](const std::string& v, const Scrittura&) { return rules::doseDelCodice(v); },
 };
 const Conversione<session::Integer, double> interoReale{
     [](const session::Integer& v, const Scrittura&) { return static_cast<double>(v); },
@@ -239,8 +212,8 @@ const Conversione<session::Integer, double> interoReale{
 };
 // Litres of air per cubic metre stored as %.
 const Conversione<session::Integer, double> ariaPercento{
-    [](const session::Integer& v, const Scrittura&) { return v / 10.0; },
-    [](session::Integer& c, const Lettura& l) { c = toInteger(l.numero() * 10); },
+    [](const session::Integer& v, const Scrittura&) { return rules::ariaInPercento(v); },
+    [](session::Integer& c, const Lettura& l) { c = rules::ariaInLitri(l.numero()); },
 };
 // A retarder of blanks only is none (and has no dose).
 const Conversione<std::string, std::string> ritardante{

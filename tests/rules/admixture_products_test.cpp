@@ -1,5 +1,6 @@
-// The kg of an admixture: its dose in % of the cement, to the hundredth of
-// a kilogram, a half hundredth upward.
+// The dose an admixture's code carries, and the kg of an admixture: its
+// dose in % of the cement, to the hundredth of a kilogram, a half
+// hundredth upward.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,17 @@
 #include "rules/admixture_products.h"
 
 namespace {
+
+TEST(AdmixtureDose, TheNumberAfterTheProductsLetters) {
+    struct Case {
+        const char* codice;
+        double dose;
+    };
+    const Case cases[] = {
+        {"PL 0.36", 0.36}, {"SR 0.8", 0.8}, {"SF 2.5", 2.5}, {"PL", 0}, {"", 0}, {"R", 0}, {"PL x", 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(rules::doseDelCodice(c.codice), c.dose) << c.codice;
+}
 
 TEST(AdmixtureKg, TheDoseOfTheCementToTheHundredthHalvesUp) {
     struct Case {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "rules/exposure_limits.h"
 
 using namespace rules;
@@ -101,6 +104,25 @@ TEST(ExposureLimits, AggressiveAgentTexts) {
     for (const Case& c : cases) {
         EXPECT_EQ(descriviAgentiAggressivi(c.list, c.separator), c.text) << c.list;
     }
+}
+
+// The agents back from their texts, one a line: each text names its number.
+TEST(ExposureLimits, AggressiveAgentsFromTheirTexts) {
+    struct Case {
+        const char* text;
+        std::optional<std::string> list;
+    };
+    const Case cases[] = {
+        {"Solfati: 200- 600 mg/l\rpH: < 4.0", "2;8;"},
+        {"Magnesio: > 3000 mg/l\rAcqua normale", "17;1;"},
+        {"", ""},
+        // The last line ends the text; an empty line before it is no agent.
+        {"Acqua normale\r", "1;"},
+        {"\rAcqua normale", std::nullopt},
+        {"Acqua normale\rAcqua", std::nullopt},
+        {"acqua normale", std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(agentiDaTesti(c.text), c.list) << c.text;
 }
 
 TEST(ExposureLimits, ClassOfAggressiveAgents) {

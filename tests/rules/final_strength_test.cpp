@@ -172,52 +172,6 @@ TEST_F(FinalStrength, CertifiedClassIsOneTheCurveReaches) {
     }
 }
 
-TEST_F(FinalStrength, FlexuralLimit) {
-    struct Case {
-        const char* answer;
-        double Kf;
-        basic::Integer addition;
-        bool air;
-        basic::Integer rckrif;
-        double limit;
-        double governing;
-    };
-    const Case cases[] = {
-        // 4.5² / 0.7² = 41.33: looks for 41 on the chosen cement.
-        {"4,5", 0.7, 0, false, 41, 0.59, 0.55},
-        // Raised for air: 51.66 gives 52.
-        {"4,5", 0.7, 0, true, 41, 0.48, 0.48},
-        {"4.5", 0.7, 1, false, 41, 0.54, 0.54},
-        // 4.85² / 0.49 = 48: (48 + 4) / 1.3 = 40 on 52.5 R.
-        {"4,85", 0.7, 4, false, 48, 0.70, 0.55},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.answer) + " addition " + std::to_string(c.addition) + (c.air ? " air" : ""));
-        fresh();
-        session::DesignState& s = state();
-        s.FormResponse = c.answer;
-        s.Kf = c.Kf;
-        s.CenereOFumo = c.addition;
-        s.additivoAerante = c.air;
-        s.valRiduzioneAerante = c.air ? 20 : 0;
-        s.ACRiferimento = 0.55;
-        const LimiteFlessione limite = limiteFlessione(tables(), s, basic::valComma(c.answer));
-        EXPECT_EQ(limite.rckrif, c.rckrif);
-        EXPECT_DOUBLE_EQ(limite.ACFlesTraz, c.limit);
-        EXPECT_DOUBLE_EQ(limite.ACRiferimentoPrec, 0.55);
-        EXPECT_DOUBLE_EQ(limite.ACRiferimento, c.governing);
-    }
-}
-
-TEST_F(FinalStrength, FlexuralStrengthBeyondTheCurveTakesItsLowestRatio) {
-    session::DesignState& s = state();
-    s.Kf = 0.7;
-    s.ACRiferimento = 0.55;
-    const LimiteFlessione limite = limiteFlessione(tables(), s, 8);
-    EXPECT_DOUBLE_EQ(limite.ACFlesTraz, 0.2);
-    EXPECT_DOUBLE_EQ(limite.ACRiferimento, 0.2);
-}
-
 }  // namespace
 
 // The look-ups of a class and its margin may round away up to 1 N/mm²: a

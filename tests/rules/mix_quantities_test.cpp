@@ -185,6 +185,18 @@ TEST(MixingSlump, LossCutByTheRetarderIsTruncated) {
     EXPECT_EQ(slumpMiscelazione(3, 5, 100), 3);
 }
 
+// Air in % of the cubic metre and in litres: 10 l to the %, to the nearest
+// litre with halves to even.
+TEST(AirContent, PercentAndLitres) {
+    EXPECT_EQ(ariaInPercento(15), 1.5);
+    EXPECT_EQ(ariaInPercento(0), 0);
+    EXPECT_EQ(ariaInLitri(1.5), 15);
+    EXPECT_EQ(ariaInLitri(6), 60);
+    EXPECT_EQ(ariaInLitri(0.25), 2);  // 2,5
+    EXPECT_EQ(ariaInLitri(0.35), 4);  // 3,5
+    for (basic::Integer litri = 0; litri <= 1000; ++litri) EXPECT_EQ(ariaInLitri(ariaInPercento(litri)), litri);
+}
+
 // An aggregate's dry mass from its saturated surface-dry mass m, which
 // holds its absorption: m × 100 / (100 + absorption), halves to even.
 TEST(DryMass, SaturatedSurfaceDryMassLessItsAbsorption) {

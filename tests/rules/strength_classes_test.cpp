@@ -249,33 +249,4 @@ TEST(StrengthClassConversion, CubeAndCylinderClasses) {
     EXPECT_EQ(rckDiClasse(26), 33);   // 32,5: halves up
 }
 
-TEST_F(StrengthClasses, StrengthReachableAtFormworkRemoval) {
-    struct Case {
-        const char* name;
-        const char* specimens;
-        double accelerator;
-        bool air;
-        double expected;
-    };
-    const Case cases[] = {
-        {"40 at 3 days, 60 %", "Cubici", 1, false, 24},
-        {"cylinders", "Cilindrici", 1, false, 19.2},
-        // The accelerator multiplies: 40 / 100 × 60 × 1.2 = 28.8.
-        {"accelerator", "Cubici", 1.2, false, 29},
-        // The look-up lowers 40 to 32 for air; 19.2 × 0.8 = 15.36.
-        {"air", "Cubici", 1, true, 15},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        session::DesignState& s = state();
-        s.Cubici = c.specimens;
-        s.ggScassero = 3;
-        s.varTempScassero = 60;
-        s.valGiornAddiScassero = c.accelerator;
-        s.additivoAerante = c.air;
-        s.valRiduzioneAerante = c.air ? 20 : 0;
-        EXPECT_DOUBLE_EQ(MaxScassero(tables(), s), c.expected);
-    }
-}
-
 }  // namespace

@@ -19,6 +19,8 @@ namespace edition2014 {
 // The strength loss that entrained air costs in this edition, in % (the
 // current edition counts 20).
 inline constexpr basic::Integer kRiduzioneAerante2014 = 15;
+// The share of the strength that loss leaves (0,85).
+inline constexpr double kQuotaAerante2014 = (100 - kRiduzioneAerante2014) / 100.0;
 
 // This edition's UNI 11104 classes lack 37; its UNI EN 206 classes are the
 // current edition's.

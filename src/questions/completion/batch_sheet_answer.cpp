@@ -12,6 +12,7 @@
 #include "platform/forms/messages.h"
 #include "questions/completion/completion_answers.h"
 #include "questions/completion/moisture_sheet.h"
+#include "rules/admixture_products.h"
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
@@ -46,11 +47,6 @@ std::string umiditaEccessiva(const std::string& codice) {
 
 bool scelto(const std::string& testo) { return !testo.empty() && testo != " "; }
 
-// The dose of a water reducer "PL 0.36": the number after its two letters.
-double doseRiduttore(const std::string& tpoAdditivo) {
-    return tpoAdditivo.size() > 2 ? basic::val(tpoAdditivo.substr(2)) : 0;
-}
-
 void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, bool talQuali,
                    std::string_view titoloTalQuali) {
     const session::DesignState& s = session::designState();
@@ -64,7 +60,7 @@ void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, b
               "tpoCemento) VALUES (?,?,?,?,?,?,?,?)",
               {static_cast<long long>(s.qtAcqua) - s.difAcqua, s.qtCemento, s.additivoAerante ? "aerante" : " ",
                scelto(s.ritardante) ? "ritardante" : " ", riduttore ? s.tpoAdditivo : std::string(" "),
-               riduttore ? doseRiduttore(s.tpoAdditivo) : 0.0, s.additivoScassero ? "accelerante" : " ",
+               riduttore ? rules::doseDelCodice(s.tpoAdditivo) : 0.0, s.additivoScassero ? "accelerante" : " ",
                s.tpoCemento + s.codCemento});
     c.execute("INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita,titoloAgg) "
               "VALUES ('Codice','Nome','Dosaggio','Assorbimento %','Umidità %',?)",

@@ -1,8 +1,6 @@
 #include "questions/strength/flexural_answers.h"
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "panel/panel_lines.h"
@@ -13,7 +11,7 @@
 #include "questions/rule_results.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
-#include "rules/mix_design.h"
+#include "rules/flexural_tensile.h"
 #include "rules/mix_quantities.h"
 #include "rules/rounding.h"
 #include "rules/strength_classes.h"
@@ -61,18 +59,12 @@ void registraAggregato() {
 // governing ratio lowered to it; the panel is not written.
 void limiteTrazione() {
     DesignState& s = designState();
-    s.rckTrazioneSel = basic::valComma(s.FormResponse);
-    const double base = s.rckTrazioneSel / s.kt / s.Kf;
-    const double compressione = base * base;
-    s.rckrif = rules::intM(compressione);
-    const basic::Integer conAria = rules::intM(rules::perAria(compressione, s.valRiduzioneAerante));
-    // The tensile strength works in 16-bit whole numbers: the 4 added for
-    // silica fume of type 4 can leave their range.
-    if (s.CenereOFumo == 4 && conAria > std::numeric_limits<basic::Integer>::max() - 4) throw basic::OverflowError();
-    const double limite = rules::acFlesTraz(tabelleDesign(), s, conAria, s.rckrif);
-    s.ACRiferimentoPrec = s.ACRiferimento;
-    s.ACFlesTraz = limite;
-    s.ACRiferimento = std::min(s.ACRiferimento, s.ACFlesTraz);
+    const rules::LimiteTrazione limite = rules::limiteTrazione(tabelleDesign(), s, basic::valComma(s.FormResponse));
+    s.rckTrazioneSel = limite.rckTrazioneSel;
+    s.rckrif = limite.rckrif;
+    s.ACRiferimentoPrec = limite.ACRiferimentoPrec;
+    s.ACFlesTraz = limite.ACFlesTraz;
+    s.ACRiferimento = limite.ACRiferimento;
 }
 
 }  // namespace

@@ -9,8 +9,8 @@
 #include "questions/rule_results.h"
 #include "questions/strength/strength_lookups.h"
 #include "rules/final_strength.h"
+#include "rules/formwork_removal.h"
 #include "rules/reference_lookup.h"
-#include "rules/rounding.h"
 #include "rules/strength_classes.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
@@ -35,18 +35,6 @@ void mostraResistenzaScassero() {
     forms::Window& w = forms::form(finestraResistenza);
     w.show();
     w.control("lblRiferimento").caption = basic::numberText(designState().rckMaxScassero);
-}
-
-// The largest strength at removal in the cooler bands, with the
-// accelerator factor: the curve at 0.30 and the removal age, the band's
-// percentage, one decimal cut, then the whole part lowered for air.
-double massimoConAccelerante() {
-    const DesignState& s = designState();
-    const double curva = rules::rckAlRapportoMinimo(tabelleDesign(), s, s.ggScassero);
-    const double b = rules::tronca(curva / 100 * s.varTempScassero * s.valGiornAddiScassero * 10) / 10;
-    double massimo = rules::intM(rules::tronca(b) / 100 * (100 - s.valRiduzioneAerante));
-    if (session::provini(s) != session::Provini::cubi) massimo *= rules::kFattoreCilindroCubo;
-    return massimo;
 }
 
 // The part of "15" that leads on: the accelerator factor back to 1 and,
@@ -109,14 +97,9 @@ void risposta15_x_x() {
     DesignState& s = designState();
     if (s.FormResponse == "N") s.additivoScassero = false;
     if (s.FormResponse == "S") s.additivoScassero = true;
-    s.valGiornAddiScassero = 1;
-    if (s.additivoScassero) {
-        if (s.ggScassero == 1) s.valGiornAddiScassero = 1.4;
-        if (s.ggScassero == 3) s.valGiornAddiScassero = 1.2;
-        if (s.ggScassero == 7) s.valGiornAddiScassero = 1.1;
-    }
+    s.valGiornAddiScassero = rules::fattoreAccelerante(s.additivoScassero, s.ggScassero);
     leggiPercentualeScassero();
-    s.rckMaxScassero = massimoConAccelerante();
+    s.rckMaxScassero = rules::MaxScasseroConAccelerante(tabelleDesign(), s);
     mostraResistenzaScassero();
 }
 
@@ -126,12 +109,7 @@ void risposta15_x_x_n(const ScasseroEdizione& edizione) {
     s.rckScassero = basic::valComma(s.FormResponse);
     if (edizione.cilindriInCubi && session::provini(s) != session::Provini::cubi)
         s.rckScassero /= rules::kFattoreCilindroCubo;
-    if (s.varTempScassero <= 0 || s.valGiornAddiScassero <= 0)
-        throw rules::DatoMancante("sviluppo di resistenza nullo per la banda " + s.tempScassero);
-    // The strength the standard curve must show at the removal age.
-    const double richiesta = rules::tronca(
-        100.0 / s.varTempScassero * rules::perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);
-    limiteScassero(richiesta);
+    limiteScassero(rules::resistenzaCurvaScassero(s));
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     s.ACRiferimento = rules::calcolaAc(s);
     s.rckFinale = rules::rckFinaleDallaCurva(tabelle, s, s.ACRiferimento, rules::TaglioAria::arrotonda);

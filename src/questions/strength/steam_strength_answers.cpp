@@ -8,8 +8,7 @@
 #include "platform/forms/application.h"
 #include "questions/rule_results.h"
 #include "questions/strength/strength_lookups.h"
-#include "rules/rounding.h"
-#include "rules/strength_classes.h"
+#include "rules/steam_curing.h"
 #include "rules/strength_curves.h"
 #include "session/design_state.h"
 #include "wizard/question_window.h"
@@ -22,21 +21,6 @@ using session::DesignState;
 using session::designState;
 
 constexpr const char* pannelloVapore = "frmInformationVap";
-
-// The largest strength a steam question accepts at an age that reaches
-// the percentage p of the 28-day strength.
-basic::Integer massimoEta(basic::Integer p) {
-    const DesignState& s = designState();
-    basic::Integer massimo;
-    if (s.additivoAerante) {
-        const basic::Integer ridotta =
-            basic::toInteger(static_cast<long long>(s.rckMax) * (100 - s.valRiduzioneAerante));
-        massimo = rules::intM(ridotta / 100.0 / 100.0 * p);
-    } else {
-        massimo = rules::intM(s.rckMax / 100.0 * p);
-    }
-    return session::provini(s) == session::Provini::cubi ? massimo : rules::intM(massimo * rules::kFattoreCilindroCubo);
-}
 
 // One age of the steam questions: where its answer, percentage and limit
 // live, its row of the side panel and the question after it.
@@ -80,14 +64,10 @@ void registraEta(const Eta& e) {
     if (a.empty()) return;
 
     s.rckMinimoVapore = e.valore ? basic::toInteger(letto) : 0;
-    const double cubo = session::provini(s) == session::Provini::cubi ? letto : letto * rules::kFattoreCuboCilindro;
-    s.rckVapore = rules::intM(std::max<double>(s.rckVapore, cubo));
-    const basic::Integer p = s.*e.percentuale;
-    const basic::Integer centuplo = basic::toInteger(static_cast<long long>(s.rckVapore) * 100);
-    s.rckrif = rules::intM(static_cast<double>(centuplo) / p);
-    const double conAria = rules::arrotonda(rules::perAria(s.rckVapore * 100.0 / p, s.valRiduzioneAerante));
-    const double cercata = std::min<double>(s.additivoAerante ? conAria : s.rckrif, s.rckMax);
-    s.*e.limite = rules::acCementoScelto(tabelleDesign(), s, cercata);
+    const rules::LimiteVapore limite = rules::limiteVapore(tabelleDesign(), s, letto, s.*e.percentuale);
+    s.rckVapore = limite.rckVapore;
+    s.rckrif = limite.rckrif;
+    s.*e.limite = limite.limite;
 }
 
 void rispostaEta(const Eta& e) {
@@ -99,7 +79,7 @@ void rispostaEta(const Eta& e) {
     auto& prossima = forms::form<wizard::QuestionWindow>(e.prossima);
     prossima.impostaCampo("minimo", s.rckMinimoVapore);
     prossima.show();
-    prossima.control("lblRiferimento").caption = std::to_string(massimoEta(s.*e.percentualeProssima));
+    prossima.control("lblRiferimento").caption = std::to_string(rules::massimoVapore(s, s.*e.percentualeProssima));
 }
 
 }  // namespace
@@ -129,7 +109,7 @@ void risposta5() {
     s.rckMinimoVapore = 0;
     forms::Window& prima = forms::form("frmQuery6");
     prima.show();
-    prima.control("lblRiferimento").caption = std::to_string(massimoEta(s.modRck18h));
+    prima.control("lblRiferimento").caption = std::to_string(rules::massimoVapore(s, s.modRck18h));
 }
 
 void risposta6() { rispostaEta(ore18); }

@@ -12,9 +12,6 @@
 #include "questions/strength/strength_lookups.h"
 #include "rules/acceptance_control.h"
 #include "rules/cover.h"
-#include "rules/rounding.h"
-#include "rules/strength_classes.h"
-#include "rules/strength_curves.h"
 #include "session/design_state.h"
 
 namespace questions {
@@ -22,26 +19,9 @@ namespace questions {
 using session::DesignState;
 using session::designState;
 
-// Under control B the characteristic strength enters the curves with its
-// margin whatever the specimens.
-void limiteResistenzaRichiesta(bool controlloB) {
+void limiteResistenzaRichiesta(rules::TipoControllo controllo) {
     DesignState& s = designState();
-    const rules::TabelleRiferimento tabelle = tabelleDesign();
-    const rules::Curva curva = rules::scegliCurva(s);
-    double limite;
-    if (s.CenereOFumo >= 1 && s.CenereOFumo <= 3) {
-        limite =
-            (controlloB || session::provini(s) == session::Provini::cubi)
-                ? rules::calcolaACRequisito(tabelle, s.rckSel, rules::kCementoGenerico, curva.ccCemento, s.kDelta, 28)
-                : rules::calcolaACRequisito(tabelle, s.rck28, rules::kCementoGenerico, curva.ccCemento, 0, 28);
-    } else if (s.CenereOFumo == 4) {
-        limite = rules::calcolaACRequisito(tabelle, s.rck28 / rules::kFattoreFumo, rules::kCementoGenerico,
-                                           rules::kClasseFumo, 0, 28);
-    } else {
-        const basic::Integer centuplo = basic::toInteger(static_cast<long long>(s.rck28) * 100);
-        const basic::Integer conAria = rules::intM(rules::perAria(centuplo / 100.0, s.valRiduzioneAerante));
-        limite = rules::acCementoScelto(tabelle, s, s.additivoAerante ? conAria : s.rck28);
-    }
+    const double limite = rules::acResistenzaRichiesta(tabelleDesign(), s, controllo);
     s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACRcksel = limite;
     s.ACRiferimento = std::min(s.ACRiferimento, s.ACRcksel);
@@ -50,10 +30,7 @@ void limiteResistenzaRichiesta(bool controlloB) {
 
 bool resistenzaRaggiungibile(double richiesta) {
     const DesignState& s = designState();
-    // What the cement reaches at 0.30 less the least margin, that of
-    // control A; a cylinder strength is 0.8 of it.
-    const double cubo = s.rckMax - 4.0;
-    const double massima = session::provini(s) == session::Provini::cubi ? cubo : cubo * rules::kFattoreCilindroCubo;
+    const double massima = rules::resistenzaRichiestaMassima(s.rckMax, session::provini(s));
     if (richiesta <= massima) return true;
     forms::msgBox("La resistenza richiesta è troppo alta per il cemento scelto.\r"
                   "Scegliere una resistenza non superiore a " +
@@ -84,13 +61,12 @@ void risposta12() {
     }
     panel::getControlloQ("A");
     s.tpoControllo = std::string{"A"};
-    const bool cubi = session::provini(s) == session::Provini::cubi;
-    s.kDelta = cubi ? 3.5 : 2.8;
+    const session::Provini provini = session::provini(s);
+    s.kDelta = rules::margineControlloA(provini);
     panel::getControlloQVal(s.kDelta);
     s.rckSelPrec = s.rckSel;
-    s.rck28 = cubi ? basic::toInteger(static_cast<long long>(s.rckSel) + 4)
-                   : rules::intM((s.rckSel + 3) / rules::kFattoreCilindroCubo);
-    limiteResistenzaRichiesta(false);
+    s.rck28 = rules::rck28ControlloA(s.rckSel, provini);
+    limiteResistenzaRichiesta(rules::TipoControllo::A);
     forms::form(finestraEsposizione).show();
 }
 
@@ -98,11 +74,10 @@ void risposta12B() {
     DesignState& s = designState();
     const double scarto = basic::valComma(s.FormResponse);
     s.kDelta = rules::margineControlloB(scarto, session::provini(s));
-    s.rck28 =
-        basic::toInteger(static_cast<long long>(s.rckSel) + static_cast<long long>(rules::tronca(s.kDelta + 0.5)));
+    s.rck28 = rules::rck28ControlloB(s.rckSel, s.kDelta, rules::SommaMargine::margineArrotondato);
     s.rckSelPrec = s.rck28;
     panel::getControlloQVal(s.kDelta);
-    limiteResistenzaRichiesta(true);
+    limiteResistenzaRichiesta(rules::TipoControllo::B);
     forms::form(finestraEsposizione).show();
 }
 

@@ -3,6 +3,7 @@
 // Each runs after the dispatcher's prologue and reads FormResponse.
 
 #include "platform/basic/numbers.h"
+#include "rules/acceptance_control.h"
 #include "rules/cover.h"
 #include "rules/reference_lookup.h"
 #include "session/design_state.h"
@@ -23,9 +24,9 @@ void risposta12B();  // "12_B": the producer's standard deviation
 // "13": impermeable concrete, then the cover by the edition's rule (Tpo 1
 // reinforced, 2 prestressed), whose warnings it shows.
 void risposta13(CalcoloCopriferro calcolaCopriferro);
-// The limit (a/c)1 of the target strength rck28 (control A or B), the
-// governing ratio lowered to it, and its panel line.
-void limiteResistenzaRichiesta(bool controlloB);
+// The limit (a/c)1 of the target strength rck28 under the control given,
+// the governing ratio lowered to it, and its panel line.
+void limiteResistenzaRichiesta(rules::TipoControllo controllo);
 // The exposure-class questions that follow the acceptance control.
 inline constexpr const char* finestraEsposizione = "frmQuery0_5";
 

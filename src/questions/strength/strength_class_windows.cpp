@@ -106,14 +106,10 @@ bool controllaDatiScarto(double scarto) {
     const double margine = basic::roundHalfEven(rules::margineControlloB(scarto, provini));
     // A margin beyond 16 bits belongs to no deviation from 2 to 10.
     if (margine < -32768 || margine > 32767 || s.rckSel + margine > 32767) return false;
-    std::string limite;
-    if (provini == session::Provini::cubi) {
-        if (s.rckSel + margine <= s.rckMax) return true;
-        limite = std::to_string(s.rckMax);
-    } else {
-        if (s.rckSel / rules::kFattoreCilindroCubo + margine <= s.rckMax) return true;
-        limite = basic::numberText(s.rckMax * rules::kFattoreCilindroCubo);
-    }
+    if (rules::rcm28ControlloB(s.rckSel, margine, provini) <= s.rckMax) return true;
+    const std::string limite = provini == session::Provini::cubi
+                                   ? std::to_string(s.rckMax)
+                                   : basic::numberText(s.rckMax * rules::kFattoreCilindroCubo);
     forms::msgBox("In base all'Rck e al K·s selezionati la Rcm28=Rck+K·s \r"
                   "deve essere inferiore al valore " +
                   limite +

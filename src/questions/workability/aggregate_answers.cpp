@@ -34,7 +34,8 @@ void acquaEAria(const rules::TabelleRiferimento& tabelle) {
     const db::Recordset rs = rules::rigaAcquaPerDmax(tabelle, s.dMax, chiave);
     const basic::Integer acqua =
         rules::intM(rules::numero(rs, rules::colonnaAcqua(rules::slumpAcquaIdeale(s)), chiave) + s.varANatFrant);
-    const basic::Integer aria = rules::intM(10 * rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
+    const basic::Integer aria =
+        rules::ariaInLitri(rules::numero(rs, s.additivoAerante ? "AriaIngl" : "Ariaint", chiave));
     s.qtAcquaIde = acqua;
     s.ariaIntIng = aria;
     panel::getAriaInglIntr(s.ariaIntIng);
@@ -127,7 +128,10 @@ void applicaRiduttore(const char* codice, const rules::AcquaEdizione* acquaAcril
 
 void mostraDopoAggregato() { mostra(designState().tpoAdditivo.empty() ? "frmQuery20" : "frmQuery21"); }
 
-int riduzionePerditaRitardante() { return designState().ritardante == "R" ? 50 : 0; }
+int riduzionePerditaRitardante() {
+    if (designState().ritardante != rules::kRitardante) return 0;
+    return rules::prodottoAdditivo(rules::kRitardante)->riduzionePerdita;
+}
 
 void risposta19() {
     auto& s = designState();

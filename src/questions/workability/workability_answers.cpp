@@ -88,7 +88,7 @@ void applicaRimedio(const char* codice) {
     s.tpoAdditivo = p->riduzioneAcqua > 0 ? codice : "";
     s.valRidPRitardante = static_cast<basic::Integer>(p->riduzionePerdita);
     s.valAdditivo = static_cast<basic::Integer>(p->riduzioneAcqua);
-    if (s.ritardante == "R") s.valRitardantePerc = 0.36;
+    if (s.ritardante == rules::kRitardante) s.valRitardantePerc = rules::kDoseRitardante;
     verificaRimedio();
 }
 

@@ -30,10 +30,10 @@ void risposta12B() {
     // The window hands over a whole number.
     const double scarto = basic::val(s.FormResponse);
     s.kDelta = rules::margineControlloB(scarto, session::provini(s));
-    s.rck28 = basic::toInteger(rules::tronca(s.rckSel + s.kDelta));
+    s.rck28 = rules::rck28ControlloB(s.rckSel, s.kDelta, rules::SommaMargine::sommaTroncata);
     s.rckSelPrec = rules::intM(s.rckSel + s.kDelta);
     panel::getControlloQVal(s.kDelta);
-    questions::limiteResistenzaRichiesta(true);
+    questions::limiteResistenzaRichiesta(rules::TipoControllo::B);
     mostra(questions::finestraEsposizione);
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "edition2014/mix/strength_classes.h"
 #include "edition2014/questions/current_rows.h"
 #include "edition2014/questions/strength/strength_2014.h"
 #include "platform/basic/numbers.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/messages.h"
 #include "questions/strength/strength_rows.h"
 #include "questions/strength/strength_windows.h"
+#include "rules/acceptance_control.h"
 #include "session/design_state.h"
 
 namespace edition2014 {
@@ -49,12 +51,17 @@ std::optional<basic::Integer> interoDigitato(const std::string& testo) {
 }
 
 // A cube strength that the cement reaches only without entrained air:
-// the user confirms it or types another.
+// the user confirms it or types another. The strength reached with air is
+// the share this edition's loss leaves; the message gives it cut to whole.
 bool confermaSenzaAria(basic::Integer v) {
+    constexpr session::Provini cubi = session::Provini::cubi;
+    if (session::provini(designState()) != cubi) return true;
     const basic::Integer rckMax = designState().rckMax;
-    if (session::provini(designState()) != session::Provini::cubi || v <= rckMax * 0.85 - 4 || v > rckMax - 4)
+    const double conAria = rckMax * kQuotaAerante2014;
+    if (v <= rules::resistenzaRichiestaMassima(conAria, cubi) || v > rules::resistenzaRichiestaMassima(rckMax, cubi))
         return true;
-    const std::string limite = std::to_string(static_cast<long long>(basic::intFloor(rckMax * 0.85)) - 4);
+    const std::string limite =
+        std::to_string(static_cast<long long>(rules::resistenzaRichiestaMassima(basic::intFloor(conAria), cubi)));
     return forms::msgBox("Il valore di resistenza selezionato per questo cemento non potrà essere utilizzato con una "
                          "classe di esposizione che preveda l'aria inglobata.\rCon aria inglobata selezionare una "
                          "resistenza inferiore a " +
