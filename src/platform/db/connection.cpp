@@ -112,8 +112,8 @@ std::optional<std::pair<unsigned long long, unsigned long long>> identitaDi(cons
 }
 
 // Called by the engine after each commit in write-ahead-log mode.
-int notaCommitNelRegistro(void* registroDaSvuotare, sqlite3*, const char*, int pagine) {
-    if (pagine > 0) *static_cast<bool*>(registroDaSvuotare) = true;
+int notaCommitNelRegistro(void* registroDaSvuotare, sqlite3*, const char*, int) {
+    *static_cast<bool*>(registroDaSvuotare) = true;
     return SQLITE_OK;
 }
 
@@ -477,25 +477,22 @@ void Connection::ripristinaRigheDiLavoro(const std::vector<std::pair<std::string
 void Connection::prendiTabelleDiLavoro(Connection& precedente) { ripristinaRigheDiLavoro(precedente.righeDiLavoro()); }
 
 Recordset Connection::query(const std::string& sql, const Params& params) {
+    Statement stmt(*this, pronto(false), sql, Operazione::Lettura);
+    stmt.bind(params);
+    // The columns are read after the first step: a statement compiled
+    // before a change of its table is compiled again by that step.
+    bool riga = stmt.step();
+    const int count = sqlite3_column_count(stmt.get());
     std::vector<std::string> columns;
+    columns.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) columns.emplace_back(sqlite3_column_name(stmt.get(), i));
     std::vector<std::vector<Value>> rows;
-    {
-        Statement stmt(*this, pronto(false), sql, Operazione::Lettura);
-        stmt.bind(params);
-        // The columns are read after the first step: a statement compiled
-        // before a change of its table is compiled again by that step.
-        bool riga = stmt.step();
-        const int count = sqlite3_column_count(stmt.get());
-        columns.reserve(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) columns.emplace_back(sqlite3_column_name(stmt.get(), i));
-        for (; riga; riga = stmt.step()) {
-            std::vector<Value> row;
-            row.reserve(static_cast<std::size_t>(count));
-            for (int i = 0; i < count; ++i) row.push_back(columnValue(stmt.get(), i));
-            rows.push_back(std::move(row));
-        }
+    for (; riga; riga = stmt.step()) {
+        std::vector<Value> row;
+        row.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) row.push_back(columnValue(stmt.get(), i));
+        rows.push_back(std::move(row));
     }
-    if (registroDaSvuotare_) svuotaRegistro();
     return Recordset(std::move(columns), std::move(rows), path_);
 }
 
@@ -552,16 +549,10 @@ bool Connection::lasciaModoRegistro() {
 
 void Connection::svuotaRegistro() {
     registroDaSvuotare_ = false;
-    // Within a transaction the log stays until its commit.
-    if (sqlite3_get_autocommit(handle_) == 0) {
-        registroDaSvuotare_ = true;
-        return;
-    }
     if (lasciaModoRegistro()) return;
     // Through the connection's own handle of the file, waiting for the
     // readers of the log as for a lock.
-    if (sqlite3_wal_checkpoint_v2(handle_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) != SQLITE_OK)
-        registroDaSvuotare_ = true;
+    sqlite3_wal_checkpoint_v2(handle_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void Connection::begin() { execute("BEGIN"); }

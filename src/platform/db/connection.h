@@ -124,12 +124,13 @@ private:
     // on the path is refused, and the log of a file that moved is given
     // back.
     void lasciaRegistro();
-    // After a commit in write-ahead-log mode: no committed change stays
-    // only in a log beside the file, where a file put at the path, or a new
-    // one, would take it for its own. The file leaves log mode; while
-    // another program holds it open in that mode, the log is folded into
-    // the file and emptied. A log a reader of another program holds past
-    // the wait is emptied after the next statement.
+    // After a commit in write-ahead-log mode (a statement or a script that
+    // changed the file): no committed change stays only in a log beside the
+    // file, where a file put at the path, or a new one, would take it for
+    // its own. The file leaves log mode; while another program holds it
+    // open in that mode, the log is folded into the file and emptied (a
+    // log that a reader of another program holds past the wait for a lock
+    // is emptied at the next commit).
     void svuotaRegistro();
     // Rollback-journal mode for the file, when no other connection has it
     // open in log mode; whether it is in that mode now.

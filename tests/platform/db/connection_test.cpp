@@ -386,7 +386,8 @@ TEST_F(ConnectionTest, NoCommitStaysOnlyInALogBesideTheFile) {
         conn.open(file.string());
         conn.usaGiornaleDiRollback();
         EXPECT_EQ(conn.query("PRAGMA journal_mode").field("journal_mode"), Value("wal"));
-        conn.execute("INSERT INTO t VALUES ('b')");
+        conn.executeScript("INSERT INTO t VALUES ('b');");
+        EXPECT_EQ(rowsInTheFileAlone(file), "prima a b");
         {
             db::Transaction transaction(conn);
             conn.execute("INSERT INTO t VALUES ('c')");
@@ -663,7 +664,8 @@ TEST(ConnectionReplacedFile, AProgramStartedMeanwhileReadsTheFileInPlaceAsItIs) 
 // first one open, in either journal mode: every change (a statement, a
 // script) is refused, by it and by every later connection of the program
 // on the path, and neither file is written; the connection still reads the
-// file it opened.
+// file it opened, and the log that another program keeps beside that file,
+// still under its name, stays.
 TEST(ConnectionReplacedFile, ALinkPointedElsewhereRefusesEveryChange) {
     using namespace replaced;
     for (const bool logMode : {false, true}) {
@@ -679,9 +681,11 @@ TEST(ConnectionReplacedFile, ALinkPointedElsewhereRefusesEveryChange) {
         std::unique_ptr<EarlierRelease> earlier;
         if (logMode) earlier = std::make_unique<EarlierRelease>(first);
         conn.execute("INSERT INTO t VALUES ('prima')");
-        earlier.reset();
         const std::string bytesOfFirst = testing_support::bytesOf(first),
                           bytesOfSecond = testing_support::bytesOf(second);
+        const testing_support::FileIdentity wal = fileIdentity(first.string() + "-wal"),
+                                            shm = fileIdentity(first.string() + "-shm");
+        EXPECT_EQ(wal.has_value() && shm.has_value(), logMode);
         fs::remove(link);
         fs::create_symlink(second, link);
 
@@ -694,6 +698,9 @@ TEST(ConnectionReplacedFile, ALinkPointedElsewhereRefusesEveryChange) {
         expectRefused(later, link);
         later.close();
         conn.close();
+        EXPECT_EQ(fileIdentity(first.string() + "-wal"), wal);
+        EXPECT_EQ(fileIdentity(first.string() + "-shm"), shm);
+        earlier.reset();
         EXPECT_TRUE(testing_support::bytesOf(first) == bytesOfFirst) << "a.sqlite written";
         EXPECT_TRUE(testing_support::bytesOf(second) == bytesOfSecond) << "b.sqlite written";
         db::Connection reader;
