@@ -565,14 +565,15 @@ bool isFileOfOpenDatabase(const std::string& path) {
     const fs::path scelto = fs::weakly_canonical(path, errore);
     const std::lock_guard lock(apertiMutex);
     for (const Connection* connessione : aperte)
-        for (const std::string& nome : {connessione->path(), connessione->fileAperto()})
+        for (const std::string& nome : {connessione->path(), connessione->fileAperto()}) {
+            if (nome.empty()) continue;
             for (const char* suffisso : kFileDelMotore) {
-                if (nome.empty()) continue;
                 const fs::path file = nome + suffisso;
                 if (fs::equivalent(path, file, errore) ||
                     (!scelto.empty() && fs::weakly_canonical(file, errore) == scelto))
                     return true;
             }
+        }
     return false;
 }
 
