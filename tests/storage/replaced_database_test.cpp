@@ -55,7 +55,7 @@ public:
 std::vector<std::string> besideTheFile(const fs::path& database) {
     std::vector<std::string> found;
     for (const char* suffix : {"-wal", "-shm", "-journal"})
-        if (fs::exists(database.string() + suffix)) found.push_back(suffix);
+        if (fs::exists(database.string() + suffix)) found.emplace_back(suffix);
     return found;
 }
 

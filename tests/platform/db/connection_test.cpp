@@ -346,7 +346,7 @@ private:
 std::vector<std::string> besideTheFile(const std::filesystem::path& file) {
     std::vector<std::string> found;
     for (const char* suffix : {"-wal", "-shm", "-journal"})
-        if (std::filesystem::exists(file.string() + suffix)) found.push_back(suffix);
+        if (std::filesystem::exists(file.string() + suffix)) found.emplace_back(suffix);
     return found;
 }
 
