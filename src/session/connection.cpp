@@ -44,7 +44,7 @@ void apriConnessioneDesign() {
     auto fresh = std::make_unique<db::Connection>();
     fresh->tabelleDiLavoro(kTabelleDiLavoro);
     fresh->open(databaseFile());
-    fresh->usaRegistroAnticipato();
+    fresh->usaGiornaleDiRollback();
     // The rows of the sheets go with the session to the new connection.
     if (designConnectionOpen()) fresh->prendiTabelleDiLavoro(*designConnection());
     designConnection() = std::move(fresh);

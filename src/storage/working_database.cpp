@@ -281,7 +281,7 @@ bool creaDaModello(const std::string& modello, const std::string& file) {
     try {
         db::Connection connessione;
         connessione.open(file);
-        connessione.usaRegistroAnticipato();
+        connessione.usaGiornaleDiRollback();
     } catch (const db::DbError&) {
         // A copy the engine cannot open shows it at its first use.
     }

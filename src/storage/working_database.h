@@ -16,9 +16,9 @@ namespace storage {
 // database there; a file-system failure throws std::system_error.
 bool copiaModello(const std::string& modello, const std::string& file);
 
-// copiaModello, then the new file put in write-ahead-log mode (which stays
-// with it): the database as the program makes it. A database that was
-// there is put in that mode by its first design connection.
+// copiaModello, then the new file in rollback-journal mode, whatever the
+// template's: the database as the program makes it. A database that was
+// there in write-ahead-log mode is put back by its first design connection.
 bool creaDaModello(const std::string& modello, const std::string& file);
 
 struct EsitoDatabase {

@@ -1,10 +1,12 @@
 // The database file replaced or deleted while a program has it open, as a
-// user does who moves a backup over it: the program's next save is refused
-// in words that name the file and say to restart, nothing reaches the file
-// now at the path, the log of the old file goes from beside it (while the
-// log of a program that has the new file open stays), and the file put in
-// place keeps all its designs. The program and the user at the shell (who
-// starts another program) run in two processes that take turns.
+// user does who moves a backup over it, or the link at the configured path
+// pointed to another file: the program's next save is refused in words that
+// name the file and say to restart, nothing reaches the file now at the
+// path, and the file put in place keeps all its designs. Between steps a
+// program leaves nothing beside the file, so another program started on the
+// path, before or after the first one notices, reads the file there as it
+// is. The programs and the user at the shell (who starts another program)
+// run in two processes that take turns.
 
 #include <gtest/gtest.h>
 
@@ -19,18 +21,20 @@
 #include "storage/working_database.h"
 #include "support/child_process.h"
 #include "support/design_roads.h"
-#include "support/file_identity.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::fileIdentity;
 using testing_support::Turn;
 
 session::Edition other(session::Edition edition) {
     return edition == session::Edition::Current ? session::Edition::Earlier : session::Edition::Current;
+}
+
+const char* nameOf(session::Edition edition) {
+    return edition == session::Edition::Current ? "corrente" : "precedente";
 }
 
 // A program on the database, as its user drives it.
@@ -47,48 +51,79 @@ public:
     }
 };
 
+// The files of the engine beside a database.
+std::vector<std::string> besideTheFile(const fs::path& database) {
+    std::vector<std::string> found;
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (fs::exists(database.string() + suffix)) found.emplace_back(suffix);
+    return found;
+}
+
+// The designs the file holds by itself, read from a copy of it alone.
+std::vector<std::string> designsInTheFileAlone(const fs::path& database) {
+    const fs::path copy = database.string() + ".copia";
+    fs::copy_file(database, copy, fs::copy_options::overwrite_existing);
+    std::vector<std::string> names;
+    db::Connection conn;
+    conn.open(copy.string());
+    const db::Recordset rows = conn.query("SELECT NOMEMIX FROM MIXFILE ORDER BY NOMEMIX");
+    for (const auto& row : rows.rows()) names.push_back(row[0].toText());
+    conn.close();
+    fs::remove(copy);
+    return names;
+}
+
+// A supplied database holding the designs of a backup.
+const std::vector<std::string> kBackupDesigns = {"ARCHIVIO DUE", "ARCHIVIO UNO"};
+void makeBackup(const fs::path& file) {
+    storage::creaDaModello(testing_support::templateDatabaseFile(), file.string());
+    db::Connection conn;
+    conn.open(file.string());
+    conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES ('ARCHIVIO UNO'), ('ARCHIVIO DUE')");
+}
+
+std::string refusalFor(const fs::path& database) {
+    return "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: " +
+           database.string() + "\rNessun dato è stato salvato: riavviare il programma, poi ripetere l'operazione.";
+}
+
 enum class Change {
-    Replaced,          // a backup moved over it
-    Deleted,           // the file deleted, its log left
-    DeletedWithItsLog  // the file and its log deleted, and another program started on the path
+    Replaced,  // a backup moved over it
+    Deleted    // the file deleted
+};
+
+// When the user starts a program of the other edition on the path.
+enum class Started {
+    BeforeItNotices,  // before the running program tries to save again
+    AfterItNotices,   // after its refused save
+    AtTheEnd          // only once it has ended, with the backup moved into place
 };
 
 TEST(ReplacedDatabase, TheSaveIsRefusedAndTheFileInPlaceKeepsItsDesigns) {
     const struct {
         session::Edition edition;
         Change change;
+        Started started;
     } cases[] = {
-        {session::Edition::Current, Change::Replaced},
-        {session::Edition::Earlier, Change::Replaced},
-        {session::Edition::Current, Change::Deleted},
-        {session::Edition::Earlier, Change::DeletedWithItsLog},
+        {session::Edition::Current, Change::Replaced, Started::AfterItNotices},
+        {session::Edition::Earlier, Change::Replaced, Started::AfterItNotices},
+        {session::Edition::Current, Change::Deleted, Started::AtTheEnd},
+        {session::Edition::Earlier, Change::Deleted, Started::BeforeItNotices},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.edition == session::Edition::Current ? "corrente, " : "precedente, ") +
-                     (c.change == Change::Replaced  ? "sostituito"
-                      : c.change == Change::Deleted ? "cancellato"
-                                                    : "cancellato con il registro"));
+        SCOPED_TRACE(std::string(nameOf(c.edition)) + (c.change == Change::Replaced ? ", sostituito" : ", cancellato"));
         testing_support::ScratchFolder folder;
-        const fs::path database = folder.path() / "bralo.sqlite", wal = database.string() + "-wal",
-                       shm = database.string() + "-shm", backup = folder.path() / "copia.sqlite";
+        const fs::path database = folder.path() / "bralo.sqlite", backup = folder.path() / "copia.sqlite";
         storage::creaDaModello(testing_support::templateDatabaseFile(), database.string());
-        storage::creaDaModello(testing_support::templateDatabaseFile(), backup.string());
-        {
-            db::Connection conn;
-            conn.open(backup.string());
-            conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES ('ARCHIVIO UNO'), ('ARCHIVIO DUE')");
-        }
+        makeBackup(backup);
         const std::string backupBytes = testing_support::bytesOf(backup);
-        const std::vector<std::string> backupDesigns = {"ARCHIVIO DUE", "ARCHIVIO UNO"};
-        const std::string refusal =
-            "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: " +
-            database.string() + "\rNessun dato è stato salvato: riavviare il programma, poi ripetere l'operazione.";
+        const std::string refusal = refusalFor(database);
 
         testing_support::inTurns(
             [&](Turn& turn) {
                 User a(c.edition, database.string());
                 a.toTheName();
-                // A commit in the log of the file it opened.
+                // A commit through the program's own connection.
                 a.act("sql INSERT INTO MIXFILE (NOMEMIX) VALUES ('DEL FILE APERTO')");
                 turn.pass();  // the file goes
 
@@ -103,53 +138,141 @@ TEST(ReplacedDatabase, TheSaveIsRefusedAndTheFileInPlaceKeepsItsDesigns) {
                 EXPECT_EQ(a.questionInFront(), question);
             },  // the program ends
             [&](Turn& turn) {
-                const testing_support::LogBeside logOfTheOldFile(database);
-                ASSERT_TRUE(logOfTheOldFile.present());
+                EXPECT_EQ(besideTheFile(database), std::vector<std::string>{});
                 std::unique_ptr<User> b;
                 if (c.change == Change::Replaced) fs::rename(backup, database);
                 if (c.change == Change::Deleted) fs::remove(database);
-                if (c.change == Change::DeletedWithItsLog) {
-                    for (const fs::path& file : {database, wal, shm}) fs::remove(file);
+                if (c.started == Started::BeforeItNotices) {
                     b = std::make_unique<User>(other(c.edition), database.string());
                     EXPECT_EQ(b->lastMessage().rfind("Il database di lavoro è stato creato in:", 0), 0u);
                     b->act("menu Nuovo");
                 }
                 turn.pass();  // the program tries to save
 
-                EXPECT_FALSE(logOfTheOldFile.stillThere());
                 if (c.change == Change::Replaced) {
                     EXPECT_TRUE(testing_support::bytesOf(database) == backupBytes)
                         << "the file at the path was written";
+                }
+                if (c.started == Started::AfterItNotices) {
                     b = std::make_unique<User>(other(c.edition), database.string());
                     b->act("menu Nuovo");
                 }
-                const testing_support::FileIdentity newWal = fileIdentity(wal), newShm = fileIdentity(shm);
-                EXPECT_EQ(newWal.has_value() && newShm.has_value(), b != nullptr);
                 turn.pass();  // the program tries again, then ends
 
-                EXPECT_FALSE(logOfTheOldFile.stillThere());
-                EXPECT_EQ(fileIdentity(wal), newWal);
-                EXPECT_EQ(fileIdentity(shm), newShm);
-                if (c.change == Change::Replaced) {
-                    EXPECT_EQ(b->savedDesigns(), backupDesigns);
-                }
-                if (c.change == Change::DeletedWithItsLog) {
-                    EXPECT_EQ(b->savedDesigns(), std::vector<std::string>{});
+                const std::vector<std::string> designsOfB =
+                    c.change == Change::Replaced ? kBackupDesigns : std::vector<std::string>{};
+                if (b) {
+                    EXPECT_EQ(b->savedDesigns(), designsOfB);
                 }
                 b.reset();
-                EXPECT_FALSE(fs::exists(wal) || fs::exists(shm));
+                EXPECT_EQ(besideTheFile(database), std::vector<std::string>{});
                 if (c.change == Change::Replaced) {
                     EXPECT_TRUE(testing_support::bytesOf(database) == backupBytes)
                         << "the file at the path was written";
                 }
-                if (c.change == Change::Deleted) {
+                if (c.started == Started::AtTheEnd) {
                     EXPECT_FALSE(fs::exists(database));
                     fs::rename(backup, database);
                 }
                 // A fresh program reads the file put in place whole.
                 User fresh(c.edition, database.string());
-                EXPECT_EQ(fresh.savedDesigns(),
-                          c.change == Change::DeletedWithItsLog ? std::vector<std::string>{} : backupDesigns);
+                EXPECT_EQ(fresh.savedDesigns(), c.started == Started::AtTheEnd ? kBackupDesigns : designsOfB);
+            });
+    }
+}
+
+// A program that saved a design and sits idle leaves it in the file itself,
+// with nothing beside it: a backup moved over the file, or the file
+// deleted, and a program of the other edition started on the path before
+// the idle one does anything, reads the backup as it is (its designs, not
+// the idle program's), or a new database without the old design.
+TEST(ReplacedDatabase, AProgramIdleAfterASaveLeavesTheFileInPlaceAsItIs) {
+    const struct {
+        session::Edition edition;
+        Change change;
+    } cases[] = {
+        {session::Edition::Current, Change::Replaced},
+        {session::Edition::Earlier, Change::Replaced},
+        {session::Edition::Earlier, Change::Deleted},
+        {session::Edition::Current, Change::Deleted},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.edition)) + (c.change == Change::Replaced ? ", sostituito" : ", cancellato"));
+        testing_support::ScratchFolder folder;
+        const fs::path database = folder.path() / "bralo.sqlite", backup = folder.path() / "copia.sqlite";
+        storage::creaDaModello(testing_support::templateDatabaseFile(), database.string());
+        makeBackup(backup);
+        const std::string backupBytes = testing_support::bytesOf(backup);
+        const std::vector<std::string> designsInPlace =
+            c.change == Change::Replaced ? kBackupDesigns : std::vector<std::string>{};
+
+        testing_support::inTurns(
+            [&](Turn& turn) {
+                User a(c.edition, database.string());
+                a.toTheName();
+                a.act("answer ponte idle");
+                ASSERT_EQ(a.lastMessage(), "");
+                ASSERT_EQ(a.questionInFront(), "frmQuery23");
+                turn.pass();  // the program sits idle
+            },                // then ends
+            [&](Turn& turn) {
+                EXPECT_EQ(besideTheFile(database), std::vector<std::string>{});
+                EXPECT_EQ(designsInTheFileAlone(database), std::vector<std::string>{"PONTE IDLE"});
+                if (c.change == Change::Replaced) fs::rename(backup, database);
+                if (c.change == Change::Deleted) fs::remove(database);
+                {
+                    User b(other(c.edition), database.string());
+                    EXPECT_EQ(b.savedDesigns(), designsInPlace);
+                }
+                turn.pass();  // the idle program ends
+
+                User fresh(c.edition, database.string());
+                EXPECT_EQ(fresh.savedDesigns(), designsInPlace);
+                if (c.change == Change::Replaced) {
+                    EXPECT_TRUE(testing_support::bytesOf(database) == backupBytes)
+                        << "the file at the path was written";
+                }
+            });
+    }
+}
+
+// The configured path a link to a.sqlite, pointed to b.sqlite while a
+// program runs: its save is refused in words, as for a file replaced, and
+// neither file is written, whichever edition.
+TEST(ReplacedDatabase, ALinkPointedElsewhereRefusesTheSave) {
+    for (const session::Edition edition : {session::Edition::Current, session::Edition::Earlier}) {
+        SCOPED_TRACE(nameOf(edition));
+        testing_support::ScratchFolder folder;
+        const fs::path first = folder.path() / "a.sqlite", second = folder.path() / "b.sqlite",
+                       link = folder.path() / "bralo.sqlite";
+        storage::creaDaModello(testing_support::templateDatabaseFile(), first.string());
+        makeBackup(second);
+        fs::create_symlink(first, link);
+        const std::string bytesOfSecond = testing_support::bytesOf(second);
+
+        testing_support::inTurns(
+            [&](Turn& turn) {
+                User a(edition, link.string());
+                a.toTheName();
+                a.act("answer ponte a");
+                ASSERT_EQ(a.lastMessage(), "");
+                a.toTheName();
+                turn.pass();  // the link is pointed elsewhere
+
+                a.act("answer ponte b");
+                EXPECT_EQ(a.lastMessage(), refusalFor(link));
+                EXPECT_EQ(a.questionInFront(), "frmQuery22");
+            },  // the program ends
+            [&](Turn& turn) {
+                const std::string bytesOfFirst = testing_support::bytesOf(first);
+                fs::remove(link);
+                fs::create_symlink(second, link);
+                turn.pass();  // the program tries to save, then ends
+
+                EXPECT_TRUE(testing_support::bytesOf(first) == bytesOfFirst) << "a.sqlite written";
+                EXPECT_TRUE(testing_support::bytesOf(second) == bytesOfSecond) << "b.sqlite written";
+                EXPECT_EQ(designsInTheFileAlone(first), std::vector<std::string>{"PONTE A"});
+                EXPECT_EQ(designsInTheFileAlone(second), kBackupDesigns);
             });
     }
 }

@@ -104,6 +104,19 @@ std::optional<bool> spostato(sqlite3* db) {
     return moved != 0;
 }
 
+// The identity on disk of the file at `path`, a link followed.
+std::optional<std::pair<unsigned long long, unsigned long long>> identitaDi(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return std::pair{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+}
+
+// Called by the engine after each commit in write-ahead-log mode.
+int notaCommitNelRegistro(void* registroDaSvuotare, sqlite3*, const char*, int) {
+    *static_cast<bool*>(registroDaSvuotare) = true;
+    return SQLITE_OK;
+}
+
 // Called for each action of a statement being compiled: notes one that
 // changes a database other than the connection's temporary one, where its
 // work tables are.
@@ -280,7 +293,12 @@ void Connection::apri(const std::string& nome, int modo, const std::string& path
     // A commit returns once it is on disk, whatever the journal mode.
     sqlite3_exec(handle_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
     sqlite3_set_authorizer(handle_, notaCambiamento, &cambiaIlFile_);
+    sqlite3_wal_hook(handle_, notaCommitNelRegistro, &registroDaSvuotare_);
     path_ = path;
+    // Named as the engine names it: a link at the path is resolved.
+    const char* aperto = sqlite3_db_filename(handle_, "main");
+    fileAperto_ = aperto ? aperto : "";
+    if (!fileAperto_.empty()) identita_ = identitaDi(fileAperto_);
     const std::lock_guard lock(apertiMutex);
     aperte.insert(this);
 }
@@ -303,11 +321,15 @@ bool Connection::scriverebbe() const { return scrivibile(path_) && byteIntestazi
 
 bool Connection::comeRiaperta() const {
     if (!handle_ || sqlite3_get_autocommit(handle_) == 0) return false;
-    if (spostato(handle_).value_or(true)) return false;
+    if (spostato(handle_).value_or(true) || altroFileAlPercorso()) return false;
     return soloLettura() != scriverebbe();
 }
 
-bool Connection::fileSostituito() const { return handle_ && spostato(handle_).value_or(false); }
+bool Connection::fileSostituito() const {
+    return handle_ && (spostato(handle_).value_or(false) || altroFileAlPercorso());
+}
+
+bool Connection::altroFileAlPercorso() const { return identita_ && identitaDi(path_) != identita_; }
 
 void Connection::notaRegistro() {
     // In write-ahead-log mode the engine keeps the log open between
@@ -335,7 +357,9 @@ void Connection::lasciaRegistro() {
         const std::lock_guard lock(apertiMutex);
         sostituiti.insert(path_);
     }
-    if (registro_.empty()) return;
+    // A file still under its own name (a link at the path points elsewhere
+    // now) keeps its log, where the engine looks for it.
+    if (registro_.empty() || !spostato(handle_).value_or(false)) return;
     // What the log holds goes into the file it belongs to, through the
     // connection's own handle of it, never the path: a file renamed
     // elsewhere keeps its last commits. The engine leaves the log beside
@@ -371,6 +395,9 @@ void Connection::close() {
     }
     handle_ = nullptr;
     path_.clear();
+    fileAperto_.clear();
+    identita_.reset();
+    registroDaSvuotare_ = false;
     tabelleDiLavoroCreate_ = false;
     tabelleCreate_.clear();
     registro_.clear();
@@ -470,11 +497,18 @@ Recordset Connection::query(const std::string& sql, const Params& params) {
 }
 
 long long Connection::execute(const std::string& sql, const Params& params) {
-    Statement stmt(*this, pronto(true), sql, Operazione::Scrittura);
-    if (stmt.cambiaIlFile()) verificaFile();
-    stmt.bind(params);
-    while (stmt.step()) {}
-    return sqlite3_changes64(handle_);
+    long long cambiate = 0;
+    {
+        Statement stmt(*this, pronto(true), sql, Operazione::Scrittura);
+        if (stmt.cambiaIlFile()) verificaFile();
+        stmt.bind(params);
+        while (stmt.step()) {}
+        cambiate = sqlite3_changes64(handle_);
+    }
+    // Once the statement is reset: the engine changes no journal mode
+    // under a running one.
+    if (registroDaSvuotare_) svuotaRegistro();
+    return cambiate;
 }
 
 void Connection::executeScript(const std::string& sql) {
@@ -482,18 +516,43 @@ void Connection::executeScript(const std::string& sql) {
     verificaFile();
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
         throw erroreMotore(handle_, Operazione::Scrittura, path_);
+    if (registroDaSvuotare_) svuotaRegistro();
 }
 
-void Connection::usaRegistroAnticipato() {
+void Connection::usaGiornaleDiRollback() {
     try {
         // The program changes nothing in a file put in place of the one it
         // had open.
-        if (query("PRAGMA journal_mode")["journal_mode"].toText() == "wal" || soloLettura() || sostituito(path_))
+        if (query("PRAGMA main.journal_mode")["journal_mode"].toText() != "wal" || soloLettura() || fileSostituito() ||
+            sostituito(path_))
             return;
-        query("PRAGMA journal_mode = WAL");
     } catch (const DbError&) {
-        // Busy or refused: the rollback journal stays, as durable.
+        // Busy: a commit in log mode tries again.
+        return;
     }
+    lasciaModoRegistro();
+}
+
+bool Connection::lasciaModoRegistro() {
+    try {
+        // The engine needs the file to itself: another connection in log
+        // mode holds it open, and the change is refused at once.
+        if (query("PRAGMA main.journal_mode = DELETE")["journal_mode"].toText() != "delete") return false;
+    } catch (const DbError&) {
+        return false;
+    }
+    // Its log and the log's index are gone.
+    registro_.clear();
+    registroNotato_ = false;
+    return true;
+}
+
+void Connection::svuotaRegistro() {
+    registroDaSvuotare_ = false;
+    if (lasciaModoRegistro()) return;
+    // Through the connection's own handle of the file, waiting for the
+    // readers of the log as for a lock.
+    sqlite3_wal_checkpoint_v2(handle_, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void Connection::begin() { execute("BEGIN"); }
@@ -506,10 +565,14 @@ bool isFileOfOpenDatabase(const std::string& path) {
     const fs::path scelto = fs::weakly_canonical(path, errore);
     const std::lock_guard lock(apertiMutex);
     for (const Connection* connessione : aperte)
-        for (const char* suffisso : kFileDelMotore) {
-            const fs::path file = connessione->path() + suffisso;
-            if (fs::equivalent(path, file, errore) || (!scelto.empty() && fs::weakly_canonical(file, errore) == scelto))
-                return true;
+        for (const std::string& nome : {connessione->path(), connessione->fileAperto()}) {
+            if (nome.empty()) continue;
+            for (const char* suffisso : kFileDelMotore) {
+                const fs::path file = nome + suffisso;
+                if (fs::equivalent(path, file, errore) ||
+                    (!scelto.empty() && fs::weakly_canonical(file, errore) == scelto))
+                    return true;
+            }
         }
     return false;
 }

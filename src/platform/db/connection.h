@@ -3,6 +3,7 @@
 // open file, statements with bound parameters, transactions, and fully
 // materialised results.
 
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -52,15 +53,16 @@ public:
     // header).
     bool comeRiaperta() const;
     // The path no longer names the file the connection opened: another file
-    // was put in its place, or it was renamed or deleted. The connection
-    // still reads the file it opened, but a statement that would change it
-    // is refused (so is every later one on the path, by any connection of
-    // the program, which was told to restart), and the log that the engine
-    // keeps beside the path for it goes: folded into that file, its names
-    // removed, as the next open of the path would take it for the log of
-    // the file found there. This happens when the program notices it:
-    // before a statement that would change the file, before the path is
-    // opened anew, and when the connection closes.
+    // was put in its place, it was renamed or deleted, or the link at the
+    // path now points to another file. The connection still reads the file
+    // it opened, but a statement that would change it is refused (so is
+    // every later one on the path, by any connection of the program, which
+    // was told to restart). A file that moved takes with it the log that
+    // the engine may keep beside it in write-ahead-log mode: folded into
+    // that file, its names removed, as the next open of the path would take
+    // it for the log of the file found there. This happens when the program
+    // notices it: before a statement that would change the file, before the
+    // path is opened anew, and when the connection closes.
     bool fileSostituito() const;
     // Tables the program only empties and fills again for its sheets. The
     // connection keeps rows of its own in them: from its first statement
@@ -74,6 +76,8 @@ public:
     // work tables) into this connection's, in their order.
     void prendiTabelleDiLavoro(Connection& precedente);
     const std::string& path() const { return path_; }
+    // The file the engine opened, links resolved; "" in memory.
+    const std::string& fileAperto() const { return fileAperto_; }
 
     // Runs a query; every "?" is bound to the next parameter.
     Recordset query(const std::string& sql, const Params& params = {});
@@ -86,13 +90,17 @@ public:
     void commit();
     void rollback();
 
-    // Puts the file in write-ahead-log mode, which stays with the file: a
-    // commit is then one sync of the log instead of the four syncs of a
-    // rollback journal, and every commit is on disk when it returns (the
-    // synchronous level of every connection is FULL). A file the engine may
-    // only read, one another program holds locked, or one put in place of
-    // a file the program had open (fileSostituito), keeps its mode.
-    void usaRegistroAnticipato();
+    // Puts a file found in write-ahead-log mode (which stays with the file)
+    // back in rollback-journal mode, which leaves nothing beside the file
+    // between transactions: the engine folds the log into the file and
+    // removes it with its index. Every commit is on disk when it returns,
+    // in either mode (the synchronous level of every connection is FULL). A
+    // file the engine may only read, or one put in place of a file the
+    // program had open (fileSostituito), keeps its mode; so does one that
+    // another program holds open in log mode, until a commit finds it alone
+    // (each commit in log mode folds the log into the file: see
+    // svuotaRegistro).
+    void usaGiornaleDiRollback();
 
 private:
     void apri(const std::string& nome, int modo, const std::string& path, const char* fileSystem = nullptr);
@@ -107,10 +115,26 @@ private:
     // longer names it, or named another file for a connection of the
     // program before.
     void verificaFile();
+    // The path, a link followed, names a file other than the one the engine
+    // opened (the engine itself tells only whether that file moved).
+    bool altroFileAlPercorso() const;
     // Notes the files of the log once the engine uses them (fileSostituito).
     void notaRegistro();
-    // Gives the log back when the file was replaced (fileSostituito).
+    // Once the path names another file (fileSostituito): every later change
+    // on the path is refused, and the log of a file that moved is given
+    // back.
     void lasciaRegistro();
+    // After a commit in write-ahead-log mode (a statement or a script that
+    // changed the file): no committed change stays only in a log beside the
+    // file, where a file put at the path, or a new one, would take it for
+    // its own. The file leaves log mode; while another program holds it
+    // open in that mode, the log is folded into the file and emptied (a
+    // log that a reader of another program holds past the wait for a lock
+    // is emptied at the next commit).
+    void svuotaRegistro();
+    // Rollback-journal mode for the file, when no other connection has it
+    // open in log mode; whether it is in that mode now.
+    bool lasciaModoRegistro();
     void creaTabelleDiLavoro();
     // The rows of each work table this connection made, by table.
     std::vector<std::pair<std::string, Recordset>> righeDiLavoro();
@@ -118,6 +142,12 @@ private:
 
     sqlite3* handle_ = nullptr;
     std::string path_;
+    std::string fileAperto_;
+    // The identity on disk (device, number) of the file the engine opened,
+    // when known.
+    std::optional<std::pair<unsigned long long, unsigned long long>> identita_;
+    // A commit went into the write-ahead log and is not yet in the file.
+    bool registroDaSvuotare_ = false;
     std::vector<std::string> tabelleDiLavoro_;
     bool tabelleDiLavoroCreate_ = false;
     std::vector<std::string> tabelleCreate_;  // those the file has, made for this connection
@@ -145,7 +175,9 @@ private:
 // Whether `path` names a file of a database that a connection of this
 // process has open: the database itself or a file the engine keeps beside
 // it (its write-ahead log and the log's index, its rollback journal), by
-// its name or as the same file under another (a link). Nothing is opened:
+// its name or as the same file under another (a link), under the path the
+// connection opened or the file it found there (a link since re-pointed
+// elsewhere). Nothing is opened:
 // closing any handle of the process on such a file would drop the locks
 // that the engine holds on it.
 bool isFileOfOpenDatabase(const std::string& path);

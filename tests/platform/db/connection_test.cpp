@@ -1,13 +1,16 @@
 #include "platform/db/connection.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "support/child_process.h"
 #include "support/file_identity.h"
 #include "support/scratch_folder.h"
 
@@ -167,38 +170,56 @@ TEST_F(ConnectionTest, AStatementRunAgainGivesItsOwnResult) {
 }
 
 // What a new open of the path would change: a transaction under way, a
-// file deleted, replaced or marked read-only for the engine.
+// file deleted, replaced or marked read-only for the engine, the link at
+// the path pointed to another file. Of these, the path naming another file
+// (or none) is the file replaced.
 TEST(ConnectionReopen, ComeRiapertaOnlyWhileANewOpenWouldGiveTheSame) {
+    namespace fs = std::filesystem;
     struct Case {
         const char* what;
-        std::function<void(db::Connection&, const std::filesystem::path&)> change;
-        bool same;
+        std::function<void(db::Connection&, const fs::path& file, const fs::path& link)> change;
+        bool throughALink;  // the connection opens a link to the file
+        bool same, replaced;
+    };
+    const auto nothing = [](db::Connection&, const fs::path&, const fs::path&) {};
+    const auto replace = [](db::Connection&, const fs::path& f, const fs::path&) {
+        const fs::path other = f.string() + ".altro";
+        testing_support::createDatabaseFile(other);
+        fs::rename(other, f);
     };
     const Case cases[] = {
-        {"nothing changed", [](db::Connection&, const std::filesystem::path&) {}, true},
-        {"a transaction under way", [](db::Connection& c, const std::filesystem::path&) { c.begin(); }, false},
-        {"deleted", [](db::Connection&, const std::filesystem::path& f) { std::filesystem::remove(f); }, false},
-        {"replaced",
-         [](db::Connection&, const std::filesystem::path& f) {
-             const std::filesystem::path other = f.string() + ".altro";
+        {"nothing changed", nothing, false, true, false},
+        {"nothing changed, through a link", nothing, true, true, false},
+        {"a transaction under way", [](db::Connection& c, const fs::path&, const fs::path&) { c.begin(); }, false,
+         false, false},
+        {"deleted", [](db::Connection&, const fs::path& f, const fs::path&) { fs::remove(f); }, false, false, true},
+        {"replaced", replace, false, false, true},
+        {"replaced, through a link", replace, true, false, true},
+        {"the link pointed to another file",
+         [](db::Connection&, const fs::path& f, const fs::path& link) {
+             const fs::path other = f.string() + ".altro";
              testing_support::createDatabaseFile(other);
-             std::filesystem::rename(other, f);
+             fs::remove(link);
+             fs::create_symlink(other, link);
          },
-         false},
+         true, false, true},
         {"marked read-only",
-         [](db::Connection&, const std::filesystem::path& f) { testing_support::makeReadOnlyForTheEngine(f); }, false},
+         [](db::Connection&, const fs::path& f, const fs::path&) { testing_support::makeReadOnlyForTheEngine(f); },
+         false, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         testing_support::ScratchFolder folder;
-        const std::filesystem::path file = folder.path() / "prova.sqlite";
+        const fs::path file = folder.path() / "prova.sqlite", link = folder.path() / "collegamento.sqlite";
         testing_support::createDatabaseFile(file);
+        fs::create_symlink(file, link);
         db::Connection conn;
-        conn.open(file.string());
+        conn.open((c.throughALink ? link : file).string());
         conn.executeScript("CREATE TABLE t (x);");
         ASSERT_TRUE(conn.comeRiaperta());
-        c.change(conn, file);
+        c.change(conn, file, link);
         EXPECT_EQ(conn.comeRiaperta(), c.same);
+        EXPECT_EQ(conn.fileSostituito(), c.replaced);
     }
 }
 
@@ -290,25 +311,109 @@ TEST(ConnectionWorkingTables, AreMadeByTheNextStatementWhenTheFirstFails) {
     EXPECT_EQ(other.query(rows).rows()[0][0].toText(), "del file");
 }
 
-// The write-ahead log stays with the file, every connection commits with a
-// full sync, and a file the engine may only read keeps its journal.
-TEST_F(ConnectionTest, TheWriteAheadLogStaysWithTheFileAndCommitsAreSynced) {
-    conn.usaRegistroAnticipato();
+// A program of an earlier release on a database: it puts the file in
+// write-ahead-log mode and holds it open so until it goes.
+class EarlierRelease {
+public:
+    explicit EarlierRelease(const std::filesystem::path& file) {
+        if (sqlite3_open_v2(file.c_str(), &handle_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + file.string());
+        run("PRAGMA journal_mode = WAL; SELECT count(*) FROM sqlite_master;");
+    }
+    ~EarlierRelease() { sqlite3_close(handle_); }
+    EarlierRelease(const EarlierRelease&) = delete;
+    EarlierRelease& operator=(const EarlierRelease&) = delete;
+    void run(const std::string& sql) {
+        if (sqlite3_exec(handle_, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw std::runtime_error(sqlite3_errmsg(handle_));
+    }
+    // The first column of the first row, as text.
+    std::string text(const std::string& sql) {
+        std::string first;
+        const auto take = [](void* to, int, char** values, char**) {
+            *static_cast<std::string*>(to) = values[0] ? values[0] : "";
+            return 1;
+        };
+        sqlite3_exec(handle_, sql.c_str(), take, &first, nullptr);
+        return first;
+    }
+
+private:
+    sqlite3* handle_ = nullptr;
+};
+
+// The names beside a database that are files of the engine.
+std::vector<std::string> besideTheFile(const std::filesystem::path& file) {
+    std::vector<std::string> found;
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (std::filesystem::exists(file.string() + suffix)) found.emplace_back(suffix);
+    return found;
+}
+
+// The rows of t in the file alone, as a copy without whatever lies beside it reads them.
+std::string rowsInTheFileAlone(const std::filesystem::path& file) {
+    const std::filesystem::path copy = file.string() + ".copia";
+    std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+    db::Connection conn;
+    conn.open(copy.string());
+    return conn.query("SELECT group_concat(x, ' ') FROM (SELECT x FROM t ORDER BY rowid)").rows()[0][0].toText();
+}
+
+// Between statements no committed change lies only in a log beside the
+// file. A file left in write-ahead-log mode (by an earlier release) goes
+// back to the rollback journal; while another program holds it open in log
+// mode, each commit is folded into the file and the log emptied, and the
+// first commit that finds the file alone puts it back. Every connection
+// commits with a full sync; a file the engine may only read is left as it is.
+TEST_F(ConnectionTest, NoCommitStaysOnlyInALogBesideTheFile) {
+    conn.executeScript("CREATE TABLE t (x);");
+    conn.close();
+    EarlierRelease(file).run("INSERT INTO t VALUES ('prima')");
+    conn.open(file.string());
+    conn.usaGiornaleDiRollback();
     db::Connection other;
     other.open(file.string());
-    EXPECT_EQ(other.query("PRAGMA journal_mode").field("journal_mode"), Value("wal"));
+    EXPECT_EQ(other.query("PRAGMA journal_mode").field("journal_mode"), Value("delete"));
     EXPECT_EQ(other.query("PRAGMA synchronous").field("synchronous"), Value(2));  // FULL
-    conn.execute("INSERT INTO miscele (codice) VALUES ('a')");
-    EXPECT_EQ(other.query("SELECT * FROM miscele").recordCount(), 1);
+    conn.execute("INSERT INTO t VALUES ('a')");
+    EXPECT_EQ(besideTheFile(file), std::vector<std::string>{});
+    EXPECT_EQ(rowsInTheFileAlone(file), "prima a");
+    conn.close();
+    other.close();
+
+    {
+        EarlierRelease earlier(file);
+        conn.open(file.string());
+        conn.usaGiornaleDiRollback();
+        EXPECT_EQ(conn.query("PRAGMA journal_mode").field("journal_mode"), Value("wal"));
+        conn.executeScript("INSERT INTO t VALUES ('b');");
+        EXPECT_EQ(rowsInTheFileAlone(file), "prima a b");
+        {
+            db::Transaction transaction(conn);
+            conn.execute("INSERT INTO t VALUES ('c')");
+            conn.execute("INSERT INTO t VALUES ('d')");
+            transaction.commit();
+        }
+        EXPECT_EQ(rowsInTheFileAlone(file), "prima a b c d");
+        EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), 0u);
+    }
+    conn.execute("INSERT INTO t VALUES ('e')");
+    EXPECT_EQ(conn.query("PRAGMA journal_mode").field("journal_mode"), Value("delete"));
+    EXPECT_EQ(besideTheFile(file), std::vector<std::string>{});
+    EXPECT_EQ(rowsInTheFileAlone(file), "prima a b c d e");
 
     testing_support::ScratchFolder altra;
     const std::filesystem::path readOnly = altra.path() / "sola.sqlite";
     testing_support::createDatabaseFile(readOnly);
+    EarlierRelease(readOnly).run("CREATE TABLE t (x)");
     testing_support::makeReadOnlyForTheEngine(readOnly);
+    const std::string bytes = testing_support::bytesOf(readOnly);
     db::Connection reader;
     reader.open(readOnly.string());
-    EXPECT_NO_THROW(reader.usaRegistroAnticipato());
-    EXPECT_EQ(reader.query("PRAGMA journal_mode").field("journal_mode"), Value("delete"));
+    EXPECT_NO_THROW(reader.usaGiornaleDiRollback());
+    EXPECT_TRUE(reader.soloLettura());
+    reader.close();
+    EXPECT_TRUE(testing_support::bytesOf(readOnly) == bytes);
 }
 
 TEST_F(ConnectionTest, ClosedConnectionRefusesStatements) {
@@ -371,29 +476,48 @@ TEST(OpenDatabaseFiles, AreKnownUnderEveryNameWhileAConnectionIsOpen) {
     expectKnown(false, " after the last close");
 }
 
+// The file a connection opened through a link stays known after the link
+// is pointed to another file.
+TEST(OpenDatabaseFiles, TheFileOpenedThroughALinkStaysKnown) {
+    namespace fs = std::filesystem;
+    testing_support::ScratchFolder folder;
+    const fs::path opened = folder.path() / "a.sqlite", other = folder.path() / "b.sqlite",
+                   link = folder.path() / "bralo.sqlite";
+    testing_support::createDatabaseFile(opened);
+    testing_support::createDatabaseFile(other);
+    fs::create_symlink(opened, link);
+    db::Connection conn;
+    conn.open(link.string());
+    fs::remove(link);
+    fs::create_symlink(other, link);
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+        EXPECT_TRUE(db::isFileOfOpenDatabase(opened.string() + suffix)) << suffix;
+}
+
 namespace replaced {
 
 namespace fs = std::filesystem;
 using testing_support::fileIdentity;
 
-// A database in write-ahead-log mode whose table t holds `row`, with no
-// log left beside it: a backup as a user copies it.
+// A database in write-ahead-log mode (as an earlier release leaves it)
+// whose table t holds `row`, with no log left beside it: a backup as a
+// user copies it.
 void backupHolding(const fs::path& file, const std::string& row) {
     testing_support::createDatabaseFile(file);
     db::Connection conn;
     conn.open(file.string());
-    conn.usaRegistroAnticipato();
     conn.executeScript("CREATE TABLE t (x); CREATE TABLE stampa (x);");
     conn.execute("INSERT INTO t VALUES (?)", {row});
+    conn.query("PRAGMA journal_mode = WAL");
 }
 
 std::string rows(db::Connection& conn) {
     return conn.query("SELECT group_concat(x, ' ') FROM (SELECT x FROM t ORDER BY rowid)").rows()[0][0].toText();
 }
 
-void expectRefused(db::Connection& conn, const fs::path& file) {
+void expectRefused(const std::function<void()>& write, const fs::path& file) {
     try {
-        conn.execute("INSERT INTO t VALUES ('scritta')");
+        write();
         ADD_FAILURE() << "written";
     } catch (const db::DbError& error) {
         EXPECT_EQ(error.what(),
@@ -403,16 +527,21 @@ void expectRefused(db::Connection& conn, const fs::path& file) {
     }
 }
 
+void expectRefused(db::Connection& conn, const fs::path& file) {
+    expectRefused([&] { conn.execute("INSERT INTO t VALUES ('scritta')"); }, file);
+}
+
 }  // namespace replaced
 
 // A file replaced, deleted or renamed while a connection has it open in
-// write-ahead-log mode, with commits still in its log. The connection goes
-// on reading what it has and writing its work tables; a change of the file
-// is refused, by it and by every later connection of the program on the
-// path. Its log never reaches the file put at the path: it goes from the
-// path as soon as the program notices (a refused write, a new open of the
-// path, the close), folded into the file it belongs to, while the log of
-// the file now at the path stays.
+// write-ahead-log mode (another program held it so at its last commit),
+// its log and the log's index beside the path. The connection goes on
+// reading what it has and writing its work tables; a change of the file is
+// refused, by it and by every later connection of the program on the path.
+// Its log never reaches the file put at the path: it goes from the path as
+// soon as the program notices (a refused write, a new open of the path,
+// the close), folded into the file it belongs to, while the log of the file
+// now at the path stays.
 TEST(ConnectionReplacedFile, ItsLogNeverReachesTheFileNowAtThePath) {
     using namespace replaced;
     enum class Change { Replaced, Deleted, RenamedAway };
@@ -438,7 +567,10 @@ TEST(ConnectionReplacedFile, ItsLogNeverReachesTheFileNowAtThePath) {
         auto conn = std::make_unique<db::Connection>();
         conn->tabelleDiLavoro({"stampa"});
         conn->open(file.string());
-        conn->execute("INSERT INTO t VALUES ('nel registro')");
+        {
+            const EarlierRelease earlier(file);
+            conn->execute("INSERT INTO t VALUES ('nel registro')");
+        }
         const testing_support::LogBeside logOfTheOldFile(file);
         ASSERT_TRUE(logOfTheOldFile.present());
 
@@ -492,6 +624,88 @@ TEST(ConnectionReplacedFile, ItsLogNeverReachesTheFileNowAtThePath) {
             moved.open(elsewhere.string());
             EXPECT_EQ(rows(moved), "vecchia nel registro");
         }
+    }
+}
+
+// A connection idle in write-ahead-log mode (another program held it so at
+// its last commit) while its file is replaced: a program started on the
+// path in another process, before this one notices, reads the file put
+// there as it is, even through the log's index it finds beside it, and
+// puts it in rollback-journal mode as this release does; the idle
+// connection still reads its own file.
+TEST(ConnectionReplacedFile, AProgramStartedMeanwhileReadsTheFileInPlaceAsItIs) {
+    using namespace replaced;
+    testing_support::ScratchFolder folder;
+    const fs::path file = folder.path() / "bralo.sqlite", backup = folder.path() / "copia.sqlite";
+    backupHolding(file, "vecchia");
+    backupHolding(backup, "copia");
+    db::Connection conn;
+    conn.open(file.string());
+    {
+        const EarlierRelease earlier(file);
+        conn.execute("INSERT INTO t VALUES ('nel registro')");
+    }
+    fs::rename(backup, file);
+
+    const std::string all = "SELECT group_concat(x, ' ') FROM (SELECT x FROM t ORDER BY rowid)";
+    testing_support::inChildProcess([] { return std::string(); },
+                                    [&] {
+                                        EarlierRelease started(file);
+                                        EXPECT_EQ(started.text(all), "copia");
+                                        started.run("PRAGMA journal_mode = DELETE; INSERT INTO t VALUES ('nuova')");
+                                    });
+    EXPECT_EQ(rows(conn), "vecchia nel registro");
+    expectRefused(conn, file);
+    conn.close();
+    EXPECT_EQ(EarlierRelease(file).text(all), "copia nuova");
+}
+
+// The link at the path pointed to another file while a connection has the
+// first one open, in either journal mode: every change (a statement, a
+// script) is refused, by it and by every later connection of the program
+// on the path, and neither file is written; the connection still reads the
+// file it opened, and the log that another program keeps beside that file,
+// still under its name, stays.
+TEST(ConnectionReplacedFile, ALinkPointedElsewhereRefusesEveryChange) {
+    using namespace replaced;
+    for (const bool logMode : {false, true}) {
+        SCOPED_TRACE(logMode ? "write-ahead log" : "rollback journal");
+        testing_support::ScratchFolder folder;
+        const fs::path first = folder.path() / "a.sqlite", second = folder.path() / "b.sqlite",
+                       link = folder.path() / "bralo.sqlite";
+        backupHolding(first, "a");
+        backupHolding(second, "b");
+        fs::create_symlink(first, link);
+        db::Connection conn;
+        conn.open(link.string());
+        std::unique_ptr<EarlierRelease> earlier;
+        if (logMode) earlier = std::make_unique<EarlierRelease>(first);
+        conn.execute("INSERT INTO t VALUES ('prima')");
+        const std::string bytesOfFirst = testing_support::bytesOf(first),
+                          bytesOfSecond = testing_support::bytesOf(second);
+        const testing_support::FileIdentity wal = fileIdentity(first.string() + "-wal"),
+                                            shm = fileIdentity(first.string() + "-shm");
+        EXPECT_EQ(wal.has_value() && shm.has_value(), logMode);
+        fs::remove(link);
+        fs::create_symlink(second, link);
+
+        expectRefused([&] { conn.executeScript("INSERT INTO t VALUES ('da uno script');"); }, link);
+        expectRefused(conn, link);
+        EXPECT_EQ(rows(conn), "a prima");
+        db::Connection later;
+        later.open(link.string());
+        EXPECT_EQ(rows(later), "b");
+        expectRefused(later, link);
+        later.close();
+        conn.close();
+        EXPECT_EQ(fileIdentity(first.string() + "-wal"), wal);
+        EXPECT_EQ(fileIdentity(first.string() + "-shm"), shm);
+        earlier.reset();
+        EXPECT_TRUE(testing_support::bytesOf(first) == bytesOfFirst) << "a.sqlite written";
+        EXPECT_TRUE(testing_support::bytesOf(second) == bytesOfSecond) << "b.sqlite written";
+        db::Connection reader;
+        reader.open(first.string());
+        EXPECT_EQ(rows(reader), "a prima");
     }
 }
 

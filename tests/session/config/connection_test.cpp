@@ -105,6 +105,22 @@ TEST_F(ConfiguredDatabase, DesignConnectionIsKeptUntilTheFileChanges) {
     EXPECT_EQ(session::cnn1().query("SELECT * FROM una").recordCount(), 2);
 }
 
+// A database left in write-ahead-log mode (by an earlier release) is put
+// back in rollback-journal mode by the design connection, with nothing
+// left beside it.
+TEST_F(ConfiguredDatabase, DesignConnectionPutsAFileInLogModeBack) {
+    {
+        db::Connection earlier;
+        earlier.open(session::databaseFile());
+        earlier.query("PRAGMA journal_mode = WAL");
+    }
+    session::apriConnessioneDesign();
+    db::Connection other;
+    other.open(session::databaseFile());
+    EXPECT_EQ(other.query("PRAGMA journal_mode").field("journal_mode"), db::Value("delete"));
+    for (const char* suffix : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(session::databaseFile() + suffix)) << suffix;
+}
+
 // An operation borrows the idle design connection on the configured file;
 // otherwise it has one of its own, which sees only what is committed.
 TEST_F(ConfiguredDatabase, OperationBorrowsTheIdleDesignConnection) {

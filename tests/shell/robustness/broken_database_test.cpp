@@ -337,9 +337,11 @@ TEST_P(BrokenDatabase, AFullDiskIsToldAsSuch) {
             fs::create_directories(full / "dati");
             fs::copy_file(templateFile, full / "dati" / "bralo.sqlite");
             {
+                // In write-ahead-log mode, as an earlier release leaves it:
+                // reading it needs the engine's files beside it.
                 db::Connection conn;
                 conn.open((full / "dati" / "bralo.sqlite").string());
-                conn.usaRegistroAnticipato();
+                conn.query("PRAGMA journal_mode = WAL");
             }
             fillUp(full);
             start(true, "PATH=" + (full / "dati").string() + "/\n");

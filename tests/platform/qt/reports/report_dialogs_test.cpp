@@ -204,6 +204,13 @@ protected:
 };
 
 TEST_F(ReportDialogs, ListingTheDatabaseFolderKeepsItInUseForEverySave) {
+    // An earlier release holds the file open in write-ahead-log mode: the
+    // engine then holds its locks on the file and on the log's index
+    // between statements too (in rollback-journal mode it holds none).
+    db::Connection earlierRelease;
+    earlierRelease.open(database.string());
+    earlierRelease.query("PRAGMA journal_mode = WAL");
+    earlierRelease.query("SELECT count(*) FROM MisceleSalvate");
     // Closing any handle of a file drops every lock the process holds on
     // it: the number of lock ranges may vary with what the engine is doing,
     // none at all is the fault.
