@@ -58,6 +58,10 @@ Window& Application::form(const std::string& name) {
     return window;
 }
 
+bool Application::isOpen(const Window& window) const {
+    return std::any_of(open_.begin(), open_.end(), [&](const auto& w) { return w.get() == &window; });
+}
+
 Window* Application::loaded(const std::string& name) const {
     for (const auto& w : open_)
         if (w->name() == name) return w.get();
@@ -162,9 +166,20 @@ void Application::runEvent(const std::function<void()>& handler) {
         failed = true;
         AvvisoErrore avviso = avvisoErrore(error);
         const auto* known = dynamic_cast<const basic::RuntimeError*>(&error);
-        if (undo && undone(undo) && !(known && known->diceCosaFare())) {
-            avviso.testo += "\rIl passo non è stato eseguito e i dati sono rimasti come prima: cambiare la risposta "
-                            "oppure correggere la causa indicata, poi riprovare.";
+        if (undo) {
+            // The undo shows the windows of the design it puts back, which
+            // activates them: a window outside the design that the user was
+            // in stays in front with the keyboard where it was.
+            Window* const inUse = active_;
+            Control* const keyboard = focused_;
+            const bool restored = undone(undo);
+            if (inUse && !inUse->ofDesign && isOpen(*inUse) && inUse->visible_ && inUse->enabled) {
+                activate(*inUse);
+                if (keyboard && &keyboard->window() == inUse && focused_ != keyboard) setFocusedControl(keyboard);
+            }
+            if (restored && !(known && known->diceCosaFare()))
+                avviso.testo += "\rIl passo non è stato eseguito e i dati sono rimasti come prima: cambiare la "
+                                "risposta oppure correggere la causa indicata, poi riprovare.";
         }
         msgBox(avviso.testo, MsgButtons::OK, avviso.icona);
     }

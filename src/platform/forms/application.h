@@ -79,8 +79,10 @@ public:
     // The program's undo around every outermost event: the checkpoint is
     // taken before the handler runs and returns how to go back to it; a
     // handler that fails is undone that way before its message shows, so a
-    // failed event leaves things as they were. onEventDone runs after an
-    // event that ended without error, before the settled observer.
+    // failed event leaves things as they were; a window outside the design
+    // (ofDesign) active when it failed stays active, its focus unmoved.
+    // onEventDone runs after an event that ended without error, before the
+    // settled observer.
     using Undo = std::function<void()>;
     std::function<Undo()> checkpoint;
     std::function<void()> onEventDone;
@@ -101,6 +103,7 @@ public:
 private:
     void collectGarbage();
     void unloadWithoutEvent(Window& window);
+    bool isOpen(const Window& window) const;
 
     std::map<std::string, Factory> factories_;
     std::vector<std::unique_ptr<Window>> open_;
