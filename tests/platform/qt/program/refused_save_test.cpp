@@ -1,10 +1,12 @@
 // A SALVA the sheet cannot carry out (figures it refuses, a database moved
-// away or held by another program) leaves the sheet in front of the
-// question open behind it, active, with the keyboard where it was: in both
-// editions and on both sheets of the current one.
+// away or held by another program) leaves the sheet in front, active, with
+// the keyboard where it was, and the windows behind it (the archive list,
+// the question open before) as they stood: in both editions and on both
+// sheets of the current one.
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QMessageBox>
@@ -75,6 +77,8 @@ TEST_F(RefusedSave, TheSheetStaysInFrontWithTheKeyboard) {
         start(c.edition);
         openStoredAggregate(sheet, c.astm);
         const std::string question = program->questionWindow().name();
+        const std::vector<std::string> before = stacking();
+        ASSERT_EQ(before.back(), sheet);
         showRealBoxes();
 
         const std::string database = session::databaseFile();
@@ -96,8 +100,7 @@ TEST_F(RefusedSave, TheSheetStaysInFrontWithTheKeyboard) {
 
         ASSERT_TRUE(isOpen(sheet));
         ASSERT_TRUE(isOpen(question));
-        const std::vector<std::string> order = stacking();
-        EXPECT_EQ(order.back(), sheet);
+        EXPECT_EQ(stacking(), before);
         EXPECT_EQ(activeOnScreen(), sheet);
         expectKeyboardIn(sheet);
         EXPECT_EQ(QApplication::focusWidget(), widget(sheet, "cmdSalva"));
