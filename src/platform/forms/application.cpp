@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <exception>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "platform/basic/numbers.h"
 
@@ -56,6 +58,10 @@ Window& Application::form(const std::string& name) {
         throw;
     }
     return window;
+}
+
+bool Application::isOpen(const Window& window) const {
+    return std::any_of(open_.begin(), open_.end(), [&](const auto& w) { return w.get() == &window; });
 }
 
 Window* Application::loaded(const std::string& name) const {
@@ -162,9 +168,17 @@ void Application::runEvent(const std::function<void()>& handler) {
         failed = true;
         AvvisoErrore avviso = avvisoErrore(error);
         const auto* known = dynamic_cast<const basic::RuntimeError*>(&error);
-        if (undo && undone(undo) && !(known && known->diceCosaFare())) {
-            avviso.testo += "\rIl passo non è stato eseguito e i dati sono rimasti come prima: cambiare la risposta "
-                            "oppure correggere la causa indicata, poi riprovare.";
+        if (undo) {
+            Window* const inUse = active_;
+            Control* const keyboard = focused_;
+            std::vector<std::pair<Window*, std::uint64_t>> order;
+            for (const auto& w : open_) order.emplace_back(w.get(), w->activated_);
+            const bool restored = undone(undo);
+            if (inUse && !inUse->ofDesign && isOpen(*inUse) && inUse->visible_ && inUse->enabled)
+                keepInFront(*inUse, keyboard, order);
+            if (restored && !(known && known->diceCosaFare()))
+                avviso.testo += "\rIl passo non è stato eseguito e i dati sono rimasti come prima: cambiare la "
+                                "risposta oppure correggere la causa indicata, poi riprovare.";
         }
         msgBox(avviso.testo, MsgButtons::OK, avviso.icona);
     }
@@ -174,6 +188,19 @@ void Application::runEvent(const std::function<void()>& handler) {
         if (!failed && onEventDone) onEventDone();
         if (onSettled) onSettled();
     }
+}
+
+void Application::keepInFront(Window& inUse, Control* keyboard,
+                              const std::vector<std::pair<Window*, std::uint64_t>>& order) {
+    // The undo shows the windows of the design it puts back, which
+    // activates them one after the other: each window takes back its
+    // place, the one in use in front of them all, its keyboard where it was.
+    for (const auto& [window, activated] : order)
+        if (isOpen(*window)) window->activated_ = activated;
+    active_ = &inUse;
+    inUse.activated_ = ++activations_;
+    Control* const focus = keyboard && &keyboard->window() == &inUse ? keyboard : nullptr;
+    if (focused_ != focus) setFocusedControl(focus);
 }
 
 void Application::quit() {

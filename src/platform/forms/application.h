@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/messages.h"
@@ -79,8 +80,11 @@ public:
     // The program's undo around every outermost event: the checkpoint is
     // taken before the handler runs and returns how to go back to it; a
     // handler that fails is undone that way before its message shows, so a
-    // failed event leaves things as they were. onEventDone runs after an
-    // event that ended without error, before the settled observer.
+    // failed event leaves things as they were; a window outside the design
+    // (ofDesign) active when it failed stays active, its focus unmoved, and
+    // the windows stand in front of one another as they did.
+    // onEventDone runs after an event that ended without error, before the
+    // settled observer.
     using Undo = std::function<void()>;
     std::function<Undo()> checkpoint;
     std::function<void()> onEventDone;
@@ -101,6 +105,11 @@ public:
 private:
     void collectGarbage();
     void unloadWithoutEvent(Window& window);
+    bool isOpen(const Window& window) const;
+    // After a failed event's undo: the window the user was in (outside the
+    // design) is active again, the windows stand as in `order` (each with
+    // its activation number then) behind it.
+    void keepInFront(Window& inUse, Control* keyboard, const std::vector<std::pair<Window*, std::uint64_t>>& order);
 
     std::map<std::string, Factory> factories_;
     std::vector<std::unique_ptr<Window>> open_;

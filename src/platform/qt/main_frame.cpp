@@ -66,11 +66,14 @@ MainFrame::MainFrame(forms::Window& frameModel, QWidget* parent)
 }
 
 MainFrame::~MainFrame() {
+    // As each window goes the workspace activates another one: no choice
+    // of the user's for the model, and the hosts are being deleted.
+    disconnect(workspace_, nullptr, this, nullptr);
     forms::Application& app = forms::app();
     app.onSettled = previousSettled_;
     app.onQuit = previousQuit_;
     if (&app.messages() == port_.get()) app.setMessagePort(std::make_shared<forms::QueueMessagePort>());
-    for (auto& [name, host] : hosts_) delete host;
+    for (auto& [name, host] : std::exchange(hosts_, {})) delete host;
 }
 
 void MainFrame::sync() {

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -64,6 +66,21 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
+    // The page has the keyboard, as in a document viewer: made before the
+    // bar, it comes first in the Tab chain, so a window opening gives it
+    // the focus, and Tab goes on to the buttons.
+    scroll_ = new QScrollArea(this);
+    scroll_->setBackgroundRole(QPalette::Dark);
+    scroll_->setAlignment(Qt::AlignHCenter);
+    scroll_->installEventFilter(this);
+    pages_ = new QWidget;
+    pagesLayout_ = new QVBoxLayout(pages_);
+    pagesLayout_->setSpacing(12);
+    pagesLayout_->setContentsMargins(12, 12, 12, 12);
+    pagesLayout_->setAlignment(Qt::AlignHCenter);
+    scroll_->setWidget(pages_);
+    scroll_->setWidgetResizable(false);
+
     auto* bar = new QWidget(this);
     auto* tools = new QHBoxLayout(bar);
     tools->setContentsMargins(6, 4, 6, 4);
@@ -90,17 +107,6 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     tools->addWidget(printButton);
     tools->addWidget(pdfButton);
     layout->addWidget(bar);
-
-    scroll_ = new QScrollArea(this);
-    scroll_->setBackgroundRole(QPalette::Dark);
-    scroll_->setAlignment(Qt::AlignHCenter);
-    pages_ = new QWidget;
-    pagesLayout_ = new QVBoxLayout(pages_);
-    pagesLayout_->setSpacing(12);
-    pagesLayout_->setContentsMargins(12, 12, 12, 12);
-    pagesLayout_->setAlignment(Qt::AlignHCenter);
-    scroll_->setWidget(pages_);
-    scroll_->setWidgetResizable(false);
     layout->addWidget(scroll_, 1);
 
     connect(smaller, &QToolButton::clicked, this, [this] { setZoom(zoom_ - (zoom_ > 100 ? 25 : 10)); });
@@ -188,6 +194,16 @@ void ReportViewer::saveAsPdf() {
 }
 
 bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
+    // The scroll area has the arrows and the pages of its own; Home and
+    // End go to the top and the bottom of the document.
+    if (watched == scroll_ && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Home || key == Qt::Key_End) {
+            scroll_->verticalScrollBar()->triggerAction(key == Qt::Key_Home ? QAbstractSlider::SliderToMinimum
+                                                                            : QAbstractSlider::SliderToMaximum);
+            return true;
+        }
+    }
     if (watched == parentWidget() && event->type() == QEvent::Resize) {
         setGeometry(parentWidget()->rect());
         if (resizeZoom_ > 0) setZoom(resizeZoom_);

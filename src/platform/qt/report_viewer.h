@@ -1,7 +1,9 @@
 #pragma once
 // The report viewer: shows a report document's sheets with a zoom, prints
 // them (through the print dialog) and saves them as a PDF file. It fills
-// the widget it is placed in and follows its size.
+// the widget it is placed in and follows its size. The page takes the
+// keyboard first (Page Up and Down, the arrows, Home and End); Tab goes on
+// to the zoom and the buttons.
 
 #include <memory>
 #include <vector>

@@ -104,6 +104,46 @@ TEST_F(Events, AFailedEventIsUndoneBeforeItsMessage) {
     forms::app().onEventDone = nullptr;
 }
 
+// The undo puts back the windows of the design and shows them, which
+// activates them (a question takes the keyboard into its answer box): a
+// window outside the design that the user was in when the event failed is
+// in front again with the keyboard where it was, and the windows behind it
+// stand as they did (a list opened over the question stays over it); a
+// window of the design is the undo's to put back.
+TEST_F(Events, AFailedEventLeavesTheUserInTheirWindowOutsideTheDesign) {
+    forms::app().registerForm("frmLista", [] { return std::make_unique<TestWindow>("frmLista"); });
+    for (bool sheetOfDesign : {false, true}) {
+        SCOPED_TRACE(sheetOfDesign);
+        TestWindow& question = frmAltro();
+        question.ofDesign = true;
+        question.show();
+        forms::form("frmLista").show();
+        TestWindow& sheet = frmProva();
+        sheet.ofDesign = sheetOfDesign;
+        sheet.show();
+        sheet.txtRisposta.setFocus();
+        forms::app().checkpoint = [&question] {
+            return [&question] {
+                question.show();
+                question.txtRisposta.setFocus();
+            };
+        };
+        sheet.cmdOK.onClick = [] { throw std::out_of_range("fuori"); };
+        forms::userClick(sheet.cmdOK);
+
+        ASSERT_EQ(port().shown().size(), 1u);
+        EXPECT_EQ(forms::app().activeWindow(), sheetOfDesign ? &question : &sheet);
+        EXPECT_EQ(forms::app().focusedControl(), sheetOfDesign ? &question.txtRisposta : &sheet.txtRisposta);
+        if (!sheetOfDesign) {
+            EXPECT_GT(sheet.activation(), forms::form("frmLista").activation());
+            EXPECT_GT(forms::form("frmLista").activation(), question.activation());
+        }
+        forms::app().checkpoint = nullptr;
+        forms::app().unloadNamed({"frmProva", "frmLista", "frmAltro"});
+        port().clear();
+    }
+}
+
 TEST_F(Events, WindowClosedBeforeAnErrorIsStillReleased) {
     TestWindow& w = frmProva();
     w.cmdOK.onClick = [&] {

@@ -349,6 +349,22 @@ TEST_F(FrameSync, ActiveWindowAndFocusFollowTheModel) {
     EXPECT_EQ(forms::app().activeWindow(), forms::app().loaded("frmSecondo"));
 }
 
+// The frame going (the program ending) tells the model nothing: as each of
+// its windows goes, the workspace makes one of the others active, which is
+// no choice of the user's.
+TEST_F(FrameSync, TheFrameGoingLeavesTheModelsActiveWindow) {
+    for (const char* name : {"frmAltro", "frmSecondo"})
+        forms::app().registerForm(name, [this, name] { return std::make_unique<TestWindow>(log, name); });
+    inEvent([this] {
+        forms::form("frmSecondo").show();
+        forms::form("frmAltro").show();
+        window().show();
+    });
+    ASSERT_EQ(frame->workspace().activeSubWindow(), frame->containerOf("frmProva"));
+    frame.reset();
+    EXPECT_EQ(forms::app().activeWindow(), &window());
+}
+
 TEST_F(FrameSync, MenusFollowTheModel) {
     inEvent([] {
         auto& menus = forms::form("frmMDI").menus;

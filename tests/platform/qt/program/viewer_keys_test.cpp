@@ -1,10 +1,16 @@
-// Report viewers close from the keyboard (Esc, and the platform's keys
-// for closing a window: Ctrl+F4, Ctrl+W) with the very effect of closing
-// them with the mouse: the wizard's next step, with the keyboard in it.
+// Report viewers open with the keyboard on their page, which the keys of a
+// document viewer move through, and close from the keyboard (Esc, and the
+// platform's keys for closing a window: Ctrl+F4, Ctrl+W) with the very
+// effect of closing them with the mouse: the wizard's next step, with the
+// keyboard in it.
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QKeySequence>
 #include <QMdiSubWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "platform/forms/application.h"
 #include "program_fixture.h"
@@ -25,7 +31,48 @@ protected:
         key(combination.key(), combination.keyboardModifiers());
         EXPECT_FALSE(isOpen(viewer));
     }
+
+    // The page has the keys as the viewer opens: Page Down, the arrows,
+    // Home and End scroll it; Tab still reaches the buttons.
+    void expectPageTakesTheKeys(const std::string& viewer) {
+        SCOPED_TRACE(viewer);
+        ASSERT_TRUE(isOpen(viewer));
+        auto* scroll = widget(viewer, "CRViewer1")->findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), bar->singleStep()) << "il foglio sta tutto nella finestra";
+        ASSERT_EQ(bar->value(), 0);
+        key(Qt::Key_Down);
+        EXPECT_EQ(bar->value(), bar->singleStep());
+        key(Qt::Key_Up);
+        EXPECT_EQ(bar->value(), 0);
+        key(Qt::Key_PageDown);
+        EXPECT_EQ(bar->value(), std::min(bar->pageStep(), bar->maximum()));
+        key(Qt::Key_PageUp);
+        EXPECT_EQ(bar->value(), 0);
+        key(Qt::Key_End);
+        EXPECT_EQ(bar->value(), bar->maximum());
+        key(Qt::Key_Home);
+        EXPECT_EQ(bar->value(), 0);
+        tabTo("Stampa...");
+        expectKeyboardIn(viewer);
+    }
 };
+
+// Every viewer of the wizard's road, in both editions.
+TEST_F(ViewerKeys, EachViewerOpensWithTheKeysOnItsPage) {
+    for (session::Edition edition : {session::Edition::Current, session::Edition::Earlier}) {
+        SCOPED_TRACE(edition == session::Edition::Current ? "corrente" : "precedente");
+        start(edition);
+        storeAggregates();
+        roadToSummarySheet();
+        expectPageTakesTheKeys("frmStampaVapore");
+        act({"close frmStampaVapore", "answer 1", "answer 2", "answer s4", "answer g20"});
+        expectPageTakesTheKeys("frmStampaGrafico");
+        act({"close frmStampaGrafico", "answer 4", "set frmQuery29.txtUmiditaMod1 3,5", "click frmQuery29.cmdConferm"});
+        expectPageTakesTheKeys("frmStampaUmidita");
+    }
+}
 
 TEST_F(ViewerKeys, EachClosingKeyDoesWhatTheMouseDoes) {
     const QKeySequence byMouse;  // the close button of the window's frame
