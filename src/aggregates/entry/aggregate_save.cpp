@@ -55,7 +55,7 @@ void riscriviSenzaSerie(db::Connection& cnn, const RecordAggregato& record) {
 void SchedaAnalisi::salva() {
     // The grams column is not part of an analysis typed as percentages.
     const bool grammiInUso = tipoColonna != modoCumulativo && tipoColonna != modoPassante;
-    salvaLettura(leggiRecord(*this, {.grammiInUso = grammiInUso, .conTipoVaglio = true}), grammiInUso);
+    salvaLettura(leggiRecord(*this, {.grammiInUso = grammiInUso, .conTipoVaglio = true}));
 }
 
 std::string SchedaAnalisi::mancanoVagliVuoti() const {
@@ -69,7 +69,7 @@ std::string SchedaAnalisi::mancanoVagliVuoti() const {
                         : "scegliere il modo di inserimento e inserire di nuovo l'analisi con tutti i vagli");
 }
 
-void SchedaAnalisi::salvaLettura(const LetturaScheda& lettura, bool grammiInUso) {
+void SchedaAnalisi::salvaLettura(const LetturaScheda& lettura) {
     if (!vagliVuoti_.empty()) {
         forms::msgBox(mancanoVagliVuoti());
         return;
@@ -94,14 +94,6 @@ void SchedaAnalisi::salvaLettura(const LetturaScheda& lettura, bool grammiInUso)
     if (esistente && forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
                                    forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes)
         return;
-
-    if (!grammiInUso) {
-        control("txtTotGrammi").setText("0");
-        for (int r = 1; r <= righe(); ++r) {
-            txtGrammi(r).setText("0");
-            lblParziale(r).caption = std::string(1, '0');  // "0" trips a false -Wrestrict
-        }
-    }
 
     // The statements stand or fall together: a refused insert keeps the
     // stored row.

@@ -62,12 +62,10 @@ public:
     void onUnload() override;
     // SALVA with the sheet read as an edition reads it: a reading without
     // its row shows its message; otherwise the row replaces a stored row of
-    // the same code once the user agrees, and the sheet closes. Without the
-    // grams column in use the sheet's grams become 0, as the row holds them.
-    // A row without its series (an edition with UNI sieves only) never
-    // replaces an ASTM aggregate, and keeps what it does not hold of the
-    // stored row it replaces.
-    void salvaLettura(const LetturaScheda& lettura, bool grammiInUso);
+    // the same code once the user agrees, and the sheet closes. A write the
+    // database refuses leaves the sheet as it was, to be saved again. A row without its series (an edition with UNI
+    // sieves only) never replaces an ASTM aggregate, and keeps what it does not hold of the stored row it replaces.
+    void salvaLettura(const LetturaScheda& lettura);
 
     // After a stored aggregate is loaded: the sieves it has no figures for
     // (a row of a program that does not measure them) are entered before

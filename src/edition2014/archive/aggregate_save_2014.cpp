@@ -8,8 +8,7 @@ namespace edition2014 {
 void salvaAggregato2014(aggregates::SchedaAnalisi& scheda) {
     // The grams column is in use while its first box shows: in grams mode
     // once a total is typed, or after loading a record kept in grams.
-    const bool grammiInUso = scheda.txtGrammi(1).visible;
-    scheda.salvaLettura(leggiRecord2014(scheda, grammiInUso), grammiInUso);
+    scheda.salvaLettura(leggiRecord2014(scheda, scheda.txtGrammi(1).visible));
 }
 
 }  // namespace edition2014

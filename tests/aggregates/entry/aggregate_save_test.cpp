@@ -200,6 +200,34 @@ TEST_F(SaveTest, ARefusedReplacementKeepsTheStoredRow) {
     EXPECT_EQ(stored("G1")["NomeAggregato"].toText(), "Ghiaia");
 }
 
+// A write the database refuses leaves a percentage sheet as the user had
+// it: no grams box shows with a 0 in it, so SALVA again stores the same
+// percentages, not a grams analysis of zeros.
+TEST_F(SaveTest, ARefusedWriteLeavesAPercentageSheetAsTyped) {
+    session::cnn1().executeScript(
+        "CREATE TRIGGER rifiuta BEFORE INSERT ON aggregati WHEN NEW.NomeAggregato = 'rifiutato' "
+        "BEGIN SELECT RAISE(ABORT, 'inserimento rifiutato'); END;");
+    SchedaAnalisi& s = completeCumulativeASTM("P1");
+    type(s.control("txtAggregato"), "rifiutato");
+    forms::userClick(s.control("cmdSalva"));
+    ASSERT_EQ(forms::app().loaded("frmInserAggregati2"), &s);
+    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(s.control("txtTotGrammi").text(), "");
+    for (int r = 1; r <= s.righe(); ++r) {
+        EXPECT_EQ(s.txtGrammi(r).text(), "") << r;
+        EXPECT_FALSE(s.txtGrammi(r).visible) << r;
+    }
+
+    session::cnn1().executeScript("DROP TRIGGER rifiuta");
+    forms::userClick(s.control("cmdSalva"));
+    EXPECT_EQ(forms::app().loaded("frmInserAggregati2"), nullptr);
+    db::Recordset row = stored("P1");
+    ASSERT_EQ(row.recordCount(), 1);
+    EXPECT_EQ(row["TipoColonna"].toInt64(), 2);
+    EXPECT_DOUBLE_EQ(row["Totale"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(row["c125"].toDouble(), 10);
+}
+
 TEST_F(SaveTest, ValuesThatAreNoNumbersAreRefusedBeforeAnythingIsWritten) {
     struct Case {
         const char* control;
