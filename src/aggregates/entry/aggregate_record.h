@@ -1,7 +1,6 @@
 #pragma once
 // The row of table aggregati that a sieve-analysis sheet stands for: its
-// columns in the order the archive lists them, and their values read off
-// the sheet.
+// columns in the order the archive lists them, and their values.
 
 #include <optional>
 #include <string>
@@ -10,8 +9,6 @@
 #include "platform/db/connection.h"
 
 namespace aggregates {
-
-class SchedaAnalisi;
 
 struct RecordAggregato {
     std::string codice;  // the code the row is stored under
@@ -26,16 +23,6 @@ struct LetturaScheda {
     std::optional<RecordAggregato> record;
     std::string errore;
 };
-
-// Reads the sheet with an edition's choices: whether the grams are part of
-// the analysis (otherwise the sample mass, the grams and the partial
-// percentages are taken as 0, as the save writes them), and whether the row
-// carries its sieve series (TipoVaglio).
-struct VarianteRecord {
-    bool grammiInUso;
-    bool conTipoVaglio;
-};
-LetturaScheda leggiRecord(const SchedaAnalisi& scheda, VarianteRecord variante);
 
 // "INSERT INTO aggregati (...) VALUES (?, ...)" for the record's columns.
 std::string istruzioneInsert(const RecordAggregato& record);

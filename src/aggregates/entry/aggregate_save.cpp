@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "aggregates/entry/aggregate_record.h"
+#include "aggregates/entry/sheet_reading.h"
 #include "aggregates/entry/sieve_sheet.h"
 #include "grading/archive_rows.h"
 #include "platform/forms/messages.h"

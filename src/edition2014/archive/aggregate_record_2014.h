@@ -1,9 +1,9 @@
 #pragma once
 // The earlier edition's row of aggregati: 89 columns, without the sieve
-// series and without the 14, 10 and 6.3 mm sieves, which stay NULL in the
-// shared table.
+// series and without the 14, 10 and 6.3 mm sieves, which its sheet does
+// not hold.
 
-#include "aggregates/entry/aggregate_record.h"
+#include "aggregates/entry/sheet_reading.h"
 
 namespace edition2014 {
 
