@@ -148,6 +148,7 @@ std::array<basic::Integer, 8> percentualiVolumeDaPeso(const SlotAggregati& slot,
 std::vector<basic::Integer> masseSSAInOrdine(const SlotAggregati& slot, int n, basic::Integer qtAggregato) {
     const std::array<basic::Integer, 8> perSlot = masseSSA(slot, n, qtAggregato);
     std::vector<basic::Integer> masse;
+    masse.reserve(static_cast<std::size_t>(n));
     for (int p = 0; p < n; ++p)
         masse.push_back(perSlot.at(static_cast<std::size_t>(slot.ordineAggregati.at(static_cast<std::size_t>(p)))));
     return masse;

@@ -258,7 +258,7 @@ TEST_F(DesignLoading, AFigureNoDesignHasIsRefusedNamingTheDesignAndTheColumn) {
         std::function<void(db::Recordset&)> change;
         const char* refusal;  // after "tra i dati salvati "
     };
-    auto set = [](const char* column, db::Value value) {
+    auto set = [](const char* column, const db::Value& value) {
         return [column, value](db::Recordset& r) { cambia(r, column, value); };
     };
     const double inf = std::numeric_limits<double>::infinity();

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "headless_program.h"
@@ -49,8 +50,8 @@ std::string disegno(session::Edition edition, const char* nome) {
 // One of the two programs, as its user drives it, on its own process.
 class User : public storagetest::ProgramUser {
 public:
-    User(session::Edition edition, const std::string& database, const std::string& name, Turn& turn)
-        : ProgramUser(edition, database), name_(name) {
+    User(session::Edition edition, const std::string& database, std::string name, Turn& turn)
+        : ProgramUser(edition, database), name_(std::move(name)) {
         forms::Application& app = forms::app();
         app.registerForm("frmStampaVapore",
                          [&turn] { return std::make_unique<ReadAfterTheOther<sheets::frmStampaVapore>>(turn); });

@@ -468,8 +468,8 @@ void Connection::ripristinaRigheDiLavoro(const std::vector<std::pair<std::string
             colonne += (colonne.empty() ? "" : ",") + nomeSql(colonna);
             segnaposti += segnaposti.empty() ? "?" : ",?";
         }
-        const std::string insert =
-            "INSERT INTO temp." + nomeSql(tabella) + " (" + colonne + ") VALUES (" + segnaposti + ")";
+        std::string insert = "INSERT INTO temp.";
+        insert.append(nomeSql(tabella)).append(" (").append(colonne).append(") VALUES (").append(segnaposti) += ")";
         for (const auto& riga : rows.rows()) execute(insert, riga);
     }
 }

@@ -41,6 +41,7 @@ void graficoPersonalizzato() {
     // percentages are rounded to whole ones adding up to 100, as typed; the
     // volumes are those of the typed weights.
     std::vector<double> tipizzate;
+    tipizzate.reserve(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r)
         tipizzate.push_back(basic::valComma(grading::rigaScheda(scheda, famigliePersonalizza, r).casella->text()));
     const std::vector<long long> intere = grading::quoteIntere(tipizzate, basic::roundHalfEven);
