@@ -4,6 +4,10 @@ namespace grading {
 
 db::Params parametriSerie(basic::Integer tipoVaglio) { return {serieUNIEN, tipoVaglio}; }
 
+db::Params parametriCodiceSerie(const std::string& codice, basic::Integer tipoVaglio) {
+    return {codice, serieUNIEN, tipoVaglio};
+}
+
 basic::Integer serieInArchivio(const db::Recordset& record) {
     const db::Value& serie = record["TipoVaglio"];
     return serie.isNull() ? serieUNIEN : basic::toInteger(serie.toDouble());

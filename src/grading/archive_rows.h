@@ -19,6 +19,9 @@ namespace grading {
 // two parameters.
 inline constexpr const char* condizioneSerie = "coalesce(TipoVaglio, ?) = ?";
 db::Params parametriSerie(basic::Integer tipoVaglio);
+// The row of one code on one series: the condition and its three parameters.
+inline constexpr const char* condizioneCodiceSerie = "codice = ? and coalesce(TipoVaglio, ?) = ?";
+db::Params parametriCodiceSerie(const std::string& codice, basic::Integer tipoVaglio);
 
 // TipoVaglio of the row; serieUNIEN for a row without one.
 basic::Integer serieInArchivio(const db::Recordset& record);

@@ -296,7 +296,16 @@ TEST_F(AutomaticCombination, AnAggregateTheCombinationCannotReadIsNamedAndNothin
     archivia({"BUCO", 4, 2.9});
     session::cnn1().execute("UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'ASTM'");
     session::cnn1().execute("UPDATE aggregati SET c2 = NULL WHERE codice = 'BUCO'");
-    for (const char* mancante : {"SPARITO", "SENZADMAX", "ASTM", "BUCO"}) {
+    const struct {
+        const char* codice;
+        const char* motivo;
+    } casi[] = {
+        {"SPARITO", "l'aggregato SPARITO non è più in archivio"},
+        {"SENZADMAX", "l'aggregato SENZADMAX non ha il diametro massimo"},
+        {"ASTM", "l'aggregato ASTM non è più in archivio sulla serie di vagli del progetto"},
+        {"BUCO", "l'aggregato BUCO non ha in archivio tutti i trattenuti cumulativi"},
+    };
+    for (const auto& [mancante, motivo] : casi) {
         slot().codiciAggregati[0] = "GROSSO";
         slot().codiciAggregati[1] = mancante;
         session::designState().numeroDiAggregati = 2;
@@ -305,7 +314,7 @@ TEST_F(AutomaticCombination, AnAggregateTheCombinationCannotReadIsNamedAndNothin
             questions::combinaAggregati();
             ADD_FAILURE() << "no error for " << mancante;
         } catch (const basic::RuntimeError& e) {
-            EXPECT_NE(std::string(e.what()).find(mancante), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(motivo), std::string::npos) << e.what();
         }
         EXPECT_EQ(conta("SELECT * FROM Grafico"), 1);
         EXPECT_TRUE(slot() == prima);

@@ -22,7 +22,7 @@ namespace {
 // was. A row gone meanwhile is written anew.
 void riscriviSenzaSerie(db::Connection& cnn, const RecordAggregato& record) {
     std::string uguali, vuoti;
-    db::Params parametri{record.codice};
+    db::Params parametri;
     for (const char famiglia : {'g', 'p', 'c', 'i'}) {
         for (const grading::Setaccio& s : grading::serieSetacciEN()) {
             const std::string colonna = grading::colonna(famiglia, s);
@@ -36,17 +36,16 @@ void riscriviSenzaSerie(db::Connection& cnn, const RecordAggregato& record) {
             }
         }
     }
-    const db::Params serie = grading::parametriSerie(grading::serieUNIEN);
-    parametri.insert(parametri.end(), serie.begin(), serie.end());
-    const std::string soloUNI = std::string(" and ") + grading::condizioneSerie;
-    cnn.execute("UPDATE aggregati SET " + vuoti + " WHERE codice = ? and not (" + uguali + ")" + soloUNI, parametri);
+    const db::Params riga = grading::parametriCodiceSerie(record.codice, grading::serieUNIEN);
+    parametri.insert(parametri.end(), riga.begin(), riga.end());
+    cnn.execute("UPDATE aggregati SET " + vuoti + " WHERE not (" + uguali + ") and " + grading::condizioneCodiceSerie,
+                parametri);
 
     std::string assegnazioni;
     for (const std::string& c : record.colonne) assegnazioni += (assegnazioni.empty() ? "" : ", ") + c + " = ?";
     db::Params valori = record.valori;
-    valori.push_back(record.codice);
-    valori.insert(valori.end(), serie.begin(), serie.end());
-    if (cnn.execute("UPDATE aggregati SET " + assegnazioni + " WHERE codice = ?" + soloUNI, valori) == 0)
+    valori.insert(valori.end(), riga.begin(), riga.end());
+    if (cnn.execute("UPDATE aggregati SET " + assegnazioni + " WHERE " + grading::condizioneCodiceSerie, valori) == 0)
         cnn.execute(istruzioneInsert(record), record.valori);
 }
 

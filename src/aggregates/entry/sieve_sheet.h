@@ -60,11 +60,14 @@ public:
 
     void onLoad() override;
     void onUnload() override;
-    // SALVA with the sheet read as an edition reads it: a reading without
-    // its row shows its message; otherwise the row replaces a stored row of
-    // the same code once the user agrees, and the sheet closes. A write the
-    // database refuses leaves the sheet as it was, to be saved again. A row without its series (an edition with UNI
-    // sieves only) never replaces an ASTM aggregate, and keeps what it does not hold of the stored row it replaces.
+    // SALVA with the sheet read as an edition reads it: refused while sieves
+    // of a loaded row are still empty, and a reading without its row shows
+    // its message; otherwise the row replaces a stored row of the same code
+    // once the user agrees, and the sheet closes. A write the database
+    // refuses leaves the sheet as it was, to be saved again. A row without
+    // its series (an edition with UNI sieves only) never replaces an ASTM
+    // aggregate, and keeps what it does not hold of the stored row it
+    // replaces.
     void salvaLettura(const LetturaScheda& lettura);
 
     // After a stored aggregate is loaded: the sieves it has no figures for

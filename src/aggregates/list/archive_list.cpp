@@ -23,11 +23,13 @@ db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio
                      grading::parametriSerie(tipoVaglio));
 }
 
-void cancellaDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio, const std::string& codice) {
-    db::Params parametri{codice};
-    const db::Params serie = grading::parametriSerie(tipoVaglio);
-    parametri.insert(parametri.end(), serie.begin(), serie.end());
-    cnn.execute(std::string("DELETE FROM aggregati WHERE codice = ? and ") + grading::condizioneSerie, parametri);
+void cancellaSelezionato(db::Connection& cnn, basic::Integer tipoVaglio, const std::string& codice) {
+    if (codice.empty()) {
+        forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
+        return;
+    }
+    cnn.execute(std::string("DELETE FROM aggregati WHERE ") + grading::condizioneCodiceSerie,
+                grading::parametriCodiceSerie(codice, tipoVaglio));
 }
 
 frmElencoAggregati::frmElencoAggregati() : forms::Window(nomeElencoArchivio) {
@@ -126,9 +128,7 @@ void frmElencoAggregati::inserisci() {
 }
 
 void frmElencoAggregati::cancella() {
-    const std::string codice = selezionato();
-    if (codice.empty()) forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
-    else cancellaDellaSerie(session::cnn1(), serieInVigore(), codice);
+    cancellaSelezionato(session::cnn1(), serieInVigore(), selezionato());
     riempi(session::cnn1());
 }
 

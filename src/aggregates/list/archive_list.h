@@ -16,10 +16,11 @@ namespace aggregates {
 // The stored aggregates of one series (TipoVaglio 1 ASTM, 2 UNI EN, a row
 // without one on UNI EN), in code order.
 db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio);
-// Cancella: deletes the aggregate `codice` only where it is on the series
-// the list shows; the code may have gone to the other series since the
-// list was filled, by another program on the same file.
-void cancellaDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio, const std::string& codice);
+// Cancella of either edition's list: without a code selected, says to
+// select one; else deletes the aggregate `codice` only where it is on the
+// series the list shows, as the code may have gone to the other series
+// since the list was filled, by another program on the same file.
+void cancellaSelezionato(db::Connection& cnn, basic::Integer tipoVaglio, const std::string& codice);
 
 // The window code around an archive list (both editions). On opening:
 // "EAG", the code before it kept in comStr3 (a list opened again by a

@@ -109,10 +109,9 @@ void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, basi
     lista.enabled = false;
     try {
         // Another program may have stored the code anew on the other series.
-        db::Params parametri = grading::parametriSerie(tipoVaglio);
-        parametri.insert(parametri.begin(), codice);
-        db::Recordset record = session::cnn1().query(
-            std::string("SELECT * FROM aggregati WHERE codice = ? and ") + grading::condizioneSerie, parametri);
+        db::Recordset record =
+            session::cnn1().query(std::string("SELECT * FROM aggregati WHERE ") + grading::condizioneCodiceSerie,
+                                  grading::parametriCodiceSerie(codice, tipoVaglio));
         if (record.empty()) {
             scheda.unload();
             forms::msgBox("L'aggregato " + codice + " non è più in archivio");

@@ -5,7 +5,6 @@
 #include "aggregates/list/record_loading.h"
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
-#include "platform/forms/messages.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "storage/list_filling.h"
@@ -82,9 +81,7 @@ void frmElencoAggregati2014::modificaConsulta() {
 }
 
 void frmElencoAggregati2014::cancella() {
-    const std::string codice = selezionato();
-    if (codice.empty()) forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
-    else aggregates::cancellaDellaSerie(session::cnn1(), grading::serieUNIEN, codice);
+    aggregates::cancellaSelezionato(session::cnn1(), grading::serieUNIEN, selezionato());
     riempi(session::cnn1());
 }
 
