@@ -68,8 +68,9 @@ void caricaSlot(db::Connection& connection, SlotAggregati& slot, int n, basic::I
     for (int s = 0; s < n; ++s) {
         const std::string& codice = slot.codiciAggregati.at(static_cast<std::size_t>(s));
         const db::Recordset rec = leggiAggregato(connection, codice);
-        // The codes question took the row on the design's sieves, with every
-        // figure; another program may have stored it anew since.
+        // The codes question took the row on the design's sieves, with a
+        // figure for each; another program may have stored it anew since, so
+        // the sieves combined here are checked again.
         if (serieInArchivio(rec) != tipoVagli)
             throw basic::RuntimeError("l'aggregato " + codice +
                                       " non è più in archivio sulla serie di vagli del progetto");
