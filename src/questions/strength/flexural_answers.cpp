@@ -51,12 +51,12 @@ void registraAggregato() {
 // governing ratio lowered to it; the panel is not written.
 void limiteTrazione() {
     DesignState& s = designState();
-    const rules::LimiteTrazione limite = rules::limiteTrazione(tabelleDesign(), s, basic::valComma(s.FormResponse));
-    s.rckTrazioneSel = limite.rckTrazioneSel;
+    const double richiesta = basic::valComma(s.FormResponse);
+    const rules::LimiteFlesTraz limite = rules::limiteTrazione(tabelleDesign(), s, richiesta);
+    s.rckTrazioneSel = richiesta;
     s.rckrif = limite.rckrif;
-    s.ACRiferimentoPrec = limite.ACRiferimentoPrec;
     s.ACFlesTraz = limite.ACFlesTraz;
-    s.ACRiferimento = limite.ACRiferimento;
+    abbassaRiferimento(s, s.ACFlesTraz);
 }
 
 }  // namespace
@@ -118,12 +118,12 @@ void risposta14_2() {
 void calcolaFlessionedashell(const rules::ClassiEdizione& classi) {
     DesignState& s = designState();
     const rules::TabelleRiferimento tabelle = tabelleDesign();
-    const rules::LimiteFlessione limite = rules::limiteFlessione(tabelle, s, basic::valComma(s.FormResponse));
-    s.rckFlessioneSel = limite.rckFlessioneSel;
+    const double richiesta = basic::valComma(s.FormResponse);
+    const rules::LimiteFlesTraz limite = rules::limiteFlessione(tabelle, s, richiesta);
+    s.rckFlessioneSel = richiesta;
     s.rckrif = limite.rckrif;
-    s.ACRiferimentoPrec = limite.ACRiferimentoPrec;
     s.ACFlesTraz = limite.ACFlesTraz;
-    s.ACRiferimento = limite.ACRiferimento;
+    abbassaRiferimento(s, s.ACFlesTraz);
     panel::getFlesTraz("Flessione", s.rckFlessioneSel);
     panel::getACFlesTraz(s.ACFlesTraz);
     if (!s.Vapore) {
