@@ -3,6 +3,8 @@
 // they are given are the design connection's, and what they return goes
 // into the design.
 
+#include <algorithm>
+
 #include "rules/mix_design.h"
 #include "rules/mix_quantities.h"
 #include "rules/reference_lookup.h"
@@ -14,6 +16,13 @@ namespace questions {
 
 // The reference tables on the design connection.
 inline rules::TabelleRiferimento tabelleDesign() { return rules::TabelleRiferimento(session::cnn1()); }
+
+// The governing ratio lowered to the limit a requirement sets, the ratio
+// before it kept (ACRiferimentoPrec).
+inline void abbassaRiferimento(session::DesignState& s, double limite) {
+    s.ACRiferimentoPrec = s.ACRiferimento;
+    s.ACRiferimento = std::min(s.ACRiferimento, limite);
+}
 
 inline void applica(session::DesignState& s, const rules::DatiFinali& dati) {
     s.rckFinale = dati.rckFinale;

@@ -31,8 +31,9 @@ double margineControlloB(double scarto, session::Provini provini);
 enum class SommaMargine { margineArrotondato, sommaTroncata };
 basic::Integer rck28ControlloB(basic::Integer rckSel, double kDelta, SommaMargine somma);
 // The mean strength Rcm28 = Rck + k·s that the deviation's window holds
-// against rckMax, in cube figures: the class (a cylinder class divided by
-// 0,8) plus the margin as the window rounds it.
+// against rckMax: the class in cube figures (a cylinder class divided by
+// 0,8) plus the margin as the window rounds it, which for cylinders is the
+// cylinder margin, added as it is.
 double rcm28ControlloB(basic::Integer rckSel, double margine, session::Provini provini);
 
 // The largest class that may be asked of a cement reaching `raggiungibile`

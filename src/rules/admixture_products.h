@@ -1,6 +1,6 @@
 #pragma once
 // The admixtures the wizard offers, by the code a design keeps of each
-// ("SR 0.8": the product and its dose in % of the binder): the kind of
+// ("SR 0.8": the product and its dose in % of the cement): the kind of
 // product and how much of the mixing water and of the slump loss during
 // transport it saves.
 
@@ -17,7 +17,7 @@ struct ProdottoAdditivo {
 };
 
 // The plain retarder ("R") carries no dose in its code: it is dosed at
-// 0,36 % of the binder (valRitardantePerc).
+// 0,36 % of the cement (valRitardantePerc).
 inline constexpr std::string_view kRitardante = "R";
 inline constexpr double kDoseRitardante = 0.36;
 

@@ -1,6 +1,5 @@
 #include "rules/flexural_tensile.h"
 
-#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,29 +20,23 @@ ResistenzeFlessione resistenzeFlessioneTrazione(const session::DesignState& s, b
     return f;
 }
 
-LimiteFlessione limiteFlessione(const TabelleRiferimento& tabelle, const session::DesignState& s, double richiesta) {
-    LimiteFlessione limite;
-    limite.rckFlessioneSel = richiesta;
+LimiteFlesTraz limiteFlessione(const TabelleRiferimento& tabelle, const session::DesignState& s, double richiesta) {
+    LimiteFlesTraz limite;
     double quadrato = richiesta * richiesta / (s.Kf * s.Kf);
     limite.rckrif = intM(quadrato);
     double x = arrotonda(perAria(quadrato, s.valRiduzioneAerante));
-    limite.ACRiferimentoPrec = s.ACRiferimento;
     limite.ACFlesTraz = acFlesTraz(tabelle, s, x, limite.rckrif);
-    limite.ACRiferimento = std::min(s.ACRiferimento, limite.ACFlesTraz);
     return limite;
 }
 
-LimiteTrazione limiteTrazione(const TabelleRiferimento& tabelle, const session::DesignState& s, double richiesta) {
-    LimiteTrazione limite;
-    limite.rckTrazioneSel = richiesta;
+LimiteFlesTraz limiteTrazione(const TabelleRiferimento& tabelle, const session::DesignState& s, double richiesta) {
+    LimiteFlesTraz limite;
     const double base = richiesta / s.kt / s.Kf;
     const double compressione = base * base;
     limite.rckrif = intM(compressione);
     const basic::Integer conAria = intM(perAria(compressione, s.valRiduzioneAerante));
     if (s.CenereOFumo == 4 && conAria > std::numeric_limits<basic::Integer>::max() - 4) throw basic::OverflowError();
-    limite.ACRiferimentoPrec = s.ACRiferimento;
     limite.ACFlesTraz = acFlesTraz(tabelle, s, conAria, limite.rckrif);
-    limite.ACRiferimento = std::min(s.ACRiferimento, limite.ACFlesTraz);
     return limite;
 }
 

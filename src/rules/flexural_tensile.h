@@ -31,28 +31,20 @@ struct ResistenzeFlessione {
 };
 ResistenzeFlessione resistenzeFlessioneTrazione(const session::DesignState& stato, basic::Integer rckFinale);
 
-// The flexural strength required, in N/mm², and what it sets: rckrif, the
-// compressive strength (f / Kf)² that gives it, the limit (a/c)4 of that
-// strength raised for air, and the governing ratio lowered to it.
-struct LimiteFlessione {
-    double rckFlessioneSel = 0;
+// What a flexural or tensile strength required sets: rckrif, the
+// compressive strength that gives it, and ACFlesTraz, the limit (a/c)4 of
+// that strength raised for air.
+struct LimiteFlesTraz {
     basic::Integer rckrif = 0;
     double ACFlesTraz = 2;
-    double ACRiferimentoPrec = 0;  // the governing ratio before the limit
-    double ACRiferimento = 2;
 };
-LimiteFlessione limiteFlessione(const TabelleRiferimento& tabelle, const session::DesignState& stato, double richiesta);
-// The same for the tensile strength required, with the compressive strength
+// For the flexural strength required, in N/mm²: the compressive strength
+// (f / Kf)².
+LimiteFlesTraz limiteFlessione(const TabelleRiferimento& tabelle, const session::DesignState& stato, double richiesta);
+// For the tensile strength required: the compressive strength
 // (f / kt / Kf)², worked in 16-bit whole numbers: raised for air it is
 // rounded to one, and with silica fume of type 4 the 4 added to it must
 // stay one.
-struct LimiteTrazione {
-    double rckTrazioneSel = 0;
-    basic::Integer rckrif = 0;
-    double ACFlesTraz = 2;
-    double ACRiferimentoPrec = 0;  // the governing ratio before the limit
-    double ACRiferimento = 2;
-};
-LimiteTrazione limiteTrazione(const TabelleRiferimento& tabelle, const session::DesignState& stato, double richiesta);
+LimiteFlesTraz limiteTrazione(const TabelleRiferimento& tabelle, const session::DesignState& stato, double richiesta);
 
 }  // namespace rules

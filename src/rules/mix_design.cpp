@@ -85,14 +85,14 @@ basic::Integer rckDellaMiscela(const TabelleRiferimento& tabelle, const session:
 
 Miscela proporziona(const TabelleRiferimento& tabelle, const session::DesignState& s, const RegoleMiscela& regole) {
     Miscela m;
-    m.quantita = ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, regole.acqua);
+    m.quantita = ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, regole.rigaAcqua);
     m.finali = CorreggiDatiFinali(
         tabelle, s, {rckDellaMiscela(tabelle, s, s.ACRiferimento, regole.resistenza), s.ACRiferimento}, regole.classi);
     m.finali.rckFinale = classeRaggiunta(tabelle, s, m.finali, regole.classi);
     // The class rounding may lower the ratio: the mix printed is the mix of
     // the ratio printed, with the same water, air and binder split.
     if (m.finali.ACRiferimento != s.ACRiferimento)
-        m.quantita = ricalcolaSfondoACA(tabelle, s, m.finali.ACRiferimento, regole.acqua);
+        m.quantita = ricalcolaSfondoACA(tabelle, s, m.finali.ACRiferimento, regole.rigaAcqua);
     m.iniziali = resistenzeIniziali(tabelle, s, m.finali.ACRiferimento);
     m.flessione = resistenzeFlessioneTrazione(s, m.finali.rckFinale);
     m.ritiroStandard = calcolaRitiro(tabelle, m.quantita, m.finali.ACRiferimento);

@@ -51,11 +51,11 @@ enum class ResistenzaDellaMiscela { dallaCurva, dallaCurvaConAriaOFumo };
 // the quantities, the final strength before its class, and the classes it
 // is rounded to.
 struct RegoleMiscela {
-    AcquaEdizione acqua;
+    RigaAcqua rigaAcqua;
     ResistenzaDellaMiscela resistenza;
     ClassiEdizione classi;
 };
-inline constexpr RegoleMiscela kRegoleMiscela{kAcqua, ResistenzaDellaMiscela::dallaCurva, kClassi};
+inline constexpr RegoleMiscela kRegoleMiscela{kRigaAcqua, ResistenzaDellaMiscela::dallaCurva, kClassi};
 // The final strength of the mix at the ratio ac before its class, never
 // below the required strength (rckFinaleRichiesto).
 basic::Integer rckDellaMiscela(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac,

@@ -97,10 +97,10 @@ db::Recordset rigaAcquaDiDmax(const TabelleRiferimento& tabelle, double dMax, Ch
 }
 
 Quantita ricalcolaSfondoACA(const TabelleRiferimento& tabelle, const session::DesignState& s, double ac,
-                            const AcquaEdizione& acqua) {
+                            RigaAcqua rigaAcqua) {
     Chiave chiave;
-    const db::Recordset rs = acqua.riga == RigaAcqua::dmaxAlmeno ? rigaAcquaPerDmax(tabelle, s.dMax, chiave)
-                                                                 : rigaAcquaDiDmax(tabelle, s.dMax, chiave);
+    const db::Recordset rs = rigaAcqua == RigaAcqua::dmaxAlmeno ? rigaAcquaPerDmax(tabelle, s.dMax, chiave)
+                                                                : rigaAcquaDiDmax(tabelle, s.dMax, chiave);
     return quantitaDaRigaAcqua(s, ac, rs, chiave, slumpMiscelazione(s.slumpCent, s.perdLavSlump, s.valRidPRitardante));
 }
 

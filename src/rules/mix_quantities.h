@@ -100,15 +100,12 @@ struct Quantita {
 // smallest tabulated Dmax at or above the design's, or of the design's Dmax
 // exactly, at the slump at mixing.
 enum class RigaAcqua { dmaxAlmeno, dmaxEsatto };
-struct AcquaEdizione {
-    RigaAcqua riga;
-};
 // This edition's, on the panel and in the final mix alike.
-inline constexpr AcquaEdizione kAcqua{RigaAcqua::dmaxAlmeno};
+inline constexpr RigaAcqua kRigaAcqua = RigaAcqua::dmaxAlmeno;
 
 // The quantities at the ratio ac, from the table acquaSlumpDmax, the water
 // read the edition's way.
 Quantita ricalcolaSfondoACA(const TabelleRiferimento& tabelle, const session::DesignState& stato, double ac,
-                            const AcquaEdizione& acqua);
+                            RigaAcqua rigaAcqua);
 
 }  // namespace rules

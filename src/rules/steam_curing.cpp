@@ -9,14 +9,7 @@
 namespace rules {
 
 basic::Integer massimoVapore(const session::DesignState& s, basic::Integer p) {
-    basic::Integer massimo;
-    if (s.additivoAerante) {
-        const basic::Integer ridotta =
-            basic::toInteger(static_cast<long long>(s.rckMax) * (100 - s.valRiduzioneAerante));
-        massimo = intM(ridotta / 100.0 / 100.0 * p);
-    } else {
-        massimo = intM(s.rckMax / 100.0 * p);
-    }
+    const basic::Integer massimo = intM(rckMaxConAria(s) / 100.0 * p);
     return session::provini(s) == session::Provini::cubi ? massimo : intM(massimo * kFattoreCilindroCubo);
 }
 

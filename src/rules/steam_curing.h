@@ -11,10 +11,9 @@
 
 namespace rules {
 
-// The largest strength asked at an age: p % of rckMax (with entrained air
-// of rckMax lowered by the design's loss, the product formed as a 16-bit
-// whole number), to the nearest whole; for cylinders 0,8 of it, to the
-// nearest whole again.
+// The largest strength asked at an age: p % of rckMax (lowered for
+// entrained air, rckMaxConAria), to the nearest whole; for cylinders 0,8
+// of it, to the nearest whole again.
 basic::Integer massimoVapore(const session::DesignState& stato, basic::Integer percentuale);
 
 // What a strength asked at an age sets. rckVapore: the largest asked so

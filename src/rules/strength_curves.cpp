@@ -57,6 +57,11 @@ std::optional<basic::Integer> perditaAria(const session::DesignState& stato) {
     return stato.valRiduzioneAerante;
 }
 
+double rckMaxConAria(const session::DesignState& s) {
+    if (!s.additivoAerante) return s.rckMax;
+    return basic::toInteger(static_cast<long long>(s.rckMax) * (100 - s.valRiduzioneAerante)) / 100.0;
+}
+
 double calcolaACDaRck(const TabelleRiferimento& tabelle, double resistenza, double tetto, const std::string& deCemento,
                       const std::string& ccCemento, double margine, basic::Integer giorni) {
     const auto rapporto =

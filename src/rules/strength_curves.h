@@ -39,6 +39,10 @@ Curva scegliCurva(const session::DesignState& stato);
 // The strength loss that the design's entrained air causes, in %; none
 // without entrained air (a loss of 0 with air still rounds).
 std::optional<basic::Integer> perditaAria(const session::DesignState& stato);
+// The strength the chosen cement reaches at 28 days (rckMax), with
+// entrained air lowered by the design's loss: rckMax × (100 − loss) formed
+// as a 16-bit whole number, then divided by 100.
+double rckMaxConAria(const session::DesignState& stato);
 
 // The largest tabulated ratio whose strength reaches strength + margin
 // (both rounded), never above the ceiling; the ceiling when no point does

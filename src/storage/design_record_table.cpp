@@ -60,7 +60,7 @@ const ValoriAmmessi kResistenza7{"la resistenza media a 7 giorni", 0, kResistenz
 const ValoriAmmessi kResistenza28{"la resistenza media a 28 giorni", 1, kResistenzaMassima, "N/mm²"};
 const ValoriAmmessi kRiduzioneAcqua{"la riduzione d'acqua del fluidificante", 0, 100, "%"};
 const ValoriAmmessi kAria{"l'aria inglobata o intrappolata", 0, 100, "%"};
-const ValoriAmmessi kDoseRitardante{"la dose del ritardante", 0, 100, "%"};
+const ValoriAmmessi kDoseRitardanteAmmessa{"la dose del ritardante", 0, 100, "%"};
 const ValoriAmmessi kRitiro{"il ritiro standard", 0, kInteroMassimo, "µm/m"};
 const ValoriAmmessi kRiscaldamento{"l'innalzamento massimo di temperatura", 0, kInteroMassimo, "°C"};
 const ValoriAmmessi kSviluppo{"lo sviluppo della resistenza nella fascia di temperatura", 0, kInteroMassimo, "%"};
@@ -312,7 +312,7 @@ std::vector<ColonnaRiga> colonne() {
         testo("accelerante", &S::additivoScassero, accelerante),
         reale("aria", &S::ariaIntIng, ariaPercento, kAria),
         testo("ritardante", &S::ritardante, ritardante),
-        testo("valRitardante", &S::valRitardantePerc, numeroNelTesto, kDoseRitardante),
+        testo("valRitardante", &S::valRitardantePerc, numeroNelTesto, kDoseRitardanteAmmessa),
         intero("ModuloElasticoSec", &S::rckFinale, moduloSecante),
         intero("ModuloEuro28g", &S::rck28, moduloEuro28),
         intero("fck", &S::rckFinale, fckCilindrica),

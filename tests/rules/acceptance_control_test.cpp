@@ -68,7 +68,7 @@ TEST(AcceptanceControl, ControlBAddsTheMarginOfTheDeviationEachEditionItsWay) {
     EXPECT_EQ(rck28ControlloB(30, 7.7, SommaMargine::sommaTroncata), 37);
 }
 
-TEST(AcceptanceControl, TheDeviationsReachIsInCubeFigures) {
+TEST(AcceptanceControl, TheDeviationsReachIsTheCubeClassPlusTheMarginAsGiven) {
     EXPECT_EQ(rcm28ControlloB(30, 7, Provini::cubi), 37);
     // 25 / 0,8 = 31,25, plus the cylinder margin 6.
     EXPECT_EQ(rcm28ControlloB(25, 6, Provini::cilindri), 37.25);

@@ -8,48 +8,6 @@ namespace {
 
 using MixDesign = RulesTest;
 
-TEST_F(MixDesign, FlexuralAndTensileStrength) {
-    struct Case {
-        const char* specimens;
-        basic::Integer rckFinale;
-        bool air;
-        double flexural, tensile, kt;
-    };
-    const Case cases[] = {
-        {"Cubici", 40, false, 4.42, 2.65, 0.6},     {"Cubici", 40, true, 3.95, 2.37, 0.6},
-        {"Cubici", 20, false, 3.13, 1.56, 0.5},     {"Cubici", 21, false, 3.2, 1.92, 0.6},
-        {"Cilindrici", 16, false, 3.13, 1.56, 0.5},  // R = 20
-        {"Cilindrici", 17, false, 3.22, 1.93, 0.6},  // R = 21.25
-    };
-    for (const Case& c : cases) {
-        session::DesignState& s = state();
-        s.Aggregato = "Naturale";
-        s.Cubici = c.specimens;
-        s.rckFinale = c.rckFinale;
-        s.additivoAerante = c.air;
-        s.valRiduzioneAerante = c.air ? 20 : 0;
-        const ResistenzeFlessione r = resistenzeFlessioneTrazione(s, s.rckFinale);
-        SCOPED_TRACE(std::string(c.specimens) + " " + std::to_string(c.rckFinale) + (c.air ? " air" : ""));
-        EXPECT_DOUBLE_EQ(r.Kf, 0.7);
-        EXPECT_DOUBLE_EQ(r.rckFlessioneFinale, c.flexural);
-        EXPECT_DOUBLE_EQ(r.rckTrazioneFinale, c.tensile);
-        EXPECT_DOUBLE_EQ(r.kt, c.kt);
-    }
-
-    // Crushed aggregate, and a type that is neither keeps the factor.
-    session::DesignState& s = state();
-    s.additivoAerante = false;
-    s.Cubici = "Cubici";
-    s.rckFinale = 40;
-    s.Aggregato = "Frantumato";
-    const ResistenzeFlessione frantumato = resistenzeFlessioneTrazione(s, s.rckFinale);
-    EXPECT_DOUBLE_EQ(frantumato.Kf, 0.8);
-    EXPECT_DOUBLE_EQ(frantumato.rckFlessioneFinale, 5.05);
-    s.Kf = frantumato.Kf;
-    s.Aggregato = "";
-    EXPECT_DOUBLE_EQ(resistenzeFlessioneTrazione(s, s.rckFinale).Kf, 0.8);
-}
-
 // Fixture rows r5, r6: AC 0.4: 400, 350; 0.5: 500, 450; 0.6: 600, 550.
 TEST_F(MixDesign, StandardShrinkage) {
     struct Case {

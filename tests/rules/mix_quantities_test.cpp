@@ -13,7 +13,7 @@ class MixQuantities : public RulesTest {
 protected:
     // The quantities at the governing ratio, kept in the design.
     static void ricalcola() {
-        questions::applica(state(), ricalcolaSfondoACA(tables(), state(), state().ACRiferimento, kAcqua));
+        questions::applica(state(), ricalcolaSfondoACA(tables(), state(), state().ACRiferimento, kRigaAcqua));
     }
 };
 

@@ -22,6 +22,23 @@ TEST(Rounding, IntMHalvesToEvenAndOverflows) {
     EXPECT_EQ(tronca(-0.5), -1);
 }
 
+// With entrained air the product rckMax × (100 − loss) is a 16-bit whole
+// number: 70 × 80 = 5600, 45 × 93 = 4185; 400 × 90 = 36000 overflows.
+TEST_F(StrengthCurves, RckMaxLoweredForAirInSixteenBits) {
+    session::DesignState& s = state();
+    s.rckMax = 70;
+    EXPECT_DOUBLE_EQ(rckMaxConAria(s), 70);
+    s.additivoAerante = true;
+    s.valRiduzioneAerante = 20;
+    EXPECT_DOUBLE_EQ(rckMaxConAria(s), 56);
+    s.rckMax = 45;
+    s.valRiduzioneAerante = 7;
+    EXPECT_DOUBLE_EQ(rckMaxConAria(s), 41.85);
+    s.rckMax = 400;
+    s.valRiduzioneAerante = 10;
+    EXPECT_THROW(rckMaxConAria(s), basic::OverflowError);
+}
+
 TEST_F(StrengthCurves, RatioOfAStrength) {
     struct Case {
         double strength, ceiling, margin;

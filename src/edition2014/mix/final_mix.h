@@ -13,7 +13,7 @@ namespace edition2014 {
 // 52.5 R (otherwise the final strength held stands), and its own class
 // lists and pairs.
 inline constexpr rules::RegoleMiscela kRegoleMiscela2014{
-    kAcqua2014,
+    kRigaAcqua2014,
     rules::ResistenzaDellaMiscela::dallaCurvaConAriaOFumo,
     kClassi2014,
 };

@@ -7,6 +7,6 @@
 
 namespace edition2014 {
 
-inline constexpr rules::AcquaEdizione kAcqua2014{rules::RigaAcqua::dmaxEsatto};
+inline constexpr rules::RigaAcqua kRigaAcqua2014 = rules::RigaAcqua::dmaxEsatto;
 
 }  // namespace edition2014

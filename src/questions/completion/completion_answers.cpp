@@ -46,14 +46,18 @@ db::Recordset aggregatoDelCodice(const std::string& codice) {
 void accettaCodice(const std::string& codice, const VarianteCodici& variante) {
     session::DesignState& s = session::designState();
     const db::Recordset record = aggregatoDelCodice(codice);
-    const basic::Integer serie = variante.serieDelProgetto ? s.TipoVagli : grading::serieUNIEN;
-    const basic::Integer serieRiga = record.empty() ? 0 : grading::serieInArchivio(record);
+    if (record.empty()) {
+        forms::msgBox("Non esiste alcun aggregato con questo codice");
+        return;
+    }
+    const basic::Integer serieRiga = grading::serieInArchivio(record);
     if (!variante.serieDelProgetto && serieRiga == grading::serieASTM) {
         forms::msgBox("L'aggregato con questo codice è in archivio sulla serie di vagli ASTM:\r"
                       "questo programma usa solo i vagli UNI");
         return;
     }
-    if (record.empty() || serieRiga != serie) {
+    const basic::Integer serie = variante.serieDelProgetto ? s.TipoVagli : grading::serieUNIEN;
+    if (serieRiga != serie) {
         forms::msgBox("Non esiste alcun aggregato con questo codice");
         return;
     }
@@ -63,7 +67,9 @@ void accettaCodice(const std::string& codice, const VarianteCodici& variante) {
                       basic::numberText(s.dMax) + "mm\rRinserire un il codice corretto");
         return;
     }
-    // A row the earlier edition stored lacks the sieves it does not measure.
+    // Any row with an empty figure on a sieve of the design's series is
+    // refused, never read as 0 (a row the earlier edition stored lacks the
+    // sieves it does not measure).
     if (const auto vuoti = grading::vagliVuoti(record, variante.vagli()); !vuoti.empty()) {
         forms::msgBox("L'aggregato " + record["codice"].toText() + " non ha in archivio " +
                       (vuoti.size() == 1 ? "il vaglio " : "i vagli ") + grading::testoVagli(vuoti) +

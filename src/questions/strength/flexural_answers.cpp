@@ -25,14 +25,6 @@ namespace {
 using session::DesignState;
 using session::designState;
 
-// The strength the cement reaches at 28 days, lowered for entrained air
-// (the product formed as a 16-bit whole number).
-double resistenzaRaggiungibile() {
-    const DesignState& s = designState();
-    if (!s.additivoAerante) return s.rckMax;
-    return basic::toInteger(static_cast<long long>(s.rckMax) * (100 - s.valRiduzioneAerante)) / 100.0;
-}
-
 // Hundredths cut off, not rounded: the factors are multiplied in binary
 // floating point in the order given, so 7 × 0.7 × 100 stays below 490.
 double centesimi(double prodotto) { return basic::intFloor(prodotto) / 100; }
@@ -59,19 +51,19 @@ void registraAggregato() {
 // governing ratio lowered to it; the panel is not written.
 void limiteTrazione() {
     DesignState& s = designState();
-    const rules::LimiteTrazione limite = rules::limiteTrazione(tabelleDesign(), s, basic::valComma(s.FormResponse));
-    s.rckTrazioneSel = limite.rckTrazioneSel;
+    const double richiesta = basic::valComma(s.FormResponse);
+    const rules::LimiteFlesTraz limite = rules::limiteTrazione(tabelleDesign(), s, richiesta);
+    s.rckTrazioneSel = richiesta;
     s.rckrif = limite.rckrif;
-    s.ACRiferimentoPrec = limite.ACRiferimentoPrec;
     s.ACFlesTraz = limite.ACFlesTraz;
-    s.ACRiferimento = limite.ACRiferimento;
+    abbassaRiferimento(s, s.ACFlesTraz);
 }
 
 }  // namespace
 
 void risposta14() {
     DesignState& s = designState();
-    const double r = resistenzaRaggiungibile();
+    const double r = rules::rckMaxConAria(s);
     const double radice = std::sqrt(r);
     if (s.FormResponse == "N") {
         s.rFlesTraz = "";
@@ -107,7 +99,7 @@ void risposta14_1() {
     registraAggregato();
     forms::Window& w = forms::form("frmQuery14_1_1");
     w.show();
-    s.rckFlessioneSelMax = centesimi(std::sqrt(resistenzaRaggiungibile()) * s.Kf * 100);
+    s.rckFlessioneSelMax = centesimi(std::sqrt(rules::rckMaxConAria(s)) * s.Kf * 100);
     s.rckFlessioneSel = centesimi(std::sqrt(static_cast<double>(s.rckMax)) * s.Kf * 100);
     w.control("lblNoteVal").caption = basic::numberText(s.rckFlessioneSelMax);
 }
@@ -126,12 +118,12 @@ void risposta14_2() {
 void calcolaFlessionedashell(const rules::ClassiEdizione& classi) {
     DesignState& s = designState();
     const rules::TabelleRiferimento tabelle = tabelleDesign();
-    const rules::LimiteFlessione limite = rules::limiteFlessione(tabelle, s, basic::valComma(s.FormResponse));
-    s.rckFlessioneSel = limite.rckFlessioneSel;
+    const double richiesta = basic::valComma(s.FormResponse);
+    const rules::LimiteFlesTraz limite = rules::limiteFlessione(tabelle, s, richiesta);
+    s.rckFlessioneSel = richiesta;
     s.rckrif = limite.rckrif;
-    s.ACRiferimentoPrec = limite.ACRiferimentoPrec;
     s.ACFlesTraz = limite.ACFlesTraz;
-    s.ACRiferimento = limite.ACRiferimento;
+    abbassaRiferimento(s, s.ACFlesTraz);
     panel::getFlesTraz("Flessione", s.rckFlessioneSel);
     panel::getACFlesTraz(s.ACFlesTraz);
     if (!s.Vapore) {

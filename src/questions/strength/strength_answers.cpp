@@ -1,6 +1,5 @@
 #include "questions/strength/strength_answers.h"
 
-#include <algorithm>
 #include <string>
 
 #include "panel/panel_lines.h"
@@ -22,9 +21,8 @@ using session::designState;
 void limiteResistenzaRichiesta(rules::TipoControllo controllo) {
     DesignState& s = designState();
     const double limite = rules::acResistenzaRichiesta(tabelleDesign(), s, controllo);
-    s.ACRiferimentoPrec = s.ACRiferimento;
     s.ACRcksel = limite;
-    s.ACRiferimento = std::min(s.ACRiferimento, s.ACRcksel);
+    abbassaRiferimento(s, s.ACRcksel);
     panel::getAcRck28(s.ACRcksel);
 }
 

@@ -1,5 +1,6 @@
 #include "questions/workability/aggregate_answers.h"
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -47,7 +48,7 @@ void quantitaAggregato() {
     acquaEAria(tabelle);
     s.ACRiferimento = rules::calcolaAc(s);
     panel::getTipoAggregato(s.Aggregato);
-    applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, rules::kAcqua));
+    applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, rules::kRigaAcqua));
     panel::mostraQuantita();
 }
 
@@ -97,9 +98,9 @@ void righeProvvisorie(Arrotondamento a) {
 
 // The water reducer of the code. The acrylic one cuts the slump loss too,
 // and the mix is worked out again by the edition's quantities
-// (acquaAcrilico, the edition's water; nullptr for the other reducers).
-void applicaRiduttore(const char* codice, const rules::AcquaEdizione* acquaAcrilico) {
-    const bool acrilico = acquaAcrilico != nullptr;
+// (acquaAcrilico, the edition's water row; none for the other reducers).
+void applicaRiduttore(const char* codice, std::optional<rules::RigaAcqua> acquaAcrilico) {
+    const bool acrilico = acquaAcrilico.has_value();
     const rules::ProdottoAdditivo* p = rules::prodottoAdditivo(codice);
     if (!p) return;
     auto& s = designState();
@@ -165,7 +166,7 @@ void risposta20() {
     auto& s = designState();
     if (s.FormResponse == "SF") return mostra("frmQuery20_SF");
     if (s.FormResponse == "SA") return mostra("frmQuery20_SA");
-    if (s.FormResponse == "FL") return applicaRiduttore("PL 0.36", nullptr);
+    if (s.FormResponse == "FL") return applicaRiduttore("PL 0.36", std::nullopt);
     if (s.FormResponse != "N") return;
     mostra("frmQuery21");
     s.valAdditivo = 0;
@@ -176,12 +177,12 @@ void risposta20() {
 }
 
 void risposta20_SF() {
-    if (const Riduttore* r = cerca(dosiSF, designState().FormResponse)) applicaRiduttore(r->codice, nullptr);
+    if (const Riduttore* r = cerca(dosiSF, designState().FormResponse)) applicaRiduttore(r->codice, std::nullopt);
 }
 
-void risposta20_SA(const rules::AcquaEdizione& acqua) {
+void risposta20_SA(rules::RigaAcqua rigaAcqua) {
     for (const DoseAcrilica& d : dosiAcriliche)
-        if (designState().FormResponse == d.risposta) applicaRiduttore(d.codice, &acqua);
+        if (designState().FormResponse == d.risposta) applicaRiduttore(d.codice, rigaAcqua);
 }
 
 void case_21(const rules::RegoleMiscela& regole) {

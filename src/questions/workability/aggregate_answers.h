@@ -15,7 +15,7 @@ void risposta20();     // "20": water reducer N, FL, SF or SA
 void risposta20_SF();  // "20_SF": dose of the naphthalene or melamine superplasticiser
 // "20_SA": dose of the acrylic superplasticiser; the mix worked out again
 // by the edition's quantities.
-void risposta20_SA(const rules::AcquaEdizione& acqua);
+void risposta20_SA(rules::RigaAcqua rigaAcqua);
 // "21": the aggregate density; opens the save question and works out the
 // whole mix by the edition's proportioning (rules::proporziona), shown on
 // the panel as finished, with a message when its certified class falls

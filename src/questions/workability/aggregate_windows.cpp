@@ -62,7 +62,7 @@ bool diametroFuoriSerie(const std::string& risposta) {
 // Each showing takes back the reduction chosen before, so the question can
 // be answered again; the panel shows the mix without it, by the edition's
 // quantities.
-void mostraMixSenzaRiduttore(const rules::AcquaEdizione& acqua) {
+void mostraMixSenzaRiduttore(rules::RigaAcqua rigaAcqua) {
     auto& s = session::designState();
     s.valAdditivo = 0;
     s.valRidPRitardante = static_cast<basic::Integer>(questions::riduzionePerditaRitardante());
@@ -71,7 +71,7 @@ void mostraMixSenzaRiduttore(const rules::AcquaEdizione& acqua) {
     panel::getQtAcqua(std::to_string(s.qtAcquaIde));
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     s.ACRiferimento = rules::calcolaACDaFin(tabelle, s);
-    applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, acqua));
+    applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, rigaAcqua));
     panel::mostraQuantita();
 }
 
@@ -176,7 +176,7 @@ std::vector<QuestionRow> righe() {
 
 }  // namespace
 
-std::vector<QuestionRow> finestreRiduttori(const rules::AcquaEdizione& acqua) {
+std::vector<QuestionRow> finestreRiduttori(rules::RigaAcqua rigaAcqua) {
     return {
         QuestionRow{
             .codice = "20",
@@ -196,7 +196,7 @@ std::vector<QuestionRow> finestreRiduttori(const rules::AcquaEdizione& acqua) {
             .verifica = wizard::Verifica::CodiceLettere,
             .codici = {"N", "FL", "SF", "SA"},
             .caricamento =
-                [acqua] {
+                [rigaAcqua] {
                     auto& s = session::designState();
                     s.fluidificanti.clear();
                     s.tpoAdditivo.clear();
@@ -208,7 +208,7 @@ std::vector<QuestionRow> finestreRiduttori(const rules::AcquaEdizione& acqua) {
                                               {"optScelta3", {}, {}, opzioni},
                                               {"optScelta5", {}, {}, opzioni},
                                           });
-                    mostraMixSenzaRiduttore(acqua);
+                    mostraMixSenzaRiduttore(rigaAcqua);
                 },
         },
         QuestionRow{
@@ -232,12 +232,12 @@ std::vector<QuestionRow> finestreRiduttori(const rules::AcquaEdizione& acqua) {
                  {480, 2400, 10215, 375},
                  {480, 2760, 10215, 375}}),
             .caricamento =
-                [acqua] {
+                [rigaAcqua] {
                     ritocca("frmQuery20_SF", {
                                                  {"lblTitle", {}, forms::azzurroChiaro, {}},
                                                  {"lblTesto1", Posto{480, 480, 14052, 492}, forms::azzurroChiaro, {}},
                                              });
-                    mostraMixSenzaRiduttore(acqua);
+                    mostraMixSenzaRiduttore(rigaAcqua);
                 },
         },
         QuestionRow{
@@ -267,12 +267,12 @@ std::vector<QuestionRow> finestreRiduttori(const rules::AcquaEdizione& acqua) {
                  {480, 2160, 14175, 360},
                  {480, 2520, 14175, 360}}),
             .caricamento =
-                [acqua] {
+                [rigaAcqua] {
                     ritocca("frmQuery20_SA", {
                                                  {"lblTesto1", Posto{480, 480, 14052, 492}, forms::azzurroChiaro, {}},
                                                  {"lblRensponse", {}, forms::azzurroChiaro, {}},
                                              });
-                    mostraMixSenzaRiduttore(acqua);
+                    mostraMixSenzaRiduttore(rigaAcqua);
                 },
         },
     };
@@ -281,7 +281,7 @@ std::vector<QuestionRow> finestreRiduttori(const rules::AcquaEdizione& acqua) {
 std::span<const wizard::QuestionRow> finestreAggregati() {
     static const std::vector<QuestionRow> tutte = [] {
         std::vector<QuestionRow> r = righe();
-        std::ranges::move(finestreRiduttori(rules::kAcqua), std::back_inserter(r));
+        std::ranges::move(finestreRiduttori(rules::kRigaAcqua), std::back_inserter(r));
         return r;
     }();
     return tutte;

@@ -27,7 +27,7 @@ constexpr std::array codici{
     wizard::Codice{"19_x", risposta19_x},
     wizard::Codice{"20", risposta20},
     wizard::Codice{"20_SF", risposta20_SF},
-    wizard::Codice{"20_SA", [] { risposta20_SA(rules::kAcqua); }},
+    wizard::Codice{"20_SA", [] { risposta20_SA(rules::kRigaAcqua); }},
     wizard::Codice{"21", [] { case_21(rules::kRegoleMiscela); }},
 };
 

@@ -21,6 +21,6 @@ std::span<const wizard::QuestionRow> finestreLavorabilita();
 std::span<const wizard::QuestionRow> finestreAggregati();
 // frmQuery20 to frmQuery20_SA: their Load shows the mix without a water
 // reducer, the quantities worked out by the edition's way.
-std::vector<wizard::QuestionRow> finestreRiduttori(const rules::AcquaEdizione& acqua);
+std::vector<wizard::QuestionRow> finestreRiduttori(rules::RigaAcqua rigaAcqua);
 
 }  // namespace questions

@@ -30,7 +30,7 @@ protected:
     // This edition's quantities at the governing ratio, kept in the design.
     static void ricalcola() {
         questions::applica(
-            state(), rules::ricalcolaSfondoACA(tables(), state(), state().ACRiferimento, edition2014::kAcqua2014));
+            state(), rules::ricalcolaSfondoACA(tables(), state(), state().ACRiferimento, edition2014::kRigaAcqua2014));
     }
 };
 

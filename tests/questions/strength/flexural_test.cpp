@@ -150,6 +150,45 @@ TEST_F(FlexuralTest, FlexuralValueGivesItsLimit) {
     EXPECT_EQ(openQuestions(), Names{"frmQuery15"});
 }
 
+// The typed value is kept and the governing ratio lowered to the limit
+// (a/c)4 it sets, the ratio before it kept. The limits (as the rules work
+// them out on the fixture's curves): flexural 4,5 with Kf 0,7 gives 0,59,
+// with air 0,48, with fly ash 0,54, 4,85 with silica fume 0,70, 8 above
+// the curve its lowest ratio 0,2; tensile 2,5 (kt 0,6) gives 0,65, with
+// air 0,56, with fly ash 0,6, with silica fume 0,8.
+TEST_F(FlexuralTest, ValueLowersTheGoverningRatioToItsLimit) {
+    struct Case {
+        const char* code;
+        const char* answer;
+        basic::Integer addition;
+        bool air;
+        double value;
+        double before;
+        double governing;
+    };
+    for (const Case& c :
+         {Case{"14_1_1", "4,5", 0, false, 4.5, 0.55, 0.55}, Case{"14_1_1", "4,5", 0, true, 4.5, 0.55, 0.48},
+          Case{"14_1_1", "4.5", 1, false, 4.5, 0.55, 0.54}, Case{"14_1_1", "4,85", 4, false, 4.85, 0.55, 0.55},
+          Case{"14_1_1", "8", 0, false, 8, 0.55, 0.2}, Case{"14_2_1", "2.5", 0, false, 2.5, 0.6, 0.6},
+          Case{"14_2_1", "2.5", 0, true, 2.5, 0.6, 0.56}, Case{"14_2_1", "2.5", 1, false, 2.5, 0.6, 0.6},
+          Case{"14_2_1", "2.5", 4, false, 2.5, 0.6, 0.6}}) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.answer + " addition " + std::to_string(c.addition) +
+                     (c.air ? " air" : ""));
+        baseDesign();
+        session::DesignState& s = state();
+        s.Kf = 0.7;
+        s.kt = 0.6;
+        s.CenereOFumo = c.addition;
+        s.additivoAerante = c.air;
+        s.valRiduzioneAerante = c.air ? 20 : 0;
+        s.ACRiferimento = c.before;
+        give(c.code, c.answer);
+        EXPECT_DOUBLE_EQ(std::string(c.code) == "14_1_1" ? s.rckFlessioneSel : s.rckTrazioneSel, c.value);
+        EXPECT_DOUBLE_EQ(s.ACRiferimentoPrec, c.before);
+        EXPECT_DOUBLE_EQ(s.ACRiferimento, c.governing);
+    }
+}
+
 TEST_F(FlexuralTest, FlexuralValueUnderSteamSettlesTheFinalStrength) {
     session::DesignState& s = state();
     s.Vapore = true;

@@ -39,7 +39,7 @@ void quantitaAggregato() {
     acquaIdeale(tabelle);
     s.ACRiferimento = rules::calcolaAc(s);
     panel::getTipoAggregato(s.Aggregato);
-    questions::applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, kAcqua2014));
+    questions::applica(s, rules::ricalcolaSfondoACA(tabelle, s, s.ACRiferimento, kRigaAcqua2014));
     panel::mostraQuantita();
 }
 

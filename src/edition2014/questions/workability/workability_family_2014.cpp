@@ -22,7 +22,7 @@ constexpr std::array codici{
     wizard::Codice{"19", metodo_19},
     wizard::Codice{"19_1", nullptr, false},
     wizard::Codice{"19_x", risposta19_x},
-    wizard::Codice{"20_SA", [] { questions::risposta20_SA(kAcqua2014); }},
+    wizard::Codice{"20_SA", [] { questions::risposta20_SA(kRigaAcqua2014); }},
     wizard::Codice{"21", [] { questions::case_21(kRegoleMiscela2014); }},
 };
 
@@ -32,7 +32,7 @@ void registraFamigliaLavorabilita2014() {
     questions::registraDomande(finestreAggregati2014());
     // The water-reducer windows show the mix without a reducer by this
     // edition's quantities.
-    questions::registraDomande(questions::finestreRiduttori(kAcqua2014));
+    questions::registraDomande(questions::finestreRiduttori(kRigaAcqua2014));
     wizard::sovrapponiCodici(codici);
 }
 
