@@ -153,8 +153,7 @@ TEST(ManyPrograms, EverySaveReportedDoneIsThereAfterOneIsKilled) {
     check.open(database.string());
     EXPECT_EQ(check.query("PRAGMA integrity_check").rows().at(0)[0].toText(), "ok");
     check.close();
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-        EXPECT_FALSE(fs::exists(database.string() + suffix)) << suffix;
+    EXPECT_EQ(testing_support::besideTheFile(database), std::vector<std::string>{});
 }
 
 }  // namespace
