@@ -6,10 +6,6 @@
 
 namespace sheets {
 
-bool curvaSalvata(db::Connection& connection, const std::string& nome) {
-    return !connection.query("Select * from MisceleSalvate where nome = ?", {nome}).empty();
-}
-
 void CreaCurvaDB(db::Connection& connection, const std::string& nome) {
     const db::Recordset rows = connection.query("Select * from Grafico where nome = ? order by ID", {nome});
     if (rows.empty()) return;

@@ -8,8 +8,6 @@
 
 namespace sheets {
 
-// Whether a chart is stored under that name.
-bool curvaSalvata(db::Connection& connection, const std::string& nome);
 // Replaces the stored chart of that name by the chart rows of that name on
 // the connection (this program's, on the design connection), in one
 // transaction; without such rows the stored chart stays.

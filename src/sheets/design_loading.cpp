@@ -4,7 +4,7 @@ namespace sheets {
 
 db::Recordset rigaSalvata(db::Connection& connection, const std::string& name) {
     if (name.empty()) return {};
-    return connection.query("SELECT * FROM MIXFILE WHERE NOMEMIX = ? order by NOMEMIX ", {name});
+    return connection.query("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {name});
 }
 
 session::DesignState designSalvato(const db::Recordset& row, const storage::RigaMix& riga,

@@ -72,11 +72,7 @@ std::string nomeLibero(const std::string& base) {
 // under the design's name, asking before replacing a stored one.
 void SalvaCurve() {
     const std::string nome = session::designState().nomeFile;
-    bool salvata = false;
-    {
-        const session::ConnessioneOperazione connection;
-        salvata = curvaSalvata(*connection, nome);
-    }
+    const bool salvata = session::contaRecord("Select * from MisceleSalvate where nome = ?", {nome}) > 0;
     if (!salvata || forms::msgBox("E' già presente un mix in memoria, lo si vuole sostituire ?",
                                   forms::MsgButtons::YesNo) == forms::MsgResult::Yes)
         CreaCurvaDB(session::cnn1(), nome);

@@ -6,24 +6,14 @@
 
 #include <string>
 
-#include "platform/basic/numbers.h"
 #include "platform/db/connection.h"
-#include "support/scratch_database.h"
-#include "support/scratch_folder.h"
+#include "support/headless_application.h"
+#include "support/schema_database.h"
 
 namespace figurestest {
 
 class FiguresTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        const auto file = folder_.path() / "figures.sqlite";
-        testing_support::createDatabaseFile(file);
-        connection_.open(file.string());
-        connection_.executeScript(testing_support::schemaScript());
-        basic::setDecimalSeparator(',');
-    }
-    void TearDown() override { basic::setDecimalSeparator('.'); }
-
     // A row of the table with the columns given (the others NULL).
     void riga(const std::string& table, const std::string& columns, const db::Params& values) {
         std::string marks;
@@ -31,8 +21,9 @@ protected:
         connection_.execute("INSERT INTO " + table + " (" + columns + ") VALUES (" + marks + ")", values);
     }
 
-    testing_support::ScratchFolder folder_;
-    db::Connection connection_;
+    testing_support::SchemaDatabase schema_;
+    db::Connection& connection_ = schema_.connection();
+    testing_support::DecimalSeparatorScope separator_{','};
 };
 
 }  // namespace figurestest

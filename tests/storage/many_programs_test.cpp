@@ -1,8 +1,7 @@
 // Several programs of both editions saving designs on one database at once,
 // each in a process of its own, one of them killed (SIGKILL) while it runs:
 // every save a program reported done is in the file, the file is whole and
-// nothing is left beside it, and a save refused while another program held
-// the file is told as the file being busy, never as an error.
+// nothing is left beside it.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -12,7 +11,6 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <set>
 #include <string>
 #include <thread>
@@ -35,16 +33,15 @@ class User : public storagetest::ProgramUser {
 public:
     using ProgramUser::ProgramUser;
 
-    // Saves a new design under `name`: whether the save went through. A save
-    // refused is refused because another program holds the file.
+    // Saves a new design under `name`: whether the save went through. The
+    // others' saves are short; waiting for them is no refusal.
     bool saves(const std::string& name) {
         act(testing_support::stradaFinoAlNome(edition_));
         const std::size_t before = port_->shown().size();
         act("answer " + name);
-        if (port_->shown().size() == before) return program_->questionWindow().name() == "frmQuery23";
-        EXPECT_EQ(lastMessage().rfind("Il database è occupato da un altro programma.", 0), 0u) << lastMessage();
-        EXPECT_EQ(program_->questionWindow().name(), "frmQuery22");
-        return false;
+        EXPECT_EQ(port_->shown().size(), before) << lastMessage();
+        EXPECT_EQ(program_->questionWindow().name(), "frmQuery23");
+        return port_->shown().size() == before && program_->questionWindow().name() == "frmQuery23";
     }
     std::vector<std::string> savedDesigns() {
         act("menu Carica");
@@ -59,32 +56,32 @@ struct Program {
     int report = -1;
 };
 
-// A program that runs until it is killed stops by itself after 200 attempts.
+// Ten saves; a program that runs until it is killed stops by itself after
+// 200. No program (pid -1) when the pipe or the process could not be made.
 Program start(session::Edition edition, const std::string& database, int index, bool untilKilled) {
     int ends[2];
     if (::pipe(ends) != 0) return {};
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = ::fork();
-    if (pid != 0) {
+    if (pid < 0) {
+        ::close(ends[0]);
+        ::close(ends[1]);
+        return {};
+    }
+    if (pid > 0) {
         ::close(ends[1]);
         return {pid, ends[0]};
     }
     ::close(ends[0]);
     testing_support::endChild([&] {
         User user(edition, database);
-        constexpr int kSaves = 10;
-        int saved = 0;
-        const int attempts = untilKilled ? 200 : 3 * kSaves;
-        for (int attempt = 0; attempt < attempts && (untilKilled || saved < kSaves); ++attempt) {
-            const std::string name = "P" + std::to_string(index) + "-" + std::to_string(attempt);
-            if (!user.saves(name)) continue;
-            ++saved;
+        const int saves = untilKilled ? 200 : 10;
+        for (int save = 0; save < saves; ++save) {
+            const std::string name = "P" + std::to_string(index) + "-" + std::to_string(save);
+            if (!user.saves(name)) return 1;
             const std::string line = name + "\n";
             if (::write(ends[1], line.data(), line.size()) != static_cast<ssize_t>(line.size())) return 1;
-        }
-        if (!untilKilled) {
-            EXPECT_EQ(saved, kSaves);
         }
         return ::testing::Test::HasFailure() ? 1 : 0;
     });
@@ -114,15 +111,17 @@ TEST(ManyPrograms, EverySaveReportedDoneIsThereAfterOneIsKilled) {
     const session::Edition editions[] = {session::Edition::Earlier, session::Edition::Current,
                                          session::Edition::Earlier, session::Edition::Current};
     std::vector<Program> programs;
-    for (int i = 0; i < 4; ++i) programs.push_back(start(editions[i], database.string(), i, i == 0));
-    for (const Program& program : programs) EXPECT_GT(program.pid, 0);
+    for (int i = 0; i < 4; ++i) {
+        programs.push_back(start(editions[i], database.string(), i, i == 0));
+        // Never a signal or a wait for pid -1: every process of the user.
+        ASSERT_GT(programs.back().pid, 0) << "program " << i << " not started";
+    }
 
     // The first program runs until it is killed, a little after its fourth save.
     std::vector<std::vector<std::string>> reported(programs.size());
     std::vector<std::string> pending(programs.size());
     readReport(programs[0], reported[0], pending[0], 4);
-    std::mt19937 random(35);
-    std::this_thread::sleep_for(std::chrono::milliseconds(random() % 40));
+    std::this_thread::sleep_for(std::chrono::milliseconds(17));
     ::kill(programs[0].pid, SIGKILL);
 
     std::set<std::string> done;
@@ -154,8 +153,7 @@ TEST(ManyPrograms, EverySaveReportedDoneIsThereAfterOneIsKilled) {
     check.open(database.string());
     EXPECT_EQ(check.query("PRAGMA integrity_check").rows().at(0)[0].toText(), "ok");
     check.close();
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-        EXPECT_FALSE(fs::exists(database.string() + suffix)) << suffix;
+    EXPECT_EQ(testing_support::besideTheFile(database), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testing_support::besideTheFile;
 using testing_support::Turn;
 
 session::Edition other(session::Edition edition) {
@@ -50,14 +51,6 @@ public:
         return program_->control("frmElenco.List1").items;
     }
 };
-
-// The files of the engine beside a database.
-std::vector<std::string> besideTheFile(const fs::path& database) {
-    std::vector<std::string> found;
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-        if (fs::exists(database.string() + suffix)) found.emplace_back(suffix);
-    return found;
-}
 
 // The designs the file holds by itself, read from a copy of it alone.
 std::vector<std::string> designsInTheFileAlone(const fs::path& database) {

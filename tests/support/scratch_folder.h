@@ -10,6 +10,7 @@
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace testing_support {
 
@@ -48,6 +49,33 @@ inline void createDatabaseFile(const std::filesystem::path& file) {
     if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
     sqlite3_close(handle);
     if (rc != SQLITE_OK) throw std::runtime_error("cannot create " + file.string());
+}
+
+// Leaves a database file in write-ahead-log mode, as an earlier release of
+// the program leaves it: the mode is kept in the file's header, and no log
+// stays beside the file once it is closed.
+inline void leaveInLogMode(const std::filesystem::path& file) {
+    sqlite3* handle = nullptr;
+    std::string mode;
+    int rc = sqlite3_open_v2(file.c_str(), &handle, SQLITE_OPEN_READWRITE, nullptr);
+    // The engine answers with the mode the file is in, which is not the one
+    // asked for when it could not change it.
+    const auto take = [](void* to, int, char** values, char**) {
+        *static_cast<std::string*>(to) = values[0] ? values[0] : "";
+        return 0;
+    };
+    if (rc == SQLITE_OK) rc = sqlite3_exec(handle, "PRAGMA journal_mode = WAL", take, &mode, nullptr);
+    sqlite3_close(handle);
+    if (rc != SQLITE_OK || mode != "wal") throw std::runtime_error("cannot put " + file.string() + " in log mode");
+}
+
+// The engine's files beside a database (its write-ahead log, the log's
+// index, its rollback journal) that are there, by their suffix.
+inline std::vector<std::string> besideTheFile(const std::filesystem::path& file) {
+    std::vector<std::string> found;
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        if (std::filesystem::exists(file.string() + suffix)) found.emplace_back(suffix);
+    return found;
 }
 
 // Marks a database file as one the engine may only read, whoever runs the

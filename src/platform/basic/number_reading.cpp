@@ -45,7 +45,8 @@ std::size_t scanExponent(std::string_view text, std::size_t at, const Rules& rul
     if (at >= text.size() || !isExponentLetter(text[at])) return at;
     std::size_t i = at + 1;
     const auto skip = [&] {
-        while (rules.skipBlanks && blankAt(text, i) != 0) i += blankAt(text, i);
+        if (rules.skipBlanks)
+            while (const std::size_t blank = blankAt(text, i)) i += blank;
     };
     skip();
     bool negative = false;

@@ -104,13 +104,6 @@ std::optional<bool> spostato(sqlite3* db) {
     return moved != 0;
 }
 
-// The identity on disk of the file at `path`, a link followed.
-std::optional<std::pair<unsigned long long, unsigned long long>> identitaDi(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
-    return std::pair{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
-}
-
 // Called by the engine after each commit in write-ahead-log mode.
 int notaCommitNelRegistro(void* registroDaSvuotare, sqlite3*, const char*, int) {
     *static_cast<bool*>(registroDaSvuotare) = true;
@@ -229,6 +222,13 @@ Value columnValue(sqlite3_stmt* stmt, int column) {
 
 }  // namespace
 
+std::optional<Connection::IdentitaFile> Connection::identitaDi(const std::string& path, bool seguiLink) {
+    struct stat info {};
+    if ((seguiLink ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    return IdentitaFile{info.st_dev, info.st_ino};
+}
+
 Connection::~Connection() { close(); }
 
 void Connection::open(const std::string& path) {
@@ -298,7 +298,7 @@ void Connection::apri(const std::string& nome, int modo, const std::string& path
     // Named as the engine names it: a link at the path is resolved.
     const char* aperto = sqlite3_db_filename(handle_, "main");
     fileAperto_ = aperto ? aperto : "";
-    if (!fileAperto_.empty()) identita_ = identitaDi(fileAperto_);
+    if (!fileAperto_.empty()) identita_ = identitaDi(fileAperto_, true);
     const std::lock_guard lock(apertiMutex);
     aperte.insert(this);
 }
@@ -329,7 +329,7 @@ bool Connection::fileSostituito() const {
     return handle_ && (spostato(handle_).value_or(false) || altroFileAlPercorso());
 }
 
-bool Connection::altroFileAlPercorso() const { return identita_ && identitaDi(path_) != identita_; }
+bool Connection::altroFileAlPercorso() const { return identita_ && identitaDi(path_, true) != identita_; }
 
 void Connection::notaRegistro() {
     // In write-ahead-log mode the engine keeps the log open between
@@ -341,13 +341,8 @@ void Connection::notaRegistro() {
         return;
     registroNotato_ = true;
     // Named as the engine names them, after the file it opened (links resolved).
-    const std::string file = sqlite3_db_filename(handle_, "main");
-    for (const std::string& nome : {file + "-wal", file + "-shm"}) {
-        struct stat info {};
-        if (::lstat(nome.c_str(), &info) == 0 && S_ISREG(info.st_mode))
-            registro_.push_back(
-                {nome, static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)});
-    }
+    for (const std::string& nome : {fileAperto_ + "-wal", fileAperto_ + "-shm"})
+        if (const auto identita = identitaDi(nome, false)) registro_.push_back({nome, *identita});
     // Noted too late to tell whose they are.
     if (fileSostituito()) registro_.clear();
 }
@@ -367,13 +362,8 @@ void Connection::lasciaRegistro() {
     sqlite3_wal_checkpoint_v2(handle_, "main", SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     // Names that another program has given to the log of the file now at
     // the path (the old ones were removed) stay.
-    for (const FileDelRegistro& file : registro_) {
-        struct stat info {};
-        if (::lstat(file.nome.c_str(), &info) == 0 &&
-            static_cast<unsigned long long>(info.st_dev) == file.dispositivo &&
-            static_cast<unsigned long long>(info.st_ino) == file.numero)
-            ::unlink(file.nome.c_str());
-    }
+    for (const FileDelRegistro& file : registro_)
+        if (identitaDi(file.nome, false) == file.identita) ::unlink(file.nome.c_str());
     registro_.clear();
 }
 

@@ -103,6 +103,13 @@ public:
     void usaGiornaleDiRollback();
 
 private:
+    // A file's identity on disk: its device and its number there.
+    using IdentitaFile = std::pair<unsigned long long, unsigned long long>;
+    // The identity of the regular file at `path`: the file a link there
+    // points to when `seguiLink`, else the path's own entry (a link is not
+    // the file); none when there is no such file.
+    static std::optional<IdentitaFile> identitaDi(const std::string& path, bool seguiLink);
+
     void apri(const std::string& nome, int modo, const std::string& path, const char* fileSystem = nullptr);
     void apriInLettura(const std::string& path);
     // Whether a new open would let the engine write the file.
@@ -143,9 +150,8 @@ private:
     sqlite3* handle_ = nullptr;
     std::string path_;
     std::string fileAperto_;
-    // The identity on disk (device, number) of the file the engine opened,
-    // when known.
-    std::optional<std::pair<unsigned long long, unsigned long long>> identita_;
+    // The identity of the file the engine opened, when known.
+    std::optional<IdentitaFile> identita_;
     // A commit went into the write-ahead log and is not yet in the file.
     bool registroDaSvuotare_ = false;
     std::vector<std::string> tabelleDiLavoro_;
@@ -158,7 +164,7 @@ private:
     // were when it began to use them; noted once.
     struct FileDelRegistro {
         std::string nome;
-        unsigned long long dispositivo, numero;
+        IdentitaFile identita;
     };
     std::vector<FileDelRegistro> registro_;
     bool registroNotato_ = false;

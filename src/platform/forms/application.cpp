@@ -171,10 +171,14 @@ void Application::runEvent(const std::function<void()>& handler) {
         if (undo) {
             Window* const inUse = active_;
             Control* const keyboard = focused_;
+            // Only a window outside the design keeps its place over the
+            // windows the undo shows again: the order is taken for it alone.
+            const bool outsideTheDesign = inUse && !inUse->ofDesign;
             std::vector<std::pair<Window*, std::uint64_t>> order;
-            for (const auto& w : open_) order.emplace_back(w.get(), w->activated_);
+            if (outsideTheDesign)
+                for (const auto& w : open_) order.emplace_back(w.get(), w->activated_);
             const bool restored = undone(undo);
-            if (inUse && !inUse->ofDesign && isOpen(*inUse) && inUse->visible_ && inUse->enabled)
+            if (outsideTheDesign && isOpen(*inUse) && inUse->visible_ && inUse->enabled)
                 keepInFront(*inUse, keyboard, order);
             if (restored && !(known && known->diceCosaFare()))
                 avviso.testo += "\rIl passo non è stato eseguito e i dati sono rimasti come prima: cambiare la "

@@ -342,14 +342,6 @@ private:
     sqlite3* handle_ = nullptr;
 };
 
-// The names beside a database that are files of the engine.
-std::vector<std::string> besideTheFile(const std::filesystem::path& file) {
-    std::vector<std::string> found;
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-        if (std::filesystem::exists(file.string() + suffix)) found.emplace_back(suffix);
-    return found;
-}
-
 // The rows of t in the file alone, as a copy without whatever lies beside it reads them.
 std::string rowsInTheFileAlone(const std::filesystem::path& file) {
     const std::filesystem::path copy = file.string() + ".copia";
@@ -376,7 +368,7 @@ TEST_F(ConnectionTest, NoCommitStaysOnlyInALogBesideTheFile) {
     EXPECT_EQ(other.query("PRAGMA journal_mode").field("journal_mode"), Value("delete"));
     EXPECT_EQ(other.query("PRAGMA synchronous").field("synchronous"), Value(2));  // FULL
     conn.execute("INSERT INTO t VALUES ('a')");
-    EXPECT_EQ(besideTheFile(file), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::besideTheFile(file), std::vector<std::string>{});
     EXPECT_EQ(rowsInTheFileAlone(file), "prima a");
     conn.close();
     other.close();
@@ -399,7 +391,7 @@ TEST_F(ConnectionTest, NoCommitStaysOnlyInALogBesideTheFile) {
     }
     conn.execute("INSERT INTO t VALUES ('e')");
     EXPECT_EQ(conn.query("PRAGMA journal_mode").field("journal_mode"), Value("delete"));
-    EXPECT_EQ(besideTheFile(file), std::vector<std::string>{});
+    EXPECT_EQ(testing_support::besideTheFile(file), std::vector<std::string>{});
     EXPECT_EQ(rowsInTheFileAlone(file), "prima a b c d e");
 
     testing_support::ScratchFolder altra;
@@ -504,11 +496,13 @@ using testing_support::fileIdentity;
 // user copies it.
 void backupHolding(const fs::path& file, const std::string& row) {
     testing_support::createDatabaseFile(file);
-    db::Connection conn;
-    conn.open(file.string());
-    conn.executeScript("CREATE TABLE t (x); CREATE TABLE stampa (x);");
-    conn.execute("INSERT INTO t VALUES (?)", {row});
-    conn.query("PRAGMA journal_mode = WAL");
+    {
+        db::Connection conn;
+        conn.open(file.string());
+        conn.executeScript("CREATE TABLE t (x); CREATE TABLE stampa (x);");
+        conn.execute("INSERT INTO t VALUES (?)", {row});
+    }
+    testing_support::leaveInLogMode(file);
 }
 
 std::string rows(db::Connection& conn) {

@@ -7,10 +7,13 @@
 
 #include "document_text.h"
 #include "platform/reports/batch_sheet.h"
-#include "schema_rows.h"
 #include "support/headless_application.h"
+#include "support/schema_database.h"
 
 namespace reporttest {
+
+using testing_support::SchemaDatabase;
+
 namespace {
 
 // The batch sheet of design M from its mix row (water, binder, air

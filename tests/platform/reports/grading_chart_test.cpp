@@ -5,9 +5,12 @@
 #include "document_text.h"
 #include "platform/basic/numbers.h"
 #include "platform/reports/grading_chart.h"
-#include "schema_rows.h"
+#include "support/schema_database.h"
 
 namespace reporttest {
+
+using testing_support::SchemaDatabase;
+
 namespace {
 
 class GradingChart : public ::testing::Test {

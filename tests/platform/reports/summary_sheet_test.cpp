@@ -6,9 +6,12 @@
 #include "document_text.h"
 #include "platform/basic/numbers.h"
 #include "platform/reports/summary_sheet.h"
-#include "schema_rows.h"
+#include "support/schema_database.h"
 
 namespace reporttest {
+
+using testing_support::SchemaDatabase;
+
 namespace {
 
 class SummarySheet : public ::testing::Test {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "session/config.h"
 #include "support/scratch_folder.h"
@@ -109,16 +110,12 @@ TEST_F(ConfiguredDatabase, DesignConnectionIsKeptUntilTheFileChanges) {
 // back in rollback-journal mode by the design connection, with nothing
 // left beside it.
 TEST_F(ConfiguredDatabase, DesignConnectionPutsAFileInLogModeBack) {
-    {
-        db::Connection earlier;
-        earlier.open(session::databaseFile());
-        earlier.query("PRAGMA journal_mode = WAL");
-    }
+    testing_support::leaveInLogMode(session::databaseFile());
     session::apriConnessioneDesign();
     db::Connection other;
     other.open(session::databaseFile());
     EXPECT_EQ(other.query("PRAGMA journal_mode").field("journal_mode"), db::Value("delete"));
-    for (const char* suffix : {"-wal", "-shm"}) EXPECT_FALSE(fs::exists(session::databaseFile() + suffix)) << suffix;
+    EXPECT_EQ(testing_support::besideTheFile(session::databaseFile()), std::vector<std::string>{});
 }
 
 // An operation borrows the idle design connection on the configured file;

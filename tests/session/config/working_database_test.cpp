@@ -96,18 +96,13 @@ TEST_F(TemplateCopy, AReadOnlyTemplateGivesADatabaseTheUserMayWrite) {
 // The database the program makes is in rollback-journal mode, whatever the
 // template's, so nothing stands beside it between its changes.
 TEST_F(TemplateCopy, TheDatabaseMadeIsInRollbackJournalMode) {
-    {
-        db::Connection conn;
-        conn.open(modello.string());
-        conn.query("PRAGMA journal_mode = WAL");
-    }
+    testing_support::leaveInLogMode(modello);
     ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
     db::Connection conn;
     conn.open(target.string());
     EXPECT_EQ(conn.query("PRAGMA journal_mode").field("journal_mode"), db::Value("delete"));
     conn.execute("UPDATE stampa SET riga = ?", {"scritta"});
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-        EXPECT_FALSE(fs::exists(target.string() + suffix)) << suffix;
+    EXPECT_EQ(testing_support::besideTheFile(target), std::vector<std::string>{});
 }
 
 TEST_F(TemplateCopy, ProgramsStartingTogetherEndWithOneWholeDatabase) {

@@ -336,13 +336,9 @@ TEST_P(BrokenDatabase, AFullDiskIsToldAsSuch) {
 
             fs::create_directories(full / "dati");
             fs::copy_file(templateFile, full / "dati" / "bralo.sqlite");
-            {
-                // In write-ahead-log mode, as an earlier release leaves it:
-                // reading it needs the engine's files beside it.
-                db::Connection conn;
-                conn.open((full / "dati" / "bralo.sqlite").string());
-                conn.query("PRAGMA journal_mode = WAL");
-            }
+            // Reading a file in write-ahead-log mode needs the engine's
+            // files beside it.
+            testing_support::leaveInLogMode(full / "dati" / "bralo.sqlite");
             fillUp(full);
             start(true, "PATH=" + (full / "dati").string() + "/\n");
             shown = testing_support::messageTexts(*port);

@@ -1,9 +1,12 @@
 // The report viewer's file and print dialogs, on the database's own folder.
 // The engine's locks on a database are POSIX locks, which the process
 // loses on every file of the database as soon as anything in it closes a
-// handle of its own to that file. Listing the folder must leave them in
-// place, so that a second program started on the database sees it in use,
-// leaves its write-ahead log alone, and every save of both reaches the file.
+// handle of its own to that file. The program keeps no write-ahead log
+// between steps, and so no locks either; an earlier release keeps both, and
+// the test sets one up in this process with the file open in that mode.
+// Listing the folder must leave its locks in place, so that a second
+// program started on the database sees it in use, leaves that log alone,
+// and every save of both reaches the file.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -1,13 +1,11 @@
 #pragma once
-// The program's tables in a scratch database, to build reports from rows
-// as the program stores them.
-
-#include <string>
+// The program's tables in a scratch database, to build reports and gather
+// figures from rows as the program stores them.
 
 #include "platform/db/connection.h"
 #include "support/scratch_folder.h"
 
-namespace reporttest {
+namespace testing_support {
 
 class SchemaDatabase {
 public:
@@ -15,8 +13,8 @@ public:
     db::Connection& connection() { return connection_; }
 
 private:
-    testing_support::ScratchFolder folder_;
+    ScratchFolder folder_;
     db::Connection connection_;
 };
 
-}  // namespace reporttest
+}  // namespace testing_support
