@@ -75,6 +75,18 @@ void makeBackup(const fs::path& file) {
     conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES ('ARCHIVIO UNO'), ('ARCHIVIO DUE')");
 }
 
+// A database supplied afresh and, beside it, a backup to move over it.
+struct Files {
+    Files() {
+        storage::creaDaModello(testing_support::templateDatabaseFile(), database.string());
+        makeBackup(backup);
+        backupBytes = testing_support::bytesOf(backup);
+    }
+    testing_support::ScratchFolder folder;
+    fs::path database = folder.path() / "bralo.sqlite", backup = folder.path() / "copia.sqlite";
+    std::string backupBytes;
+};
+
 std::string refusalFor(const fs::path& database) {
     return "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: " +
            database.string() + "\rNessun dato è stato salvato: riavviare il programma, poi ripetere l'operazione.";
@@ -105,11 +117,9 @@ TEST(ReplacedDatabase, TheSaveIsRefusedAndTheFileInPlaceKeepsItsDesigns) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.edition)) + (c.change == Change::Replaced ? ", sostituito" : ", cancellato"));
-        testing_support::ScratchFolder folder;
-        const fs::path database = folder.path() / "bralo.sqlite", backup = folder.path() / "copia.sqlite";
-        storage::creaDaModello(testing_support::templateDatabaseFile(), database.string());
-        makeBackup(backup);
-        const std::string backupBytes = testing_support::bytesOf(backup);
+        const Files files;
+        const fs::path &database = files.database, &backup = files.backup;
+        const std::string& backupBytes = files.backupBytes;
         const std::string refusal = refusalFor(database);
 
         testing_support::inTurns(
@@ -191,11 +201,9 @@ TEST(ReplacedDatabase, AProgramIdleAfterASaveLeavesTheFileInPlaceAsItIs) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.edition)) + (c.change == Change::Replaced ? ", sostituito" : ", cancellato"));
-        testing_support::ScratchFolder folder;
-        const fs::path database = folder.path() / "bralo.sqlite", backup = folder.path() / "copia.sqlite";
-        storage::creaDaModello(testing_support::templateDatabaseFile(), database.string());
-        makeBackup(backup);
-        const std::string backupBytes = testing_support::bytesOf(backup);
+        const Files files;
+        const fs::path &database = files.database, &backup = files.backup;
+        const std::string& backupBytes = files.backupBytes;
         const std::vector<std::string> designsInPlace =
             c.change == Change::Replaced ? kBackupDesigns : std::vector<std::string>{};
 
