@@ -1,14 +1,8 @@
 #include "grading/aggregate_slots.h"
 
 #include <algorithm>
-#include <cmath>
-#include <string_view>
-#include <tuple>
-#include <utility>
 #include <vector>
 
-#include "grading/aggregate_limits.h"
-#include "grading/archive_rows.h"
 #include "grading/combination_sieves.h"
 #include "grading/whole_shares.h"
 
@@ -21,73 +15,16 @@ using session::rigaModuloFinezza;
 using session::SlotAggregati;
 using session::slotCombinato;
 
-db::Recordset leggiAggregato(db::Connection& connection, const std::string& codice) {
-    db::Recordset rec = connection.query("SELECT * FROM aggregati WHERE codice=?", {codice});
-    if (rec.eof()) throw basic::RuntimeError("l'aggregato " + codice + " non è più in archivio");
-    return rec;
-}
-
-std::string difettoInArchivio(const db::Recordset& record) {
-    // An absorption may be missing: the moisture sheet says so when it needs it.
-    if (record["massaVolumica"].isNull()) return "un valore non numerico per Massa volumica";
-    const bool conAssorbimento = assorbimentoInArchivio(record).has_value();
-    const std::pair<const char*, const char*> valori[] = {{"dMax", "Diametro massimo"},
-                                                          {"assorbimento", "Assorbimento"},
-                                                          {"ModFinezza", "Modulo di finezza"},
-                                                          {"massaVolumica", "Massa volumica"}};
-    auto numerico = [](const db::Value& v) { return !v.isText() && std::isfinite(v.toDouble()); };
-    for (const auto& [colonna, nome] : valori)
-        if ((colonna != std::string_view("assorbimento") || conAssorbimento) && !numerico(record[colonna]))
-            return std::string("un valore non numerico per ") + nome;
-    for (int i = 0; i < numeroVagli; ++i)
-        if (!numerico(record[colonnaVaglio(i)])) return "un valore non numerico per i trattenuti cumulativi";
-    const std::tuple<const char*, const char*, const LimitiValore&> misure[] = {
-        {"assorbimento", "Assorbimento", limitiAssorbimento}, {"massaVolumica", "Massa volumica", limitiMassaVolumica}};
-    for (const auto& [colonna, nome, limiti] : misure) {
-        if (colonna == std::string_view("assorbimento") && !conAssorbimento) continue;
-        const double valore = record[colonna].toDouble();
-        if (!entroLimiti(limiti, valore))
-            return std::string("un valore non ammesso per ") + nome + " (" + basic::numberText(valore) + "; " +
-                   testoLimiti(limiti) + ")";
-    }
-    return "";
-}
-
-std::optional<double> assorbimentoInArchivio(const db::Recordset& record) {
-    const db::Value& assorbimento = record["assorbimento"];
-    if (assorbimento.isNull() || assorbimento.isText()) return std::nullopt;
-    return assorbimento.toDouble();
-}
-
-std::string testoAssorbimento(const db::Recordset& record) {
-    const std::optional<double> assorbimento = assorbimentoInArchivio(record);
-    return assorbimento ? basic::numberText(*assorbimento) : "";
-}
-
-void caricaSlot(db::Connection& connection, SlotAggregati& slot, int n, basic::Integer tipoVagli) {
-    for (int s = 0; s < n; ++s) {
-        const std::string& codice = slot.codiciAggregati.at(static_cast<std::size_t>(s));
-        const db::Recordset rec = leggiAggregato(connection, codice);
-        // The codes question took the row on the design's sieves, with a
-        // figure for each; another program may have stored it anew since, so
-        // the sieves combined here are checked again.
-        if (serieInArchivio(rec) != tipoVagli)
-            throw basic::RuntimeError("l'aggregato " + codice +
-                                      " non è più in archivio sulla serie di vagli del progetto");
-        for (int i = 0; i < numeroVagli; ++i)
-            if (rec[colonnaVaglio(i)].isNull())
-                throw basic::RuntimeError("l'aggregato " + codice +
-                                          " non ha in archivio tutti i trattenuti cumulativi");
-        const double dMax = rec["dMax"].toDouble();
-        if (!(dMax > 0)) throw basic::RuntimeError("l'aggregato " + codice + " non ha il diametro massimo");
-        auto colonna = [&](int riga) -> double& {
-            return slot.vetAggregati[static_cast<std::size_t>(riga)][static_cast<std::size_t>(s)];
-        };
-        for (int i = 0; i < numeroVagli; ++i) colonna(i) = rec[colonnaVaglio(i)].toDouble();
-        colonna(rigaDMax) = dMax;
-        colonna(rigaModuloFinezza) = rec["ModFinezza"].toDouble();
-        colonna(rigaMassaVolumica) = rec["massaVolumica"].toDouble();
-        colonna(rigaAssorbimento) = rec["assorbimento"].toDouble();
+void caricaSlot(SlotAggregati& slot, std::span<const AggregatoInArchivio> aggregati) {
+    for (std::size_t s = 0; s < aggregati.size(); ++s) {
+        const AggregatoInArchivio& a = aggregati[s];
+        auto colonna = [&](int riga) -> double& { return slot.vetAggregati[static_cast<std::size_t>(riga)].at(s); };
+        for (int i = 0; i < numeroVagli; ++i) colonna(i) = a.trattenuti[static_cast<std::size_t>(i)];
+        colonna(rigaDMax) = a.dMax;
+        colonna(rigaModuloFinezza) = a.moduloFinezza;
+        colonna(rigaMassaVolumica) = a.massaVolumica;
+        colonna(rigaAssorbimento) = a.assorbimento.value_or(0);
+        slot.nomiAggregati.at(s) = a.nome;
     }
 }
 

@@ -76,9 +76,9 @@ std::optional<CurvaIdeale> curvaDelDesign(const session::DesignState& state) {
 }
 
 SlotAggregati combinazioneAutomatica(const session::DesignState& state, SlotAggregati slot,
-                                     db::Connection& connection) {
-    const int n = state.numeroDiAggregati;
-    caricaSlot(connection, slot, n, state.TipoVagli);
+                                     std::span<const AggregatoInArchivio> aggregati) {
+    const int n = static_cast<int>(aggregati.size());
+    caricaSlot(slot, aggregati);
     ordinaVettori(slot, n);
 
     bool trovato = false;

@@ -4,11 +4,12 @@
 // weight percentages derived.
 
 #include <optional>
+#include <span>
 #include <string>
 
 #include "grading/combination_step.h"
+#include "grading/stored_aggregate.h"
 #include "platform/basic/numbers.h"
-#include "platform/db/connection.h"
 #include "session/aggregate_slots.h"
 #include "session/design_state.h"
 
@@ -20,11 +21,11 @@ basic::Integer costanteBolomey(basic::Integer slumpGet, const std::string& Aggre
 // "Cubica", exact text); none for any other text.
 std::optional<CurvaIdeale> curvaDelDesign(const session::DesignState& state);
 
-// The combination of the design's aggregates, the codes in the slots'
-// codiciAggregati, read on the connection: the slots as the combination
-// leaves them, for the caller to keep and to write the chart rows from
-// (scriviGrafico). A failure leaves the caller's slots as they were.
+// The combination of the design's aggregates, given by the archive's
+// figures of the codes in the slots' codiciAggregati, in slot order: the
+// slots as the combination leaves them, for the caller to keep and to
+// write the chart rows from (scriviGrafico).
 session::SlotAggregati combinazioneAutomatica(const session::DesignState& state, session::SlotAggregati slot,
-                                              db::Connection& connection);
+                                              std::span<const AggregatoInArchivio> aggregati);
 
 }  // namespace grading

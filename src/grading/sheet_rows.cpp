@@ -1,8 +1,6 @@
 #include "grading/sheet_rows.h"
 
-#include <algorithm>
 #include <array>
-#include <vector>
 
 #include "grading/aggregate_slots.h"
 #include "platform/forms/application.h"
@@ -22,13 +20,8 @@ RigaScheda rigaScheda(forms::Window& scheda, const FamiglieScheda& famiglie, int
 
 basic::Integer riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna,
                             const session::DesignState& state, const session::SlotAggregati& slot,
-                            db::Connection& connection) {
+                            std::span<const AggregatoInArchivio> aggregati) {
     const int n = state.numeroDiAggregati;
-    std::vector<db::Recordset> record;
-    record.reserve(u(std::max(n, 0)));
-    for (int r = 0; r < n; ++r)
-        record.push_back(leggiAggregato(connection, slot.codiciAggregati.at(u(slot.ordineAggregati.at(u(r))))));
-
     forms::Window& scheda = forms::form(nomeScheda);
     scheda.show();
     basic::Integer totale = 0;
@@ -39,13 +32,13 @@ basic::Integer riempiScheda(const std::string& nomeScheda, const FamiglieScheda&
     const std::array<basic::Integer, 8> masse = masseSSA(slot, n, state.qtAggregato);
     for (int r = 0; r < n; ++r) {
         const auto s = u(slot.ordineAggregati[u(r)]);
-        const db::Recordset& rec = record[u(r)];
+        const AggregatoInArchivio& aggregato = aggregati[s];
         const RigaScheda riga = rigaScheda(scheda, famiglie, r);
         const basic::Integer massa = masse[s];
         riga.codice->caption = slot.codiciAggregati[s];
-        riga.nome->caption = rec["NomeAggregato"].toText();
+        riga.nome->caption = aggregato.nome;
         riga.massa->caption = std::to_string(massa);
-        riga.colonna->caption = colonna(rec, s);
+        riga.colonna->caption = colonna(aggregato, s);
         totale = basic::toInteger(static_cast<long long>(totale) + massa);
         for (forms::Control* c : {riga.codice, riga.nome, riga.massa, riga.colonna, riga.unita, riga.casella})
             c->visible = true;

@@ -5,10 +5,11 @@
 // aggregates stay hidden.
 
 #include <functional>
+#include <span>
 #include <string>
 
+#include "grading/stored_aggregate.h"
 #include "platform/basic/numbers.h"
-#include "platform/db/connection.h"
 #include "platform/forms/window.h"
 #include "session/aggregate_slots.h"
 #include "session/design_state.h"
@@ -35,14 +36,14 @@ inline constexpr int righeScheda = 6;
 
 RigaScheda rigaScheda(forms::Window& scheda, const FamiglieScheda& famiglie, int riga);
 
-// Shows the sheet and fills it for the design's aggregates, their records
-// read on the connection; the fourth column of row r shows colonna(record,
-// slot). Every record is read before anything is shown, so a code gone
-// from the archive leaves no half-filled sheet. Returns the sum of the
-// shown masses (the design's qtAggregatoUmiditaTot).
-using ColonnaScheda = std::function<std::string(const db::Recordset& record, std::size_t slot)>;
+// Shows the sheet and fills it for the design's aggregates, given by the
+// archive's figures in slot order (read before anything is shown, so a
+// code the archive refuses leaves no half-filled sheet); the fourth column
+// of row r shows colonna(aggregate, slot). Returns the sum of the shown
+// masses (the design's qtAggregatoUmiditaTot).
+using ColonnaScheda = std::function<std::string(const AggregatoInArchivio& aggregato, std::size_t slot)>;
 basic::Integer riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna,
                             const session::DesignState& state, const session::SlotAggregati& slot,
-                            db::Connection& connection);
+                            std::span<const AggregatoInArchivio> aggregati);
 
 }  // namespace grading

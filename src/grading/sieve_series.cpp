@@ -68,6 +68,15 @@ double dimensioneRiga(std::span<const Setaccio> serie, int indice) {
     return serie[static_cast<std::size_t>(indice)].dimensione;
 }
 
+std::string testoVagli(std::span<const Setaccio> vagli) {
+    std::string testo;
+    for (std::size_t k = 0; k < vagli.size(); ++k) {
+        if (k > 0) testo += k + 1 == vagli.size() ? " e " : ", ";
+        testo += basic::numberText(basic::val(vagli[k].etichetta)) + " mm";
+    }
+    return testo;
+}
+
 std::span<const std::string_view> diametriMassimi(basic::Integer tipoVagli) {
     if (tipoVagli == serieUNIEN) return dMaxEN;
     return dMaxASTM;

@@ -36,6 +36,10 @@ std::string colonna(char famiglia, const Setaccio& setaccio);
 // Size of the row with 0-based index; 0 outside the series (-1 included).
 double dimensioneRiga(std::span<const Setaccio> serie, int indice);
 
+// The sieves in words, by their labels in the user's notation: "14 mm,
+// 10 mm e 6,3 mm".
+std::string testoVagli(std::span<const Setaccio> vagli);
+
 // The maximum aggregate sizes a design can take in a series, as the answer
 // must be typed ("." as the decimal point): 13 for UNI EN, 12 for ASTM.
 std::span<const std::string_view> diametriMassimi(basic::Integer tipoVagli);

@@ -2,8 +2,10 @@
 // The aggregate slots: the chosen aggregates, their order and what the last
 // combinations made of them. They live for the whole run and are never
 // cleared as a whole: each step overwrites what it computes. The codes
-// answer writes codiciAggregati; the combination, the chart rows, the two
-// after-mix sheets and the batch sheet, given the slots, read the rest.
+// answer writes codiciAggregati; the combination writes the names and the
+// figures of the archive rows it read, and what it made of them; the chart
+// rows, the two after-mix sheets and the batch sheet, given the slots, read
+// the rest.
 
 #include <array>
 #include <string>
@@ -26,6 +28,7 @@ struct SlotAggregati {
     // position, then Dmax, fineness modulus, density (kg/l), absorption (%).
     std::array<std::array<double, 9>, 25> vetAggregati{};
     std::array<std::string, 7> codiciAggregati{};     // by slot 0..5
+    std::array<std::string, 7> nomiAggregati{};       // by slot: the archive's names the combination read
     std::array<basic::Integer, 8> ordineAggregati{};  // position -> slot, finest first; 6 empty
     std::array<double, 8> quotaAggregati{};           // share 0..1 in its combination step, by slot
     std::array<basic::Integer, 8> percVolume{};       // by slot

@@ -1,7 +1,5 @@
 #include "sheets/chart_figures.h"
 
-#include <map>
-#include <string>
 #include <vector>
 
 #include "grading/combination_sieves.h"
@@ -11,28 +9,15 @@
 
 namespace sheets {
 
-namespace {
-
-// The archive's name of each of the aggregate codes that the archive holds.
-std::map<std::string, std::string> nomiAggregati(const std::vector<std::string>& codici, db::Connection& connection) {
-    std::map<std::string, std::string> nomi;
-    for (const std::string& codice : codici) {
-        if (nomi.contains(codice)) continue;
-        const db::Recordset record = connection.query("SELECT NomeAggregato FROM aggregati WHERE codice = ?", {codice});
-        if (!record.empty()) nomi.emplace(codice, basic::trim(record["NomeAggregato"].toText()));
-    }
-    return nomi;
-}
-
-}  // namespace
-
 reports::DatiGrafico datiGrafico(db::Recordset& rows, reports::SieveSeries series, basic::Integer CenereOFumo,
-                                 db::Connection& connection) {
+                                 const NomiAggregati& nomi) {
     reports::DatiGrafico dati;
     const basic::Integer tipoVagli = series == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN;
     for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
     dati.conAggiunta = !rules::ripartoLegante(CenereOFumo).codice.empty();
-    dati.nomiAggregati = nomiAggregati(reports::codiciAggregati(rows), connection);
+    for (const std::string& codice : reports::codiciAggregati(rows))
+        if (const auto nome = nomi.find(codice); nome != nomi.end())
+            dati.nomiAggregati.emplace(codice, basic::trim(nome->second));
     return dati;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grading/aggregate_slots.h"
+#include "grading/sieve_series.h"
 #include "panel/panel_steps.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -25,6 +26,7 @@
 #include "sheets/mix_figures.h"
 #include "sheets/saved_curves.h"
 #include "sheets/summary_figures.h"
+#include "storage/aggregate_archive.h"
 
 namespace sheets {
 
@@ -78,10 +80,12 @@ void SalvaCurve() {
         CreaCurvaDB(session::cnn1(), nome);
 }
 
-template <class W> std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series) {
+template <class W>
+std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series, NomiAggregati nomi) {
     std::string name = nomeLibero(base);
-    forms::app().registerForm(
-        name, [name, rows = std::move(rows), series] { return std::make_unique<W>(name, rows, series); });
+    forms::app().registerForm(name, [name, rows = std::move(rows), series, nomi = std::move(nomi)] {
+        return std::make_unique<W>(name, rows, series, nomi);
+    });
     forms::form(name).show();
     return name;
 }
@@ -147,8 +151,10 @@ reports::Document frmStampaUmidita::prepara() {
 
 void frmStampaUmidita::onUnload() { prosegui(Foglio::Dosaggi); }
 
-ChartWindow::ChartWindow(const std::string& name, std::string helpKey, db::Recordset rows, reports::SieveSeries series)
-    : ReportWindow(name, kCaptionGrafico, std::move(helpKey), 0), rows_(std::move(rows)), series_(series) {
+ChartWindow::ChartWindow(const std::string& name, std::string helpKey, db::Recordset rows, reports::SieveSeries series,
+                         NomiAggregati nomi)
+    : ReportWindow(name, kCaptionGrafico, std::move(helpKey), 0), rows_(std::move(rows)), series_(series),
+      nomi_(std::move(nomi)) {
     colloca(0, 0, 300, 800);
 }
 
@@ -163,21 +169,21 @@ void ChartWindow::onLoad() {
 }
 
 reports::Document ChartWindow::prepara() {
-    const session::ConnessioneOperazione connection;
     return reports::gradingChart(rows_, series_,
-                                 datiGrafico(rows_, series_, session::designState().CenereOFumo, *connection));
+                                 datiGrafico(rows_, series_, session::designState().CenereOFumo, nomi_));
 }
 
-frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series)
-    : ChartWindow(name, "PRTG3", std::move(rows), series) {}
+frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series,
+                                   NomiAggregati nomi)
+    : ChartWindow(name, "PRTG3", std::move(rows), series, std::move(nomi)) {}
 
 void frmStampaGrafico::onUnload() {
     SalvaCurve();
     prosegui(Foglio::Grafico);
 }
 
-frmStampaFat::frmStampaFat(const std::string& name, db::Recordset rows, reports::SieveSeries series)
-    : ChartWindow(name, "PRTG1", std::move(rows), series) {}
+frmStampaFat::frmStampaFat(const std::string& name, db::Recordset rows, reports::SieveSeries series, NomiAggregati nomi)
+    : ChartWindow(name, "PRTG1", std::move(rows), series, std::move(nomi)) {}
 
 void frmStampaFat::onUnload() { prosegui(Foglio::GraficoSalvato); }
 
@@ -218,12 +224,12 @@ void mostraRiepilogo() { mostraFinestra("frmStampaVapore"); }
 
 void mostraDosaggi() { mostraFinestra("frmStampaUmidita"); }
 
-std::string apriGrafico(db::Recordset rows, reports::SieveSeries series) {
-    return apri<frmStampaGrafico>("frmStampaGrafico", std::move(rows), series);
+std::string apriGrafico(db::Recordset rows, reports::SieveSeries series, NomiAggregati nomi) {
+    return apri<frmStampaGrafico>("frmStampaGrafico", std::move(rows), series, std::move(nomi));
 }
 
-std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series) {
-    return apri<frmStampaFat>("frmStampaFat", std::move(rows), series);
+std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series, NomiAggregati nomi) {
+    return apri<frmStampaFat>("frmStampaFat", std::move(rows), series, std::move(nomi));
 }
 
 reports::SieveSeries serieVagli(int tipoVagli) {
@@ -257,18 +263,30 @@ void richiamaGrafico() {
     const session::DesignState& state = session::designState();
     db::Recordset rows = righeGrafico(session::cnn1(), state.nomeFile);
     if (rows.empty()) return;
-    apriGrafico(std::move(rows), serieVagli(state.TipoVagli));
+    // The rows were written from the slots: the names the combination read
+    // with the figures it combined, never the archive read again.
+    const session::SlotAggregati& slot = session::slotAggregati();
+    NomiAggregati nomi;
+    for (int s = 0; s < std::min<int>(state.numeroDiAggregati, 6); ++s)
+        nomi.emplace(slot.codiciAggregati.at(static_cast<std::size_t>(s)),
+                     slot.nomiAggregati.at(static_cast<std::size_t>(s)));
+    apriGrafico(std::move(rows), serieVagli(state.TipoVagli), std::move(nomi));
 }
 
 bool mostraMiscelaSalvata() {
     const session::DesignState& state = session::designState();
+    const reports::SieveSeries serie = serieVagli(state.TipoVagli);
     db::Recordset rows;
+    NomiAggregati nomi;
     {
         const session::ConnessioneOperazione connection;
         rows = miscelaSalvata(*connection, state.nomeFile);
+        const std::vector<std::string> codici = reports::codiciAggregati(rows);
+        nomi = storage::ArchivioAggregati(*connection)
+                   .nomi(codici, serie == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN);
     }
     if (rows.empty()) return false;
-    apriGraficoSalvato(std::move(rows), serieVagli(state.TipoVagli));
+    apriGraficoSalvato(std::move(rows), serie, std::move(nomi));
     return true;
 }
 

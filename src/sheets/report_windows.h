@@ -17,6 +17,7 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/window.h"
 #include "platform/reports/grading_chart.h"
+#include "sheets/chart_figures.h"
 #include "storage/design_record.h"
 
 namespace sheets {
@@ -68,7 +69,8 @@ protected:
 // message box and leaves the window open and empty.
 class ChartWindow : public ReportWindow {
 public:
-    ChartWindow(const std::string& name, std::string helpKey, db::Recordset rows, reports::SieveSeries series);
+    ChartWindow(const std::string& name, std::string helpKey, db::Recordset rows, reports::SieveSeries series,
+                NomiAggregati nomi);
     void onLoad() override;
 
 protected:
@@ -77,17 +79,18 @@ protected:
 private:
     db::Recordset rows_;
     reports::SieveSeries series_;
+    NomiAggregati nomi_;
 };
 
 class frmStampaGrafico : public ChartWindow {
 public:
-    frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series);
+    frmStampaGrafico(const std::string& name, db::Recordset rows, reports::SieveSeries series, NomiAggregati nomi);
     void onUnload() override;
 };
 
 class frmStampaFat : public ChartWindow {
 public:
-    frmStampaFat(const std::string& name, db::Recordset rows, reports::SieveSeries series);
+    frmStampaFat(const std::string& name, db::Recordset rows, reports::SieveSeries series, NomiAggregati nomi);
     void onUnload() override;
 };
 
@@ -118,9 +121,10 @@ void chiudiStampe(FineDesign fine);
 void mostraRiepilogo();
 // Shows the batch sheet of the dosaggi rows.
 void mostraDosaggi();
-// Opens a new chart window on the rows; returns its name.
-std::string apriGrafico(db::Recordset rows, reports::SieveSeries series);
-std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series);
+// Opens a new chart window on the rows, its aggregates named as `nomi`
+// names their codes; returns its name.
+std::string apriGrafico(db::Recordset rows, reports::SieveSeries series, NomiAggregati nomi);
+std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series, NomiAggregati nomi);
 
 // Writes the design at work into stampa with the edition's record, in place
 // of the row there, and opens its summary sheet (question 23 and loading a
@@ -132,10 +136,12 @@ void stampaRiepilogo(const storage::RigaMix& riga);
 // leaves everything as it is.
 void caricaDati(const std::string& name, const storage::RigaMix& riga);
 // Shows the chart rows of the design at work (under nomeFile) in a new
-// chart window; with no rows nothing is shown.
+// chart window, its aggregates named as the combination read them; with
+// no rows nothing is shown.
 void richiamaGrafico();
 // Shows the chart stored under the name of the design at work (nomeFile)
-// in a new chart window; false, and nothing shown, when none is stored.
+// in a new chart window, its aggregates named as the archive holds them on
+// the design's series; false, and nothing shown, when none is stored.
 bool mostraMiscelaSalvata();
 
 // The series of the design's sieves: 1 is ASTM, anything else UNI EN; in

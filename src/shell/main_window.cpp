@@ -1,7 +1,6 @@
 #include "shell/main_window.h"
 
 #include "aggregates/list/archive_list.h"
-#include "grading/sieve_series.h"
 #include "panel/panel_lines.h"
 #include "panel/summary_panel.h"
 #include "platform/forms/application.h"
@@ -10,7 +9,6 @@
 #include "session/design_state.h"
 #include "shell/design_list.h"
 #include "shell/help_window.h"
-#include "storage/list_filling.h"
 #include "wizard/dispatcher.h"
 #include "wizard/navigation.h"
 
@@ -80,8 +78,7 @@ void frmMDI::aggregati() {
     aggregates::frmElencoAggregati& lista = aggregates::elencoAggregati();
     lista.show();
     lista.selezionaEN();
-    db::Recordset righe = aggregates::aggregatiDellaSerie(session::cnn1(), grading::serieUNIEN);
-    storage::riempiLista(lista.control("lstAggregati"), righe, "Codice");
+    lista.riempi(session::cnn1());
 }
 
 void frmMDI::esci() {

@@ -277,24 +277,20 @@ TEST_F(AutomaticCombination, NoStepCombines) {
     EXPECT_EQ(conta("SELECT * FROM Grafico"), 52);
 }
 
-TEST_F(AutomaticCombination, ZeroDensitiesGiveNoWeightsInsteadOfADivisionByZero) {
-    scegli({{"G1", 32, 6.8, 0}, {"S1", 4, 2.9, 0, 1, sabbia}});
-    questions::combinaAggregati();
-    EXPECT_EQ(slot().percVolume[0], 72);
-    EXPECT_EQ(slot().percPeso[0], 0);
-    EXPECT_EQ(slot().percPeso[1], 0);
-}
-
-// Missing, without a size, stored anew on the other series or with a
-// sieve emptied since the codes question took it (by another program): an
-// empty sieve is never read as 0.
+// Missing, without a size, stored anew on the other series or on none,
+// with a sieve emptied or a density no aggregate has since the codes
+// question took it (by another program): an empty sieve is never read as
+// 0, a density of 0 never divides.
 TEST_F(AutomaticCombination, AnAggregateTheCombinationCannotReadIsNamedAndNothingIsWritten) {
     session::cnn1().execute("INSERT INTO Grafico (Nome, Ordine, descrizione) VALUES ('altro', 2, 'x')");
     archivia({"GROSSO", 32, 6.8});
     archivia({"SENZADMAX", 0, 2.9});
     archivia({"ASTM", 4, 2.9});
+    archivia({"MEZZA", 4, 2.9});
     archivia({"BUCO", 4, 2.9});
+    archivia({"VUOTO", 4, 2.9, 0});
     session::cnn1().execute("UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'ASTM'");
+    session::cnn1().execute("UPDATE aggregati SET TipoVaglio = 2.5 WHERE codice = 'MEZZA'");
     session::cnn1().execute("UPDATE aggregati SET c2 = NULL WHERE codice = 'BUCO'");
     const struct {
         const char* codice;
@@ -303,7 +299,10 @@ TEST_F(AutomaticCombination, AnAggregateTheCombinationCannotReadIsNamedAndNothin
         {"SPARITO", "l'aggregato SPARITO non è più in archivio"},
         {"SENZADMAX", "l'aggregato SENZADMAX non ha il diametro massimo"},
         {"ASTM", "l'aggregato ASTM non è più in archivio sulla serie di vagli del progetto"},
+        {"MEZZA", "l'aggregato MEZZA non è più in archivio sulla serie di vagli del progetto"},
         {"BUCO", "l'aggregato BUCO non ha in archivio tutti i trattenuti cumulativi"},
+        {"VUOTO", "l'aggregato VUOTO ha in archivio un valore non ammesso per Massa volumica (0; ammessi da 0,5 a 8 "
+                  "kg/l)"},
     };
     for (const auto& [mancante, motivo] : casi) {
         slot().codiciAggregati[0] = "GROSSO";

@@ -3,8 +3,9 @@
 // series (TipoVaglio) nor the 14, 10 and 6,3 mm sieves: an aggregate it
 // stores again keeps them as stored, unless its own sieve figures changed;
 // it never lists, picks, takes or overwrites an ASTM aggregate; and what it
-// stores is listed by the current edition under UNI EN, whose sheet and
-// codes question ask for the three sieves until they are entered. The two
+// stores is listed by the current edition under UNI EN, whose sheet asks
+// for the three sieves until they are entered, while its codes question
+// and combination, which read none of them, take the row as it is. The two
 // programs run in two processes that take turns.
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "program_user.h"
 #include "support/child_process.h"
 #include "support/design_roads.h"
+#include "support/headless_application.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -40,6 +42,7 @@ public:
     forms::Control& control(const std::string& target) const { return program_->control(target); }
     std::string text(const std::string& target) const { return control(target).text(); }
     std::vector<std::string> items(const std::string& target) const { return control(target).items; }
+    static bool isOpen(const std::string& window) { return testing_support::isShown(window); }
     // The first column of the first row of a query on the database, "" for none.
     std::string sql(const std::string& query) {
         const db::Recordset rows = program_->connessioneScript().query(query);
@@ -81,13 +84,6 @@ std::string newAggregate(const std::string& sheet, const std::string& code, cons
            ".txtAggregato Ghiaia " + code + "\npick " + sheet + ".cboColonna " + mode + "\n" +
            rows(sheet + "." + box, 1, values) + "set " + sheet + ".txtAssorbimentoVal 1\nset " + sheet +
            ".txtMassaVolumicaVal 2,65\nclick " + sheet + ".cmdSalva";
-}
-
-// The codes question's refusal of a row without the three sieves.
-std::string missingSieves(const std::string& code) {
-    return "L'aggregato " + code +
-           " non ha in archivio i vagli 14 mm, 10 mm e 6,3 mm:\rcompletarne l'analisi dal menu Aggregati oppure "
-           "inserire un altro codice";
 }
 
 class SharedArchive : public ::testing::Test {
@@ -138,9 +134,10 @@ TEST_F(SharedArchive, ARowStoredAgainByTheEarlierEditionKeepsItsSeriesAndTheSiev
             EXPECT_EQ(current.control("frmQuery27.lblCodAggregati").caption, "S1;");
             turn.pass();  // the earlier edition changes S1's analysis
 
-            // Its three sieves no longer belong to it: refused naming them.
-            EXPECT_EQ(current.messagesOf("answer S1"), std::vector<std::string>{missingSieves("S1")});
-            EXPECT_EQ(current.control("frmQuery27.lblCodAggregati").caption, "S1;");
+            // Its three sieves no longer belong to it, and the combination
+            // reads none of them: taken as it is, and combined.
+            EXPECT_EQ(current.messagesOf("answer S1"), std::vector<std::string>{});
+            EXPECT_TRUE(current.isOpen("frmStampaGrafico"));
         },
         [&](Turn& turn) {
             User earlier(Edition::Earlier, database_);
@@ -206,7 +203,7 @@ TEST_F(SharedArchive, TheEarlierEditionNeitherListsNorTakesNorOverwritesAnAstmAg
         });
 }
 
-TEST_F(SharedArchive, AnEarlierEditionsRowIsListedUnderUniEnAndAskedForItsThreeSieves) {
+TEST_F(SharedArchive, AnEarlierEditionsRowIsListedUnderUniEnTakenAsItIsAndItsSheetAsksForItsThreeSieves) {
     testing_support::inTurns(
         [&](Turn& turn) {
             // 3 % on 20 mm, 40 % on 16, 80 % on 12, the rest on 8: Dmax 20.
@@ -242,7 +239,8 @@ TEST_F(SharedArchive, AnEarlierEditionsRowIsListedUnderUniEnAndAskedForItsThreeS
             current.act("close frmInserAggregati\nclick frmElencoAggregati.cdmEsc");
 
             current.toTheCodes();
-            EXPECT_EQ(current.messagesOf("answer E1"), std::vector<std::string>{missingSieves("E1")});
+            EXPECT_EQ(current.messagesOf("answer E1"), std::vector<std::string>{});
+            EXPECT_EQ(current.control("frmQuery27.lblCodAggregati").caption, "E1;");
             current.act("click frmQuery27.cdmEsc");
 
             // Each between the sieves around it (16 mm 40 %, 12 mm 80 %; 8 and

@@ -32,8 +32,9 @@ TEST_F(SheetClosing, EachViewerGoesOnWithTheStepOfItsKindAlone) {
     } cases[] = {
         {"frmStampaVapore", [] { sheets::stampaRiepilogo(storage::rigaMix()); }, Foglio::Riepilogo},
         {"frmStampaUmidita", sheets::mostraDosaggi, Foglio::Dosaggi},
-        {"frmStampaGrafico", [] { sheets::apriGrafico({}, reports::SieveSeries::UniEn); }, Foglio::Grafico},
-        {"frmStampaFat", [] { sheets::apriGraficoSalvato({}, reports::SieveSeries::UniEn); }, Foglio::GraficoSalvato},
+        {"frmStampaGrafico", [] { sheets::apriGrafico({}, reports::SieveSeries::UniEn, {}); }, Foglio::Grafico},
+        {"frmStampaFat", [] { sheets::apriGraficoSalvato({}, reports::SieveSeries::UniEn, {}); },
+         Foglio::GraficoSalvato},
     };
     for (const auto& c : cases) {
         seguiti.clear();

@@ -1,21 +1,15 @@
 #pragma once
-// The row of table aggregati that a sieve-analysis sheet stands for: its
-// columns in the order the archive lists them, and their values.
+// The row of table aggregati that a sieve-analysis sheet stands for, as the
+// sheet reads it: the row, or why there is none.
 
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "platform/db/connection.h"
+#include "storage/aggregate_archive.h"
 
 namespace aggregates {
 
-struct RecordAggregato {
-    std::string codice;  // the code the row is stored under
-    std::vector<std::string> colonne;
-    db::Params valori;
-    bool conSerie = true;  // it names TipoVaglio
-};
+using storage::RecordAggregato;
 
 // Either the row, or the message that names the value that is no number
 // or is out of its limits.
@@ -23,8 +17,5 @@ struct LetturaScheda {
     std::optional<RecordAggregato> record;
     std::string errore;
 };
-
-// "INSERT INTO aggregati (...) VALUES (?, ...)" for the record's columns.
-std::string istruzioneInsert(const RecordAggregato& record);
 
 }  // namespace aggregates

@@ -1,11 +1,11 @@
 #include "aggregates/list/aggregate_picker.h"
 
 #include "aggregates/list/list_controls.h"
-#include "grading/archive_rows.h"
 #include "platform/basic/text.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
 #include "session/design_state.h"
+#include "storage/aggregate_archive.h"
 #include "wizard/dispatcher.h"
 
 namespace aggregates {
@@ -52,10 +52,7 @@ basic::Integer frmElencoAggregatiSel::serieMostrata() const { return session::de
 void frmElencoAggregatiSel::onLoad() {
     top = 1000;
     left = 1000;
-    const db::Recordset righe = session::cnn1().query(
-        std::string(" Select Codice,NomeAggregato,Dmax,Assorbimento,ModFinezza,MassaVolumica From Aggregati where ") +
-            grading::condizioneSerie,
-        grading::parametriSerie(serieMostrata()));
+    const db::Recordset righe = storage::ArchivioAggregati(session::cnn1()).elencoPerScelta(serieMostrata());
     Control& griglia = control("dataGrid");
     griglia.gridColumns = righe.columns();
     for (const auto& riga : righe.rows()) {

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "aggregates/list/list_controls.h"
-#include "grading/archive_rows.h"
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
 #include "session/design_state.h"
+#include "storage/aggregate_archive.h"
 #include "storage/list_filling.h"
 #include "wizard/question_window.h"
 
@@ -17,19 +17,12 @@ namespace aggregates {
 using forms::Control;
 using forms::ControlKind;
 
-db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio) {
-    return cnn.query(std::string("SELECT * FROM aggregati WHERE codice <> '' and ") + grading::condizioneSerie +
-                         " order by codice ",
-                     grading::parametriSerie(tipoVaglio));
-}
-
 void cancellaSelezionato(db::Connection& cnn, basic::Integer tipoVaglio, const std::string& codice) {
     if (codice.empty()) {
         forms::msgBox("Selezionare il codice dell'aggregato \r prima di premere ' Cancella ' ");
         return;
     }
-    cnn.execute(std::string("DELETE FROM aggregati WHERE ") + grading::condizioneCodiceSerie,
-                grading::parametriCodiceSerie(codice, tipoVaglio));
+    storage::ArchivioAggregati(cnn).cancella(codice, tipoVaglio);
 }
 
 frmElencoAggregati::frmElencoAggregati() : forms::Window(nomeElencoArchivio) {
@@ -94,7 +87,7 @@ void frmElencoAggregati::selezionaEN() {
 }
 
 void frmElencoAggregati::riempi(db::Connection& cnn) {
-    db::Recordset righe = aggregatiDellaSerie(cnn, serieInVigore());
+    db::Recordset righe = storage::ArchivioAggregati(cnn).elenco(serieInVigore());
     storage::riempiLista(control("lstAggregati"), righe, "Codice");
 }
 

@@ -13,9 +13,6 @@
 
 namespace aggregates {
 
-// The stored aggregates of one series (TipoVaglio 1 ASTM, 2 UNI EN, a row
-// without one on UNI EN), in code order.
-db::Recordset aggregatiDellaSerie(db::Connection& cnn, basic::Integer tipoVaglio);
 // Cancella of either edition's list: without a code selected, says to
 // select one; else deletes the aggregate `codice` only where it is on the
 // series the list shows, as the code may have gone to the other series

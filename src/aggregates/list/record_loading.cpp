@@ -5,11 +5,11 @@
 
 #include "aggregates/entry/sieve_sheet.h"
 #include "aggregates/list/archive_list.h"
-#include "grading/archive_rows.h"
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
+#include "storage/aggregate_archive.h"
 
 namespace aggregates {
 
@@ -109,9 +109,7 @@ void consultaAggregato(forms::Window& lista, const std::string& nomeScheda, basi
     lista.enabled = false;
     try {
         // Another program may have stored the code anew on the other series.
-        db::Recordset record =
-            session::cnn1().query(std::string("SELECT * FROM aggregati WHERE ") + grading::condizioneCodiceSerie,
-                                  grading::parametriCodiceSerie(codice, tipoVaglio));
+        const db::Recordset record = storage::ArchivioAggregati(session::cnn1()).riga(codice, tipoVaglio);
         if (record.empty()) {
             scheda.unload();
             forms::msgBox("L'aggregato " + codice + " non è più in archivio");

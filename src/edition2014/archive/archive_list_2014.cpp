@@ -7,6 +7,7 @@
 #include "platform/forms/application.h"
 #include "session/connection.h"
 #include "session/design_state.h"
+#include "storage/aggregate_archive.h"
 #include "storage/list_filling.h"
 #include "wizard/form_stack.h"
 
@@ -56,7 +57,7 @@ void frmElencoAggregati2014::onLoad() {
 void frmElencoAggregati2014::onUnload() { aggregates::codiceAllaChiusura(*this); }
 
 void frmElencoAggregati2014::riempi(db::Connection& cnn) {
-    db::Recordset righe = aggregates::aggregatiDellaSerie(cnn, grading::serieUNIEN);
+    db::Recordset righe = storage::ArchivioAggregati(cnn).elenco(grading::serieUNIEN);
     storage::riempiLista(control("lstAggregati"), righe, "Codice");
 }
 

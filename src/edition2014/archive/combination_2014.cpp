@@ -5,6 +5,7 @@
 #include "grading/automatic_combination.h"
 #include "grading/chart_rows.h"
 #include "grading/sieve_series.h"
+#include "questions/completion/design_aggregates.h"
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
@@ -19,7 +20,7 @@ void ricavaDatiFinali() {
     // no step of this run combined (with an unknown curve no step runs).
     session::SlotAggregati daCombinare = slot;
     daCombinare.quotaAggregati.fill(0);
-    slot = grading::combinazioneAutomatica(s, std::move(daCombinare), session::cnn1());
+    slot = grading::combinazioneAutomatica(s, std::move(daCombinare), questions::aggregatiDelProgetto());
     grading::scriviGrafico(session::cnn1(), s, slot, grading::Combinazione::Automatica);
 }
 

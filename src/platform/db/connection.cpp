@@ -567,7 +567,10 @@ bool isFileOfOpenDatabase(const std::string& path) {
     return false;
 }
 
-Transaction::Transaction(Connection& connection) : connection_(connection) { connection_.begin(); }
+Transaction::Transaction(Connection& connection, Blocco blocco) : connection_(connection) {
+    if (blocco == Blocco::Subito) connection_.execute("BEGIN IMMEDIATE");
+    else connection_.begin();
+}
 
 Transaction::~Transaction() {
     if (!done_) {

@@ -192,7 +192,13 @@ bool isFileOfOpenDatabase(const std::string& path);
 // leaves nothing half-written).
 class Transaction {
 public:
-    explicit Transaction(Connection& connection);
+    // When the transaction takes the write lock: at its first change, or
+    // at once, for one that reads what it then writes. Another program
+    // that writes between the read and the write of the first kind makes
+    // the write fail at once (waiting could lock both programs), where the
+    // second kind waits for it before it reads.
+    enum class Blocco { AllaScrittura, Subito };
+    explicit Transaction(Connection& connection, Blocco blocco = Blocco::AllaScrittura);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

@@ -11,6 +11,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/completion/completion_answers.h"
+#include "questions/completion/design_aggregates.h"
 #include "questions/completion/moisture_sheet.h"
 #include "rules/admixture_products.h"
 #include "session/aggregate_slots.h"
@@ -88,14 +89,17 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
     std::string piuUmido;
     long long acquaPiuUmido = 0;
     const std::vector<Integer> masse = grading::masseSSAInOrdine(slot, s.numeroDiAggregati, s.qtAggregato);
+    // The rows as the archive holds them now, checked as the combination
+    // checked them.
+    const std::vector<grading::AggregatoInArchivio> aggregati = aggregatiDelProgetto();
     for (int i = 0; i < s.numeroDiAggregati && i < 6; ++i) {
         const auto k = static_cast<std::size_t>(slot.ordineAggregati[static_cast<std::size_t>(i)]);
-        const db::Recordset record = grading::leggiAggregato(c, slot.codiciAggregati[k]);
+        const grading::AggregatoInArchivio& aggregato = aggregati.at(k);
         const Integer ssa = masse[static_cast<std::size_t>(i)];
-        RigaAggregato riga{slot.codiciAggregati[k], record["NomeAggregato"].toText(), ssa,
-                           grading::testoAssorbimento(record), questions::testoUmidita(i)};
+        RigaAggregato riga{slot.codiciAggregati[k], aggregato.nome, ssa, grading::testoAssorbimento(aggregato),
+                           questions::testoUmidita(i)};
         if (!riga.umidita.empty()) {
-            const std::optional<double> assorbimento = grading::assorbimentoInArchivio(record);
+            const std::optional<double> assorbimento = aggregato.assorbimento;
             if (!assorbimento) {
                 forms::msgBox("L'aggregato " + riga.codice +
                               " non ha l'assorbimento in archivio:\rlasciare vuota la sua umidità");

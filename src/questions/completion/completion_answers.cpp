@@ -3,21 +3,22 @@
 #include <algorithm>
 #include <optional>
 
-#include "grading/aggregate_slots.h"
-#include "grading/archive_rows.h"
 #include "grading/automatic_combination.h"
 #include "grading/chart_rows.h"
+#include "grading/combination_sieves.h"
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "questions/completion/custom_combination.h"
+#include "questions/completion/design_aggregates.h"
 #include "questions/completion/moisture_sheet.h"
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "sheets/report_windows.h"
+#include "storage/aggregate_archive.h"
 #include "wizard/dispatcher.h"
 
 namespace questions {
@@ -28,76 +29,77 @@ const char* const finestraCodici = "frmQuery27";
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 
-// The stored maximum size of an aggregate record; none when the field is
-// empty (such an aggregate never fits a mix).
-std::optional<double> dMaxAggregato(const db::Recordset& record) {
-    const db::Value& d = record["dMax"];
-    if (d.isNull()) return std::nullopt;
-    return d.toDouble();
+// The series a code must be stored on for the codes question of an edition.
+basic::Integer serieDeiCodici(const VarianteCodici& variante) {
+    return variante.serieDelProgetto ? session::designState().TipoVagli : grading::serieUNIEN;
 }
 
-db::Recordset aggregatoDelCodice(const std::string& codice) {
-    return session::cnn1().query("SELECT * FROM aggregati WHERE codice = ?", {codice});
+// The sieves of the positions, by the labels of the edition's sheet.
+std::vector<grading::Setaccio> vagliDellePosizioni(const std::vector<int>& posizioni, const VarianteCodici& variante) {
+    std::vector<grading::Setaccio> vagli;
+    for (const int i : posizioni)
+        for (const grading::Setaccio& setaccio : variante.vagli())
+            if (grading::colonna('c', setaccio) == grading::colonnaVaglio(i)) vagli.push_back(setaccio);
+    return vagli;
 }
 
 // One code of the list: looked up on the edition's series and taken into
 // the next slot when it is no larger than the mix and the combination can
-// read its numbers.
+// read its row.
 void accettaCodice(const std::string& codice, const VarianteCodici& variante) {
     session::DesignState& s = session::designState();
-    const db::Recordset record = aggregatoDelCodice(codice);
-    if (record.empty()) {
+    const storage::AggregatoPerProgetto esito =
+        storage::ArchivioAggregati(session::cnn1()).perProgetto(codice, serieDeiCodici(variante));
+    using storage::Idoneita;
+    if (esito.idoneita == Idoneita::Assente) {
         forms::msgBox("Non esiste alcun aggregato con questo codice");
         return;
     }
-    const basic::Integer serieRiga = grading::serieInArchivio(record);
-    if (!variante.serieDelProgetto && serieRiga == grading::serieASTM) {
-        forms::msgBox("L'aggregato con questo codice è in archivio sulla serie di vagli ASTM:\r"
-                      "questo programma usa solo i vagli UNI");
+    if (esito.idoneita == Idoneita::FuoriSerie) {
+        forms::msgBox(!variante.serieDelProgetto && esito.serie == grading::serieASTM
+                          ? "L'aggregato con questo codice è in archivio sulla serie di vagli ASTM:\r"
+                            "questo programma usa solo i vagli UNI"
+                          : "Non esiste alcun aggregato con questo codice");
         return;
     }
-    const basic::Integer serie = variante.serieDelProgetto ? s.TipoVagli : grading::serieUNIEN;
-    if (serieRiga != serie) {
-        forms::msgBox("Non esiste alcun aggregato con questo codice");
-        return;
-    }
-    const auto dMax = dMaxAggregato(record);
-    if (!dMax || *dMax > s.dMax) {
+    if (esito.idoneita == Idoneita::SenzaDiametroMassimo || (esito.dMax && *esito.dMax > s.dMax)) {
         forms::msgBox("Il valore della dimensione massima dell'aggregato selezionato\r non può superare " +
                       basic::numberText(s.dMax) + "mm\rRinserire un il codice corretto");
         return;
     }
-    // Any row with an empty figure on a sieve of the design's series is
-    // refused, never read as 0 (a row the earlier edition stored lacks the
-    // sieves it does not measure).
-    if (const auto vuoti = grading::vagliVuoti(record, variante.vagli()); !vuoti.empty()) {
-        forms::msgBox("L'aggregato " + record["codice"].toText() + " non ha in archivio " +
+    // An empty figure on a sieve the combination reads is refused, never
+    // read as 0.
+    if (esito.idoneita == Idoneita::VagliVuoti) {
+        const auto vuoti = vagliDellePosizioni(esito.posizioniVuote, variante);
+        forms::msgBox("L'aggregato " + esito.codice + " non ha in archivio " +
                       (vuoti.size() == 1 ? "il vaglio " : "i vagli ") + grading::testoVagli(vuoti) +
                       ":\rcompletarne l'analisi dal menu Aggregati oppure inserire un altro codice");
         return;
     }
-    if (const std::string difetto = grading::difettoInArchivio(record); !difetto.empty()) {
-        forms::msgBox("L'aggregato " + record["codice"].toText() + " ha in archivio " + difetto +
+    if (esito.idoneita == Idoneita::ValoreNonAmmesso) {
+        forms::msgBox("L'aggregato " + esito.codice + " ha in archivio " + esito.difetto +
                       ":\rcorreggerlo dal menu Aggregati oppure inserire un altro codice");
         return;
     }
     if (s.contaAggregati < 1 || s.contaAggregati > 6) return;
     // The archive's own spelling, whatever case was typed: every sheet
     // prints it and every later look-up finds it as it stands.
-    session::slotAggregati().codiciAggregati[static_cast<std::size_t>(s.contaAggregati - 1)] =
-        record["codice"].toText();
+    session::slotAggregati().codiciAggregati[static_cast<std::size_t>(s.contaAggregati - 1)] = esito.codice;
     ++s.contaAggregati;
 }
 
 // The complete list needs an aggregate of the mix's own size; otherwise it
-// starts again from its first code.
-bool elencoValido() {
+// starts again from its first code. A code the archive no longer holds as
+// the design needs it counts for none (the combination then names it).
+bool elencoValido(const VarianteCodici& variante) {
     session::DesignState& s = session::designState();
     const auto& codici = session::slotAggregati().codiciAggregati;
+    storage::ArchivioAggregati archivio(session::cnn1());
     bool uguale = false;
     for (int k = 0; k < std::min<int>(s.numeroDiAggregati, 6); ++k) {
-        const db::Recordset record = aggregatoDelCodice(codici[static_cast<std::size_t>(k)]);
-        if (!record.empty() && dMaxAggregato(record) == s.dMax) uguale = true;
+        const storage::AggregatoPerProgetto esito =
+            archivio.perProgetto(codici[static_cast<std::size_t>(k)], serieDeiCodici(variante));
+        if (esito.idoneita == storage::Idoneita::Usabile && esito.dMax == s.dMax) uguale = true;
     }
     if (!uguale) {
         forms::msgBox("Nell'elenco di aggregati inseriti non è presente nessun aggregato \r che abbia il diametro "
@@ -140,7 +142,7 @@ void caso_27(VarianteCodici variante) {
     const std::string codice = scelto ? risposta : basic::trim(risposta);
     if (!codice.empty()) {
         accettaCodice(codice, variante);
-        if (s.contaAggregati > s.numeroDiAggregati && elencoValido()) {
+        if (s.contaAggregati > s.numeroDiAggregati && elencoValido(variante)) {
             variante.ricavaDatiFinali();
             sheets::richiamaGrafico();
             return;
@@ -157,7 +159,7 @@ std::span<const grading::Setaccio> vagliDelProgetto() {
 void combinaAggregati() {
     const session::DesignState& s = session::designState();
     session::SlotAggregati& slot = session::slotAggregati();
-    slot = grading::combinazioneAutomatica(s, slot, session::cnn1());
+    slot = grading::combinazioneAutomatica(s, slot, aggregatiDelProgetto());
     grading::scriviGrafico(session::cnn1(), s, slot, grading::Combinazione::Automatica);
 }
 

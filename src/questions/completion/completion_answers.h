@@ -17,8 +17,8 @@ void risposta24();
 // "26", after the prologue: how many aggregates to combine. Then their codes.
 void risposta26();
 // The codes answer of an edition: the series a code must be stored on, the
-// sieves its row must hold figures for, and the computation that combines
-// a complete list.
+// sieves of its sheets, which name an empty figure in words, and the
+// computation that combines a complete list.
 struct VarianteCodici {
     // The design's series (TipoVagli), where a code of the other is none;
     // otherwise the UNI sieves, the only ones the edition knows, and a code
@@ -30,15 +30,16 @@ struct VarianteCodici {
 // "27", after the prologue: one aggregate code, typed (without the blanks
 // around it) or picked, or "L" for the picker. A code is taken, in the
 // archive's spelling, when the archive holds it on the edition's series,
-// it is no larger than the mix and its row has a figure for every sieve;
-// the last one starts the edition's combination and its chart when some
-// aggregate has the mix's size.
+// it is no larger than the mix and its row has a figure for each of the
+// twenty sieves the combination reads (a row of the earlier edition, without
+// the 14, 10 and 6,3 mm sieves, is taken as it is); the last one starts the edition's combination and its chart when
+// some aggregate has the mix's size.
 void caso_27(VarianteCodici variante);
 // This edition's sieves of the design's series (TipoVagli): the UNI EN
 // sheet's 23, or the ASTM sheet's 20.
 std::span<const grading::Setaccio> vagliDelProgetto();
-// This edition's combination: the design's aggregates in the slots,
-// combined on the design connection, and the chart rows written from it.
+// This edition's combination: the design's aggregates in the slots, as the
+// archive holds them now, combined, and the chart rows written from it.
 void combinaAggregati();
 // "28": the after-mix menu; 1 new design, 2 new combination, 3 the custom
 // combination sheet, 4 the moisture sheet. The menu is never stacked.

@@ -9,6 +9,7 @@
 #include "grading/sheet_rows.h"
 #include "grading/whole_shares.h"
 #include "platform/forms/application.h"
+#include "questions/completion/design_aggregates.h"
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
@@ -26,8 +27,8 @@ void creaFrmPersonalizza() {
     const session::SlotAggregati& slot = session::slotAggregati();
     state.qtAggregatoUmiditaTot = grading::riempiScheda(
         nomeFormPersonalizza, famigliePersonalizza,
-        [&slot](const db::Recordset&, std::size_t s) { return std::to_string(slot.percPeso[s]); }, state, slot,
-        session::cnn1());
+        [&slot](const grading::AggregatoInArchivio&, std::size_t s) { return std::to_string(slot.percPeso[s]); }, state,
+        slot, aggregatiDelProgetto());
 }
 
 void graficoPersonalizzato() {

@@ -1,10 +1,9 @@
 #include "questions/completion/moisture_sheet.h"
 
-#include "grading/aggregate_slots.h"
 #include "grading/sheet_rows.h"
 #include "platform/forms/application.h"
+#include "questions/completion/design_aggregates.h"
 #include "session/aggregate_slots.h"
-#include "session/connection.h"
 #include "session/design_state.h"
 
 namespace questions {
@@ -17,8 +16,10 @@ void creaFrmUmidita() {
     session::DesignState& s = session::designState();
     s.qtAggregatoUmiditaTot = grading::riempiScheda(
         nomeFormUmidita, famiglieUmidita,
-        [](const db::Recordset& rec, std::size_t) { return grading::testoAssorbimento(rec); }, s,
-        session::slotAggregati(), session::cnn1());
+        [](const grading::AggregatoInArchivio& aggregato, std::size_t) {
+            return grading::testoAssorbimento(aggregato);
+        },
+        s, session::slotAggregati(), aggregatiDelProgetto());
 }
 
 std::string testoUmidita(int riga) {

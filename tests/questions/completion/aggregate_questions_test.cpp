@@ -172,15 +172,12 @@ TEST_F(CodesTest, ACodeWhoseRecordHoldsNoNumberIsRefusedNamingIt) {
     }
 }
 
-// The earlier edition stores no series and no 14, 10 and 6,3 mm sieves,
-// and leaves them empty in a UNI EN row whose analysis it changed: such a
-// row is refused naming the sieves until its sheet has them; complete, a
-// row without a series is a UNI EN one.
-TEST_F(CodesTest, ARowWithoutAFigureOfTheDesignsSievesIsRefusedNamingThem) {
+// An empty figure on one of the twenty sieves the combination reads is
+// refused naming the sieve as the sheet labels it, never read as 0.
+TEST_F(CodesTest, ARowWithoutAFigureTheCombinationReadsIsRefusedNamingTheSieves) {
     const std::pair<const char*, const char*> cases[] = {
-        {"TipoVaglio = NULL, c14 = NULL, c10 = NULL, c6p3 = NULL", "i vagli 14 mm, 10 mm e 6,3 mm"},
-        {"c10 = NULL", "il vaglio 10 mm"},
         {"c0075 = NULL", "il vaglio 0,063 mm"},
+        {"c32 = NULL, c4 = NULL", "i vagli 31,5 mm e 4 mm"},
     };
     codesQuestion(2);
     for (const auto& [set, sieves] : cases) {
@@ -193,17 +190,33 @@ TEST_F(CodesTest, ARowWithoutAFigureOfTheDesignsSievesIsRefusedNamingThem) {
         EXPECT_EQ(state().contaAggregati, 1);
         database().execute("DELETE FROM aggregati WHERE codice = 'V16'");
     }
+}
+
+// The earlier edition stores no series and no 14, 10 and 6,3 mm sieves,
+// and leaves those sieves empty in a UNI EN row whose analysis it changed:
+// the combination reads none of the three, so such a row is taken as it
+// is, a row without a series as a UNI EN one.
+TEST_F(CodesTest, ARowOfTheEarlierEditionIsTakenAsItIs) {
+    const char* const cases[] = {"TipoVaglio = NULL, c14 = NULL, c10 = NULL, c6p3 = NULL", "c10 = NULL"};
+    for (const char* set : cases) {
+        SCOPED_TRACE(set);
+        codesQuestion(2);
+        store({.codice = "V16", .dMax = 16, .trattenuti = ghiaia16()});
+        database().execute(std::string("UPDATE aggregati SET ") + set + " WHERE codice = 'V16'");
+        port().clear();
+        answer("frmQuery27", "V16");
+        EXPECT_TRUE(port().shown().empty()) << lastMessage();
+        EXPECT_EQ(codes()[0], "V16");
+        EXPECT_EQ(state().contaAggregati, 2);
+        database().execute("DELETE FROM aggregati WHERE codice = 'V16'");
+    }
 
     store({.codice = "V16", .dMax = 16, .trattenuti = ghiaia16()});
     database().execute("UPDATE aggregati SET TipoVaglio = NULL WHERE codice = 'V16'");
-    port().clear();
+    codesQuestion(2);
     state().TipoVagli = 1;
     answer("frmQuery27", "V16");
     EXPECT_EQ(lastMessage(), "Non esiste alcun aggregato con questo codice");
-    state().TipoVagli = 2;
-    answer("frmQuery27", "V16");
-    EXPECT_EQ(port().shown().size(), 1u) << lastMessage();
-    EXPECT_EQ(codes()[0], "V16");
 }
 
 TEST_F(CodesTest, TheMixSizeInTheMessageUsesTheDecimalComma) {

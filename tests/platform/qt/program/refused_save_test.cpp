@@ -90,12 +90,14 @@ TEST_F(RefusedSave, TheSheetStaysInFrontWithTheKeyboard) {
             otherProgram.begin();
             otherProgram.execute("DELETE FROM aggregati WHERE codice = 'nessuno'");
         }
-        // The refused figure is told at once; a refused write after the
-        // question on the stored code.
+        // The refused figure is told at once, and so is a database held by
+        // another program, which the save cannot even look into; a write to
+        // a moved file is refused after the question on the stored code.
         QStringList shown;
-        enterOnNextBoxes(shown, c.refusal == Refusal::Density ? 1 : 2);
+        const int boxes = c.refusal == Refusal::Moved ? 2 : 1;
+        enterOnNextBoxes(shown, boxes);
         click(widget(sheet, "cmdSalva"));
-        ASSERT_EQ(shown.size(), c.refusal == Refusal::Density ? 1 : 2);
+        ASSERT_EQ(shown.size(), boxes);
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
 
         ASSERT_TRUE(isOpen(sheet));
