@@ -1,10 +1,13 @@
 // SALVA: the row written to aggregati, the overwrite question and a
 // replacement that fails without losing the stored row.
 
+#include <chrono>
 #include <map>
+#include <thread>
 #include <vector>
 
 #include "platform/basic/numbers.h"
+#include "session/config.h"
 #include "session/connection.h"
 #include "sheet_fixture.h"
 #include "support/scratch_database.h"
@@ -183,6 +186,28 @@ TEST_F(SaveTest, AStoredCodeIsReplacedOnlyAfterYes) {
     EXPECT_DOUBLE_EQ(row["i0075"].toDouble(), 0);
     EXPECT_DOUBLE_EQ(row["c63"].toDouble(), 100);
     EXPECT_DOUBLE_EQ(row["g14"].toDouble(), 0);
+}
+
+// Another program stores the same code while it holds the file: SALVA
+// waits for it to finish, then asks before replacing what it stored (No
+// keeps it), where writing the code a second time would fail.
+TEST_F(SaveTest, ACodeAnotherProgramStoresMeanwhileIsAskedAboutNotWrittenTwice) {
+    SchedaAnalisi& s = completeGramsEN("G1", "Ghiaia");
+    db::Connection otherProgram;
+    otherProgram.open(session::databaseFile());
+    otherProgram.execute("BEGIN IMMEDIATE");
+    otherProgram.execute("INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio) VALUES ('G1', 'altro', 1)");
+    std::thread finishes([&otherProgram] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        otherProgram.commit();
+    });
+    port().queue(forms::MsgResult::No);
+    forms::userClick(s.control("cmdSalva"));
+    finishes.join();
+    EXPECT_EQ(testing_support::messageTexts(port()), std::vector<std::string>{overwriteQuestion});
+    EXPECT_EQ(forms::app().loaded("frmInserAggregati"), &s);
+    ASSERT_EQ(rows(), 1);
+    EXPECT_EQ(stored("G1")["NomeAggregato"].toText(), "altro");
 }
 
 TEST_F(SaveTest, ARefusedReplacementKeepsTheStoredRow) {

@@ -1,15 +1,20 @@
 // SALVA on the earlier edition's sheet: the 89 columns of its row, NULL in
-// the columns the earlier row lacks, the zeroing of an unused grams column
-// and the overwrite question.
+// the columns the earlier row lacks, the zeroing of an unused grams column,
+// the overwrite question, and what another program on the file does
+// meanwhile.
 
+#include <chrono>
 #include <map>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "archive_2014_fixture.h"
 #include "edition2014/archive/aggregate_record_2014.h"
 #include "edition2014/archive/sieve_series_2014.h"
 #include "platform/basic/numbers.h"
+#include "support/acting_port.h"
 #include "support/sheet_special_numbers.h"
 
 namespace {
@@ -18,6 +23,8 @@ using aggregates::SchedaAnalisi;
 
 const char* const overwriteQuestion =
     "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?";
+const char* const astmCode = "Il codice S1 è già in archivio per un aggregato della serie di vagli ASTM,\rche questo "
+                             "programma non gestisce: scegliere un altro codice";
 
 class Save2014Test : public Archive2014Test {
 protected:
@@ -206,6 +213,71 @@ TEST_F(Save2014Test, SpecialValuesAreRefusedInEveryNumberBox) {
 
 TEST_F(Save2014Test, ImpossibleDensitiesAndAbsorptionsAreRefused) {
     testing_support::expectImpossibleFiguresRefusedBySave(completeSand("S1"), port(), rows);
+}
+
+// Another program on the file acts while the overwrite question is open:
+// SALVA checks the stored row again inside its write. An ASTM aggregate
+// stored meanwhile is refused in the ASTM words and left as it is (the
+// UNI figures never go into it); a row deleted meanwhile is stored anew,
+// and only then is the sheet closed as saved.
+TEST_F(Save2014Test, WhatAnotherProgramDidWhileTheQuestionWasOpenIsCheckedInsideTheWrite) {
+    const struct {
+        const char* meanwhile;
+        std::vector<std::string> messages;
+        const char* stored;  // series / name
+        bool saved;
+    } cases[] = {
+        {"UPDATE aggregati SET TipoVaglio = 1, NomeAggregato = 'Pietrisco ASTM' WHERE codice = 'S1'",
+         {overwriteQuestion, astmCode},
+         "1/Pietrisco ASTM",
+         false},
+        {"DELETE FROM aggregati WHERE codice = 'S1'", {overwriteQuestion}, "-/Aggregato S1", true},
+    };
+    db::Connection otherProgram;
+    otherProgram.open(session::databaseFile());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        session::cnn1().execute("DELETE FROM aggregati");
+        session::cnn1().execute(
+            "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio) VALUES ('S1', 'vecchio', 2)");
+        port().clear();
+        forms::app().setMessagePort(std::make_shared<testing_support::ActingPort>(
+            port(), overwriteQuestion, [&] { otherProgram.execute(c.meanwhile); }));
+        SchedaAnalisi& s = completeSand("S1");
+        port().queue(forms::MsgResult::Yes);
+        forms::userClick(s.control("cmdSalva"));
+        EXPECT_EQ(testing_support::messageTexts(port()), c.messages);
+        EXPECT_EQ(session::cnn1()
+                      .query("SELECT ifnull(TipoVaglio, '-') || '/' || NomeAggregato AS riga FROM aggregati")
+                      .field("riga")
+                      .toText(),
+                  c.stored);
+        EXPECT_EQ(rows(), 1);
+        EXPECT_EQ(loadedSheet() == nullptr, c.saved);
+        if (forms::Window* open = loadedSheet()) forms::app().runEvent([open] { open->unload(); });
+    }
+}
+
+// Another program holds the file while it stores S1 anew on the ASTM
+// sieves: SALVA waits for it to finish, then finds the ASTM aggregate and
+// refuses in its words, without the question and without a failed write.
+TEST_F(Save2014Test, ASaveWaitsForAnotherProgramsWriteAndChecksWhatItLeft) {
+    session::cnn1().execute("INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio) VALUES ('S1', 'vecchio', 2)");
+    SchedaAnalisi& s = completeSand("S1");
+    db::Connection otherProgram;
+    otherProgram.open(session::databaseFile());
+    otherProgram.execute("BEGIN IMMEDIATE");
+    otherProgram.execute("UPDATE aggregati SET TipoVaglio = 1, NomeAggregato = 'Pietrisco ASTM' WHERE codice = 'S1'");
+    std::thread finishes([&otherProgram] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        otherProgram.commit();
+    });
+    port().queue(forms::MsgResult::Yes);
+    forms::userClick(s.control("cmdSalva"));
+    finishes.join();
+    EXPECT_EQ(testing_support::messageTexts(port()), std::vector<std::string>{astmCode});
+    EXPECT_EQ(stored("S1")["NomeAggregato"].toText(), "Pietrisco ASTM");
+    EXPECT_EQ(loadedSheet(), &s);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 
 #include "completion_fixture.h"
 #include "platform/forms/user_actions.h"
+#include "platform/reports/document.h"
+#include "questions/completion/completion_answers.h"
 #include "session/aggregate_slots.h"
+#include "sheets/report_windows.h"
 #include "support/open_window.h"
 #include "wizard/form_stack.h"
 
@@ -311,6 +314,28 @@ TEST_F(CodesTest, TheLastCodeStartsTheCombinationAndItsChart) {
     EXPECT_TRUE(shown("frmStampaGrafico"));
     const auto& percPeso = session::slotAggregati().percPeso;
     EXPECT_EQ(percPeso[0] + percPeso[1], 100);
+}
+
+// Another program stores G20 anew on the ASTM sieves, under another name,
+// once the combination has read it: the chart names each aggregate as the
+// combination read it, beside the figures it combined.
+TEST_F(CodesTest, TheChartNamesTheRowsTheCombinationRead) {
+    state().grafico = "Fuller";
+    state().dosaggioCemento = true;
+    state().nomeFile = "momentaneo";
+    state().numeroDiAggregati = 2;
+    session::slotAggregati().codiciAggregati[0] = "S4";
+    session::slotAggregati().codiciAggregati[1] = "G20";
+    questions::combinaAggregati();
+    database().execute("UPDATE aggregati SET TipoVaglio = 1, NomeAggregato = 'Ghiaia ASTM' WHERE codice = 'G20'");
+    sheets::richiamaGrafico();
+    std::string chart;
+    for (const std::string& line :
+         reports::textLines(*testing_support::aperta("frmStampaGrafico").control("CRViewer1").report))
+        chart += line + "|";
+    EXPECT_NE(chart.find("|G20|Aggregato G20|"), std::string::npos) << chart;
+    EXPECT_NE(chart.find("|S4|Aggregato S4|"), std::string::npos) << chart;
+    EXPECT_EQ(chart.find("ASTM"), std::string::npos) << chart;
 }
 
 TEST_F(CodesTest, LOpensThePickerWhoseChoiceCountsAsATypedCode) {
