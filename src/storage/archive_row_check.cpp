@@ -74,7 +74,7 @@ basic::Integer serieDellaRiga(const db::Value& tipoVaglio) {
 }
 
 std::string AggregatoPerProgetto::motivo() const {
-    const std::string aggregato = "l'aggregato " + codice;
+    std::string aggregato = "l'aggregato " + codice;
     switch (idoneita) {
     case Idoneita::Usabile: return "";
     case Idoneita::Assente: return aggregato + " non è più in archivio";
