@@ -1,9 +1,7 @@
 // SALVA: the row written to aggregati, the overwrite question and a
 // replacement that fails without losing the stored row.
 
-#include <chrono>
 #include <map>
-#include <thread>
 #include <vector>
 
 #include "platform/basic/numbers.h"
@@ -12,6 +10,7 @@
 #include "sheet_fixture.h"
 #include "support/scratch_database.h"
 #include "support/sheet_special_numbers.h"
+#include "support/write_in_progress.h"
 
 namespace {
 
@@ -193,17 +192,13 @@ TEST_F(SaveTest, AStoredCodeIsReplacedOnlyAfterYes) {
 // keeps it), where writing the code a second time would fail.
 TEST_F(SaveTest, ACodeAnotherProgramStoresMeanwhileIsAskedAboutNotWrittenTwice) {
     SchedaAnalisi& s = completeGramsEN("G1", "Ghiaia");
-    db::Connection otherProgram;
-    otherProgram.open(session::databaseFile());
-    otherProgram.execute("BEGIN IMMEDIATE");
-    otherProgram.execute("INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio) VALUES ('G1', 'altro', 1)");
-    std::thread finishes([&otherProgram] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        otherProgram.commit();
-    });
-    port().queue(forms::MsgResult::No);
-    forms::userClick(s.control("cmdSalva"));
-    finishes.join();
+    {
+        const testing_support::WriteInProgress otherProgram(
+            session::databaseFile(),
+            "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio) VALUES ('G1', 'altro', 1)");
+        port().queue(forms::MsgResult::No);
+        forms::userClick(s.control("cmdSalva"));
+    }
     EXPECT_EQ(testing_support::messageTexts(port()), std::vector<std::string>{overwriteQuestion});
     EXPECT_EQ(forms::app().loaded("frmInserAggregati"), &s);
     ASSERT_EQ(rows(), 1);

@@ -3,11 +3,9 @@
 // the overwrite question, and what another program on the file does
 // meanwhile.
 
-#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "archive_2014_fixture.h"
@@ -16,6 +14,7 @@
 #include "platform/basic/numbers.h"
 #include "support/acting_port.h"
 #include "support/sheet_special_numbers.h"
+#include "support/write_in_progress.h"
 
 namespace {
 
@@ -264,17 +263,13 @@ TEST_F(Save2014Test, WhatAnotherProgramDidWhileTheQuestionWasOpenIsCheckedInside
 TEST_F(Save2014Test, ASaveWaitsForAnotherProgramsWriteAndChecksWhatItLeft) {
     session::cnn1().execute("INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio) VALUES ('S1', 'vecchio', 2)");
     SchedaAnalisi& s = completeSand("S1");
-    db::Connection otherProgram;
-    otherProgram.open(session::databaseFile());
-    otherProgram.execute("BEGIN IMMEDIATE");
-    otherProgram.execute("UPDATE aggregati SET TipoVaglio = 1, NomeAggregato = 'Pietrisco ASTM' WHERE codice = 'S1'");
-    std::thread finishes([&otherProgram] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        otherProgram.commit();
-    });
-    port().queue(forms::MsgResult::Yes);
-    forms::userClick(s.control("cmdSalva"));
-    finishes.join();
+    {
+        const testing_support::WriteInProgress otherProgram(
+            session::databaseFile(),
+            "UPDATE aggregati SET TipoVaglio = 1, NomeAggregato = 'Pietrisco ASTM' WHERE codice = 'S1'");
+        port().queue(forms::MsgResult::Yes);
+        forms::userClick(s.control("cmdSalva"));
+    }
     EXPECT_EQ(testing_support::messageTexts(port()), std::vector<std::string>{astmCode});
     EXPECT_EQ(stored("S1")["NomeAggregato"].toText(), "Pietrisco ASTM");
     EXPECT_EQ(loadedSheet(), &s);
