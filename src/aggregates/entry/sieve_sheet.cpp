@@ -226,6 +226,11 @@ void SchedaAnalisi::apriVaglioVuoto() {
     casella.setFocus();
 }
 
+void SchedaAnalisi::tastieraAiVagliVuoti() {
+    if (tipoColonna == modoCumulativo || tipoColonna == modoPassante) return apriVaglioVuoto();
+    control("cboColonna").setFocus();
+}
+
 Integer SchedaAnalisi::modoDelTesto() const {
     const std::string& testo = control("cboColonna").text();
     for (Integer m = 0; m < 3; ++m)
