@@ -82,6 +82,8 @@ void frmMDI::aggregati() {
     lista.selezionaEN();
     db::Recordset righe = aggregates::aggregatiDellaSerie(session::cnn1(), grading::serieUNIEN);
     storage::riempiLista(lista.control("lstAggregati"), righe, "Codice");
+    // The keyboard on the list, wherever it was in the window before.
+    lista.control("lstAggregati").setFocus();
 }
 
 void frmMDI::esci() {
