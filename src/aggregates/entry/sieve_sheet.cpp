@@ -186,11 +186,13 @@ void SchedaAnalisi::onLoad() {
 }
 
 void SchedaAnalisi::onUnload() {
-    // The archive list stays open behind the sheet, disabled; it takes over again.
+    // The archive list stays open behind the sheet, disabled; it takes over
+    // again, with the keyboard on its rows.
     if (forms::app().isRegistered(nomeElencoArchivio)) {
         forms::Window& lista = forms::form(nomeElencoArchivio);
         lista.enabled = true;
         lista.show();
+        if (Control* righe = lista.find("lstAggregati")) righe->setFocus();
     }
     session::designState().TabForm = "EAG";
 }

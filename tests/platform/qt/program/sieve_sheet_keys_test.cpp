@@ -163,8 +163,8 @@ TEST_F(SieveSheetKeys, AClickOnALockedPassingBoxMakesItsRowCurrent) {
 }
 
 // A sheet has no Annulla: Esc and Ctrl+F4 close it as its close box does,
-// nothing saved, and the keyboard goes back to the archive list behind it;
-// also while it asks for the sieves a stored row lacks.
+// nothing saved, and the keyboard goes back to the rows of the archive list
+// behind it; also while it asks for the sieves a stored row lacks.
 TEST_F(SieveSheetKeys, EscAndCtrlF4CloseTheSheetWithoutSaving) {
     const struct {
         session::Edition edition;
@@ -199,6 +199,7 @@ TEST_F(SieveSheetKeys, EscAndCtrlF4CloseTheSheetWithoutSaving) {
             EXPECT_EQ(program->connessioneScript().query(stored)["massaVolumica"].toDouble(), density);
             EXPECT_EQ(activeOnScreen(), "frmElencoAggregati");
             expectKeyboardIn("frmElencoAggregati");
+            EXPECT_EQ(keyboard(), widget("frmElencoAggregati", "lstAggregati"));
         }
     }
 }
