@@ -1,5 +1,9 @@
 #include "session/connection.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+
 #include "session/config.h"
 #include "session/session.h"
 
@@ -17,6 +21,27 @@ const std::vector<std::string> kTabelleDiLavoro = {"stampa", "Grafico", "dosaggi
 struct ConnessioneDesign {
     std::unique_ptr<db::Connection> connessione;
 };
+
+// Whether the path leads to no file: nothing there, a folder on the way
+// gone, a link that leads nowhere or round in a loop, or a folder in the
+// file's place.
+bool nessunFileAl(const std::string& percorso) {
+    struct stat info {};
+    if (::stat(percorso.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    return errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
+}
+
+// Opens the configured database. The program's start made sure a file was
+// there: a path that leads to none now was changed under the running
+// program, which only a restart follows, as for a file replaced.
+void apriConfigurato(db::Connection& connection, const std::string& file) {
+    try {
+        connection.open(file);
+    } catch (const db::DbError& e) {
+        if (!nessunFileAl(file)) throw;
+        throw db::DbError(db::Operazione::Apertura, e.code(), db::causaFileSostituito(), file);
+    }
+}
 
 std::unique_ptr<db::Connection>& designConnection() {
     return Session::current().parte<ConnessioneDesign>().connessione;
@@ -43,7 +68,7 @@ void apriConnessioneDesign() {
     if (riusabile(designConnection())) return;
     auto fresh = std::make_unique<db::Connection>();
     fresh->tabelleDiLavoro(kTabelleDiLavoro);
-    fresh->open(databaseFile());
+    apriConfigurato(*fresh, databaseFile());
     fresh->usaGiornaleDiRollback();
     // The rows of the sheets go with the session to the new connection.
     if (designConnectionOpen()) fresh->prendiTabelleDiLavoro(*designConnection());
@@ -53,7 +78,7 @@ void apriConnessioneDesign() {
 void apriConnessione(std::unique_ptr<db::Connection>& conn, const std::string& database) {
     conn = std::make_unique<db::Connection>();
     conn->tabelleDiLavoro(kTabelleDiLavoro);
-    conn->open(database + ".sqlite");
+    apriConfigurato(*conn, database + ".sqlite");
 }
 
 void chiudiConnessione(std::unique_ptr<db::Connection>& conn) {

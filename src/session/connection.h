@@ -1,7 +1,9 @@
 #pragma once
 // The design connection kept by the main window, and the connections of
 // single operations on the configured database: the idle design connection
-// borrowed, or one of their own.
+// borrowed, or one of their own. An open that finds no file at the path
+// (its folder renamed, a link in a loop) is refused as for a file
+// replaced under the running program.
 
 #include <memory>
 #include <string>

@@ -79,6 +79,8 @@ void frmMDI::aggregati() {
     lista.show();
     lista.selezionaEN();
     lista.riempi(session::cnn1());
+    // The keyboard on the list, wherever it was in the window before.
+    lista.control("lstAggregati").setFocus();
 }
 
 void frmMDI::esci() {

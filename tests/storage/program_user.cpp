@@ -23,4 +23,8 @@ void ProgramUser::act(const std::string& lines) {
 
 std::string ProgramUser::lastMessage() const { return port_->shown().empty() ? "" : port_->shown().back().text; }
 
+forms::MsgIcon ProgramUser::lastIcon() const {
+    return port_->shown().empty() ? forms::MsgIcon::None : port_->shown().back().icon;
+}
+
 }  // namespace storagetest

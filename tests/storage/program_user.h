@@ -20,6 +20,8 @@ public:
     void act(const std::string& lines);
     // The last message shown, "" for none.
     std::string lastMessage() const;
+    // The icon of the last message shown.
+    forms::MsgIcon lastIcon() const;
 
 protected:
     session::Edition edition_;

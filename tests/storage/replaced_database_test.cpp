@@ -1,12 +1,11 @@
 // The database file replaced or deleted while a program has it open, as a
 // user does who moves a backup over it, or the link at the configured path
-// pointed to another file: the program's next save is refused in words that
-// name the file and say to restart, nothing reaches the file now at the
-// path, and the file put in place keeps all its designs. Between steps a
-// program leaves nothing beside the file, so another program started on the
-// path, before or after the first one notices, reads the file there as it
-// is. The programs and the user at the shell (who starts another program)
-// run in two processes that take turns.
+// pointed to another file: the program's next save (or open of the path,
+// once it leads to no file) is refused in words that name the file and say
+// to restart, nothing reaches the file now at the path, and the file put in place keeps all its designs. Between steps
+// a program leaves nothing beside the file, so another program started on the path, before or after the first one
+// notices, reads the file there as it is. The programs and the user at the shell (who starts another program) run in
+// two processes that take turns.
 
 #include <gtest/gtest.h>
 
@@ -234,6 +233,44 @@ TEST(ReplacedDatabase, AProgramIdleAfterASaveLeavesTheFileInPlaceAsItIs) {
                         << "the file at the path was written";
                 }
             });
+    }
+}
+
+// The path leads to no file while a program runs: its folder renamed, or
+// the file replaced by a link to itself. What opens the database anew (a
+// new design, the archive, a help text) is refused as for a file replaced,
+// a situation told without "Errore:", never as a file that does not exist.
+TEST(ReplacedDatabase, APathThatLeadsToNoFileIsToldAsAFileReplaced) {
+    enum class Change { FolderRenamed, LinkToItself };
+    const struct {
+        session::Edition edition;
+        Change change;
+        const char* action;
+    } cases[] = {
+        {session::Edition::Current, Change::FolderRenamed, "menu Nuovo"},
+        {session::Edition::Earlier, Change::FolderRenamed, "menu Nuovo"},
+        {session::Edition::Current, Change::LinkToItself, "menu Nuovo"},
+        {session::Edition::Earlier, Change::LinkToItself, "menu Aggregati"},
+        {session::Edition::Current, Change::FolderRenamed, "menu ?"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(nameOf(c.edition)) + " " + c.action);
+        testing_support::ScratchFolder folder;
+        const fs::path data = folder.path() / "dati", database = data / "bralo.sqlite";
+        fs::create_directory(data);
+        storage::creaDaModello(testing_support::templateDatabaseFile(), database.string());
+        User user(c.edition, database.string());
+        user.act("menu Nuovo");
+        ASSERT_EQ(user.lastMessage(), "");
+
+        if (c.change == Change::FolderRenamed) fs::rename(data, folder.path() / "dati.altrove");
+        if (c.change == Change::LinkToItself) {
+            fs::remove(database);
+            fs::create_symlink(database.filename(), database);
+        }
+        user.act(c.action);
+        EXPECT_EQ(user.lastMessage(), refusalFor(database));
+        EXPECT_EQ(user.lastIcon(), forms::MsgIcon::Exclamation);
     }
 }
 

@@ -32,7 +32,7 @@ std::string SchedaAnalisi::mancanoVagliVuoti() const {
 void SchedaAnalisi::salvaLettura(const LetturaScheda& lettura) {
     if (!vagliVuoti_.empty()) {
         forms::msgBox(mancanoVagliVuoti());
-        return;
+        return tastieraAiVagliVuoti();
     }
     if (!lettura.record) {
         forms::msgBox(lettura.errore);

@@ -186,11 +186,13 @@ void SchedaAnalisi::onLoad() {
 }
 
 void SchedaAnalisi::onUnload() {
-    // The archive list stays open behind the sheet, disabled; it takes over again.
+    // The archive list stays open behind the sheet, disabled; it takes over
+    // again, with the keyboard on its rows.
     if (forms::app().isRegistered(nomeElencoArchivio)) {
         forms::Window& lista = forms::form(nomeElencoArchivio);
         lista.enabled = true;
         lista.show();
+        if (Control* righe = lista.find("lstAggregati")) righe->setFocus();
     }
     session::designState().TabForm = "EAG";
 }
@@ -224,6 +226,11 @@ void SchedaAnalisi::apriVaglioVuoto() {
     Control& casella = casellaDigitata(tipoColonna, vagliVuoti_.front());
     aspettoDigitato(casella);
     casella.setFocus();
+}
+
+void SchedaAnalisi::tastieraAiVagliVuoti() {
+    if (tipoColonna == modoCumulativo || tipoColonna == modoPassante) return apriVaglioVuoto();
+    control("cboColonna").setFocus();
 }
 
 Integer SchedaAnalisi::modoDelTesto() const {

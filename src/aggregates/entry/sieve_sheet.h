@@ -154,6 +154,9 @@ private:
     // The sieves a load left empty: the next one's typed box opened, a
     // value entered in it, and the refusal of SALVA that names them.
     void apriVaglioVuoto();
+    // After the refusal that names them: the keyboard where they are
+    // typed, or on the choice of the mode for an analysis kept in grams.
+    void tastieraAiVagliVuoti();
     void vaglioVuoto(const std::string& valV);
     std::optional<double> valoreVicino(int riga, int passo) const;
     std::string mancanoVagliVuoti() const;

@@ -92,6 +92,8 @@ void mnuAggregati() {
     auto& lista = forms::form<frmElencoAggregati2014>(aggregates::nomeElencoArchivio);
     lista.show();
     lista.riempi(session::cnn1());
+    // The keyboard on the list, wherever it was in the window before.
+    lista.control("lstAggregati").setFocus();
 }
 
 }  // namespace edition2014

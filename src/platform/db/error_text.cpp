@@ -39,7 +39,18 @@ bool esiste(const std::string& file) {
     return std::filesystem::exists(file, ignorato);
 }
 
+// A link at the path that leads nowhere, or round in a loop.
+bool collegamentoSenzaFile(const std::string& file) {
+    std::error_code ignorato;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignorato)) && !esiste(file);
+}
+
 }  // namespace
+
+Causa causaFileSostituito() {
+    return {"il file è stato sostituito o cancellato mentre il programma lo teneva aperto", "riavviare il programma",
+            false, true};
+}
 
 Causa colonnaMancante(const std::string& colonna) { return {"nel database manca la colonna " + colonna, "", true}; }
 
@@ -50,9 +61,7 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     if (discoPieno && ((codice & 0xFF) == SQLITE_IOERR || (codice & 0xFF) == SQLITE_CANTOPEN)) codice = SQLITE_FULL;
     // Writing into a file that is no longer at its path would be lost, or
     // mixed into the file now there; only a new start opens that one.
-    if (codice == SQLITE_READONLY_DBMOVED)
-        return {"il file è stato sostituito o cancellato mentre il programma lo teneva aperto",
-                "riavviare il programma", false, true};
+    if (codice == SQLITE_READONLY_DBMOVED) return causaFileSostituito();
     switch (codice & 0xFF) {
     case SQLITE_READONLY:
         return {"il file o la sua cartella sono in sola lettura", "rendere scrivibili il file e la sua cartella"};
@@ -66,6 +75,8 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
         return {"il file non è un database valido o è danneggiato", "ripristinarlo da una copia", true};
     case SQLITE_CANTOPEN:
         if (eUnaCartella(file)) return {"al posto del file c'è una cartella", "", true};
+        if (collegamentoSenzaFile(file))
+            return {"al posto del file c'è un collegamento che non porta a nessun file", "", true};
         if (!esiste(file)) return {"il file non esiste", "", true};
         return {"il file o la sua cartella non sono accessibili",
                 "controllare i permessi del file e della sua cartella"};

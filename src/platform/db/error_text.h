@@ -33,6 +33,11 @@ std::string rimedio(const Causa& causa, const std::string& fileIni);
 // from another failed read or write.
 Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file, int erroreDiSistema = 0);
 
+// The path no longer leads to the file the program opened (another file
+// put there, the file renamed or deleted, its folder too): only a new start
+// opens what is there now. A situation, told with the restart.
+Causa causaFileSostituito();
+
 // A column the program reads or writes is not in the database.
 Causa colonnaMancante(const std::string& colonna);
 

@@ -1,5 +1,6 @@
 #include "platform/forms/user_actions.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/basic/text.h"
@@ -80,6 +81,25 @@ bool userCancel(Window& window) {
         return true;
     }
     return false;
+}
+
+bool userEscape(Window& window) {
+    const bool hasCancel =
+        std::any_of(window.controls().begin(), window.controls().end(), [](const auto& c) { return c->cancel; });
+    // A cancel button that takes no input now leaves the window as it is.
+    return hasCancel ? userCancel(window) : userCloseKeys(window);
+}
+
+bool closesByKeys(const Window& window) {
+    // A window without a title bar has no close box; the main window's
+    // ends the program, which no key of a child window does.
+    return window.mdiChild && !window.borderless && window.enabled;
+}
+
+bool userCloseKeys(Window& window) {
+    if (!closesByKeys(window)) return false;
+    userClose(window);
+    return true;
 }
 
 void userFocus(Control& control) {

@@ -25,6 +25,16 @@ void userOpenRow(Control& control, int index);
 // Esc in a window: its cancel button is clicked. Whether the window has
 // one that takes the user's input.
 bool userCancel(Window& window);
+// Esc in a window: its cancel button, when it has one; a window without
+// one closes as its close box closes it (userCloseKeys). Whether the key
+// did either.
+bool userEscape(Window& window);
+// Whether the keys for closing a window (Ctrl+F4) close it: a child window
+// with a close box that takes the user's input.
+bool closesByKeys(const Window& window);
+// The keys for closing a window: it closes as its close box closes it,
+// nothing saved, when they close it (closesByKeys); whether they do.
+bool userCloseKeys(Window& window);
 // The focus moved into a control (GotFocus).
 void userFocus(Control& control);
 // A menu command.

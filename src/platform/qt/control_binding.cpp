@@ -35,12 +35,11 @@ bool isButton(ControlKind kind) {
     return kind == ControlKind::CommandButton || kind == ControlKind::OptionButton || kind == ControlKind::CheckBox;
 }
 
-// Esc and the keys for closing a window: Ctrl+F4 and Ctrl+W, which not
-// every platform counts among its own, and those it does.
+// The keys for closing a window: Ctrl+F4 and Ctrl+W, which not every
+// platform counts among its own, and those it does.
 bool closesWindow(const QKeyEvent& key) {
     const QKeyCombination pressed = key.keyCombination();
-    return pressed == QKeyCombination(Qt::Key_Escape) || pressed == (Qt::CTRL | Qt::Key_F4) ||
-           pressed == (Qt::CTRL | Qt::Key_W) || key.matches(QKeySequence::Close);
+    return pressed == (Qt::CTRL | Qt::Key_F4) || pressed == (Qt::CTRL | Qt::Key_W) || key.matches(QKeySequence::Close);
 }
 
 // Controls whose rows the user goes through and picks.
@@ -120,14 +119,17 @@ bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick: return mouse(*watched, static_cast<QMouseEvent&>(*event));
     case QEvent::ShortcutOverride:
-        // The closing keys of a viewer come as keys, whatever shortcut
-        // another widget may have on them.
-        if (kind_ == ControlKind::Report && closesWindow(static_cast<QKeyEvent&>(*event))) event->accept();
+        // The closing keys of a window they close come as keys, whatever
+        // shortcut the workspace or another widget may have on them (or
+        // lack on this platform).
+        if (closesWindow(static_cast<QKeyEvent&>(*event))) {
+            if (auto* c = control(); c && forms::closesByKeys(c->window())) event->accept();
+        }
         return false;
     case QEvent::KeyPress: {
         auto& key = static_cast<QKeyEvent&>(*event);
-        if (kind_ == ControlKind::Report && closesWindow(key)) return closeKey();
-        if (key.keyCombination() == QKeyCombination(Qt::Key_Escape)) return cancelKey();
+        if (closesWindow(key)) return closeKey();
+        if (key.keyCombination() == QKeyCombination(Qt::Key_Escape)) return escapeKey();
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return enterKey();
         if (isRows(kind_) && watched == &widget_) return rowKeys(key);
         return false;
@@ -195,15 +197,14 @@ bool ControlBinding::rowKeys(QKeyEvent& key) {
     return true;
 }
 
-bool ControlBinding::cancelKey() {
+bool ControlBinding::escapeKey() {
     auto* c = control();
-    return c && forms::userCancel(c->window());
+    return c && forms::userEscape(c->window());
 }
 
 bool ControlBinding::closeKey() {
-    // As the user closing the window with the mouse.
-    if (auto* c = control()) forms::userClose(c->window());
-    return true;
+    auto* c = control();
+    return c && forms::userCloseKeys(c->window());
 }
 
 bool ControlBinding::enterKey() {

@@ -40,10 +40,10 @@ private:
     void watch(QObject& object);
     bool mouse(QObject& watched, QMouseEvent& event);
     bool enterKey();
-    // A viewer's closing key: its window closes.
+    // Ctrl+F4: the window closes as its close box closes it, when it has one.
     bool closeKey();
-    // Esc: the window's cancel button, when it has one.
-    bool cancelKey();
+    // Esc: the window's cancel button, else as Ctrl+F4.
+    bool escapeKey();
     // The keys of a list or a grid that pick a row.
     bool rowKeys(QKeyEvent& key);
     int keyboardRow() const;  // the row with the keyboard's focus; -1 when none

@@ -1,7 +1,9 @@
 #include "platform/qt/report_viewer.h"
 
 #include <algorithm>
+#include <initializer_list>
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -81,15 +83,16 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     scroll_->setWidget(pages_);
     scroll_->setWidgetResizable(false);
 
+    // The bar's controls are made in the order they stand, which is the
+    // order Tab goes through them.
     auto* bar = new QWidget(this);
     auto* tools = new QHBoxLayout(bar);
     tools->setContentsMargins(6, 4, 6, 4);
+    tools->addWidget(new QLabel(QStringLiteral("Zoom"), bar));
     auto* smaller = new QToolButton(bar);
     smaller->setText(QStringLiteral("−"));
     smaller->setToolTip(QStringLiteral("Riduci"));
-    auto* larger = new QToolButton(bar);
-    larger->setText(QStringLiteral("+"));
-    larger->setToolTip(QStringLiteral("Ingrandisci"));
+    tools->addWidget(smaller);
     zoomBox_ = new QComboBox(bar);
     zoomBox_->setEditable(true);
     // A typed zoom is read below as typed: it never becomes an entry of
@@ -97,17 +100,22 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     zoomBox_->setInsertPolicy(QComboBox::NoInsert);
     zoomBox_->setCompleter(nullptr);
     for (int step : kZoomSteps) zoomBox_->addItem(QStringLiteral("%1%").arg(step), step);
-    auto* printButton = new QPushButton(QStringLiteral("Stampa..."), bar);
-    auto* pdfButton = new QPushButton(QStringLiteral("Salva PDF..."), bar);
-    tools->addWidget(new QLabel(QStringLiteral("Zoom"), bar));
-    tools->addWidget(smaller);
     tools->addWidget(zoomBox_);
+    auto* larger = new QToolButton(bar);
+    larger->setText(QStringLiteral("+"));
+    larger->setToolTip(QStringLiteral("Ingrandisci"));
     tools->addWidget(larger);
     tools->addStretch();
+    auto* printButton = new QPushButton(QStringLiteral("Stampa..."), bar);
     tools->addWidget(printButton);
+    auto* pdfButton = new QPushButton(QStringLiteral("Salva PDF..."), bar);
     tools->addWidget(pdfButton);
     layout->addWidget(bar);
     layout->addWidget(scroll_, 1);
+    // Enter presses the focused button, as Space does and as it does on
+    // every other button of the program.
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*>{smaller, larger, printButton, pdfButton})
+        button->installEventFilter(this);
 
     connect(smaller, &QToolButton::clicked, this, [this] { setZoom(zoom_ - (zoom_ > 100 ? 25 : 10)); });
     connect(larger, &QToolButton::clicked, this, [this] { setZoom(zoom_ + (zoom_ >= 100 ? 25 : 10)); });
@@ -120,8 +128,15 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
         if (ok && typed >= kZoomMin && typed <= kZoomMax) setZoom(typed);
         else showZoom();
     });
-    connect(printButton, &QPushButton::clicked, this, [this] { print(); });
-    connect(pdfButton, &QPushButton::clicked, this, [this] { saveAsPdf(); });
+    // Once the dialog has closed, the keyboard is on the page again.
+    connect(printButton, &QPushButton::clicked, this, [this] {
+        print();
+        scroll_->setFocus(Qt::OtherFocusReason);
+    });
+    connect(pdfButton, &QPushButton::clicked, this, [this] {
+        saveAsPdf();
+        scroll_->setFocus(Qt::OtherFocusReason);
+    });
 
     if (parent) {
         parent->installEventFilter(this);
@@ -194,6 +209,13 @@ void ReportViewer::saveAsPdf() {
 }
 
 bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* button = qobject_cast<QAbstractButton*>(watched); button && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            button->click();
+            return true;
+        }
+    }
     // The scroll area has the arrows and the pages of its own; Home and
     // End go to the top and the bottom of the document.
     if (watched == scroll_ && event->type() == QEvent::KeyPress) {

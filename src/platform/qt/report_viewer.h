@@ -3,7 +3,8 @@
 // them (through the print dialog) and saves them as a PDF file. It fills
 // the widget it is placed in and follows its size. The page takes the
 // keyboard first (Page Up and Down, the arrows, Home and End); Tab goes on
-// to the zoom and the buttons.
+// along the bar, where Enter presses a button, and the keyboard comes back
+// to the page once the print or PDF dialog closes.
 
 #include <memory>
 #include <vector>

@@ -73,6 +73,13 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
          "Apertura del database non riuscita: al posto del file c'è una cartella.\rDatabase: "},
         {"missing file", [](const fs::path& f) { db::Connection().open(f.string()); },
          "Apertura del database non riuscita: il file non esiste.\rDatabase: "},
+        {"a link to itself in its place",
+         [](const fs::path& f) {
+             fs::create_symlink(f.filename(), f);
+             db::Connection().open(f.string());
+         },
+         "Apertura del database non riuscita: al posto del file c'è un collegamento che non porta a nessun "
+         "file.\rDatabase: "},
         {"read-only",
          [](const fs::path& f) {
              withTable(f);

@@ -293,6 +293,41 @@ TEST_F(Events, EscClicksTheCancelButtonThatTakesInput) {
     }
 }
 
+// Esc in a window without a cancel button, and Ctrl+F4 in any, close it as
+// its close box does, when it has one: a child window with a title bar
+// that takes input. A cancel button that takes no input now keeps Esc
+// from closing the window.
+TEST_F(Events, TheClosingKeysCloseAWindowAsItsCloseBox) {
+    struct Case {
+        const char* what;
+        bool cancel, cancelEnabled, borderless, mdiChild, windowEnabled;
+        bool escCloses, ctrlF4Closes;
+    };
+    for (const Case& c : {Case{"senza Esci", false, true, false, true, true, true, true},
+                          Case{"con Esci", true, true, false, true, true, false, true},
+                          Case{"Esci disattivato", true, false, false, true, true, false, true},
+                          Case{"senza barra del titolo", false, true, true, true, true, false, false},
+                          Case{"finestra principale", false, true, false, false, true, false, false},
+                          Case{"finestra disattivata", false, true, false, true, false, false, false}}) {
+        for (const bool esc : {true, false}) {
+            SCOPED_TRACE(std::string(c.what) + (esc ? " Esc" : " Ctrl+F4"));
+            TestWindow& w = frmProva();
+            w.cmdOK.cancel = c.cancel;
+            w.cmdOK.enabled = c.cancelEnabled;
+            w.borderless = c.borderless;
+            w.mdiChild = c.mdiChild;
+            w.enabled = c.windowEnabled;
+            eventLog.clear();
+            const bool closes = esc ? c.escCloses : c.ctrlF4Closes;
+            EXPECT_EQ(esc ? forms::userEscape(w) : forms::userCloseKeys(w),
+                      closes || (esc && c.cancel && c.cancelEnabled));
+            EXPECT_EQ(logged("Unload frmProva"), closes ? 1 : 0);
+            EXPECT_EQ(logged("Click cmdOK"), esc && c.cancel && c.cancelEnabled ? 1 : 0);
+            if (!closes) w.unload();
+        }
+    }
+}
+
 TEST_F(Events, MenusAreFoundByCaptionWithoutAmpersand) {
     int chosen = 0;
     std::vector<forms::Menu> menus = {

@@ -170,16 +170,25 @@ TEST_F(FrameEvents, ListRowWithTheKeyboardIsTheOnePicked) {
 }
 
 // Esc, wherever the keyboard is in the window, clicks its cancel button;
-// a window without one takes Esc as any other key.
-TEST_F(FrameEvents, EscClicksTheCancelButton) {
-    for (bool cancel : {true, false}) {
-        inEvent([&] { control("cmdConferm").cancel = cancel; });
+// a window without one closes as its close box closes it, unless it has
+// none (no title bar), when Esc is a key as any other.
+TEST_F(FrameEvents, EscClicksTheCancelButtonOrClosesTheWindow) {
+    enum class Kind { WithCancel, WithoutCancel, Borderless };
+    for (Kind kind : {Kind::WithCancel, Kind::WithoutCancel, Kind::Borderless}) {
         for (const char* name : {"txtResponse", "cboColonna", "lstAggregati", "txtNote", "cmdConferm"}) {
-            SCOPED_TRACE(std::string(name) + (cancel ? " con Esci" : " senza Esci"));
-            inEvent([&] { control(name).setFocus(); });
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(static_cast<int>(kind)));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            inEvent([&] {
+                window().show();
+                control("cmdConferm").cancel = kind == Kind::WithCancel;
+                window().borderless = kind == Kind::Borderless;
+                control(name).setFocus();
+            });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == widget(name); }, 1000));
             log.clear();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-            EXPECT_EQ(log, cancel ? Events{"cmdConferm.Click"} : Events{});
+            EXPECT_EQ(log, kind == Kind::WithCancel ? Events{"cmdConferm.Click"} : Events{});
+            EXPECT_EQ(forms::app().loaded("frmProva") == nullptr, kind == Kind::WithoutCancel);
         }
     }
 }

@@ -91,6 +91,17 @@ void ProgramOnScreen::fillSieveSheet(const std::string& sheet) {
     ASSERT_TRUE(control(sheet, "cmdSalva").visible);
 }
 
+void ProgramOnScreen::openStoredAggregate(const std::string& sheet, bool astm) {
+    act({"menu Nuovo", "answer 1"});
+    frame->menuAction("Aggregati")->trigger();
+    if (astm) click(widget("frmElencoAggregati", "optTipoEn", 1));
+    click(widget("frmElencoAggregati", "cmdInsert"));
+    fillSieveSheet(sheet);
+    act({"click " + sheet + ".cmdSalva", "pick frmElencoAggregati.lstAggregati T1",
+         "click frmElencoAggregati.cmdConferm"});
+    ASSERT_TRUE(isOpen(sheet));
+}
+
 void ProgramOnScreen::enterOnNextBox(QString& text) {
     QTimer::singleShot(0, [&text] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -44,6 +44,9 @@ protected:
     // The open sieve sheet filled in passing mode as aggregate T1, up to
     // its SALVA button.
     void fillSieveSheet(const std::string& sheet);
+    // A question open; the archive list of the series with the aggregate
+    // T1 stored, and its sheet opened again with Modifica Consulta.
+    void openStoredAggregate(const std::string& sheet, bool astm);
     // The next message box on screen is answered with the Enter key (its
     // default button: OK or Yes); its text is kept in `text`.
     static void enterOnNextBox(QString& text);

@@ -42,21 +42,7 @@ void enterOnNextBoxes(QStringList& texts, int count) {
     });
 }
 
-class RefusedSave : public ProgramOnScreen {
-protected:
-    // A question open; the archive list of the series with the aggregate
-    // T1 stored, and its sheet opened again with Modifica Consulta.
-    void openStoredAggregate(const std::string& sheet, bool astm) {
-        act({"menu Nuovo", "answer 1"});
-        frame->menuAction("Aggregati")->trigger();
-        if (astm) click(widget("frmElencoAggregati", "optTipoEn", 1));
-        click(widget("frmElencoAggregati", "cmdInsert"));
-        fillSieveSheet(sheet);
-        act({"click " + sheet + ".cmdSalva", "pick frmElencoAggregati.lstAggregati T1",
-             "click frmElencoAggregati.cmdConferm"});
-        ASSERT_TRUE(isOpen(sheet));
-    }
-};
+class RefusedSave : public ProgramOnScreen {};
 
 TEST_F(RefusedSave, TheSheetStaysInFrontWithTheKeyboard) {
     const session::Edition current = session::Edition::Current, earlier = session::Edition::Earlier;

@@ -1,6 +1,7 @@
 // The windows the user opens beside the design, from the keyboard: each
 // comes up in front of everything with the keyboard in it, and Esc closes
-// it as its Esci button does; the picker's Tab leaves its grid for its
+// it as its Esci button does; the aggregate list opens with the keyboard
+// on the list, every time; the picker's Tab leaves its grid for its
 // buttons and Enter picks the row it is on; Carica's list opens the row
 // the keyboard is on, however many designs it lists.
 
@@ -56,6 +57,31 @@ TEST_F(SideWindowKeys, OpenedInFrontWithTheKeyboardAndClosedWithEsc) {
         EXPECT_FALSE(isOpen(c.window));
         EXPECT_EQ(isOpen(question), c.questionStays) << question;
         if (c.questionStays) expectQuestionTakesTheKeys(question);
+    }
+}
+
+// The aggregate list opens with the keyboard on the list, wherever the
+// keyboard was in it before (the menu again with the list open), so the
+// keys open the row they choose.
+TEST_F(SideWindowKeys, TheAggregateListOpensWithTheKeyboardOnTheList) {
+    for (session::Edition edition : {session::Edition::Current, session::Edition::Earlier}) {
+        SCOPED_TRACE(edition == session::Edition::Current ? "corrente" : "precedente");
+        start(edition);
+        storeAggregates();
+        for (const char* before : {"", "Cancella", "Esci"}) {
+            SCOPED_TRACE(before);
+            if (*before) tabTo(before);
+            key(Qt::Key_A, Qt::AltModifier);
+            expectKeyboardIn("frmElencoAggregati");
+            EXPECT_EQ(keyboard(), widget("frmElencoAggregati", "lstAggregati"));
+        }
+        key(Qt::Key_Down);
+        const std::string chosen = control("frmElencoAggregati", "lstAggregati").text();
+        EXPECT_FALSE(chosen.empty());
+        tabTo("Modifica Consulta");
+        key(Qt::Key_Space);
+        ASSERT_TRUE(isOpen("frmInserAggregati"));
+        EXPECT_EQ(control("frmInserAggregati", "txtCodice").text(), chosen);
     }
 }
 

@@ -1,18 +1,21 @@
 // The sieve sheets from the keyboard and the mouse: Tab reaches every box
 // the user types into in the entry mode and no locked box, on both sheets
 // of the current edition and the earlier edition's sheet; a click on a
-// passing box makes its row the current one; and once a sheet has closed,
-// one click on the archive list is one click.
+// passing box makes its row the current one; Esc and Ctrl+F4 close a sheet
+// unsaved; a refused SALVA sends the keyboard to the sieves it misses; and
+// once a sheet has closed, one click on the archive list is one click.
 
 #include <map>
 #include <set>
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QTest>
 
 #include "../qt_fixture.h"
 #include "aggregates/entry/sieve_sheet.h"
+#include "grading/sieve_series.h"
 #include "platform/qt/window_view.h"
 #include "program_fixture.h"
 
@@ -49,6 +52,21 @@ protected:
         if (sheet.astm) click(widget("frmElencoAggregati", "optTipoEn", 1));
         click(widget("frmElencoAggregati", "cmdInsert"));
         return dynamic_cast<SchedaAnalisi&>(program->openWindow(sheet.name));
+    }
+
+    // In the current edition, a row of the earlier one (no series, no 14,
+    // 10 and 6,3 mm sieves) kept in the mode given, opened with Modifica
+    // Consulta: its sheet asks for the sieves it lacks.
+    void openRowWithoutSeries(int mode) {
+        storeAggregates();
+        std::string passing;
+        for (const grading::Setaccio& s : grading::serieSetacciEN())
+            passing += ", " + grading::colonna('i', s) + " = 100 - " + grading::colonna('c', s);
+        act({"sql UPDATE aggregati SET TipoColonna = " + std::to_string(mode) + passing + " WHERE codice = 'S4'",
+             "sql UPDATE aggregati SET TipoVaglio = NULL, c14 = NULL, c10 = NULL, c6p3 = NULL, i14 = NULL, i10 = NULL, "
+             "i6p3 = NULL WHERE codice = 'S4'"});
+        frame->menuAction("Aggregati")->trigger();
+        act({"pick frmElencoAggregati.lstAggregati S4", "click frmElencoAggregati.cmdConferm"});
     }
 
     // The controls Tab visits from the focused one until it comes back.
@@ -142,6 +160,78 @@ TEST_F(SieveSheetKeys, AClickOnALockedPassingBoxMakesItsRowCurrent) {
     click(widget("frmInserAggregati", "txtParziale2"));
     EXPECT_EQ(QApplication::focusWidget(), widget("frmInserAggregati", "txtParziale2"));
     EXPECT_EQ(sheet.rigaCorrente(), 2);
+}
+
+// A sheet has no Annulla: Esc and Ctrl+F4 close it as its close box does,
+// nothing saved, and the keyboard goes back to the rows of the archive list
+// behind it; also while it asks for the sieves a stored row lacks.
+TEST_F(SieveSheetKeys, EscAndCtrlF4CloseTheSheetWithoutSaving) {
+    const struct {
+        session::Edition edition;
+        const char* sheet;
+        bool astm;
+        bool withoutSeries;
+    } cases[] = {{session::Edition::Current, "frmInserAggregati", false, false},
+                 {session::Edition::Current, "frmInserAggregati2", true, false},
+                 {session::Edition::Earlier, "frmInserAggregati", false, false},
+                 {session::Edition::Current, "frmInserAggregati", false, true}};
+    for (const auto& c : cases) {
+        for (const QKeyCombination keys : {QKeyCombination(Qt::Key_Escape), Qt::CTRL | Qt::Key_F4}) {
+            const std::string sheet = c.sheet;
+            SCOPED_TRACE(sheet + (c.edition == session::Edition::Earlier ? " precedente " : " ") +
+                         (c.withoutSeries ? "senza serie " : "") + QKeySequence(keys).toString().toStdString());
+            start(c.edition);
+            std::string code = "T1";
+            if (c.withoutSeries) {
+                openRowWithoutSeries(2);
+                code = "S4";
+            } else {
+                openStoredAggregate(sheet, c.astm);
+            }
+            ASSERT_TRUE(isOpen(sheet));
+            const std::string stored = "SELECT massaVolumica FROM aggregati WHERE codice = '" + code + "'";
+            const double density = program->connessioneScript().query(stored)["massaVolumica"].toDouble();
+            act({"set " + sheet + ".txtMassaVolumicaVal 2,4"});
+            expectKeyboardIn(sheet);
+
+            key(keys.key(), keys.keyboardModifiers());
+            EXPECT_FALSE(isOpen(sheet));
+            EXPECT_EQ(program->connessioneScript().query(stored)["massaVolumica"].toDouble(), density);
+            EXPECT_EQ(activeOnScreen(), "frmElencoAggregati");
+            expectKeyboardIn("frmElencoAggregati");
+            EXPECT_EQ(keyboard(), widget("frmElencoAggregati", "lstAggregati"));
+        }
+    }
+}
+
+// SALVA refused for the sieves a stored row lacks: the keyboard goes where
+// they are typed, the first empty sieve's box, or for an analysis kept in
+// grams (entered anew in a mode chosen again) the choice of the mode.
+TEST_F(SieveSheetKeys, TheMissingSievesTakeTheKeyboardAfterTheRefusedSave) {
+    const struct {
+        int mode;
+        const char* boxes;  // the typed column; "" for the mode's choice
+    } cases[] = {{2, "txtCumulativo"}, {3, "txtParziale"}, {1, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        start();
+        openRowWithoutSeries(c.mode);
+        const auto& sheet = dynamic_cast<const SchedaAnalisi&>(program->openWindow("frmInserAggregati"));
+        int firstEmpty = 1;
+        while (firstEmpty <= sheet.righe() && !sheet.txtCumulativo(firstEmpty).text().empty()) ++firstEmpty;
+        ASSERT_LE(firstEmpty, sheet.righe());
+        showRealBoxes();
+
+        QString refusal;
+        enterOnNextBox(refusal);
+        click(widget("frmInserAggregati", "cmdSalva"));
+        EXPECT_TRUE(refusal.startsWith("Mancano i valori dei vagli ")) << refusal.toStdString();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+        QWidget* expected = *c.boxes ? widget("frmInserAggregati", c.boxes + std::to_string(firstEmpty))
+                                     : widget("frmInserAggregati", "cboColonna");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keyboard() == expected; }, 1000))
+            << "la tastiera è su " << (keyboard() ? keyboard()->objectName().toStdString() : "niente");
+    }
 }
 
 // However the sheet closes (saved, saved over a stored aggregate after the

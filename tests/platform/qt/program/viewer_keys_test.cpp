@@ -1,16 +1,22 @@
 // Report viewers open with the keyboard on their page, which the keys of a
-// document viewer move through, and close from the keyboard (Esc, and the
-// platform's keys for closing a window: Ctrl+F4, Ctrl+W) with the very
-// effect of closing them with the mouse: the wizard's next step, with the
-// keyboard in it.
+// document viewer move through; Tab goes along the bar, where Enter presses
+// the buttons; and they close from the keyboard (Esc, and the platform's
+// keys for closing a window: Ctrl+F4, Ctrl+W) with the very effect of
+// closing them with the mouse: the wizard's next step, with the keyboard
+// in it.
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QKeySequence>
 #include <QMdiSubWindow>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
+#include <QTimer>
 
 #include "platform/forms/application.h"
 #include "program_fixture.h"
@@ -57,7 +63,67 @@ protected:
         tabTo("Stampa...");
         expectKeyboardIn(viewer);
     }
+
+    // Enter where the keyboard is; the title of the dialog it opened, which
+    // Esc then closes ("" when none opened).
+    static QString enterOpensADialog() {
+        QString title;
+        bool looked = false;
+        QTimer::singleShot(0, [&] {
+            QDialog* dialog = nullptr;
+            if (QTest::qWaitFor([&] { return (dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())); },
+                                2000)) {
+                title = dialog->windowTitle();
+                EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+                QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+                if (dialog->isVisible()) dialog->reject();
+            }
+            looked = true;
+        });
+        key(Qt::Key_Return);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return looked; }, 5000));
+        return title;
+    }
 };
+
+// The bar's controls take Tab in the order they stand, and Enter presses
+// the focused button; once the dialog a button opened closes, the keyboard
+// is on the page again.
+TEST_F(ViewerKeys, TheBarTakesTabInItsOrderAndEnterPressesItsButtons) {
+    start();
+    roadToSummarySheet();
+    QWidget* viewer = widget("frmStampaVapore", "CRViewer1");
+    auto* page = viewer->findChild<QScrollArea*>();
+    auto* zoomBox = viewer->findChild<QComboBox*>();
+    ASSERT_EQ(keyboard(), page);
+    auto where = [&] {
+        QWidget* at = keyboard();
+        if (at && (at == zoomBox || zoomBox->isAncestorOf(at))) return QString("zoom");
+        if (auto* button = qobject_cast<QAbstractButton*>(at)) return button->text();
+        return at == page ? QString("pagina") : QString("altro");
+    };
+    QStringList order;
+    for (int step = 0; step < 6; ++step) {
+        key(Qt::Key_Tab);
+        order << where();
+    }
+    EXPECT_EQ(order, (QStringList{"−", "zoom", "+", "Stampa...", "Salva PDF...", "pagina"}));
+
+    tabTo("−");
+    const int zoom = zoomBox->currentText().remove('%').toInt();
+    key(Qt::Key_Return);
+    EXPECT_LT(zoomBox->currentText().remove('%').toInt(), zoom);
+    tabTo("+");
+    key(Qt::Key_Return);
+    EXPECT_EQ(zoomBox->currentText().remove('%').toInt(), zoom);
+
+    for (const QString& button : {QString("Stampa..."), QString("Salva PDF...")}) {
+        SCOPED_TRACE(button.toStdString());
+        tabTo(button);
+        EXPECT_EQ(enterOpensADialog(), button == "Stampa..." ? "Stampa" : "Salva come PDF");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return keyboard() == page; }, 1000)) << "la tastiera non è sul foglio";
+    }
+}
 
 // Every viewer of the wizard's road, in both editions.
 TEST_F(ViewerKeys, EachViewerOpensWithTheKeysOnItsPage) {
