@@ -1,6 +1,7 @@
 #include "panel/panel_lines.h"
 
 #include "panel/summary_panel.h"
+#include "rules/acceptance_control.h"
 #include "rules/exposure_limits.h"
 #include "rules/strength_classes.h"
 #include "session/design_state.h"
@@ -48,7 +49,7 @@ void getAcRck28(double sel) {
     righe().acRck28 = sel;
     if (sel == 0) return;
     righe().rcm28Cubi = cubi();
-    righe().rcm28 = cubi() ? s.rck28 : basic::toInteger(s.rckSel + s.kDelta);
+    righe().rcm28 = rules::rcm28NeiProvini(s);
 }
 
 void getClasseEsp(const std::string& cEsposizione, double valCEsposizione) {

@@ -5,8 +5,8 @@
 
 #include "panel/panel_lines.h"
 #include "panel/summary_panel.h"
+#include "rules/certified_figures.h"
 #include "rules/mix_quantities.h"
-#include "rules/rounding.h"
 #include "session/design_state.h"
 
 namespace panel {
@@ -28,7 +28,7 @@ void mostraQuantita() {
 void mostraResistenzaFinale() {
     const session::DesignState& s = session::designState();
     getACMin(s.ACRiferimento);
-    const basic::Integer certificata = rules::intM(s.rckFinale - rules::intM(s.kDelta));
+    const basic::Integer certificata = rules::resistenzaCertificata(s);
     getRckFinale(s.ACRiferimento == s.ACRcksel ? std::min(s.rckSel, certificata) : certificata);
 }
 

@@ -34,6 +34,14 @@ double rcm28ControlloB(basic::Integer rckSel, double margine, session::Provini p
     return cubi(provini) ? rckSel + margine : rckSel / kFattoreCilindroCubo + margine;
 }
 
+double rckMaxNeiProvini(basic::Integer rckMax, session::Provini provini) {
+    return cubi(provini) ? rckMax : rckMax * kFattoreCilindroCubo;
+}
+
+basic::Integer rcm28NeiProvini(const session::DesignState& s) {
+    return cubi(session::provini(s)) ? s.rck28 : basic::toInteger(s.rckSel + s.kDelta);
+}
+
 double resistenzaRichiestaMassima(double raggiungibile, session::Provini provini) {
     const double cubo = raggiungibile - kMargineInteroControlloACubi;
     return cubi(provini) ? cubo : cubo * kFattoreCilindroCubo;

@@ -35,6 +35,16 @@ basic::Integer rck28ControlloB(basic::Integer rckSel, double kDelta, SommaMargin
 // 0,8) plus the margin as the window rounds it, which for cylinders is the
 // cylinder margin, added as it is.
 double rcm28ControlloB(basic::Integer rckSel, double margine, session::Provini provini);
+// rckMax, the cube strength the cement reaches at the ratio 0,30, in the
+// figures of the design's specimens, as the deviation's window names it
+// when the mean strength lies above it: 0,8 of it for cylinders (anything
+// but cubes).
+double rckMaxNeiProvini(basic::Integer rckMax, session::Provini provini);
+// The mean strength Rcm28 the summary panel shows, in the figures of the
+// design's specimens: rck28 for cubes; for cylinders (anything but cubes),
+// whose rck28 is a cube strength, the class plus the margin kDelta to the
+// nearest whole (halves to even).
+basic::Integer rcm28NeiProvini(const session::DesignState& stato);
 
 // The largest class that may be asked of a cement reaching `raggiungibile`
 // (rckMax, its curve at the ratio 0,30): that strength less the least

@@ -48,6 +48,10 @@ double resistenzaCurvaScassero(const session::DesignState& s) {
     return tronca(100.0 / s.varTempScassero * perAria(s.rckScassero, s.valRiduzioneAerante) / s.valGiornAddiScassero);
 }
 
+double rckScasseroInCubi(double digitata, session::Provini provini) {
+    return provini == session::Provini::cubi ? digitata : digitata / kFattoreCilindroCubo;
+}
+
 double calcolaRapACScassero(const TabelleRiferimento& tabelle, const session::DesignState& s, double richiesta) {
     return s.CenereOFumo == 4
                ? calcolaACRequisito(tabelle, richiesta / kFattoreFumo, kCementoGenerico, kClasseFumo, 0, s.ggScassero)

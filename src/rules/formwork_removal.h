@@ -32,6 +32,10 @@ double MaxScasseroConAccelerante(const TabelleRiferimento& tabelle, const sessio
 // for air / valGiornAddiScassero, cut to a whole number. A band without
 // strength development, or a factor of 0, is missing data.
 double resistenzaCurvaScassero(const session::DesignState& stato);
+// The strength required at removal, typed in the figures of the design's
+// specimens, as a cube strength: a cylinder strength (anything but cubes)
+// divided by 0,8.
+double rckScasseroInCubi(double digitata, session::Provini provini);
 // rapACScassero: the ratio whose curve at the removal age ggScassero shows
 // the strength required of the standard curve (with silica fume and
 // 52.5 R, that strength less its 1.3 factor).

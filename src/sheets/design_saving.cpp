@@ -9,7 +9,7 @@ Salvataggio salvaDesign(db::Connection& connection, const session::DesignState& 
     if (esiste && seGiaSalvato == SeGiaSalvato::Lascia) return Salvataggio::NomeOccupato;
     db::Transaction transaction(connection);
     if (esiste) connection.execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {nome});
-    riga.scrivi(connection, design, storage::Scopo::salvataggio, nome);
+    riga.scrivi(connection, design, storage::Scopo::salvataggio);
     transaction.commit();
     return Salvataggio::Salvato;
 }
@@ -17,7 +17,7 @@ Salvataggio salvaDesign(db::Connection& connection, const session::DesignState& 
 void scriviRiepilogo(db::Connection& connection, const session::DesignState& design, const storage::RigaMix& riga) {
     db::Transaction transaction(connection);
     storage::svuotaTabella(connection, "stampa");
-    riga.scrivi(connection, design, storage::Scopo::stampa, design.nomeFile);
+    riga.scrivi(connection, design, storage::Scopo::stampa);
     transaction.commit();
 }
 

@@ -27,8 +27,8 @@ const ColonnaRiga& RigaMix::colonna(std::string_view nome) const {
     return *it;
 }
 
-db::Params RigaMix::valori(const session::DesignState& state, Scopo scopo, const std::string& name) const {
-    const Scrittura scrittura{state, name};
+db::Params RigaMix::valori(const session::DesignState& state, Scopo scopo) const {
+    const Scrittura scrittura{state};
     db::Params valori;
     valori.reserve(colonne_.size());
     for (const ColonnaRiga& c : colonne_)
@@ -36,11 +36,10 @@ db::Params RigaMix::valori(const session::DesignState& state, Scopo scopo, const
     return valori;
 }
 
-void RigaMix::scrivi(db::Connection& connection, const session::DesignState& state, Scopo scopo,
-                     const std::string& name) const {
+void RigaMix::scrivi(db::Connection& connection, const session::DesignState& state, Scopo scopo) const {
     const char* tabella = scopo == Scopo::stampa ? "stampa" : "MIXFILE";
     connection.execute(std::string("INSERT INTO ") + tabella + " (" + nomi_ + ") VALUES (" + segnaposti_ + ")",
-                       valori(state, scopo, name));
+                       valori(state, scopo));
 }
 
 void RigaMix::leggi(const db::Recordset& row, session::DesignState& state) const {

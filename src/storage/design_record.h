@@ -37,12 +37,11 @@ public:
     // The column of that name; a name the layout lacks is a logic error.
     const ColonnaRiga& colonna(std::string_view nome) const;
 
-    // The row's values, column for column, built from the state under the
-    // given name for what it is written for.
-    db::Params valori(const session::DesignState& state, Scopo scopo, const std::string& name) const;
+    // The row's values, column for column, built from the state for what
+    // it is written for; the row's name, NOMEMIX, is the design's nomeFile.
+    db::Params valori(const session::DesignState& state, Scopo scopo) const;
     // Inserts the row into the table of its purpose.
-    void scrivi(db::Connection& connection, const session::DesignState& state, Scopo scopo,
-                const std::string& name) const;
+    void scrivi(db::Connection& connection, const session::DesignState& state, Scopo scopo) const;
     // Copies the current row of a MIXFILE result into the state: each
     // column into its own field, then ricava. Fields the row does not carry
     // keep their values. A row holding a value no design gives a figure

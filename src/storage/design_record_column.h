@@ -20,10 +20,9 @@
 
 namespace storage {
 
-// What a column is written from: the design and the name of the row.
+// What a column is written from: the design (the row's name is its nomeFile).
 struct Scrittura {
     const session::DesignState& stato;
-    const std::string& nome;  // NOMEMIX of the row
 };
 
 // The values a figure of a saved row can hold: a number from minimo to

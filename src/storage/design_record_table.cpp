@@ -155,13 +155,6 @@ const Conversione<session::Integer, std::string> slumpAlMescolamento{
     [](session::Integer& c, const Lettura& l) { c = l.intero(); },
 };
 
-// The name the row is written under: nomeFile for the print row, the
-// answer to the save question for a saved design.
-const Conversione<std::string, std::string> nomeMix{
-    [](const std::string&, const Scrittura& s) { return s.nome; },
-    comeSta<std::string, std::string>().leggi,
-};
-
 // The characteristic strength as a cube value, and as a cylinder value in
 // fck; it comes back from the two as the row holds them, whichever
 // edition saved it. The print row gives a cylinder design the cube
@@ -294,7 +287,7 @@ std::vector<ColonnaRiga> colonne() {
         testo("classeConsistenzaMiscela", &S::slumpCent, slumpAlMescolamento, kSlumpMiscela),
         reale("resistenzaFlessione", &S::rckFlessioneFinale, kFlessione),
         reale("resistenzaTrazione", &S::rckTrazioneFinale, kTrazione),
-        testo("NOMEMIX", &S::nomeFile, nomeMix),
+        testo("NOMEMIX", &S::nomeFile),
         testo("rckFinale", &S::rckFinale, rckCubica),
         intero("rcmv18", &S::modRck18h, resistenzaAlVapore),
         intero("rcmv1", &S::modRck1gg, resistenzaAlVapore),

@@ -34,6 +34,27 @@ void dueAggregati() {
     }
 }
 
+// Three aggregates after a combination, finest first: the sand S1 (slot 2)
+// and the gravel G2 (slot 1) of 2,6 kg/l, the gravel G1 (slot 0) of 2,4.
+void treAggregati() {
+    SlotAggregati& slot = slotAggregati();
+    session::designState().numeroDiAggregati = 3;
+    slot.codiciAggregati[0] = "G1";
+    slot.codiciAggregati[1] = "G2";
+    slot.codiciAggregati[2] = "S1";
+    slot.ordineAggregati = {2, 1, 0, 6, 6, 6, 6, 6};
+    slot.percVolume = {40, 40, 20};
+    slot.percPeso = {40, 40, 20};
+    slot.vetAggregati[rigaMassaVolumica][0] = 2.4;
+    slot.vetAggregati[rigaMassaVolumica][1] = 2.6;
+    slot.vetAggregati[rigaMassaVolumica][2] = 2.6;
+    for (std::size_t s = 0; s < numeroVagli; ++s) {
+        slot.vetAggregati[s][0] = ghiaia[s];
+        slot.vetAggregati[s][1] = ghiaia[s];
+        slot.vetAggregati[s][2] = sabbia[s];
+    }
+}
+
 forms::Window& finestra(const char* nome) { return testing_support::aperta(nome); }
 forms::Control& controllo(const char* finestraNome, const std::string& nome) {
     return finestra(finestraNome).control(nome);
@@ -234,6 +255,30 @@ TEST_F(AfterMixSheets, CustomCombinationGradesAndChartsTheTypedPercentages) {
     questions::creaFrmPersonalizza();
     EXPECT_EQ(controllo(f, "lblDoAggregato1").caption, "32");
     EXPECT_EQ(controllo(f, "lblqtAggregato1").caption, "592");
+}
+
+// By weight 13, 39 and 48 % (the sand first) are 5, 15 and 20 l, volumes
+// of 1 : 3 : 4: 12,5, 37,5 and 50 %, whole by halves to even 12, 38 and 50,
+// which add up as they are (halves up would give 13 + 38 + 50 = 101, and
+// then 13, 37 and 50).
+TEST_F(AfterMixSheets, CustomCombinationVolumesRoundHalvesToEven) {
+    archivia({"G1", 32, 6.8, 2.4});
+    archivia({"G2", 16, 5.2, 2.6});
+    archivia({"S1", 4, 2.9, 2.6, 1, sabbia});
+    treAggregati();
+    questions::creaFrmPersonalizza();
+    const char* f = questions::nomeFormPersonalizza;
+    forms::userType(controllo(f, "txtPercMod1"), "13");
+    forms::userType(controllo(f, "txtPercMod2"), "39");
+    forms::userType(controllo(f, "txtPercMod3"), "48");
+    forms::userClick(controllo(f, "cmdConferm"));
+    EXPECT_TRUE(messaggi().empty());
+    ASSERT_TRUE(aperta("frmStampaGrafico"));
+    const std::pair<const char*, const char*> volumi[] = {{"S1", "12"}, {"G2", "38"}, {"G1", "50"}};
+    for (const auto& [codice, volume] : volumi) {
+        db::Recordset r = riga("SELECT QtAggregato FROM Grafico WHERE CodiceAggregato = ?", {codice});
+        EXPECT_EQ(r["QtAggregato"].toText(), volume) << codice;
+    }
 }
 
 TEST_F(AfterMixSheets, CustomCombinationDoesNothingAfterANewDesignAnswer) {

@@ -92,6 +92,9 @@ TEST(WholeShares, VolumesOfACombinationByWeightFollowTheDensities) {
         // finer takes. Either way the unit goes to the finer aggregate.
         {{2.65, 2.65, 2.65}, {33.5, 33.5, 33}, {34, 33, 33}},
         {{2.65, 2.65, 2.65}, {12.5, 12.5, 75}, {13, 12, 75}},
+        // 5 + 15 + 20 l: 12,5, 37,5 and 50 %, halves to even 12, 38 and 50
+        // (halves up: 13 + 38 + 50 = 101, then 13, 37 and 50).
+        {{2.6, 2.6, 2.4}, {13, 39, 48}, {12, 38, 50}},
         // No densities, or volumes that add up to none: nothing to share.
         {{0, 0}, {40, 60}, {0, 0}},
         {{4.0, 2.0}, {200, -100}, {0, 0}},

@@ -26,7 +26,6 @@
 #include "platform/forms/application.h"
 #include "properties/design_walk.h"
 #include "properties/walk_settings.h"
-#include "rules/strength_curves.h"
 #include "session/design_state.h"
 #include "storage/design_record.h"
 #include "support/open_window.h"
@@ -222,19 +221,34 @@ struct Printed {
     db::Recordset saved;  // the design's MIXFILE row
 };
 
+// The curve each mineral addition (CenereOFumo 1 to 4) works on: a class of
+// the generic cement and the factor its strengths count; with no addition
+// the curve is the design's own cement class.
+struct AdditionCurve {
+    const char* cementClass;
+    double factor;
+};
+const std::map<basic::Integer, AdditionCurve> kAdditionCurves{
+    {1, {"42.5 N", 1}}, {2, {"32.5 N", 1}}, {3, {"52.5 R", 1}}, {4, {"52.5 R", 1.3}}};
+
+// What entrained air leaves of a strength: 80 % in the current edition, 85 %
+// in the earlier one.
+double keptWithAir(session::Edition edition) { return edition == session::Edition::Earlier ? 0.85 : 0.8; }
+
 // The strength of the design's curve at the ratio, lowered for entrained
-// air and counted 1.3 times for silica fume with 52.5 R, as a cube strength.
-std::optional<double> curveStrength(const Walk& walk, double ratio) {
+// air, as a cube strength.
+std::optional<double> curveStrength(const Walk& walk, double ratio, session::Edition edition) {
     const session::DesignState& state = session::designState();
-    const rules::Curva curve = rules::scegliCurva(state);
+    const auto addition = kAdditionCurves.find(state.CenereOFumo);
+    const bool withAddition = addition != kAdditionCurves.end();
     const std::vector<std::string> row =
-        walk.firstRow("SELECT vaRck FROM tpCemento WHERE deCemento = 'GEN' AND ccCemento = '" + curve.ccCemento +
+        walk.firstRow("SELECT vaRck FROM tpCemento WHERE deCemento = 'GEN' AND ccCemento = '" +
+                      (withAddition ? std::string(addition->second.cementClass) : state.codCemento) +
                       "' AND ggStagionatura = 28 AND coAcquaCemento >= " + basic::numberTextPoint(ratio) +
                       " ORDER BY coAcquaCemento LIMIT 1");
     if (row.empty()) return std::nullopt;
-    double strength = figure(row[0]) * curve.fattore;
-    if (state.additivoAerante) strength *= (100 - state.valRiduzioneAerante) / 100.0;
-    return strength;
+    const double strength = figure(row[0]) * (withAddition ? addition->second.factor : 1);
+    return state.additivoAerante ? strength * keptWithAir(edition) : strength;
 }
 
 bool says(const std::vector<std::string>& texts, const std::string& words) {
@@ -242,13 +256,13 @@ bool says(const std::vector<std::string>& texts, const std::string& words) {
                        [&](const std::string& text) { return text.find(words) != std::string::npos; });
 }
 
-Design designOf(Walk& walk, const Lines& summary) {
+Design designOf(Walk& walk, const Lines& summary, session::Edition edition) {
     const session::DesignState& state = session::designState();
     const bool cylinders = session::provini(state) == session::Provini::cilindri;
     Design d{cylinders,
              state.kDelta,
              double(state.qtAggregato),
-             curveStrength(walk, summaryFigures(summary).rapporto),
+             curveStrength(walk, summaryFigures(summary).rapporto, edition),
              std::nullopt,
              std::nullopt,
              panelFigure("lblRckFinale", ':'),
@@ -277,7 +291,7 @@ std::optional<std::string> shownViewer() {
 // design, its aggregate details, mostly the sieve series of the archive,
 // the sand and the gravel of the design's size and, after the chart, the
 // batch sheet.
-Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
+Printed completeADesign(Walk& walk, Road& road, std::mt19937& random, session::Edition edition) {
     Printed printed;
     auto act = [&](const std::string& line) { road.push_back(walk.doRandomly(line, random)); };
     act("menu Nuovo");
@@ -289,7 +303,7 @@ Printed completeADesign(Walk& walk, Road& road, std::mt19937& random) {
                 printed.panel = panelFigures();
                 printed.mixfile = rowFigures(walk, "MIXFILE");
                 printed.stampa = rowFigures(walk, "stampa");
-                printed.design = designOf(walk, lines);
+                printed.design = designOf(walk, lines, edition);
                 printed.saved = walk.rows("SELECT * FROM MIXFILE");
             } else if (viewer->rfind("frmStampaGrafico", 0) == 0) {
                 printed.chart = lines;
@@ -522,7 +536,7 @@ const std::vector<Walked>& walkedDesigns(session::Edition edition) {
     for (int n = 0; n < walkCount(40) / 3; ++n) {
         Walk walk(edition);
         Road road;
-        Printed printed = completeADesign(walk, road, random);
+        Printed printed = completeADesign(walk, road, random, edition);
         designs.push_back({std::move(printed), asScript(road, edition)});
     }
     return designs;

@@ -1,7 +1,8 @@
 // Acceptance control: the margins of controls A and B, the target mean
 // strength rck28 each gives in either edition, the reach the deviation's
-// window checks, the largest class a cement lets the user ask for and the
-// limit (a/c)1 of the target.
+// window checks and names, the mean strength the summary panel shows, the
+// largest class a cement lets the user ask for and the limit (a/c)1 of the
+// target.
 
 #include "rules/acceptance_control.h"
 #include "rules/rounding.h"
@@ -72,6 +73,39 @@ TEST(AcceptanceControl, TheDeviationsReachIsTheCubeClassPlusTheMarginAsGiven) {
     EXPECT_EQ(rcm28ControlloB(30, 7, Provini::cubi), 37);
     // 25 / 0,8 = 31,25, plus the cylinder margin 6.
     EXPECT_EQ(rcm28ControlloB(25, 6, Provini::cilindri), 37.25);
+}
+
+// The cement's reach as the deviation's window names it, and the mean
+// strength the summary panel shows: cube figures for cubes, cylinder
+// figures otherwise (rck28 of a cylinder design is a cube strength).
+TEST(AcceptanceControl, TheReachAndTheMeanStrengthAreShownInTheSpecimensFigures) {
+    EXPECT_EQ(rckMaxNeiProvini(57, Provini::cubi), 57);
+    EXPECT_DOUBLE_EQ(rckMaxNeiProvini(57, Provini::cilindri), 45.6);
+    EXPECT_DOUBLE_EQ(rckMaxNeiProvini(57, Provini::nonIndicati), 45.6);
+
+    struct Case {
+        Provini provini;
+        basic::Integer rckSel;
+        double kDelta;
+        basic::Integer rck28;
+        basic::Integer rcm28;
+    };
+    const Case cases[] = {
+        {Provini::cubi, 30, 4.2, 34, 34},         // rck28 as it is
+        {Provini::cilindri, 25, 2.8, 35, 28},     // 27,8
+        {Provini::cilindri, 25, 3.5, 36, 28},     // 28,5: halves to even
+        {Provini::cilindri, 25, 4.5, 37, 30},     // 29,5
+        {Provini::nonIndicati, 25, 2.8, 35, 28},  // anything but cubes counts as cylinders
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.rckSel) + " + " + std::to_string(c.kDelta));
+        session::DesignState s;
+        s.Cubici = c.provini == Provini::cubi ? "Cubici" : c.provini == Provini::cilindri ? "Cilindrici" : "";
+        s.rckSel = c.rckSel;
+        s.kDelta = c.kDelta;
+        s.rck28 = c.rck28;
+        EXPECT_EQ(rcm28NeiProvini(s), c.rcm28);
+    }
 }
 
 // What the cement reaches at 0,30 less 4, the margin of control A on cubes;

@@ -1,6 +1,7 @@
 // Formwork removal: the accelerator's factor, the largest strength reached
-// at removal in the warm and the cooler bands, and the strength the
-// standard curve must show for the one required, with its ratio limit. The
+// at removal in the warm and the cooler bands, the strength required taken
+// in cubes, and the strength the standard curve must show for it, with its
+// ratio limit. The
 // fixture's curves at 3 days give 58 − 60 × ratio ("42.5 R", 40 at 0,30)
 // and 70 − 60 × ratio ("52.5 R").
 
@@ -43,6 +44,15 @@ TEST(AcceleratorFactor, ByTheRemovalAge) {
         SCOPED_TRACE(std::to_string(c.giorni) + (c.additivo ? " with" : " without"));
         EXPECT_EQ(fattoreAccelerante(c.additivo, c.giorni), c.fattore);
     }
+}
+
+// The strength typed for removal is a cube strength for the removal limit:
+// a cylinder's divided by 0,8.
+TEST(FormworkRemovalStrength, TypedInCylindersIsTakenInCubes) {
+    EXPECT_EQ(rckScasseroInCubi(20, session::Provini::cubi), 20);
+    EXPECT_DOUBLE_EQ(rckScasseroInCubi(20, session::Provini::cilindri), 25);
+    EXPECT_DOUBLE_EQ(rckScasseroInCubi(18, session::Provini::cilindri), 22.5);
+    EXPECT_DOUBLE_EQ(rckScasseroInCubi(20, session::Provini::nonIndicati), 25);
 }
 
 TEST_F(FormworkRemoval, StrengthReachableAtFormworkRemoval) {

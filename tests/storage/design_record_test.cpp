@@ -36,7 +36,7 @@ TEST_F(DesignRecord, StrengthsAndModuliFollowTheWorkedValues) {
     cube.rckFinale = 38;
     cube.kDelta = 3.5;
     cube.rck28 = 38;
-    const db::Params c = storage::rigaMix().valori(cube, storage::Scopo::salvataggio, "A");
+    const db::Params c = storage::rigaMix().valori(cube, storage::Scopo::salvataggio);
     EXPECT_EQ(valore(c, "rckFinale"), db::Value("34"));
     EXPECT_EQ(valore(c, "fck"), db::Value(27));
     EXPECT_EQ(valore(c, "ModuloElasticoSec"), db::Value(33200));
@@ -44,13 +44,13 @@ TEST_F(DesignRecord, StrengthsAndModuliFollowTheWorkedValues) {
 
     // The cylinder value of a cube design is rounded, not cut: 37 × 0.8 = 29.6.
     cube.rckFinale = 41;
-    EXPECT_EQ(valore(storage::rigaMix().valori(cube, storage::Scopo::salvataggio, "A"), "fck"), db::Value(30));
+    EXPECT_EQ(valore(storage::rigaMix().valori(cube, storage::Scopo::salvataggio), "fck"), db::Value(30));
 
     DesignState cylinder;
     cylinder.Cubici = "CILINDRICI";  // any letter case
     cylinder.rckFinale = 33;
     cylinder.kDelta = 2.8;
-    const db::Params y = storage::rigaMix().valori(cylinder, storage::Scopo::salvataggio, "A");
+    const db::Params y = storage::rigaMix().valori(cylinder, storage::Scopo::salvataggio);
     EXPECT_EQ(valore(y, "fck"), db::Value(30));
     EXPECT_EQ(valore(y, "rckFinale"), db::Value("38"));
 }
@@ -98,7 +98,7 @@ TEST_F(DesignRecord, ElasticModuliOfCubeAndCylinderDesigns) {
             state.rckFinale = c.rckFinale;
             state.rck28 = c.rckFinale;
             state.kDelta = c.kDelta;
-            const db::Params row = c.record().valori(state, scopo, "A");
+            const db::Params row = c.record().valori(state, scopo);
             EXPECT_EQ(valore(row, "ModuloElasticoSec").toText(), std::to_string(c.secant));
             EXPECT_EQ(valore(row, "ModuloEuro28g").toText(), std::to_string(c.at28));
         }
@@ -229,7 +229,7 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
     for (const Case& c : cases) {
         DesignState state;
         c.set(state);
-        const db::Params row = storage::rigaMix().valori(state, c.scopo, "NOME");
+        const db::Params row = storage::rigaMix().valori(state, c.scopo);
         ASSERT_EQ(row.size(), 69u);
         for (const auto& [column, expected] : c.expected)
             EXPECT_EQ(valore(row, column), expected) << c.what << ": " << column;
@@ -239,11 +239,11 @@ TEST_F(DesignRecord, ColumnValuesOfTheEdgeCases) {
 TEST_F(DesignRecord, ValuesTheRowCannotHoldAreErrors) {
     DesignState state;
     state.valRidPRitardante = -32700;  // 100 - (-32700) leaves the 16-bit range
-    EXPECT_THROW(storage::rigaMix().valori(state, storage::Scopo::salvataggio, "A"), basic::OverflowError);
+    EXPECT_THROW(storage::rigaMix().valori(state, storage::Scopo::salvataggio), basic::OverflowError);
     state = DesignState{};
     state.rckFinale = 2;
     state.kDelta = 4;  // no root of a negative strength
-    EXPECT_THROW(storage::rigaMix().valori(state, storage::Scopo::salvataggio, "A"), basic::RuntimeError);
+    EXPECT_THROW(storage::rigaMix().valori(state, storage::Scopo::salvataggio), basic::RuntimeError);
 }
 
 // The type each column is bound as, column for column (I whole number, R
@@ -257,8 +257,8 @@ TEST_F(DesignRecord, ColumnTypesOfBothEditions) {
     };
     const std::string current = "ITTTTTTTTTTTTIIIIITTTTTTIITITRRTTIIIIIIIIITTRRTRTTIIIIIIIIIIIIIIITTII";
     for (storage::Scopo scopo : {storage::Scopo::salvataggio, storage::Scopo::stampa}) {
-        EXPECT_EQ(tipi(storage::rigaMix().valori(completeDesign(), scopo, "A")), current);
-        EXPECT_EQ(tipi(edition2014::rigaMix2014().valori(completeDesign(), scopo, "A")), current.substr(0, 68));
+        EXPECT_EQ(tipi(storage::rigaMix().valori(completeDesign(), scopo)), current);
+        EXPECT_EQ(tipi(edition2014::rigaMix2014().valori(completeDesign(), scopo)), current.substr(0, 68));
     }
 }
 
@@ -272,7 +272,7 @@ TEST_F(DesignRecord, VariantReplacesColumnsByName) {
         storage::rigaMix().variante({"tipovaglio"}, {storage::testo("controlloTipo", &S::tpoControllo, maiuscolo)}, 15);
     DesignState state;
     state.tpoControllo = "b";
-    EXPECT_EQ(valore(variant.valori(state, storage::Scopo::salvataggio, "A"), "controlloTipo"), db::Value("B"));
+    EXPECT_EQ(valore(variant.valori(state, storage::Scopo::salvataggio), "controlloTipo"), db::Value("B"));
     EXPECT_EQ(variant.colonne().size(), 68u);
     db::Recordset row({"controlloTipo"}, {{db::Value("a")}});
     variant.colonna("controlloTipo").leggi(row.field("controlloTipo"), state);
@@ -292,11 +292,13 @@ TEST_F(DesignRecord, VariantReplacesColumnsByName) {
 class RecordWriting : public StorageTest {};
 
 TEST_F(RecordWriting, WritesOneRowIntoTheTableOfItsPurpose) {
-    const DesignState state = completeDesign();
+    DesignState state = completeDesign();
+    state.nomeFile = "l'impasto \"A\"";
     db::Connection& connection = session::cnn1();
-    storage::rigaMix().scrivi(connection, state, storage::Scopo::salvataggio, "l'impasto \"A\"");
-    storage::rigaMix().scrivi(connection, state, storage::Scopo::stampa, "l'impasto \"A\"");
+    storage::rigaMix().scrivi(connection, state, storage::Scopo::salvataggio);
+    storage::rigaMix().scrivi(connection, state, storage::Scopo::stampa);
     EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {"L'IMPASTO \"A\""}), 1);
+    EXPECT_EQ(sql("SELECT NOMEMIX FROM stampa"), "l'impasto \"A\"");
     EXPECT_EQ(sql("SELECT fck FROM stampa"), "34");
     EXPECT_EQ(sql("SELECT kDelta FROM MIXFILE"), "3,5");
     EXPECT_EQ(sql("SELECT typeof(valfluidificante) FROM MIXFILE"), "real");

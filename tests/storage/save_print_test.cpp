@@ -50,7 +50,9 @@ TEST_F(SavePrint, NewNameIsSavedWithoutTheBlanksAroundIt) {
 }
 
 TEST_F(SavePrint, ExistingNameIsReplacedOnlyWhenConfirmed) {
-    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), storage::Scopo::salvataggio, "PONTE");
+    session::DesignState saved = completeDesign();
+    saved.nomeFile = "PONTE";
+    storage::rigaMix().scrivi(session::cnn1(), saved, storage::Scopo::salvataggio);
     session::designState().rckSel = 45;
 
     messages().queue(forms::MsgResult::No);

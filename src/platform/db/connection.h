@@ -1,7 +1,12 @@
 #pragma once
-// SQLite access: one
-// open file, statements with bound parameters, transactions, and fully
-// materialised results.
+// SQLite access: a connection to one database file, statements with bound
+// parameters, transactions, and fully materialised results. Around the
+// statements the connection opens a file by what the program may write
+// (read_only_opening.cpp), notices a file replaced under the program
+// (replaced_file.cpp), keeps the file in rollback-journal mode
+// (journal_mode.cpp) and keeps rows of its own in the work tables
+// (work_tables.cpp); open_databases.cpp knows the files of the databases
+// the program has open.
 
 #include <optional>
 #include <string>
@@ -103,34 +108,68 @@ public:
     void usaGiornaleDiRollback();
 
 private:
+    class Statement;
+
+    // ---- Statements and transactions (connection.cpp)
+
+    // The engine's handle on `nome` with the connection's settings; `path`
+    // is the file as the program names it.
+    void apri(const std::string& nome, int modo, const std::string& path, const char* fileSystem = nullptr);
+    // The open handle for a statement that reads or writes, with whatever
+    // the other jobs must do before it.
+    sqlite3* pronto(bool scrittura);
+
+    // ---- Opening by what the program may write (read_only_opening.cpp)
+
+    void apriInLettura(const std::string& path);
+    // Whether a new open would let the engine write the file.
+    bool scriverebbe() const;
+    // A byte of the file's header, read through the engine's own handle.
+    unsigned char byteIntestazione(int posizione) const;
+    // Before a write: a file the engine found read-only, which may be
+    // written now, is opened anew for writing with the rows of the work
+    // tables.
+    void riapriSeScrivibile();
+
+    // ---- A file replaced under the program (replaced_file.cpp)
+
     // A file's identity on disk: its device and its number there.
     using IdentitaFile = std::pair<unsigned long long, unsigned long long>;
     // The identity of the regular file at `path`: the file a link there
     // points to when `seguiLink`, else the path's own entry (a link is not
     // the file); none when there is no such file.
     static std::optional<IdentitaFile> identitaDi(const std::string& path, bool seguiLink);
-
-    void apri(const std::string& nome, int modo, const std::string& path, const char* fileSystem = nullptr);
-    void apriInLettura(const std::string& path);
-    // Whether a new open would let the engine write the file.
-    bool scriverebbe() const;
-    // A byte of the file's header, read through the engine's own handle.
-    unsigned char byteIntestazione(int posizione) const;
-    // The open handle for a statement that reads or writes.
-    sqlite3* pronto(bool scrittura);
+    // The connections of the program on `path` whose file was replaced give
+    // their logs back, before the path is opened anew.
+    static void lasciaRegistriSostituiti(const std::string& path);
+    // Once the engine opened the file: which file it is.
+    void notaFileAperto();
+    // The engine's word on whether the path no longer names the file it
+    // opened (replaced, renamed or deleted); none for a database without a
+    // file.
+    std::optional<bool> spostato() const;
+    // The path, a link followed, names a file other than the one the engine
+    // opened (the engine itself tells only whether that file moved).
+    bool altroFileAlPercorso() const;
+    // A connection of the program found another file, or none, at the path
+    // than the one it opened: the program was told to restart.
+    bool percorsoSostituito() const;
     // Before a statement that changes the file: refused when the path no
     // longer names it, or named another file for a connection of the
     // program before.
     void verificaFile();
-    // The path, a link followed, names a file other than the one the engine
-    // opened (the engine itself tells only whether that file moved).
-    bool altroFileAlPercorso() const;
     // Notes the files of the log once the engine uses them (fileSostituito).
     void notaRegistro();
     // Once the path names another file (fileSostituito): every later change
     // on the path is refused, and the log of a file that moved is given
     // back.
     void lasciaRegistro();
+
+    // ---- The journal mode (journal_mode.cpp)
+
+    // Every commit on disk when it returns, and a commit into the
+    // write-ahead log noted (registroDaSvuotare_).
+    void impostaGiornale();
     // After a commit in write-ahead-log mode (a statement or a script that
     // changed the file): no committed change stays only in a log beside the
     // file, where a file put at the path, or a new one, would take it for
@@ -142,6 +181,9 @@ private:
     // Rollback-journal mode for the file, when no other connection has it
     // open in log mode; whether it is in that mode now.
     bool lasciaModoRegistro();
+
+    // ---- The work tables (work_tables.cpp)
+
     void creaTabelleDiLavoro();
     // The rows of each work table this connection made, by table.
     std::vector<std::pair<std::string, Recordset>> righeDiLavoro();
@@ -150,16 +192,19 @@ private:
     sqlite3* handle_ = nullptr;
     std::string path_;
     std::string fileAperto_;
-    // The identity of the file the engine opened, when known.
-    std::optional<IdentitaFile> identita_;
-    // A commit went into the write-ahead log and is not yet in the file.
-    bool registroDaSvuotare_ = false;
-    std::vector<std::string> tabelleDiLavoro_;
-    bool tabelleDiLavoroCreate_ = false;
-    std::vector<std::string> tabelleCreate_;  // those the file has, made for this connection
     // Set while a statement is compiled: it changes a database of the
     // connection other than its temporary one.
     bool cambiaIlFile_ = false;
+    // The statements compiled on this connection, by their text, kept until
+    // it closes: compiling one costs more than running most of them.
+    struct Compilata {
+        sqlite3_stmt* stmt;
+        bool cambiaIlFile;
+    };
+    std::unordered_map<std::string, Compilata> compilate_;
+
+    // The identity of the file the engine opened, when known.
+    std::optional<IdentitaFile> identita_;
     // The files of the log beside the file the connection opened, as they
     // were when it began to use them; noted once.
     struct FileDelRegistro {
@@ -168,14 +213,13 @@ private:
     };
     std::vector<FileDelRegistro> registro_;
     bool registroNotato_ = false;
-    class Statement;
-    // The statements compiled on this connection, by their text, kept until
-    // it closes: compiling one costs more than running most of them.
-    struct Compilata {
-        sqlite3_stmt* stmt;
-        bool cambiaIlFile;
-    };
-    std::unordered_map<std::string, Compilata> compilate_;
+
+    // A commit went into the write-ahead log and is not yet in the file.
+    bool registroDaSvuotare_ = false;
+
+    std::vector<std::string> tabelleDiLavoro_;
+    bool tabelleDiLavoroCreate_ = false;
+    std::vector<std::string> tabelleCreate_;  // those the file has, made for this connection
 };
 
 // Whether `path` names a file of a database that a connection of this

@@ -1,3 +1,6 @@
+// The menu after a finished mix: a new design, a new combination of
+// aggregates, a custom combination, or the batch corrected for moisture.
+
 #include "questions/completion/completion_rows.h"
 
 namespace questions {

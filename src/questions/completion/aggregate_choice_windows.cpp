@@ -1,3 +1,6 @@
+// The questions that choose the aggregates of the mix: the ideal curve of
+// the combination, how many aggregates and their codes.
+
 #include "questions/completion/completion_rows.h"
 
 #include "platform/forms/application.h"

@@ -1,3 +1,6 @@
+// The questions after the mix: whether and under which name the design is
+// saved, and whether the detail of the aggregates follows.
+
 #include "questions/completion/completion_rows.h"
 
 #include "questions/completion/completion_answers.h"

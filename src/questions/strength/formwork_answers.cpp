@@ -106,9 +106,8 @@ void risposta15_x_x() {
 void risposta15_x_x_n(const ScasseroEdizione& edizione) {
     DesignState& s = designState();
     s.ACRiferimento = rules::calcolaAc(s);
-    s.rckScassero = basic::valComma(s.FormResponse);
-    if (edizione.cilindriInCubi && session::provini(s) != session::Provini::cubi)
-        s.rckScassero /= rules::kFattoreCilindroCubo;
+    const double digitata = basic::valComma(s.FormResponse);
+    s.rckScassero = edizione.cilindriInCubi ? rules::rckScasseroInCubi(digitata, session::provini(s)) : digitata;
     limiteScassero(rules::resistenzaCurvaScassero(s));
     const rules::TabelleRiferimento tabelle = tabelleDesign();
     s.ACRiferimento = rules::calcolaAc(s);

@@ -14,7 +14,6 @@
 #include "questions/strength/strength_answers.h"
 #include "questions/strength/strength_rows.h"
 #include "rules/acceptance_control.h"
-#include "rules/strength_classes.h"
 #include "session/design_state.h"
 
 namespace questions {
@@ -107,9 +106,7 @@ bool controllaDatiScarto(double scarto) {
     // A margin beyond 16 bits belongs to no deviation from 2 to 10.
     if (margine < -32768 || margine > 32767 || s.rckSel + margine > 32767) return false;
     if (rules::rcm28ControlloB(s.rckSel, margine, provini) <= s.rckMax) return true;
-    const std::string limite = provini == session::Provini::cubi
-                                   ? std::to_string(s.rckMax)
-                                   : basic::numberText(s.rckMax * rules::kFattoreCilindroCubo);
+    const std::string limite = basic::numberText(rules::rckMaxNeiProvini(s.rckMax, provini));
     forms::msgBox("In base all'Rck e al K·s selezionati la Rcm28=Rck+K·s \r"
                   "deve essere inferiore al valore " +
                   limite +

@@ -1,3 +1,8 @@
+// The aggregate questions of the workability family: the sieve series, the
+// maximum size (the sizes of the chosen series), the kind of aggregate,
+// its density, and the water reducers with their doses, each showing the
+// mix without the reduction chosen before.
+
 #include "questions/workability/workability_windows.h"
 
 #include <algorithm>

@@ -10,7 +10,6 @@
 #include "edition2014/archive/combination_2014.h"
 #include "edition2014/archive/sieve_series_2014.h"
 #include "grading/combination_sieves.h"
-#include "grading/combination_step.h"
 #include "session/aggregate_slots.h"
 
 namespace {
@@ -20,18 +19,13 @@ struct Aggregate {
     double dMax, modulus, density;
 };
 
-// Fineness modulus of the Fuller curve (no cement) for a maximum size: the
-// ideal % retained on the fineness sieves at or below that size.
-double idealModulus(double D) {
-    const grading::CurvaIdeale fuller{0, 0, 0.5};
-    double sum = 0;
-    for (int i = grading::dimensioniNum(D, grading::serieUNIEN); i < 20; ++i) {
-        const double d = grading::dimensioneVaglio(i, grading::serieUNIEN);
-        if (edition2014::serieSetacci2014()[static_cast<std::size_t>(i)].moduloFinezza)
-            sum += std::min(100 - grading::passanteIdeale(d, D, fuller), 100.0);
-    }
-    return sum / 100;
-}
+// The fineness moduli of the Fuller curve (no cement) for a maximum size D,
+// worked out by hand: the sum of 1 − √(d / D) over the fineness sieves d at
+// or below D (0,125 0,25 0,5 1 2 4 8 16 32 63). For D = 16 the eight roots
+// add up to (1 + √0,5)(1 + 0,5 + 0,25 + 0,125) = 3,2008252147247766; for
+// D = 63 the ten to 3,3257609324039274.
+constexpr double kModuloFuller16 = 4.7991747852752234;
+constexpr double kModuloFuller63 = 6.6742390675960726;
 
 class Combination2014Test : public Archive2014Test {
 protected:
@@ -101,7 +95,7 @@ protected:
 
 // Step 1 gives the finest member 0.45, step 2 the coarsest 0.305.
 std::vector<Aggregate> workedExample() {
-    const double m16 = idealModulus(16), m63 = idealModulus(63);
+    const double m16 = kModuloFuller16, m63 = kModuloFuller63;
     const double x = 0.695 * (m63 - m16) / 0.305;
     return {{"GHIAIA", 63, m63 + x, 2.72}, {"SABBIA", 4, m16 - 1.1, 2.65}, {"PIETRISCO", 16, m16 + 0.9, 2.70}};
 }
@@ -133,7 +127,7 @@ TEST_F(Combination2014Test, VolumesAndWeightsOfTheWorkedExample) {
 TEST_F(Combination2014Test, AggregatesLeftOutGetNothingAndANote) {
     // The middle aggregate is too fine for its own ideal curve: the first
     // pair combines at step 2, the finest aggregate is left out.
-    const double m16 = idealModulus(16), m63 = idealModulus(63);
+    const double m16 = kModuloFuller16, m63 = kModuloFuller63;
     const double fineModulus = m16 - 0.1;
     const double x = 0.595 * (m63 - fineModulus) / 0.405;
     use({{"SABBIA", 4, m16 - 1.1, 2.65}, {"PIETRISCO", 16, fineModulus, 2.65}, {"GHIAIA", 63, m63 + x, 2.65}});

@@ -8,7 +8,6 @@
 #include "edition2014/flow/flow_2014.h"
 #include "edition2014/questions/workability/workability_family_2014.h"
 #include "platform/forms/messages.h"
-#include "session/connection.h"
 #include "wizard/dispatch_table.h"
 
 namespace {
@@ -145,53 +144,13 @@ TEST_F(Questions2014Test, StrengthClassBelowTheBandPassesWithoutAsking) {
     EXPECT_EQ(state().rckSel, 40);
 }
 
-// Both ways out of the formwork questions lead to the chloride class; the
-// strength at removal counts as typed for cylinders too, under the (Rcm)
-// question of the window's design.
-TEST_F(Questions2014Test, FormworkEndsAtTheChlorideClass) {
-    state().rckSel = 30;
-    state().kDelta = 3.5;
-    state().ACRcksel = 0.6;
-    give("15", "N");
-    EXPECT_EQ(openQuestions(), Names{"frmQuery15b"});
-
-    // At 3 days the curve gives 50 − a/c × 50: 10 N/mm² at half the
-    // development asks 20, reached up to a/c 0.6 (12,5 for 10 / 0.8: 0.5).
-    db::Transaction curve(session::cnn1());
-    for (int k = 20; k <= 80; ++k)
-        session::cnn1().execute("INSERT INTO tpCemento VALUES ('GEN', '42.5 R', 3, ?, ?)", {k / 100.0, 50.0 - k / 2.0});
-    curve.commit();
+// The strength at removal is asked as Rcm for cylinders too, the
+// window's design (what the answer gives: formwork_editions_test.cpp).
+TEST_F(Questions2014Test, TheStrengthAtRemovalIsAskedAsRcmForCylindersToo) {
     state().Cubici = "Cylinder";
-    state().ggScassero = 3;
-    state().tempScassero = "17-23";
-    state().varTempScassero = 50;
-    state().valGiornAddiScassero = 1;
     open("frmQuery15_x_x_n");
     EXPECT_EQ(control("frmQuery15_x_x_n", "lblTesto1").caption,
               "Quale resistenza meccanica a compressione (Rcm) è richiesta ai fini dello scassero ?");
-    give("15_x_x_n", "10");
-    EXPECT_EQ(state().rckScassero, 10);
-    EXPECT_DOUBLE_EQ(state().rapACScassero, 0.6);
-    EXPECT_EQ(openQuestions(), Names{"frmQuery15b"});
-}
-
-// As in the current edition, a band without strength development at the
-// removal age stops the answer with the band named.
-TEST_F(Questions2014Test, NoStrengthDevelopmentStopsTheStrengthAtRemoval) {
-    state().ACRiferimento = 0.6;
-    state().ggScassero = 3;
-    state().tempScassero = "17-23";
-    state().varTempScassero = 0;
-    state().valGiornAddiScassero = 1;
-    open("frmQuery15_x_x_n");
-    give("15_x_x_n", "10");
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_NE(messages()[0].find("sviluppo di resistenza nullo per la banda 17-23"), std::string::npos)
-        << messages()[0];
-    EXPECT_EQ(state().rckScassero, 0);
-    EXPECT_EQ(state().rapACScassero, 2);
-    EXPECT_EQ(state().ACRiferimento, 0.6);
-    EXPECT_EQ(openQuestions(), Names{"frmQuery15_x_x_n"});
 }
 
 // The strength at removal asks for the removal limit again: under natural

@@ -14,6 +14,7 @@ class Reload2014 : public Mix2014Test {
 protected:
     static void save(basic::Integer cenereOFumo) {
         session::DesignState s = state();
+        s.nomeFile = "Ponte";
         s.rckSel = 35;
         s.kDelta = 3.5;
         s.rckFinale = 39;
@@ -31,7 +32,7 @@ protected:
         s.tpoAdditivo = "";
         s.TipoNorma = 1;
         sql("DELETE FROM MIXFILE");
-        edition2014::rigaMix2014().scrivi(session::cnn1(), s, storage::Scopo::salvataggio, "Ponte");
+        edition2014::rigaMix2014().scrivi(session::cnn1(), s, storage::Scopo::salvataggio);
     }
 };
 

@@ -1,11 +1,12 @@
-// Formwork removal: the age, the temperature band, the accelerator, the
-// largest strength at removal and the removal limit with the final strength.
+// Formwork removal in the current edition: the age question, the
+// temperature bands, the accelerator, the largest strength at removal and
+// the question of the strength required. What the answers both editions
+// share give is tested over both (tests/edition2014/flow).
 
 #include <gmock/gmock.h>
 
 #include "platform/basic/text.h"
 #include "questions/strength/strength_fixture.h"
-#include "support/painted_panel.h"
 #include "support/silent_dispatch.h"
 
 namespace {
@@ -26,18 +27,14 @@ protected:
     static std::string bound() { return control("frmQuery15_x_x_n", "lblRiferimento").caption; }
 };
 
-TEST_F(FormworkTest, NoRemovalSettlesTheFinalStrength) {
-    state().valGiornAddiScassero = 1.2;
+// The first question takes an age of 1, 3 or 7 days or "N".
+TEST_F(FormworkTest, TheRemovalQuestionTakesAnAgeOrN) {
     open("frmQuery15");
     for (const char* refused : {"2", "7 ", "S"}) {
         answer("frmQuery15", refused);
         EXPECT_EQ(control("frmQuery15", "txtResponse").text(), "") << refused;
     }
     answer("frmQuery15", "n");
-    EXPECT_EQ(state().valGiornAddiScassero, 1);
-    EXPECT_DOUBLE_EQ(state().ACRiferimento, 0.66);
-    EXPECT_EQ(state().rckFinale, 34);
-    EXPECT_EQ(panel("lblACMin"), "<==  (a/c)min  = 0,66");
     EXPECT_EQ(openQuestions(), Names{"frmQuery16"});
 }
 
@@ -143,90 +140,6 @@ TEST_F(FormworkTest, StrengthAtRemovalCheckAndQuestion) {
     state().Cubici = "Cilindrici";
     EXPECT_EQ(open("frmQuery15_x_x_n").control("lblTesto1").caption,
               "Quale resistenza meccanica a compressione (fcm) è richiesta ai fini dello scassero ?");
-}
-
-TEST_F(FormworkTest, StrengthAtRemovalGivesItsLimitAndTheFinalStrength) {
-    struct Case {
-        const char* shape;
-        const char* answer;
-        double rckScassero;
-        double limit;
-        double governing;
-        int rckFinale;
-    };
-    for (const Case& c : {
-             // 15 with the accelerator asks truncated(100 / 70 × 15 / 1.2) = 17
-             // of the 3-day curve: 0.68, weaker than the class's 0.66.
-             Case{"Cubici", "15", 15, 0.68, 0.66, 34},
-             // 25 asks 29: 0.48 governs; the curve's 52 rounds up to class
-             // 50 + 4, whose ratio 0.46 is taken.
-             Case{"Cubici", "25", 25, 0.48, 0.46, 54},
-         }) {
-        SCOPED_TRACE(c.answer);
-        baseDesign();
-        state().rckSel = 30;
-        state().kDelta = 3.5;
-        state().ACRcksel = 0.66;
-        state().ACRiferimento = 0.66;
-        state().Cubici = c.shape;
-        state().ggScassero = 3;
-        state().tempScassero = "5-9";
-        state().varTempScassero = 70;
-        state().valGiornAddiScassero = 1.2;
-        state().additivoScassero = true;
-        open("frmQuery15_x_x_n").control("lblRiferimento").caption = "33";
-        answer("frmQuery15_x_x_n", c.answer);
-        EXPECT_DOUBLE_EQ(state().rckScassero, c.rckScassero);
-        EXPECT_EQ(state().Inte2, 3);
-        EXPECT_DOUBLE_EQ(state().rapACScassero, c.limit);
-        EXPECT_DOUBLE_EQ(state().ACRiferimento, c.governing);
-        EXPECT_EQ(state().rckFinale, c.rckFinale);
-        EXPECT_EQ(panel("lblACVapore"), "==> (a/c)5      = " + basic::numberText(c.limit));
-        EXPECT_TRUE(testing_support::pannelloDipinto().control("lblAccelerante").visible);
-        EXPECT_EQ(openQuestions(), Names{"frmQuery16"});
-        forms::app().runEvent([] { forms::form("frmQuery16").unload(); });
-    }
-}
-
-TEST_F(FormworkTest, CylindersAndAirRaiseTheStrengthLookedUp) {
-    struct Case {
-        const char* shape;
-        int airReduction;
-        double rckScassero;
-    };
-    // A cylinder's 20 is the cube's 25; with 20 % air 20 is looked up as
-    // 25 too. 100 / 70 × 25 = 35.7: 35 on the 3-day curve.
-    for (const Case& c : {Case{"Cilindrici", 0, 25}, Case{"Cubici", 20, 20}}) {
-        SCOPED_TRACE(c.shape);
-        state().Cubici = c.shape;
-        state().additivoAerante = c.airReduction != 0;
-        state().valRiduzioneAerante = static_cast<basic::Integer>(c.airReduction);
-        state().ggScassero = 3;
-        state().tempScassero = "5-9";
-        state().varTempScassero = 70;
-        state().valGiornAddiScassero = 1;
-        give("15_x_x_n", "20");
-        EXPECT_DOUBLE_EQ(state().rckScassero, c.rckScassero);
-        EXPECT_DOUBLE_EQ(state().rapACScassero, 0.38);
-        forms::app().runEvent([] { forms::form("frmQuery16").unload(); });
-    }
-}
-
-// A band without strength development at the removal age gives no limit:
-// the answer stops, naming the band, and its question stays as it was.
-TEST_F(FormworkTest, NoStrengthDevelopmentStopsTheStrengthAtRemoval) {
-    state().ggScassero = 3;
-    state().tempScassero = "5-9";
-    state().varTempScassero = 0;
-    state().valGiornAddiScassero = 1;
-    open("frmQuery15_x_x_n").control("lblRiferimento").caption = "33";
-    give("15_x_x_n", "10");
-    ASSERT_EQ(messages().size(), 1u);
-    EXPECT_THAT(messages()[0], HasSubstr("sviluppo di resistenza nullo per la banda 5-9"));
-    EXPECT_EQ(state().rckScassero, 0);
-    EXPECT_EQ(state().rapACScassero, 2);
-    EXPECT_DOUBLE_EQ(state().ACRiferimento, 0.66);
-    EXPECT_EQ(openQuestions(), Names{"frmQuery15_x_x_n"});
 }
 
 TEST_F(FormworkTest, AMissingBandStopsTheAnswer) {

@@ -1,0 +1,103 @@
+// The work tables: rows of the connection's own, which the file and the
+// other connections never see.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/db/connection.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+using db::Value;
+
+// The working tables hold the connection's own rows: empty at first, never
+// in the file, whose rows another connection still sees, kept when the
+// connection opens the file anew for writing, and taken over by another
+// connection. On a file the engine may only read every other write is
+// refused, until the file may be written again.
+TEST(ConnectionWorkingTables, HoldTheConnectionsOwnRows) {
+    for (const bool readOnly : {false, true}) {
+        SCOPED_TRACE(readOnly ? "read-only file" : "writable file");
+        testing_support::ScratchFolder folder;
+        const std::filesystem::path file = folder.path() / "lavoro.sqlite";
+        testing_support::createDatabaseFile(file);
+        {
+            db::Connection setup;
+            setup.open(file.string());
+            setup.executeScript(
+                "CREATE TABLE stampa (ID INTEGER PRIMARY KEY AUTOINCREMENT, NOMEMIX TEXT COLLATE NOCASE);"
+                "CREATE TABLE MIXFILE (NOMEMIX TEXT); INSERT INTO stampa (NOMEMIX) VALUES ('del file');");
+        }
+        if (readOnly) testing_support::makeReadOnlyForTheEngine(file);
+        db::Connection conn;
+        conn.tabelleDiLavoro({"stampa"});
+        conn.open(file.string());
+        EXPECT_EQ(conn.query("SELECT count(*) FROM stampa").rows()[0][0], Value(0));
+        EXPECT_EQ(conn.soloLettura(), readOnly);
+        {
+            db::Transaction transaction(conn);
+            conn.execute("DELETE FROM stampa");
+            conn.execute("INSERT INTO stampa (NOMEMIX) VALUES (?), (?)", {"Ponte", "Viadotto"});
+            transaction.commit();
+        }
+        const std::string rows = "SELECT group_concat(ID || NOMEMIX, ' ') FROM (SELECT * FROM stampa ORDER BY ID)";
+        EXPECT_EQ(conn.query(rows).rows()[0][0], Value("1Ponte 2Viadotto"));
+        EXPECT_EQ(conn.query("SELECT NOMEMIX FROM stampa WHERE NOMEMIX = 'PONTE'").rows().at(0)[0], Value("Ponte"));
+        EXPECT_TRUE(conn.comeRiaperta());
+        {
+            db::Connection other;
+            other.open(file.string());
+            EXPECT_EQ(other.query(rows).rows()[0][0], Value("1del file"));
+        }
+
+        if (readOnly) {
+            try {
+                conn.execute("INSERT INTO MIXFILE VALUES ('Ponte')");
+                ADD_FAILURE() << "written";
+            } catch (const db::DbError& error) {
+                EXPECT_EQ(error.code() & 0xFF, 8);  // SQLITE_READONLY
+            }
+            testing_support::makeReadOnlyForTheEngine(file, false);
+            EXPECT_FALSE(conn.comeRiaperta());
+        }
+        conn.execute("INSERT INTO MIXFILE VALUES ('Ponte')");
+        EXPECT_FALSE(conn.soloLettura());
+        EXPECT_EQ(conn.query(rows).rows()[0][0], Value("1Ponte 2Viadotto"));
+
+        db::Connection next;
+        next.tabelleDiLavoro({"stampa"});
+        next.open(file.string());
+        next.prendiTabelleDiLavoro(conn);
+        EXPECT_EQ(next.query(rows).rows()[0][0], Value("1Ponte 2Viadotto"));
+        next.execute("INSERT INTO stampa (NOMEMIX) VALUES ('Galleria')");
+        EXPECT_EQ(next.query("SELECT max(ID) FROM stampa").rows()[0][0], Value(3));
+    }
+}
+
+// A first statement that cannot make the working tables (another
+// connection holds the file locked, past the wait for it) fails; the next
+// one makes them, and its writes stay out of the file.
+TEST(ConnectionWorkingTables, AreMadeByTheNextStatementWhenTheFirstFails) {
+    testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "lavoro.sqlite";
+    testing_support::createDatabaseFile(file);
+    db::Connection other;
+    other.open(file.string());
+    other.executeScript("CREATE TABLE stampa (NOMEMIX TEXT); INSERT INTO stampa VALUES ('del file');");
+
+    db::Connection conn;
+    conn.tabelleDiLavoro({"stampa"});
+    conn.open(file.string());
+    other.execute("BEGIN EXCLUSIVE");
+    EXPECT_THROW(conn.query("SELECT count(*) FROM stampa"), db::DbError);
+    other.commit();
+
+    conn.execute("INSERT INTO stampa VALUES ('Ponte')");
+    const std::string rows = "SELECT group_concat(NOMEMIX, ' ') FROM stampa";
+    EXPECT_EQ(conn.query(rows).rows()[0][0].toText(), "Ponte");
+    EXPECT_EQ(other.query(rows).rows()[0][0].toText(), "del file");
+}
+
+}  // namespace
