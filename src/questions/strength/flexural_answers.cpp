@@ -10,6 +10,7 @@
 #include "questions/openers.h"
 #include "questions/rule_results.h"
 #include "questions/strength/strength_lookups.h"
+#include "rules/certified_figures.h"
 #include "rules/final_strength.h"
 #include "rules/flexural_tensile.h"
 #include "rules/mix_quantities.h"
@@ -134,7 +135,7 @@ void calcolaFlessionedashell(const rules::ClassiEdizione& classi) {
     applica(s, rules::rckFinaleFlessioneVapore(tabelle, s, classi));
     if (s.ACRiferimento == s.ACRcksel) panel::getRckFinale(s.rckSel);
     else if (s.accValCE == s.valClasseEsposizione)
-        panel::getRckFinale(rules::intM(s.rckFinale - rules::intM(s.kDelta)));
+        panel::getRckFinale(rules::resistenzaCertificata(s));
 }
 
 void risposta14_2_1(const std::string& parola, const rules::ClassiEdizione& classi, void (*conVapore)()) {
