@@ -134,8 +134,7 @@ void calcolaFlessionedashell(const rules::ClassiEdizione& classi) {
     forms::form("frmQuery16").show();
     applica(s, rules::rckFinaleFlessioneVapore(tabelle, s, classi));
     if (s.ACRiferimento == s.ACRcksel) panel::getRckFinale(s.rckSel);
-    else if (s.accValCE == s.valClasseEsposizione)
-        panel::getRckFinale(rules::resistenzaCertificata(s));
+    else if (s.accValCE == s.valClasseEsposizione) panel::getRckFinale(rules::resistenzaCertificata(s));
 }
 
 void risposta14_2_1(const std::string& parola, const rules::ClassiEdizione& classi, void (*conVapore)()) {
