@@ -76,176 +76,127 @@ private:
     testing_support::ScratchFolder folder_;
 };
 
+// A figure of each edition.
+template <class T> struct PerEdition {
+    T current;
+    T earlier;
+    const T& of(Edition edition) const { return edition == Edition::Current ? current : earlier; }
+};
+
 TEST_F(FormworkEditions, TheSharedAnswersInEitherEdition) {
     struct Case {
         const char* what;
-        Edition edition;
         const char* code;
         const char* answer;
-        const char* specimens = "Cubici";
-        basic::Integer airReduction = 0;
+        PerEdition<const char*> specimens{"Cubici", "Cubici"};
+        PerEdition<basic::Integer> airReduction{0, 0};
         double accelerator = 1;  // valGiornAddiScassero
         basic::Integer development = 70;
         // What the answer leaves: the strength at removal and its limit (0
         // and 2 for none), the governing ratio and the final strength where
-        // the case settles them, and the question then open.
-        double rckScassero = 0;
-        double rapACScassero = 2;
+        // the case settles them, and whether the question stays open (else
+        // the current edition asks the steam or final question, the earlier
+        // one the chloride class).
+        PerEdition<double> rckScassero{0, 0};
+        PerEdition<double> rapACScassero{2, 2};
         std::optional<double> governing = std::nullopt;
         std::optional<basic::Integer> rckFinale = std::nullopt;
-        const char* next = "frmQuery16";
+        bool staysOpen = false;
     };
     const Case cases[] = {
         // The curve's 34 at the class's 0,66 is class 30 plus 4; the
         // accelerator's factor goes back to 1.
-        {.what = "no removal",
-         .edition = Edition::Current,
-         .code = "15",
-         .answer = "N",
-         .accelerator = 1.2,
-         .governing = 0.66,
-         .rckFinale = 34},
-        {.what = "no removal",
-         .edition = Edition::Earlier,
-         .code = "15",
-         .answer = "N",
-         .accelerator = 1.2,
-         .governing = 0.66,
-         .rckFinale = 34,
-         .next = "frmQuery15b"},
+        {.what = "no removal", .code = "15", .answer = "N", .accelerator = 1.2, .governing = 0.66, .rckFinale = 34},
         // 15 with the accelerator asks truncated(100 / 70 × 15 / 1,2) = 17
         // of the 3-day curve: 0,68, weaker than the class's 0,66.
         {.what = "a weak strength",
-         .edition = Edition::Current,
          .code = "15_x_x_n",
          .answer = "15",
          .accelerator = 1.2,
-         .rckScassero = 15,
-         .rapACScassero = 0.68,
+         .rckScassero = {15, 15},
+         .rapACScassero = {0.68, 0.68},
          .governing = 0.66,
          .rckFinale = 34},
-        {.what = "a weak strength",
-         .edition = Edition::Earlier,
-         .code = "15_x_x_n",
-         .answer = "15",
-         .accelerator = 1.2,
-         .rckScassero = 15,
-         .rapACScassero = 0.68,
-         .governing = 0.66,
-         .rckFinale = 34,
-         .next = "frmQuery15b"},
         // 25 asks 29: 0,48 governs; the curve's 52 there rounds up to class
         // 50 plus 4, whose ratio 0,46 is taken.
         {.what = "a strength that governs",
-         .edition = Edition::Current,
          .code = "15_x_x_n",
          .answer = "25",
          .accelerator = 1.2,
-         .rckScassero = 25,
-         .rapACScassero = 0.48,
+         .rckScassero = {25, 25},
+         .rapACScassero = {0.48, 0.48},
          .governing = 0.46,
          .rckFinale = 54},
-        {.what = "a strength that governs",
-         .edition = Edition::Earlier,
-         .code = "15_x_x_n",
-         .answer = "25",
-         .accelerator = 1.2,
-         .rckScassero = 25,
-         .rapACScassero = 0.48,
-         .governing = 0.46,
-         .rckFinale = 54,
-         .next = "frmQuery15b"},
         // A cylinder's 20 is the cube's 25, which asks truncated(100 / 70 ×
         // 25) = 35: 0,38. The earlier edition asks 28 for the 20 as typed:
         // 0,50.
         {.what = "cylinders",
-         .edition = Edition::Current,
          .code = "15_x_x_n",
          .answer = "20",
-         .specimens = "Cilindrici",
-         .rckScassero = 25,
-         .rapACScassero = 0.38},
-        {.what = "cylinders",
-         .edition = Edition::Earlier,
-         .code = "15_x_x_n",
-         .answer = "20",
-         .specimens = "Cylinder",
-         .rckScassero = 20,
-         .rapACScassero = 0.5,
-         .next = "frmQuery15b"},
+         .specimens = {"Cilindrici", "Cylinder"},
+         .rckScassero = {25, 20},
+         .rapACScassero = {0.38, 0.5}},
         // Entrained air raises the 20 looked up: by 20 % to 25, 35 on the
         // curve, 0,38; by the earlier edition's 15 % to 23,5, 33, 0,41.
         {.what = "entrained air",
-         .edition = Edition::Current,
          .code = "15_x_x_n",
          .answer = "20",
-         .airReduction = 20,
-         .rckScassero = 20,
-         .rapACScassero = 0.38},
-        {.what = "entrained air",
-         .edition = Edition::Earlier,
-         .code = "15_x_x_n",
-         .answer = "20",
-         .airReduction = 15,
-         .rckScassero = 20,
-         .rapACScassero = 0.41,
-         .next = "frmQuery15b"},
+         .airReduction = {20, 15},
+         .rckScassero = {20, 20},
+         .rapACScassero = {0.38, 0.41}},
         // A band without strength development at the removal age gives no
         // limit: the answer stops, naming the band, and its question stays.
         {.what = "no strength development",
-         .edition = Edition::Current,
          .code = "15_x_x_n",
          .answer = "10",
          .development = 0,
          .governing = 0.66,
-         .next = "frmQuery15_x_x_n"},
-        {.what = "no strength development",
-         .edition = Edition::Earlier,
-         .code = "15_x_x_n",
-         .answer = "10",
-         .development = 0,
-         .governing = 0.66,
-         .next = "frmQuery15_x_x_n"},
+         .staysOpen = true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + (c.edition == Edition::Current ? ", current" : ", earlier"));
-        start(c.edition);
-        session::DesignState& s = state();
-        s.Cubici = c.specimens;
-        s.additivoAerante = c.airReduction != 0;
-        s.valRiduzioneAerante = c.airReduction;
-        s.valGiornAddiScassero = c.accelerator;
-        s.additivoScassero = c.accelerator != 1;
-        s.varTempScassero = c.development;
+    for (const Case& c : cases)
+        for (const Edition edition : {Edition::Current, Edition::Earlier}) {
+            SCOPED_TRACE(std::string(c.what) + (edition == Edition::Current ? ", current" : ", earlier"));
+            start(edition);
+            session::DesignState& s = state();
+            s.Cubici = c.specimens.of(edition);
+            s.additivoAerante = c.airReduction.of(edition) != 0;
+            s.valRiduzioneAerante = c.airReduction.of(edition);
+            s.valGiornAddiScassero = c.accelerator;
+            s.additivoScassero = c.accelerator != 1;
+            s.varTempScassero = c.development;
 
-        give(c.code, c.answer);
-        EXPECT_DOUBLE_EQ(s.rckScassero, c.rckScassero);
-        EXPECT_DOUBLE_EQ(s.rapACScassero, c.rapACScassero);
-        if (c.governing) {
-            EXPECT_DOUBLE_EQ(s.ACRiferimento, *c.governing);
+            give(c.code, c.answer);
+            EXPECT_DOUBLE_EQ(s.rckScassero, c.rckScassero.of(edition));
+            EXPECT_DOUBLE_EQ(s.rapACScassero, c.rapACScassero.of(edition));
+            if (c.governing) {
+                EXPECT_DOUBLE_EQ(s.ACRiferimento, *c.governing);
+            }
+            if (c.rckFinale) {
+                EXPECT_EQ(s.rckFinale, *c.rckFinale);
+                EXPECT_THAT(panel("lblACMin"), ::testing::EndsWith("= " + basic::numberText(s.ACRiferimento)));
+            }
+            const std::string next = c.staysOpen                   ? std::string("frmQuery") + c.code
+                                     : edition == Edition::Current ? "frmQuery16"
+                                                                   : "frmQuery15b";
+            EXPECT_EQ(openQuestions(), std::vector<std::string>{next});
+            if (c.development == 0) {
+                ASSERT_EQ(messages().size(), 1u);
+                EXPECT_THAT(messages()[0], ::testing::HasSubstr("sviluppo di resistenza nullo per la banda 5-9"));
+            } else {
+                EXPECT_TRUE(messages().empty());
+            }
+            if (std::string(c.code) == "15") {
+                EXPECT_EQ(s.valGiornAddiScassero, 1);
+            }
+            // A strength at removal shows its limit and the accelerator on
+            // the panel.
+            if (c.rapACScassero.of(edition) != 2) {
+                EXPECT_EQ(s.Inte2, 3);
+                EXPECT_THAT(panel("lblACVapore"),
+                            ::testing::EndsWith("= " + basic::numberText(c.rapACScassero.of(edition))));
+                EXPECT_EQ(testing_support::pannelloDipinto().control("lblAccelerante").visible, s.additivoScassero);
+            }
         }
-        if (c.rckFinale) {
-            EXPECT_EQ(s.rckFinale, *c.rckFinale);
-            EXPECT_THAT(panel("lblACMin"), ::testing::EndsWith("= " + basic::numberText(s.ACRiferimento)));
-        }
-        EXPECT_EQ(openQuestions(), std::vector<std::string>{c.next});
-        if (c.development == 0) {
-            ASSERT_EQ(messages().size(), 1u);
-            EXPECT_THAT(messages()[0], ::testing::HasSubstr("sviluppo di resistenza nullo per la banda 5-9"));
-        } else {
-            EXPECT_TRUE(messages().empty());
-        }
-        // A strength at removal shows its limit and the accelerator on the
-        // panel.
-        if (std::string(c.code) == "15") {
-            EXPECT_EQ(s.valGiornAddiScassero, 1);
-        }
-        if (c.rapACScassero != 2) {
-            EXPECT_EQ(s.Inte2, 3);
-            EXPECT_THAT(panel("lblACVapore"), ::testing::EndsWith("= " + basic::numberText(c.rapACScassero)));
-            EXPECT_EQ(testing_support::pannelloDipinto().control("lblAccelerante").visible, s.additivoScassero);
-        }
-    }
 }
 
 }  // namespace
