@@ -55,15 +55,18 @@ TEST(FormworkRemovalStrength, TypedInCylindersIsTakenInCubes) {
     EXPECT_DOUBLE_EQ(rckScasseroInCubi(20, session::Provini::nonIndicati), 25);
 }
 
+// A bound at removal: the specimens, the accelerator's factor, entrained
+// air (20 %) or none, and the bound expected.
+struct BoundCase {
+    const char* name;
+    const char* specimens;
+    double accelerator;
+    bool air;
+    double expected;
+};
+
 TEST_F(FormworkRemoval, StrengthReachableAtFormworkRemoval) {
-    struct Case {
-        const char* name;
-        const char* specimens;
-        double accelerator;
-        bool air;
-        double expected;
-    };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {"40 at 3 days, 60 %", "Cubici", 1, false, 24},
         {"cylinders", "Cilindrici", 1, false, 19.2},
         // The accelerator multiplies: 40 / 100 × 60 × 1.2 = 28.8.
@@ -71,7 +74,7 @@ TEST_F(FormworkRemoval, StrengthReachableAtFormworkRemoval) {
         // The look-up lowers 40 to 32 for air; 19.2 × 0.8 = 15.36.
         {"air", "Cubici", 1, true, 15},
     };
-    for (const Case& c : cases) {
+    for (const BoundCase& c : cases) {
         SCOPED_TRACE(c.name);
         session::DesignState& s = state();
         s.Cubici = c.specimens;
@@ -87,21 +90,14 @@ TEST_F(FormworkRemoval, StrengthReachableAtFormworkRemoval) {
 // The cooler bands cut the one decimal to the whole before the air lowers
 // it, where the warm bands round: 40 / 100 × 70 × 1.2 = 33.6 gives 33.
 TEST_F(FormworkRemoval, TheCoolerBandsCutTheirBoundToTheWhole) {
-    struct Case {
-        const char* name;
-        const char* specimens;
-        double accelerator;
-        bool air;
-        double expected;
-    };
-    const Case cases[] = {
+    const BoundCase cases[] = {
         {"no accelerator: 28.0", "Cubici", 1, false, 28},
         {"accelerator: 33.6", "Cubici", 1.2, false, 33},
         {"cylinders: 33 × 0.8", "Cilindrici", 1.2, false, 26.4},
         // 32 / 100 × 70 × 1.2 = 26.88, cut to 26.8, then 26; 26 × 0.8 = 20.8.
         {"air", "Cubici", 1.2, true, 21},
     };
-    for (const Case& c : cases) {
+    for (const BoundCase& c : cases) {
         SCOPED_TRACE(c.name);
         session::DesignState& s = alDisarmo(70, c.accelerator);
         s.Cubici = c.specimens;
