@@ -13,8 +13,7 @@
 namespace grading {
 
 struct AggregatoInArchivio {
-    std::string codice;  // in the archive's spelling
-    std::string nome;    // NomeAggregato as stored
+    std::string nome;  // NomeAggregato as stored
     double dMax = 0;
     double moduloFinezza = 0;
     double massaVolumica = 0;  // kg/l

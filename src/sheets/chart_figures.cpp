@@ -9,10 +9,14 @@
 
 namespace sheets {
 
+basic::Integer tipoVagliDelGrafico(reports::SieveSeries series) {
+    return series == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN;
+}
+
 reports::DatiGrafico datiGrafico(db::Recordset& rows, reports::SieveSeries series, basic::Integer CenereOFumo,
                                  const NomiAggregati& nomi) {
     reports::DatiGrafico dati;
-    const basic::Integer tipoVagli = series == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN;
+    const basic::Integer tipoVagli = tipoVagliDelGrafico(series);
     for (int i = 0; i < grading::numeroVagli; ++i) dati.vagli.push_back(grading::dimensioneVaglio(i, tipoVagli));
     dati.conAggiunta = !rules::ripartoLegante(CenereOFumo).codice.empty();
     for (const std::string& codice : reports::codiciAggregati(rows))

@@ -15,6 +15,9 @@ namespace sheets {
 // Aggregate names by code.
 using NomiAggregati = std::map<std::string, std::string>;
 
+// The TipoVagli of a chart's series: ASTM, or UNI EN.
+basic::Integer tipoVagliDelGrafico(reports::SieveSeries series);
+
 // The chart of the rows in that series, for a binder of the addition
 // CenereOFumo, each aggregate named as `nomi` names its code, without the
 // blanks around (the rows are read through, left at their end).

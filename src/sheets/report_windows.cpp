@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "grading/aggregate_slots.h"
-#include "grading/sieve_series.h"
 #include "panel/panel_steps.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -282,8 +281,7 @@ bool mostraMiscelaSalvata() {
         const session::ConnessioneOperazione connection;
         rows = miscelaSalvata(*connection, state.nomeFile);
         const std::vector<std::string> codici = reports::codiciAggregati(rows);
-        nomi = storage::ArchivioAggregati(*connection)
-                   .nomi(codici, serie == reports::SieveSeries::Astm ? grading::serieASTM : grading::serieUNIEN);
+        nomi = storage::ArchivioAggregati(*connection).nomi(codici, tipoVagliDelGrafico(serie));
     }
     if (rows.empty()) return false;
     apriGraficoSalvato(std::move(rows), serie, std::move(nomi));

@@ -51,7 +51,6 @@ std::string difetto(const db::Recordset& riga) {
 
 grading::AggregatoInArchivio figure(const db::Recordset& riga) {
     grading::AggregatoInArchivio a;
-    a.codice = riga["codice"].toText();
     a.nome = riga["NomeAggregato"].toText();
     a.dMax = riga["dMax"].toDouble();
     a.moduloFinezza = riga["ModFinezza"].toDouble();
