@@ -1,19 +1,11 @@
 #pragma once
-// Reading a saved design back: its MIXFILE row, and the design that row
-// gives.
+// The design a saved design's row gives when it is read back.
 
-#include <string>
-
-#include "platform/db/connection.h"
 #include "platform/db/recordset.h"
 #include "session/design_state.h"
 #include "storage/design_record.h"
 
 namespace sheets {
-
-// The MIXFILE row saved under that name (names compare without regard to
-// case); no row for an empty name.
-db::Recordset rigaSalvata(db::Connection& connection, const std::string& name);
 
 // The design the current row gives, read with the edition's record over
 // the fields of `design` that the row does not carry, with the details of

@@ -19,13 +19,13 @@
 #include "session/session.h"
 #include "sheets/batch_figures.h"
 #include "sheets/chart_figures.h"
-#include "sheets/curve_storage.h"
 #include "sheets/design_loading.h"
-#include "sheets/design_saving.h"
 #include "sheets/mix_figures.h"
+#include "sheets/print_row.h"
 #include "sheets/saved_curves.h"
 #include "sheets/summary_figures.h"
 #include "storage/aggregate_archive.h"
+#include "storage/saved_designs.h"
 
 namespace sheets {
 
@@ -70,13 +70,19 @@ std::string nomeLibero(const std::string& base) {
 }
 
 // When the chart window of the design at work closes: stores its chart
-// under the design's name, asking before replacing a stored one.
+// under the design's name, asking before replacing a stored one. The
+// chart rows are this program's, on the design connection; without rows
+// under the name the stored chart stays.
 void SalvaCurve() {
     const std::string nome = session::designState().nomeFile;
-    const bool salvata = session::contaRecord("Select * from MisceleSalvate where nome = ?", {nome}) > 0;
-    if (!salvata || forms::msgBox("E' già presente un mix in memoria, lo si vuole sostituire ?",
-                                  forms::MsgButtons::YesNo) == forms::MsgResult::Yes)
-        CreaCurvaDB(session::cnn1(), nome);
+    db::Connection& connection = session::cnn1();
+    const db::Recordset righe = righeGrafico(connection, nome);
+    if (righe.empty()) return;
+    storage::MixSalvati mix(connection);
+    if (mix.salvaGrafico(nome, righe, storage::SeGiaSalvato::Lascia) == storage::Salvataggio::NomeOccupato &&
+        forms::msgBox("E' già presente un mix in memoria, lo si vuole sostituire ?", forms::MsgButtons::YesNo) ==
+            forms::MsgResult::Yes)
+        mix.salvaGrafico(nome, righe, storage::SeGiaSalvato::Sostituisci);
 }
 
 template <class W>
@@ -245,17 +251,25 @@ void stampaRiepilogo(const storage::RigaMix& riga) {
     session::apriConnessioneDesign();
 }
 
-void caricaDati(const std::string& name, const storage::RigaMix& riga) {
-    const db::Recordset rec = rigaSalvata(session::cnn1(), name);
-    if (rec.eof()) {
+Caricamento caricaDati(const std::string& name, const storage::RigaMix& riga) {
+    if (name.empty()) {
         forms::msgBox("Selezionare il Mix da aprire");
-        return;
+        return Caricamento::NessunaScelta;
+    }
+    const db::Recordset rec = storage::MixSalvati(session::cnn1()).riga(name);
+    if (rec.eof()) {
+        forms::msgBox("Il mix " + name +
+                          " non è più tra i mix salvati: un altro programma lo ha cancellato o rinominato.\r"
+                          "L'elenco dei mix è stato aggiornato.",
+                      forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
+        return Caricamento::NonPiuSalvato;
     }
     if (forms::Window* list = forms::app().loaded("frmElenco")) list->unload();
     // A value the state cannot hold leaves the design in memory as it was.
     session::designState() = designSalvato(rec, riga, session::designState());
     panel::mostraDesignCaricato();
     stampaRiepilogo(riga);
+    return Caricamento::Caricato;
 }
 
 void richiamaGrafico() {
@@ -279,7 +293,7 @@ bool mostraMiscelaSalvata() {
     NomiAggregati nomi;
     {
         const session::ConnessioneOperazione connection;
-        rows = miscelaSalvata(*connection, state.nomeFile);
+        rows = storage::MixSalvati(*connection).grafico(state.nomeFile);
         const std::vector<std::string> codici = reports::codiciAggregati(rows);
         nomi = storage::ArchivioAggregati(*connection).nomi(codici, tipoVagliDelGrafico(serie));
     }

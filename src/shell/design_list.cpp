@@ -5,6 +5,7 @@
 #include "session/connection.h"
 #include "sheets/report_windows.h"
 #include "storage/list_filling.h"
+#include "storage/saved_designs.h"
 
 namespace shell {
 
@@ -60,7 +61,7 @@ void frmElenco::onLoad() {
 }
 
 void frmElenco::riempi() {
-    db::Recordset rows = session::cnn1().query("SELECT * FROM MIXFILE WHERE NOMEMIX <> '' order by NOMEMIX ");
+    db::Recordset rows = storage::MixSalvati(session::cnn1()).elenco();
     storage::riempiLista(control("List1"), rows, "NOMEMIX");
 }
 
@@ -69,11 +70,15 @@ std::string frmElenco::selezionato() const {
     return list.listIndex() >= 0 ? list.text() : "";
 }
 
-void frmElenco::apriSelezionato() { sheets::caricaDati(selezionato(), riga_); }
+void frmElenco::apriSelezionato() {
+    // A name another program deleted or renamed since the list was filled
+    // is no longer offered.
+    if (sheets::caricaDati(selezionato(), riga_) == sheets::Caricamento::NonPiuSalvato) riempi();
+}
 
 void frmElenco::cancella() {
     const std::string name = selezionato();
-    if (!name.empty()) session::cnn1().execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {name});
+    if (!name.empty()) storage::MixSalvati(session::cnn1()).cancella(name);
     else forms::msgBox("Selezionare il Mix \r prima di premere ' Cancella ' ");
     riempi();
 }

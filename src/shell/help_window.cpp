@@ -1,11 +1,15 @@
 #include "shell/help_window.h"
 
+#include <optional>
+#include <string>
+
 #include "platform/basic/text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "session/config.h"
 #include "session/connection.h"
 #include "session/design_state.h"
+#include "storage/help_texts.h"
 
 namespace shell {
 
@@ -21,10 +25,11 @@ const char* const panoramica =
 
 frmHelp& help() { return forms::form<frmHelp>("frmHelp"); }
 
-// The help rows are read on the operation's connection, so that help works
+// The help texts are read on the operation's connection, so that help works
 // before any design has opened the design connection.
-db::Recordset cercaHelp(const std::string& code) {
-    return session::ConnessioneOperazione()->query("SELECT * FROM Help WHERE Finestra = ?", {code});
+std::optional<std::string> cercaHelp(const std::string& code) {
+    const session::ConnessioneOperazione connection;
+    return storage::TestiHelp(*connection).testo(code);
 }
 
 }  // namespace
@@ -83,15 +88,11 @@ void mostraHelp() {
         help().show();
         return;
     }
-    db::Recordset rows = cercaHelp(code);
-    if (rows.eof()) {
-        // Asked once more before telling the user the text is missing.
-        rows = cercaHelp(code);
-        if (!rows.eof()) help().control("txtHelp").setText(rows["Help"].toText());
-        else forms::msgBox("Help Mancante : " + code);
-    } else {
-        help().control("txtHelp").setText(rows["Help"].toText());
-    }
+    std::optional<std::string> text = cercaHelp(code);
+    // Asked once more before telling the user the text is missing.
+    if (!text) text = cercaHelp(code);
+    if (text) help().control("txtHelp").setText(*text);
+    else forms::msgBox("Help Mancante : " + code);
     help().control("txtForm").setText(code);
     help().show();
     help().control("cmdSalva").visible = session::config().DEBUG;
@@ -104,11 +105,10 @@ void frmHelp::salva() {
         forms::msgBox("Non è possibile salvare i dati di questa finestra");
         return;
     }
-    const session::ConnessioneOperazione conn;
-    const std::string text = basic::trim(control("txtHelp").text());
-    db::Recordset rows = conn->query("SELECT rowid AS riga FROM Help WHERE Finestra = ?", {code});
-    if (rows.eof()) conn->execute("INSERT INTO Help (Finestra, Help) VALUES (?, ?)", {code, text});
-    else conn->execute("UPDATE Help SET Help = ? WHERE rowid = ?", {text, rows["riga"]});
+    {
+        const session::ConnessioneOperazione connection;
+        storage::TestiHelp(*connection).salva(code, basic::trim(control("txtHelp").text()));
+    }
     forms::msgBox("I dati sono stati salvati inmaniera corretta");
 }
 

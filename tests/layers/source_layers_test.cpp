@@ -2,8 +2,8 @@
 // sources themselves so that they stay true: no include goes up a layer or
 // reaches a folder that is no layer, only the Qt adapter and the programs
 // include Qt, the rules and the sheets work on what they are given, the
-// panel writes no design field, and only the question families name
-// question windows.
+// panel writes no design field, only the question families name question
+// windows, and only its storage unit runs statements on a shared table.
 // Each check is also run on small made-up sources that break it.
 
 #include <gtest/gtest.h>
@@ -140,9 +140,47 @@ std::vector<std::string> questionWindowsNamedOutsideTheFamilies(const std::vecto
     });
 }
 
+// The tables that the programs share on one file are each reached through
+// one storage unit: a statement on one (a text that names it after FROM,
+// INTO, UPDATE or JOIN) stands in that unit's files alone.
+struct SharedTable {
+    const char* name;
+    std::vector<std::string> unit;  // paths of src/
+};
+const SharedTable kSharedTables[] = {
+    {"aggregati", {"storage/aggregate_archive.cpp"}},
+    {"MIXFILE", {"storage/saved_designs.cpp"}},
+    {"MisceleSalvate", {"storage/saved_designs.cpp"}},
+    {"Help", {"storage/help_texts.cpp"}},
+};
+
+std::vector<std::string> sharedTablesOutsideTheirUnits(const std::vector<Source>& all) {
+    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    std::vector<std::regex> statements;
+    for (const SharedTable& table : kSharedTables)
+        statements.emplace_back(std::string(R"(\b(from|into|update|join)\s+"?)") + table.name + R"(\b)",
+                                std::regex::icase);
+    return hits(all, [&](const Source& s, const std::string& code) {
+        for (auto m = std::sregex_iterator(code.begin(), code.end(), literal); m != std::sregex_iterator(); ++m) {
+            const std::string text = (*m)[1].str();
+            for (std::size_t t = 0; t < statements.size(); ++t) {
+                const std::vector<std::string>& unit = kSharedTables[t].unit;
+                if (std::find(unit.begin(), unit.end(), s.path) == unit.end() && std::regex_search(text, statements[t]))
+                    return true;
+            }
+        }
+        return false;
+    });
+}
+
 using Check = std::vector<std::string> (*)(const std::vector<Source>&);
-const Check kChecks[] = {filesInNoLayer,     includesOutOfPlace,    qtOutsideItsLayers,
-                         reachingTheSession, panelWritingTheDesign, questionWindowsNamedOutsideTheFamilies};
+const Check kChecks[] = {filesInNoLayer,
+                         includesOutOfPlace,
+                         qtOutsideItsLayers,
+                         reachingTheSession,
+                         panelWritingTheDesign,
+                         questionWindowsNamedOutsideTheFamilies,
+                         sharedTablesOutsideTheirUnits};
 
 std::vector<std::string> faults(const std::vector<Source>& all) {
     std::vector<std::string> found;
@@ -196,6 +234,19 @@ TEST(SourceLayers, EachRuleFindsWhatBreaksIt) {
         {"panel/summary_panel.cpp", "designState().rckFinale = 0;", true},
         {"wizard/dispatcher.cpp", R"(forms::form("frmQuery3").show();)", true},
         {"questions/cement/cement_answers.cpp", R"(forms::form("frmQuery3").show();)", false},
+        // Statements on the shared tables, in their units and elsewhere.
+        {"storage/saved_designs.cpp", R"x(query("SELECT * FROM MIXFILE WHERE NOMEMIX <> ''");)x", false},
+        {"shell/design_list.cpp", R"x(query("SELECT * FROM MIXFILE WHERE NOMEMIX <> ''");)x", true},
+        {"sheets/report_windows.cpp", R"x(contaRecord("Select * from MisceleSalvate where nome = ?", {nome});)x", true},
+        {"storage/help_texts.cpp", R"x(execute("UPDATE Help SET Help = ? WHERE rowid = ?", {testo, riga});)x", false},
+        {"shell/help_window.cpp", R"x(execute("INSERT INTO Help (Finestra, Help) VALUES (?, ?)", {code, text});)x",
+         true},
+        {"storage/aggregate_archive.cpp", R"x(query(" Select Codice From Aggregati where " + serie);)x", false},
+        {"aggregates/list/archive_list.cpp", R"x(query(" Select Codice From Aggregati where " + serie);)x", true},
+        {"storage/saved_designs.cpp", R"x(query("SELECT * FROM aggregati WHERE codice = ?", {codice});)x", true},
+        // The same words as a caption or a column are no statement.
+        {"platform/reports/summary_sheet.cpp", R"x({"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},)x", false},
+        {"shell/help_window.cpp", R"x(title.caption = "Help dagli aggregati";)x", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + ": " + c.line);

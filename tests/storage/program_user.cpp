@@ -1,14 +1,16 @@
 #include "program_user.h"
 
 #include <sstream>
+#include <utility>
 
 #include "support/scratch_database.h"
 
 namespace storagetest {
 
-ProgramUser::ProgramUser(session::Edition edition, const std::string& database)
+ProgramUser::ProgramUser(session::Edition edition, const std::string& database, std::vector<std::string> iniLines)
     : edition_(edition), port_(std::make_shared<forms::QueueMessagePort>()) {
     headless::Options options;
+    options.iniLines = std::move(iniLines);
     options.edition = edition;
     options.database = database;
     options.templateDatabase = testing_support::templateDatabaseFile();

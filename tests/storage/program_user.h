@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "headless_program.h"
 #include "platform/forms/messages.h"
@@ -14,7 +15,8 @@ namespace storagetest {
 
 class ProgramUser {
 public:
-    ProgramUser(session::Edition edition, const std::string& database);
+    // iniLines: the lines of its init.ini beside the database's.
+    ProgramUser(session::Edition edition, const std::string& database, std::vector<std::string> iniLines = {});
 
     // Scenario lines, one a line.
     void act(const std::string& lines);

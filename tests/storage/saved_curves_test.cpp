@@ -7,9 +7,9 @@
 #include "platform/forms/user_actions.h"
 #include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
-#include "sheets/curve_storage.h"
 #include "sheets/report_windows.h"
 #include "sheets/saved_curves.h"
+#include "storage/saved_designs.h"
 #include "storage_fixture.h"
 #include "support/open_window.h"
 
@@ -39,6 +39,11 @@ protected:
         c.execute(insert, {nome, 3, n, n, n, n, n, n, n, n, n, 4.0, 45.0, reale + 10, "Fuller", 1, reale + 10, 45.0});
     }
     void chiudi(const std::string& window) { forms::userClose(testing_support::aperta(window)); }
+    // Stores the chart rows of that name as its stored chart.
+    void conserva(const std::string& nome) {
+        storage::MixSalvati(session::cnn1())
+            .salvaGrafico(nome, sheets::righeGrafico(session::cnn1(), nome), storage::SeGiaSalvato::Sostituisci);
+    }
 };
 
 TEST_F(SavedCurves, ChartOfTheDesignOpensInASeriesOfItsOwn) {
@@ -85,7 +90,7 @@ TEST_F(SavedCurves, ClosingTheChartStoresItUnderTheDesignName) {
 TEST_F(SavedCurves, StoredChartIsReplacedOnlyWhenConfirmed) {
     grafico("PONTE", 40);
     session::designState().nomeFile = "PONTE";
-    sheets::CreaCurvaDB(session::cnn1(), "PONTE");
+    conserva("PONTE");
     session::cnn1().execute("DELETE FROM Grafico");
     grafico("PONTE", 50);
 
@@ -104,20 +109,25 @@ TEST_F(SavedCurves, StoredChartIsReplacedOnlyWhenConfirmed) {
     EXPECT_EQ(sql("SELECT Reale FROM MisceleSalvate WHERE rigaVagli = 1 ORDER BY ID"), "50");
 }
 
-// Storing under a name without chart rows deletes nothing.
+// A chart window closed when no chart rows stand under the name stores
+// nothing and asks nothing: the stored chart stays.
 TEST_F(SavedCurves, AStoredChartIsNotReplacedByNoRows) {
     grafico("PONTE");
-    sheets::CreaCurvaDB(session::cnn1(), "PONTE");
+    conserva("PONTE");
+    session::designState().nomeFile = "PONTE";
+    sheets::richiamaGrafico();
     session::cnn1().execute("DELETE FROM Grafico");
-    sheets::CreaCurvaDB(session::cnn1(), "PONTE");
+    chiudi("frmStampaGrafico");
+    EXPECT_TRUE(messages().shown().empty());
     EXPECT_EQ(count("SELECT * FROM MisceleSalvate WHERE Nome = 'PONTE'"), 8);
+    EXPECT_TRUE(open("frmQuery28"));
 }
 
 TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
     grafico("momentaneo");
     grafico("PONTE");
-    sheets::CreaCurvaDB(session::cnn1(), "momentaneo");
-    sheets::CreaCurvaDB(session::cnn1(), "PONTE");
+    conserva("momentaneo");
+    conserva("PONTE");
     session::designState().dettagliAggregati = true;
 
     session::designState().nomeFile = "momentaneo";
@@ -147,7 +157,7 @@ TEST_F(SavedCurves, StoredChartIsShownAfterTheSummaryUnlessUnsaved) {
 // under the design whose name is the same without them.
 TEST_F(SavedCurves, ChartsGoUnderTheNameAsItStands) {
     grafico("VIADOTTO", 20);
-    sheets::CreaCurvaDB(session::cnn1(), "VIADOTTO");
+    conserva("VIADOTTO");
     session::cnn1().execute("DELETE FROM Grafico");
     grafico("   VIADOTTO", 40);
     session::designState().nomeFile = "   VIADOTTO";

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "platform/forms/user_actions.h"
-#include "sheets/design_saving.h"
 #include "sheets/report_windows.h"
 #include "storage/design_record.h"
 #include "storage_fixture.h"

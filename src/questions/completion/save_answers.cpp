@@ -8,8 +8,8 @@
 #include "platform/forms/messages.h"
 #include "session/connection.h"
 #include "session/design_state.h"
-#include "sheets/design_saving.h"
 #include "sheets/report_windows.h"
+#include "storage/saved_designs.h"
 
 namespace questions {
 
@@ -30,21 +30,21 @@ void caso_22(const storage::RigaMix& riga) {
         s.nomeFile = "momentaneo";
         return;
     }
-    if (basic::characterCount(nome) > sheets::kLunghezzaNomeMix) {
-        forms::msgBox("Il nome del Mix non può superare i " + std::to_string(sheets::kLunghezzaNomeMix) + " caratteri",
+    if (basic::characterCount(nome) > storage::kLunghezzaNomeMix) {
+        forms::msgBox("Il nome del Mix non può superare i " + std::to_string(storage::kLunghezzaNomeMix) + " caratteri",
                       forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
         mostra("frmQuery22");
         return;
     }
     s.nomeFile = nome;
-    if (sheets::salvaDesign(session::cnn1(), s, riga, sheets::SeGiaSalvato::Lascia) ==
-        sheets::Salvataggio::NomeOccupato) {
+    storage::MixSalvati mix(session::cnn1());
+    if (mix.salva(s, riga, storage::SeGiaSalvato::Lascia) == storage::Salvataggio::NomeOccupato) {
         if (forms::msgBox("Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?",
                           forms::MsgButtons::YesNo, forms::MsgIcon::Information) != forms::MsgResult::Yes) {
             mostra("frmQuery22");
             return;
         }
-        sheets::salvaDesign(session::cnn1(), s, riga, sheets::SeGiaSalvato::Sostituisci);
+        mix.salva(s, riga, storage::SeGiaSalvato::Sostituisci);
     }
     mostra("frmQuery23");
 }

@@ -66,7 +66,10 @@ TEST_F(Reload2014, AnUnknownNameChangesNothing) {
     state().rckFinale = 12;
     sheets::caricaDati("", edition2014::rigaMix2014());
     sheets::caricaDati("Altro", edition2014::rigaMix2014());
-    EXPECT_EQ(messages(), (std::vector<std::string>{"Selezionare il Mix da aprire", "Selezionare il Mix da aprire"}));
+    EXPECT_EQ(messages(), (std::vector<std::string>{
+                              "Selezionare il Mix da aprire",
+                              "Il mix Altro non è più tra i mix salvati: un altro programma lo ha cancellato o "
+                              "rinominato.\rL'elenco dei mix è stato aggiornato."}));
     EXPECT_EQ(state().rckFinale, 12);
     EXPECT_EQ(value("SELECT count(*) FROM stampa"), "0");
 }

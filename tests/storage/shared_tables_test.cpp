@@ -1,0 +1,140 @@
+// The saved designs, their stored charts and the help texts, which the
+// programs of both editions share on one file, while another program writes
+// them: a save that finds a name taken meanwhile asks before replacing it
+// and a help text stays one row, whatever the other program wrote while the
+// save waited for the file; a design that another program deleted or
+// renamed after the list showed it is named, not loaded, and the list is
+// filled again.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "program_user.h"
+#include "support/design_roads.h"
+#include "support/headless_application.h"
+#include "support/scratch_database.h"
+#include "support/scratch_folder.h"
+#include "support/write_in_progress.h"
+
+namespace {
+
+using session::Edition;
+
+class User : public storagetest::ProgramUser {
+public:
+    using ProgramUser::ProgramUser;
+
+    void reply(forms::MsgResult answer) { port_->queue(answer); }
+    std::string questionWindow() const { return program_->questionWindow().name(); }
+    forms::Control& control(const std::string& target) const { return program_->control(target); }
+};
+
+class SharedTables : public ::testing::TestWithParam<Edition> {
+protected:
+    void SetUp() override {
+        std::filesystem::copy_file(testing_support::templateDatabaseFile(), database);
+        otherProgram(
+            "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, "
+            "massaVolumica, c160, c125, c100, c80, c63, c50, c40, c32, c25, c20, c16, c12, c8, c4, c2, c1, c0500, "
+            "c0250, c0125, c0075, c14, c10, c6p3) VALUES "
+            "('S4', 'Sabbia', 2, 2, 4, 1.2, 3.12, 2.65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 25, 45, 65, 82, 93, "
+            "97, 0, 0, 0), ('G20', 'Ghiaia', 2, 2, 20, 0.8, 6.8, 2.7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 60, 88, 98, "
+            "99, 99, 99, 99, 99, 99, 30, 60, 88);");
+    }
+
+    // A change another program commits at once.
+    void otherProgram(const std::string& change) const {
+        db::Connection other;
+        other.open(database);
+        other.executeScript(change);
+    }
+    // The first column of the first row of a query, as another program reads it.
+    std::string stored(const std::string& query) const {
+        db::Connection other;
+        other.open(database);
+        const db::Recordset rows = other.query(query);
+        return rows.empty() ? "" : rows.rows().front().front().toText();
+    }
+    // The road of the edition up to the name question.
+    static std::string toTheName() { return testing_support::stradaFinoAlNome(GetParam()); }
+
+    testing_support::ScratchFolder folder;
+    const std::string database = (folder.path() / "bralo.sqlite").string();
+};
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, SharedTables, ::testing::Values(Edition::Current, Edition::Earlier),
+                         [](const auto& edition) { return edition.param == Edition::Current ? "Current" : "Earlier"; });
+
+TEST_P(SharedTables, ANameAnotherProgramSavesWhileTheSaveWaitsIsAskedAbout) {
+    User user(GetParam(), database);
+    user.act(toTheName());
+    {
+        const testing_support::WriteInProgress other(database,
+                                                     "INSERT INTO MIXFILE (NOMEMIX, acqua) VALUES ('PONTE', 150)");
+        user.reply(forms::MsgResult::No);
+        user.act("answer ponte");
+    }
+    EXPECT_EQ(user.lastMessage(), "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?");
+    EXPECT_EQ(user.questionWindow(), "frmQuery22");
+    EXPECT_EQ(stored("SELECT count(*) || '/' || acqua FROM MIXFILE"), "1/150");
+}
+
+TEST_P(SharedTables, AChartAnotherProgramStoresWhileTheStoreWaitsIsAskedAbout) {
+    User user(GetParam(), database);
+    user.act(toTheName() +
+             "\nanswer ponte\nanswer s\nclose frmStampaVapore\nanswer 1\nanswer 2\nanswer S4\nanswer G20");
+    ASSERT_TRUE(testing_support::isShown("frmStampaGrafico"));
+    {
+        const testing_support::WriteInProgress other(
+            database, "INSERT INTO MisceleSalvate (Nome, Ordine, descrizione) VALUES ('PONTE', 2, 'altro')");
+        user.reply(forms::MsgResult::No);
+        user.act("close frmStampaGrafico");
+    }
+    EXPECT_EQ(user.lastMessage(), "E' già presente un mix in memoria, lo si vuole sostituire ?");
+    EXPECT_EQ(user.questionWindow(), "frmQuery28");
+    EXPECT_EQ(stored("SELECT count(*) || '/' || descrizione FROM MisceleSalvate WHERE Nome = 'PONTE'"), "1/altro");
+}
+
+TEST_P(SharedTables, AHelpTextAnotherProgramSavesWhileTheSaveWaitsStaysOneRow) {
+    otherProgram("DELETE FROM Help WHERE Finestra = '1'");
+    User user(GetParam(), database, {"DEBUG=True"});
+    user.act("menu ?");
+    ASSERT_EQ(user.lastMessage(), "Help Mancante : 1");
+    user.act("set frmHelp.txtHelp Il tipo di opera");
+    {
+        const testing_support::WriteInProgress other(database,
+                                                     "INSERT INTO Help (Finestra, Help) VALUES ('1', 'altro testo')");
+        user.act("click frmHelp.cmdSalva");
+    }
+    EXPECT_EQ(user.lastMessage(), "I dati sono stati salvati inmaniera corretta");
+    EXPECT_EQ(stored("SELECT count(*) || '/' || Help FROM Help WHERE Finestra = '1'"), "1/Il tipo di opera");
+    user.act("menu ?");
+    EXPECT_EQ(user.control("frmHelp.txtHelp").text(), "Il tipo di opera");
+}
+
+TEST_P(SharedTables, ADesignAnotherProgramDeletedOrRenamedIsNamedAndTheListFilledAgain) {
+    struct Case {
+        const char* change;
+        std::vector<std::string> listed;
+    };
+    for (const Case& c :
+         {Case{"DELETE FROM MIXFILE WHERE NOMEMIX = 'PONTE'", {"VIADOTTO"}},
+          Case{"UPDATE MIXFILE SET NOMEMIX = 'PONTE NUOVO' WHERE NOMEMIX = 'PONTE'", {"PONTE NUOVO", "VIADOTTO"}}}) {
+        SCOPED_TRACE(c.change);
+        otherProgram("DELETE FROM MIXFILE; INSERT INTO MIXFILE (NOMEMIX) VALUES ('PONTE'), ('VIADOTTO');");
+        User user(GetParam(), database);
+        user.act("menu Carica\npick frmElenco.List1 PONTE");
+        otherProgram(c.change);
+        user.act("click frmElenco.cmdConferm");
+        EXPECT_EQ(user.lastMessage(), "Il mix PONTE non è più tra i mix salvati: un altro programma lo ha cancellato "
+                                      "o rinominato.\rL'elenco dei mix è stato aggiornato.");
+        EXPECT_EQ(user.lastIcon(), forms::MsgIcon::Exclamation);
+        EXPECT_EQ(user.control("frmElenco.List1").items, c.listed);
+        EXPECT_FALSE(testing_support::isShown("frmStampaVapore"));
+    }
+}
+
+}  // namespace
