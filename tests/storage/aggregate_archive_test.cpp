@@ -50,8 +50,9 @@ protected:
     void change(const std::string& colonna, const db::Value& valore) {
         conn().execute("UPDATE aggregati SET " + colonna + " = ? WHERE codice = 'G20'", {valore});
     }
-    db::Value stored(const std::string& colonna) {
-        return conn().query("SELECT " + colonna + " FROM aggregati WHERE codice = 'G20'").field(colonna);
+    // A column of G20 as an SQL literal: NULL, 2, 50.0, '2x'.
+    std::string stored(const std::string& colonna) {
+        return conn().query("SELECT quote(" + colonna + ") AS v FROM aggregati WHERE codice = 'G20'")["v"].toText();
     }
     long long rows() { return conn().query("SELECT count(*) AS n FROM aggregati")["n"].toInt64(); }
     db::Connection& conn() { return database.connection(); }
@@ -80,7 +81,7 @@ TEST_F(AggregateArchive, EveryStatementTakesARowOnTheSeriesItsTipoVaglioReads) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         store(c.tipoVaglio);
-        EXPECT_EQ(storage::serieDellaRiga(stored("TipoVaglio")), c.serie);
+        EXPECT_EQ(storage::serieDellaRiga(conn().query("SELECT TipoVaglio FROM aggregati")["TipoVaglio"]), c.serie);
         for (const Integer serie : {serieASTM, serieUNIEN}) {
             SCOPED_TRACE(serie);
             const bool taken = serie == c.serie;
@@ -152,30 +153,33 @@ TEST_F(AggregateArchive, ASaveReplacesTheStoredRowOnlyAsItsEditionMay) {
         bool archiviato;       // G20 is stored, with
         db::Value archiviata;  // this TipoVaglio
         bool conSerie;         // the record is the current edition's
-        bool altraAnalisi;     // its sieve figures are not the stored ones
+        bool altraAnalisi;     // 60 % on 12 mm (position 11), where 70 is stored
         bool sostituisci;      // the user agreed to replace the stored code
         EsitoSalvataggio esito;
-        db::Value tipoVaglio, c14;  // read back
+        const char *tipoVaglio, *c14;  // read back
     } cases[] = {
-        {"a new code", false, db::Value(), false, false, false, EsitoSalvataggio::Salvato, db::Value(), db::Value()},
-        {"the question first", true, 2, true, false, false, EsitoSalvataggio::DaConfermare, 2, 50.0},
-        {"ASTM, before the question", true, 1, false, false, false, EsitoSalvataggio::SuSerieASTM, 1, 50.0},
-        {"ASTM, after the question", true, 1, false, false, true, EsitoSalvataggio::SuSerieASTM, 1, 50.0},
-        {"UNI EN, the same analysis", true, 2, false, false, true, EsitoSalvataggio::Salvato, 2, 50.0},
-        {"UNI EN, another analysis", true, 2, false, true, true, EsitoSalvataggio::Salvato, 2, db::Value()},
-        {"no series, the same analysis", true, db::Value(), false, false, true, EsitoSalvataggio::Salvato, db::Value(),
-         50.0},
-        {"on no series: 3", true, 3, false, false, true, EsitoSalvataggio::Salvato, db::Value(), db::Value()},
-        {"on no series: a text", true, "2x", false, false, true, EsitoSalvataggio::Salvato, db::Value(), db::Value()},
-        {"the current edition over ASTM", true, 1, true, false, true, EsitoSalvataggio::Salvato, 2, db::Value()},
+        {"a new code", false, db::Value(), false, false, false, EsitoSalvataggio::Salvato, "NULL", "NULL"},
+        {"the question first", true, 2, true, false, false, EsitoSalvataggio::DaConfermare, "2", "50.0"},
+        {"ASTM, before the question", true, 1, false, false, false, EsitoSalvataggio::SuSerieASTM, "1", "50.0"},
+        {"ASTM, after the question", true, 1, false, false, true, EsitoSalvataggio::SuSerieASTM, "1", "50.0"},
+        {"UNI EN, the same analysis", true, 2, false, false, true, EsitoSalvataggio::Salvato, "2", "50.0"},
+        {"UNI EN, another analysis", true, 2, false, true, true, EsitoSalvataggio::Salvato, "2", "NULL"},
+        {"no series, the same analysis", true, db::Value(), false, false, true, EsitoSalvataggio::Salvato, "NULL",
+         "50.0"},
+        {"on no series: 3", true, 3, false, false, true, EsitoSalvataggio::Salvato, "NULL", "NULL"},
+        {"on no series: a text", true, "2x", false, false, true, EsitoSalvataggio::Salvato, "NULL", "NULL"},
+        {"the current edition over ASTM", true, 1, true, false, true, EsitoSalvataggio::Salvato, "2", "NULL"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         store(c.archiviata);
         if (!c.archiviato) conn().execute("DELETE FROM aggregati");
         storage::RecordAggregato record{
-            "G20", {"codice", "NomeAggregato", "dMax", "assorbimento", "ModFinezza", "massaVolumica"}, {}, c.conSerie};
-        record.valori = {"G20", "Ghiaia", 20, 1, 6.9, 2.70};
+            "G20",
+            {"codice", "NomeAggregato", "dMax", "assorbimento", "ModFinezza", "massaVolumica"},
+            {"G20", "Ghiaia", 20, 1, 6.9, 2.70},
+            c.conSerie,
+        };
         for (int i = 0; i < grading::numeroVagli; ++i) {
             record.colonne.push_back(grading::colonnaVaglio(i));
             record.valori.emplace_back(c.altraAnalisi && i == 11 ? 60 : kGhiaia[static_cast<std::size_t>(i)]);
@@ -187,8 +191,8 @@ TEST_F(AggregateArchive, ASaveReplacesTheStoredRowOnlyAsItsEditionMay) {
 
         EXPECT_EQ(archivio.salva(record, c.sostituisci), c.esito);
         const bool salvato = c.esito == EsitoSalvataggio::Salvato;
-        EXPECT_EQ(stored("massaVolumica"), db::Value(salvato ? 2.70 : 2.65));
-        EXPECT_EQ(stored("c12"), db::Value(salvato && c.altraAnalisi ? 60.0 : 70.0));
+        EXPECT_EQ(stored("massaVolumica"), salvato ? "2.7" : "2.65");
+        EXPECT_EQ(stored("c12"), salvato && c.altraAnalisi ? "60.0" : "70.0");
         EXPECT_EQ(stored("TipoVaglio"), c.tipoVaglio);
         EXPECT_EQ(stored("c14"), c.c14);
     }
