@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -236,12 +237,13 @@ TEST(ReplacedDatabase, AProgramIdleAfterASaveLeavesTheFileInPlaceAsItIs) {
     }
 }
 
-// The path leads to no file while a program runs: its folder renamed, or
-// the file replaced by a link to itself. What opens the database anew (a
-// new design, the archive, a help text) is refused as for a file replaced,
-// a situation told without "Errore:", never as a file that does not exist.
+// The path leads to no file while a program runs: its folder renamed, the
+// file replaced by a link to itself or by a folder, or a file put where its
+// folder was. What opens the database anew (a new design, the archive, a
+// help text) is refused as for a file replaced, a situation told without
+// "Errore:", never as a file that does not exist or a folder in its place.
 TEST(ReplacedDatabase, APathThatLeadsToNoFileIsToldAsAFileReplaced) {
-    enum class Change { FolderRenamed, LinkToItself };
+    enum class Change { FolderRenamed, LinkToItself, FolderInItsPlace, FileWhereTheFolderWas };
     const struct {
         session::Edition edition;
         Change change;
@@ -252,6 +254,8 @@ TEST(ReplacedDatabase, APathThatLeadsToNoFileIsToldAsAFileReplaced) {
         {session::Edition::Current, Change::LinkToItself, "menu Nuovo"},
         {session::Edition::Earlier, Change::LinkToItself, "menu Aggregati"},
         {session::Edition::Current, Change::FolderRenamed, "menu ?"},
+        {session::Edition::Earlier, Change::FolderInItsPlace, "menu ?"},
+        {session::Edition::Current, Change::FileWhereTheFolderWas, "menu Aggregati"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.edition)) + " " + c.action);
@@ -263,11 +267,12 @@ TEST(ReplacedDatabase, APathThatLeadsToNoFileIsToldAsAFileReplaced) {
         user.act("menu Nuovo");
         ASSERT_EQ(user.lastMessage(), "");
 
-        if (c.change == Change::FolderRenamed) fs::rename(data, folder.path() / "dati.altrove");
-        if (c.change == Change::LinkToItself) {
-            fs::remove(database);
-            fs::create_symlink(database.filename(), database);
-        }
+        if (c.change == Change::FolderRenamed || c.change == Change::FileWhereTheFolderWas)
+            fs::rename(data, folder.path() / "dati.altrove");
+        if (c.change == Change::FileWhereTheFolderWas) std::ofstream(data) << "dati";
+        if (c.change == Change::LinkToItself || c.change == Change::FolderInItsPlace) fs::remove(database);
+        if (c.change == Change::LinkToItself) fs::create_symlink(database.filename(), database);
+        if (c.change == Change::FolderInItsPlace) fs::create_directory(database);
         user.act(c.action);
         EXPECT_EQ(user.lastMessage(), refusalFor(database));
         EXPECT_EQ(user.lastIcon(), forms::MsgIcon::Exclamation);

@@ -1,6 +1,7 @@
 // The journal mode: every commit on disk when it returns, and no committed
 // change left in a write-ahead log beside the file between statements.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <string>
@@ -14,6 +15,24 @@ namespace {
 
 using db::Value;
 using db_testing::EarlierRelease;
+
+// While it lives, every connection the engine opens starts without syncs,
+// as an engine built with another default would: the level a connection
+// reads is then the one the program sets.
+class EngineWithoutSyncs {
+public:
+    EngineWithoutSyncs() { sqlite3_auto_extension(entry()); }
+    ~EngineWithoutSyncs() { sqlite3_cancel_auto_extension(entry()); }
+    EngineWithoutSyncs(const EngineWithoutSyncs&) = delete;
+    EngineWithoutSyncs& operator=(const EngineWithoutSyncs&) = delete;
+
+private:
+    static int withoutSyncs(sqlite3* handle, char**, const sqlite3_api_routines*) {
+        return sqlite3_exec(handle, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    }
+    // The engine calls an entry point with the arguments of withoutSyncs.
+    static void (*entry())() { return reinterpret_cast<void (*)()>(&withoutSyncs); }
+};
 
 // The rows of t in the file alone, as a copy without whatever lies beside it reads them.
 std::string rowsInTheFileAlone(const std::filesystem::path& file) {
@@ -42,7 +61,10 @@ TEST(JournalMode, NoCommitStaysOnlyInALogBesideTheFile) {
     conn.open(file.string());
     conn.usaGiornaleDiRollback();
     db::Connection other;
-    other.open(file.string());
+    {
+        const EngineWithoutSyncs engine;
+        other.open(file.string());
+    }
     EXPECT_EQ(other.query("PRAGMA journal_mode").field("journal_mode"), Value("delete"));
     EXPECT_EQ(other.query("PRAGMA synchronous").field("synchronous"), Value(2));  // FULL
     conn.execute("INSERT INTO t VALUES ('a')");

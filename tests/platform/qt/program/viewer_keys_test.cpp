@@ -86,9 +86,9 @@ protected:
     }
 };
 
-// The bar's controls take Tab in the order they stand, and Enter presses
-// the focused button; once the dialog a button opened closes, the keyboard
-// is on the page again.
+// The bar's controls take Tab in the order they stand, and Enter (of the
+// main keys or of the keypad) presses the focused button; once the dialog
+// a button opened closes, the keyboard is on the page again.
 TEST_F(ViewerKeys, TheBarTakesTabInItsOrderAndEnterPressesItsButtons) {
     start();
     roadToSummarySheet();
@@ -114,7 +114,7 @@ TEST_F(ViewerKeys, TheBarTakesTabInItsOrderAndEnterPressesItsButtons) {
     key(Qt::Key_Return);
     EXPECT_LT(zoomBox->currentText().remove('%').toInt(), zoom);
     tabTo("+");
-    key(Qt::Key_Return);
+    key(Qt::Key_Enter, Qt::KeypadModifier);  // the keypad's Enter
     EXPECT_EQ(zoomBox->currentText().remove('%').toInt(), zoom);
 
     for (const QString& button : {QString("Stampa..."), QString("Salva PDF...")}) {
