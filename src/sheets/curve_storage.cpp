@@ -3,11 +3,12 @@
 #include <vector>
 
 #include "platform/basic/text.h"
+#include "storage/chart_table.h"
 
 namespace sheets {
 
 void CreaCurvaDB(db::Connection& connection, const std::string& nome) {
-    const db::Recordset rows = connection.query("Select * from Grafico where nome = ? order by ID", {nome});
+    const db::Recordset rows = storage::TabellaGrafico(connection).righe(nome);
     if (rows.empty()) return;
     db::Transaction transaction(connection);
     connection.execute("delete from MisceleSalvate where nome = ?", {nome});

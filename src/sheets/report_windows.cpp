@@ -26,6 +26,7 @@
 #include "sheets/saved_curves.h"
 #include "sheets/summary_figures.h"
 #include "storage/aggregate_archive.h"
+#include "storage/chart_table.h"
 
 namespace sheets {
 
@@ -260,7 +261,7 @@ void caricaDati(const std::string& name, const storage::RigaMix& riga) {
 
 void richiamaGrafico() {
     const session::DesignState& state = session::designState();
-    db::Recordset rows = righeGrafico(session::cnn1(), state.nomeFile);
+    db::Recordset rows = storage::TabellaGrafico(session::cnn1()).righe(state.nomeFile);
     if (rows.empty()) return;
     // The rows were written from the slots: the names the combination read
     // with the figures it combined, never the archive read again.

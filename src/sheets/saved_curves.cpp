@@ -2,10 +2,6 @@
 
 namespace sheets {
 
-db::Recordset righeGrafico(db::Connection& connection, const std::string& nome) {
-    return connection.query("Select * from Grafico where nome = ? order by Ordine,ID", {nome});
-}
-
 db::Recordset miscelaSalvata(db::Connection& connection, const std::string& nome) {
     return connection.query("Select * from MisceleSalvate where nome = ? order by Ordine,id", {nome});
 }

@@ -1,9 +1,8 @@
 #pragma once
-// The grading chart of a design read back to be shown: its chart rows of
-// table Grafico, or the chart stored under its name (curve_storage.h). A
-// design's charts go under its name as it stands, as the chart rows are
-// written under it: a design loaded under a stored name with blanks finds
-// its own charts.
+// The grading chart stored under a design's name (curve_storage.h), read
+// back to be shown. A design's charts go under its name as it stands, as
+// the chart rows are written under it: a design loaded under a stored name
+// with blanks finds its own charts.
 
 #include <string>
 
@@ -12,8 +11,6 @@
 
 namespace sheets {
 
-// The chart rows of that name, in the order a chart reads them.
-db::Recordset righeGrafico(db::Connection& connection, const std::string& nome);
 // The chart stored under that name, in the order a chart reads it; no rows
 // when none is stored.
 db::Recordset miscelaSalvata(db::Connection& connection, const std::string& nome);
