@@ -93,7 +93,7 @@ TEST_F(ChartRows, UniEnMaxSize32WithThreeAggregates) {
     std::vector<std::string> codici;
     std::optional<std::string> pesoS;
     for (const RigaGrafico& r : grafico)
-        if (r.ordine == 2 && r.peso.value_or("") != "") {
+        if (r.ordine == 2 && !r.peso.value_or("").empty()) {
             codici.push_back(r.codiceAggregato.value_or(""));
             if (r.codiceAggregato == "S") pesoS = r.peso;
         }
