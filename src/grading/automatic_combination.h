@@ -24,7 +24,7 @@ std::optional<CurvaIdeale> curvaDelDesign(const session::DesignState& state);
 // The combination of the design's aggregates, given by the archive's
 // figures of the codes in the slots' codiciAggregati, in slot order: the
 // slots as the combination leaves them, for the caller to keep and to
-// write the chart rows from (scriviGrafico).
+// work the chart rows out from (righeGrafico).
 session::SlotAggregati combinazioneAutomatica(const session::DesignState& state, session::SlotAggregati slot,
                                               std::span<const AggregatoInArchivio> aggregati);
 

@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "grading/aggregate_slots.h"
 #include "grading/combination_sieves.h"
@@ -71,30 +73,25 @@ double interpola(Punto punto, double minore, double maggiore) {
 
 std::string cifre(double intero) { return basic::numberText(intero); }
 
-class ScrittoreGrafico {
+class CalcoloGrafico {
 public:
-    ScrittoreGrafico(db::Connection& connection, const session::DesignState& state, const session::SlotAggregati& slot,
-                     Combinazione combinazione)
-        : db_(connection), state_(state), slot_(slot), combinazione_(combinazione), nome_(state.nomeFile) {}
+    CalcoloGrafico(const session::DesignState& state, const session::SlotAggregati& slot, Combinazione combinazione)
+        : state_(state), slot_(slot), combinazione_(combinazione) {}
 
-    void scrivi() {
+    std::vector<RigaGrafico> righe() {
         const int n = state_.numeroDiAggregati;
 
-        db_.execute("DELETE FROM Grafico WHERE diametro <> 0 or CodiceAggregato<>'' or  TitoloVagli<>'' OR "
-                    "descrizione<>' '");
-        db_.execute("INSERT INTO Grafico (Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,Peso) "
-                    "VALUES (?,1,?,?,?,?)",
-                    {nome_, basic::numberText(state_.ACRiferimento), cifre(state_.qtAcqua) + " ",
-                     cifre(state_.qtCemento), cifre(state_.qtAggregato)});
+        colonneAggregato(1, basic::numberText(state_.ACRiferimento), cifre(state_.qtAcqua) + " ",
+                         cifre(state_.qtCemento), cifre(state_.qtAggregato));
         descrizione(combinazione_ == Combinazione::Automatica ? "DETTAGLIO DEGLI AGGREGATI"
                                                               : "COMBINAZIONE DEGLI AGGREGATI");
-        righeAggregato("Codice Aggregati", "% in volume", "% in peso", "Peso in ");
+        colonneAggregato(2, "Codice Aggregati", "% in volume", "% in peso", "Peso in ");
 
         const std::array<basic::Integer, 8> masse = masseSSA(slot_, n, state_.qtAggregato);
         for (int p = n - 1; p >= 0; --p) {
             const auto s = u(slot_.ordineAggregati[u(p)]);
-            righeAggregato(slot_.codiciAggregati.at(s), cifre(slot_.percVolume[s]), cifre(slot_.percPeso[s]),
-                           cifre(masse[s]));
+            colonneAggregato(2, slot_.codiciAggregati.at(s), cifre(slot_.percVolume[s]), cifre(slot_.percPeso[s]),
+                             cifre(masse[s]));
         }
         if (combinazione_ == Combinazione::Automatica && slot_.primoPasso > 1) {
             descrizione("");
@@ -102,27 +99,41 @@ public:
             descrizione("Per utilizzare questi aggregati occore selezionare");
             descrizione("*Combinazione personale * nella prossima finestra");
         }
-        db_.execute("INSERT INTO Grafico (Nome,Ordine,TitoloIdeale,TitoloReale,TitoloScarto,TitoloVagli) "
-                    "VALUES (?,3,'Ideale','Combinata','Scarto %','Vagli(mm)')",
-                    {nome_});
+        RigaGrafico& titoli = nuovaRiga(3);
+        titoli.titoloIdeale = "Ideale";
+        titoli.titoloReale = "Combinata";
+        titoli.titoloScarto = "Scarto %";
+        titoli.titoloVagli = "Vagli(mm)";
         righeVagli();
+        return std::move(righe_);
     }
 
 private:
-    void descrizione(const std::string& testo) {
-        db_.execute("INSERT INTO Grafico (Nome,Ordine,descrizione) VALUES (?,2,?)", {nome_, testo});
+    RigaGrafico& nuovaRiga(int ordine) {
+        RigaGrafico& riga = righe_.emplace_back();
+        riga.ordine = ordine;
+        return riga;
     }
 
-    void righeAggregato(const std::string& codice, const std::string& volume, const std::string& peso,
-                        const std::string& massa) {
-        db_.execute("INSERT INTO Grafico (Nome,Ordine,CodiceAggregato,QtAggregato,QtAggregatoPeso,Peso) "
-                    "VALUES (?,2,?,?,?,?)",
-                    {nome_, codice, volume, peso, massa});
+    void descrizione(const std::string& testo) { nuovaRiga(2).descrizione = testo; }
+
+    // The four columns of the aggregate detail, which the header fills with
+    // the ratio and the batch.
+    void colonneAggregato(int ordine, const std::string& codice, const std::string& volume, const std::string& peso,
+                          const std::string& massa) {
+        RigaGrafico& riga = nuovaRiga(ordine);
+        riga.codiceAggregato = codice;
+        riga.qtAggregato = volume;
+        riga.qtAggregatoPeso = peso;
+        riga.peso = massa;
     }
 
-    void punto(double diametro, double reale, double ideale) {
-        db_.execute("INSERT INTO Grafico (Nome,Ordine,diametro,Reale,Ideale) VALUES (?,3,?,?,?)",
-                    {nome_, diametro, reale, ideale});
+    RigaGrafico& punto(double diametro, double reale, double ideale) {
+        RigaGrafico& riga = nuovaRiga(3);
+        riga.diametro = diametro;
+        riga.reale = reale;
+        riga.ideale = ideale;
+        return riga;
     }
 
     double combinato(int s) const {
@@ -144,32 +155,29 @@ private:
                 for (const PuntoExtra& p : punti)
                     punto(p.diametro, interpola(p.punto, combinato(s + 1), combinato(s)),
                           interpola(p.punto, ideale(s + 1), ideale(s)));
-                db_.execute("INSERT INTO Grafico "
-                            "(Nome,Ordine,diametro,Ideale,Reale,NomeGrafico,rigaVagli,RealeVero,IdealeVero) "
-                            "VALUES (?,3,?,?,?,?,1,?,?)",
-                            {nome_, diametro, ideale(s), combinato(s), state_.grafico, combinato(s), ideale(s)});
+                RigaGrafico& vaglio = punto(diametro, combinato(s), ideale(s));
+                vaglio.nomeGrafico = state_.grafico;
+                vaglio.rigaVagli = true;
+                vaglio.realeVero = combinato(s);
+                vaglio.idealeVero = ideale(s);
             } else {
                 for (const PuntoExtra& p : punti) punto(p.diametro, 100, 100);
-                db_.execute("INSERT INTO Grafico (Nome,Ordine,diametro,Ideale,Reale) VALUES (?,3,?,100,100)",
-                            {nome_, diametro});
+                punto(diametro, 100, 100);
             }
         }
     }
 
-    db::Connection& db_;
     const session::DesignState& state_;
     const session::SlotAggregati& slot_;
     Combinazione combinazione_;
-    std::string nome_;
+    std::vector<RigaGrafico> righe_;
 };
 
 }  // namespace
 
-void scriviGrafico(db::Connection& connection, const session::DesignState& stato, const session::SlotAggregati& slot,
-                   Combinazione combinazione) {
-    db::Transaction transaction(connection);
-    ScrittoreGrafico(connection, stato, slot, combinazione).scrivi();
-    transaction.commit();
+std::vector<RigaGrafico> righeGrafico(const session::DesignState& stato, const session::SlotAggregati& slot,
+                                      Combinazione combinazione) {
+    return CalcoloGrafico(stato, slot, combinazione).righe();
 }
 
 }  // namespace grading

@@ -22,9 +22,9 @@
 #include "sheets/design_loading.h"
 #include "sheets/mix_figures.h"
 #include "sheets/print_row.h"
-#include "sheets/saved_curves.h"
 #include "sheets/summary_figures.h"
 #include "storage/aggregate_archive.h"
+#include "storage/chart_table.h"
 #include "storage/saved_designs.h"
 
 namespace sheets {
@@ -76,7 +76,7 @@ std::string nomeLibero(const std::string& base) {
 void SalvaCurve() {
     const std::string nome = session::designState().nomeFile;
     db::Connection& connection = session::cnn1();
-    const db::Recordset righe = righeGrafico(connection, nome);
+    const db::Recordset righe = storage::TabellaGrafico(connection).righe(nome);
     if (righe.empty()) return;
     storage::MixSalvati mix(connection);
     if (mix.salvaGrafico(nome, righe, storage::SeGiaSalvato::Lascia) == storage::Salvataggio::NomeOccupato &&
@@ -274,7 +274,7 @@ Caricamento caricaDati(const std::string& name, const storage::RigaMix& riga) {
 
 void richiamaGrafico() {
     const session::DesignState& state = session::designState();
-    db::Recordset rows = righeGrafico(session::cnn1(), state.nomeFile);
+    db::Recordset rows = storage::TabellaGrafico(session::cnn1()).righe(state.nomeFile);
     if (rows.empty()) return;
     // The rows were written from the slots: the names the combination read
     // with the figures it combined, never the archive read again.

@@ -1,9 +1,10 @@
 // The layers of src/ as the README's Layout gives them, checked on the
 // sources themselves so that they stay true: no include goes up a layer or
 // reaches a folder that is no layer, only the Qt adapter and the programs
-// include Qt, the rules and the sheets work on what they are given, the
-// panel writes no design field, only the question families name question
-// windows, and only its storage unit runs statements on a shared table.
+// include Qt, the rules and the sheets work on what they are given, grading
+// fills no window and runs no statement, the panel writes no design field,
+// only the question families name question windows, and only its storage
+// unit runs statements on a shared table.
 // Each check is also run on small made-up sources that break it.
 
 #include <gtest/gtest.h>
@@ -41,7 +42,8 @@ std::vector<Source> sources() {
     std::vector<Source> found;
     for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
         const std::string ext = entry.path().extension().string();
-        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".in")) continue;
+        const bool build = entry.path().filename() == "CMakeLists.txt";
+        if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".in" && !build)) continue;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
@@ -117,6 +119,18 @@ std::vector<std::string> reachingTheSession(const std::vector<Source>& all) {
     });
 }
 
+// Grading computes and returns what it works out: it names neither the
+// window model nor the database, and its library links neither, nor the
+// session's, which links both (it uses only the session's structures).
+std::vector<std::string> gradingFillingWindowsOrRunningStatements(const std::vector<Source>& all) {
+    const std::regex reached(R"(^\s*#\s*include\s*["<](platform/(forms|db)/|sqlite3\.h)|\b(forms|db)::|\bsqlite3_)");
+    const std::regex linked(R"(\bkorvane_(forms|db|session)\b)");
+    return hits(all, [&](const Source& s, const std::string& code) {
+        if (s.path == "grading/CMakeLists.txt") return std::regex_search(code.substr(0, code.find('#')), linked);
+        return inFolder(s, "grading") && std::regex_search(code, reached);
+    });
+}
+
 // The panel reads the design and writes only its own lines: the state is
 // reached through a const reference, or for its lines record.
 std::vector<std::string> panelWritingTheDesign(const std::vector<Source>& all) {
@@ -178,6 +192,7 @@ const Check kChecks[] = {filesInNoLayer,
                          includesOutOfPlace,
                          qtOutsideItsLayers,
                          reachingTheSession,
+                         gradingFillingWindowsOrRunningStatements,
                          panelWritingTheDesign,
                          questionWindowsNamedOutsideTheFamilies,
                          sharedTablesOutsideTheirUnits};
@@ -229,6 +244,22 @@ TEST(SourceLayers, EachRuleFindsWhatBreaksIt) {
         {"sheets/design_saving.cpp", "session::apriConnessioneDesign();", true},
         {"sheets/report_windows.cpp", "session::apriConnessioneDesign();", false},
         {"sheets/design_saving.h", "void salvaDesign(db::Connection& c, const session::DesignState& design);", false},
+        {"grading/chart_rows.h", R"(#include "platform/db/connection.h")", true},
+        {"grading/sheet_rows.h", R"(#include "platform/forms/window.h")", true},
+        {"grading/chart_rows.cpp", "#include <sqlite3.h>", true},
+        {"grading/chart_rows.cpp", "void scrivi(db::Connection& connection);", true},
+        {"grading/chart_rows.cpp", R"(db::Recordset righe = connection.query("SELECT * FROM Grafico");)", true},
+        {"grading/sheet_rows.cpp", R"(forms::Window& scheda = forms::form("frmQuery29");)", true},
+        {"grading/chart_rows.cpp", "// no db::Connection: table Grafico stores the rows", false},
+        {"grading/chart_rows.h", R"(#include "session/design_state.h")", false},
+        {"storage/chart_table.h", R"(#include "platform/db/connection.h")", false},
+        {"questions/completion/sheet_rows.h", R"(#include "platform/forms/window.h")", false},
+        {"grading/CMakeLists.txt", "  DEPS korvane_sieves korvane_forms korvane_basic)", true},
+        {"grading/CMakeLists.txt", "  DEPS korvane_sieves korvane_db)", true},
+        {"grading/CMakeLists.txt", "  DEPS korvane_sieves korvane_session korvane_basic)", true},
+        {"grading/CMakeLists.txt", "  DEPS korvane_sieves korvane_basic)", false},
+        {"grading/CMakeLists.txt", "# runs no statement (korvane_db) and fills no window (korvane_forms)", false},
+        {"storage/CMakeLists.txt", "  DEPS korvane_grading korvane_db)", false},
         {"panel/summary_panel.cpp", "void paint(session::DesignState& s);", true},
         {"panel/summary_panel.cpp", "void paint(const session::DesignState& s);", false},
         {"panel/summary_panel.cpp", "designState().rckFinale = 0;", true},

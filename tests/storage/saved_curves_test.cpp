@@ -8,7 +8,7 @@
 #include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
 #include "sheets/report_windows.h"
-#include "sheets/saved_curves.h"
+#include "storage/chart_table.h"
 #include "storage/saved_designs.h"
 #include "storage_fixture.h"
 #include "support/open_window.h"
@@ -42,7 +42,8 @@ protected:
     // Stores the chart rows of that name as its stored chart.
     void conserva(const std::string& nome) {
         storage::MixSalvati(session::cnn1())
-            .salvaGrafico(nome, sheets::righeGrafico(session::cnn1(), nome), storage::SeGiaSalvato::Sostituisci);
+            .salvaGrafico(nome, storage::TabellaGrafico(session::cnn1()).righe(nome),
+                          storage::SeGiaSalvato::Sostituisci);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
+#include "storage/chart_table.h"
 
 namespace edition2014 {
 
@@ -21,7 +22,8 @@ void ricavaDatiFinali() {
     session::SlotAggregati daCombinare = slot;
     daCombinare.quotaAggregati.fill(0);
     slot = grading::combinazioneAutomatica(s, std::move(daCombinare), questions::aggregatiDelProgetto());
-    grading::scriviGrafico(session::cnn1(), s, slot, grading::Combinazione::Automatica);
+    storage::TabellaGrafico(session::cnn1())
+        .scrivi(s.nomeFile, grading::righeGrafico(s, slot, grading::Combinazione::Automatica));
 }
 
 }  // namespace edition2014

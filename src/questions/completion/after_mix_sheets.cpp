@@ -3,7 +3,6 @@
 #include <cmath>
 #include <memory>
 
-#include "grading/sheet_rows.h"
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
@@ -11,6 +10,7 @@
 #include "platform/forms/messages.h"
 #include "questions/completion/custom_combination.h"
 #include "questions/completion/moisture_sheet.h"
+#include "questions/completion/sheet_rows.h"
 #include "session/design_state.h"
 #include "wizard/dispatcher.h"
 
@@ -28,7 +28,7 @@ constexpr int passoRiga = 480;
 struct Disegno {
     const char* nome;
     const char* codice;  // TabForm while the sheet is open
-    grading::FamiglieScheda famiglie;
+    FamiglieScheda famiglie;
     const char* testaColonna;  // Label8
     int leftTestaColonna;
     const char* testaCaselle;  // Label9
@@ -96,7 +96,7 @@ public:
         etichetta("Label9", d.testaCaselle, d.leftTestaCaselle, 960,
                   forms::kLarghezzaDomanda - d.leftTestaCaselle - 60);
 
-        for (int n = 1; n <= grading::righeScheda; ++n) {
+        for (int n = 1; n <= righeScheda; ++n) {
             const std::string k = std::to_string(n);
             const int top = 1800 + passoRiga * (n - 1);
             etichetta("lblCodAggregato" + k, "", 5520, top, 855).visible = false;
@@ -180,8 +180,8 @@ public:
 protected:
     void conferma() override {
         double somma = 0;
-        for (int r = 0; r < grading::righeScheda; ++r) {
-            const grading::RigaScheda riga = rigaScheda(*this, disegno().famiglie, r);
+        for (int r = 0; r < righeScheda; ++r) {
+            const RigaScheda riga = rigaScheda(*this, disegno().famiglie, r);
             const double percentuale = basic::valCommaOrInfinity(riga.casella->text());
             // A negative share would put a negative mass on the chart sheet.
             if (percentuale < 0) {

@@ -19,6 +19,7 @@
 #include "session/design_state.h"
 #include "sheets/report_windows.h"
 #include "storage/aggregate_archive.h"
+#include "storage/chart_table.h"
 #include "wizard/dispatcher.h"
 
 namespace questions {
@@ -160,7 +161,8 @@ void combinaAggregati() {
     const session::DesignState& s = session::designState();
     session::SlotAggregati& slot = session::slotAggregati();
     slot = grading::combinazioneAutomatica(s, slot, aggregatiDelProgetto());
-    grading::scriviGrafico(session::cnn1(), s, slot, grading::Combinazione::Automatica);
+    storage::TabellaGrafico(session::cnn1())
+        .scrivi(s.nomeFile, grading::righeGrafico(s, slot, grading::Combinazione::Automatica));
 }
 
 void caso_28() {

@@ -6,26 +6,27 @@
 #include "grading/aggregate_slots.h"
 #include "grading/chart_rows.h"
 #include "grading/combination_sieves.h"
-#include "grading/sheet_rows.h"
 #include "grading/whole_shares.h"
 #include "platform/forms/application.h"
 #include "questions/completion/design_aggregates.h"
+#include "questions/completion/sheet_rows.h"
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "sheets/report_windows.h"
+#include "storage/chart_table.h"
 
 namespace questions {
 
 namespace {
-constexpr grading::FamiglieScheda famigliePersonalizza{"lblDoAggregato", "txtPercMod"};
+constexpr FamiglieScheda famigliePersonalizza{"lblDoAggregato", "txtPercMod"};
 constexpr std::size_t u(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
 void creaFrmPersonalizza() {
     session::DesignState& state = session::designState();
     const session::SlotAggregati& slot = session::slotAggregati();
-    state.qtAggregatoUmiditaTot = grading::riempiScheda(
+    state.qtAggregatoUmiditaTot = riempiScheda(
         nomeFormPersonalizza, famigliePersonalizza,
         [&slot](const grading::AggregatoInArchivio&, std::size_t s) { return std::to_string(slot.percPeso[s]); }, state,
         slot, aggregatiDelProgetto());
@@ -44,7 +45,7 @@ void graficoPersonalizzato() {
     std::vector<double> tipizzate;
     tipizzate.reserve(static_cast<std::size_t>(n));
     for (int r = 0; r < n; ++r)
-        tipizzate.push_back(basic::valComma(grading::rigaScheda(scheda, famigliePersonalizza, r).casella->text()));
+        tipizzate.push_back(basic::valComma(rigaScheda(scheda, famigliePersonalizza, r).casella->text()));
     const std::vector<long long> intere = grading::quoteIntere(tipizzate, basic::roundHalfEven);
     std::array<basic::Integer, 8> arrotondate{};
     for (int r = 0; r < n; ++r) arrotondate.at(u(slot.ordineAggregati.at(u(r)))) = basic::toInteger(intere[u(r)]);
@@ -65,7 +66,8 @@ void graficoPersonalizzato() {
         for (int i = d; i < grading::numeroVagli; ++i)
             v[u(i)][session::slotPersonale] += v[u(i)][s] * slot.percPersonale[s] / 100;
     }
-    grading::scriviGrafico(session::cnn1(), state, slot, grading::Combinazione::Personale);
+    storage::TabellaGrafico(session::cnn1())
+        .scrivi(state.nomeFile, grading::righeGrafico(state, slot, grading::Combinazione::Personale));
     sheets::richiamaGrafico();
 }
 

@@ -1,20 +1,20 @@
 #include "questions/completion/moisture_sheet.h"
 
-#include "grading/sheet_rows.h"
 #include "platform/forms/application.h"
 #include "questions/completion/design_aggregates.h"
+#include "questions/completion/sheet_rows.h"
 #include "session/aggregate_slots.h"
 #include "session/design_state.h"
 
 namespace questions {
 
 namespace {
-constexpr grading::FamiglieScheda famiglieUmidita{"lblUmAggregato", "txtUmiditaMod"};
+constexpr FamiglieScheda famiglieUmidita{"lblUmAggregato", "txtUmiditaMod"};
 }
 
 void creaFrmUmidita() {
     session::DesignState& s = session::designState();
-    s.qtAggregatoUmiditaTot = grading::riempiScheda(
+    s.qtAggregatoUmiditaTot = riempiScheda(
         nomeFormUmidita, famiglieUmidita,
         [](const grading::AggregatoInArchivio& aggregato, std::size_t) {
             return grading::testoAssorbimento(aggregato);
@@ -24,8 +24,8 @@ void creaFrmUmidita() {
 
 std::string testoUmidita(int riga) {
     forms::Window* scheda = forms::app().loaded(nomeFormUmidita);
-    if (!scheda || riga < 0 || riga >= grading::righeScheda) return "";
-    return grading::rigaScheda(*scheda, famiglieUmidita, riga).casella->text();
+    if (!scheda || riga < 0 || riga >= righeScheda) return "";
+    return rigaScheda(*scheda, famiglieUmidita, riga).casella->text();
 }
 
 std::optional<basic::Integer> massaTalQuale(basic::Integer m, double umidita, double assorbimento) {

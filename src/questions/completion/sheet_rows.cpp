@@ -1,11 +1,11 @@
-#include "grading/sheet_rows.h"
+#include "questions/completion/sheet_rows.h"
 
 #include <array>
 
 #include "grading/aggregate_slots.h"
 #include "platform/forms/application.h"
 
-namespace grading {
+namespace questions {
 
 namespace {
 constexpr std::size_t u(int i) { return static_cast<std::size_t>(i); }
@@ -20,7 +20,7 @@ RigaScheda rigaScheda(forms::Window& scheda, const FamiglieScheda& famiglie, int
 
 basic::Integer riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna,
                             const session::DesignState& state, const session::SlotAggregati& slot,
-                            std::span<const AggregatoInArchivio> aggregati) {
+                            std::span<const grading::AggregatoInArchivio> aggregati) {
     const int n = state.numeroDiAggregati;
     forms::Window& scheda = forms::form(nomeScheda);
     scheda.show();
@@ -29,10 +29,10 @@ basic::Integer riempiScheda(const std::string& nomeScheda, const FamiglieScheda&
     scheda.control("lblQtCemento").caption = std::to_string(state.qtCemento);
     for (const char* nome : {"lblQtAcqua", "lblQtCemento"}) scheda.control(nome).visible = true;
 
-    const std::array<basic::Integer, 8> masse = masseSSA(slot, n, state.qtAggregato);
+    const std::array<basic::Integer, 8> masse = grading::masseSSA(slot, n, state.qtAggregato);
     for (int r = 0; r < n; ++r) {
         const auto s = u(slot.ordineAggregati[u(r)]);
-        const AggregatoInArchivio& aggregato = aggregati[s];
+        const grading::AggregatoInArchivio& aggregato = aggregati[s];
         const RigaScheda riga = rigaScheda(scheda, famiglie, r);
         const basic::Integer massa = masse[s];
         riga.codice->caption = slot.codiciAggregati[s];
@@ -50,4 +50,4 @@ basic::Integer riempiScheda(const std::string& nomeScheda, const FamiglieScheda&
     return totale;
 }
 
-}  // namespace grading
+}  // namespace questions

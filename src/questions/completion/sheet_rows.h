@@ -14,7 +14,7 @@
 #include "session/aggregate_slots.h"
 #include "session/design_state.h"
 
-namespace grading {
+namespace questions {
 
 // The controls of row r (0-based) of a sheet, found by the name of each
 // family followed by r + 1.
@@ -41,9 +41,9 @@ RigaScheda rigaScheda(forms::Window& scheda, const FamiglieScheda& famiglie, int
 // code the archive refuses leaves no half-filled sheet); the fourth column
 // of row r shows colonna(aggregate, slot). Returns the sum of the shown
 // masses (the design's qtAggregatoUmiditaTot).
-using ColonnaScheda = std::function<std::string(const AggregatoInArchivio& aggregato, std::size_t slot)>;
+using ColonnaScheda = std::function<std::string(const grading::AggregatoInArchivio& aggregato, std::size_t slot)>;
 basic::Integer riempiScheda(const std::string& nomeScheda, const FamiglieScheda& famiglie, const ColonnaScheda& colonna,
                             const session::DesignState& state, const session::SlotAggregati& slot,
-                            std::span<const AggregatoInArchivio> aggregati);
+                            std::span<const grading::AggregatoInArchivio> aggregati);
 
-}  // namespace grading
+}  // namespace questions
