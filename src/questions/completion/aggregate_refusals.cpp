@@ -24,6 +24,7 @@ bool suVagliSconosciuti(const storage::AggregatoPerProgetto& esito, const Archiv
            esito.serie == grading::serieASTM;
 }
 
+// What the user can do from the window of a step.
 struct Rimedio {
     const char* ripeti;      // the step again, once the row is mended
     const char* altrimenti;  // the way on without the row
@@ -42,7 +43,7 @@ Rimedio rimedio(PassoAggregati passo) {
 }  // namespace
 
 std::string mancanzaAggregato(const storage::AggregatoPerProgetto& esito, const ArchivioEdizione& archivio) {
-    const std::string aggregato = "L'aggregato " + esito.codice;
+    std::string aggregato = "L'aggregato " + esito.codice;
     using storage::Idoneita;
     switch (esito.idoneita) {
     case Idoneita::Usabile: return "";

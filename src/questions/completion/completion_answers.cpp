@@ -8,7 +8,6 @@
 
 #include "grading/automatic_combination.h"
 #include "grading/chart_rows.h"
-#include "grading/combination_sieves.h"
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"

@@ -17,11 +17,8 @@ namespace questions {
 void risposta24();
 // "26", after the prologue: how many aggregates to combine. Then their codes.
 void risposta26();
-// The codes answer of an edition: the archive as its windows know it (the
-// series a code must be stored on, where a code stored on the ASTM series
-// by an edition of UNI sieves only is refused saying so, and the sieves
-// that name an empty figure), and the computation that combines a complete
-// list.
+// The codes answer of an edition: the archive as its windows know it, and
+// the computation that combines a complete list.
 struct VarianteCodici {
     ArchivioEdizione archivio;
     void (*ricavaDatiFinali)();
