@@ -113,19 +113,15 @@ AggregatoPerProgetto ArchivioAggregati::perProgetto(const std::string& codice, b
                                tipoVagli);
 }
 
-std::vector<grading::AggregatoInArchivio> ArchivioAggregati::delProgetto(std::span<const std::string> codici,
-                                                                         basic::Integer tipoVagli) {
+std::vector<AggregatoPerProgetto> ArchivioAggregati::delProgetto(std::span<const std::string> codici,
+                                                                 basic::Integer tipoVagli) {
     // One read: no other program's commit falls between two of its rows.
     db::Transaction lettura(connection_);
-    std::vector<grading::AggregatoInArchivio> aggregati;
-    aggregati.reserve(codici.size());
-    for (const std::string& codice : codici) {
-        AggregatoPerProgetto esito = perProgetto(codice, tipoVagli);
-        if (esito.idoneita != Idoneita::Usabile) throw basic::RuntimeError(esito.motivo());
-        aggregati.push_back(std::move(esito.aggregato));
-    }
+    std::vector<AggregatoPerProgetto> righe;
+    righe.reserve(codici.size());
+    for (const std::string& codice : codici) righe.push_back(perProgetto(codice, tipoVagli));
     lettura.commit();
-    return aggregati;
+    return righe;
 }
 
 std::map<std::string, std::string> ArchivioAggregati::nomi(std::span<const std::string> codici,

@@ -62,10 +62,8 @@ public:
     // The row of a code checked for a design on the series `tipoVagli`.
     AggregatoPerProgetto perProgetto(const std::string& codice, basic::Integer tipoVagli);
     // The rows of the codes, read together, each checked for a design on
-    // the series `tipoVagli`: the first that cannot enter it is a run-time
-    // error that names it (AggregatoPerProgetto::motivo).
-    std::vector<grading::AggregatoInArchivio> delProgetto(std::span<const std::string> codici,
-                                                          basic::Integer tipoVagli);
+    // the series `tipoVagli`, in the order of the codes.
+    std::vector<AggregatoPerProgetto> delProgetto(std::span<const std::string> codici, basic::Integer tipoVagli);
     // The names of the codes stored on a series, by code; a code not stored
     // on it has none.
     std::map<std::string, std::string> nomi(std::span<const std::string> codici, basic::Integer tipoVaglio);

@@ -72,19 +72,6 @@ basic::Integer serieDellaRiga(const db::Value& tipoVaglio) {
     return nessunaSerie;
 }
 
-std::string AggregatoPerProgetto::motivo() const {
-    std::string aggregato = "l'aggregato " + codice;
-    switch (idoneita) {
-    case Idoneita::Usabile: return "";
-    case Idoneita::Assente: return aggregato + " non è più in archivio";
-    case Idoneita::FuoriSerie: return aggregato + " non è più in archivio sulla serie di vagli del progetto";
-    case Idoneita::SenzaDiametroMassimo: return aggregato + " non ha il diametro massimo";
-    case Idoneita::VagliVuoti: return aggregato + " non ha in archivio tutti i trattenuti cumulativi";
-    case Idoneita::ValoreNonAmmesso: return aggregato + " ha in archivio " + difetto;
-    }
-    return aggregato;
-}
-
 AggregatoPerProgetto verificaPerProgetto(const db::Recordset& riga, const std::string& codice,
                                          basic::Integer tipoVagli) {
     AggregatoPerProgetto esito;

@@ -44,11 +44,6 @@ struct AggregatoPerProgetto {
     std::vector<int> posizioniVuote;         // VagliVuoti: coarsest first
     std::string difetto;                     // ValoreNonAmmesso: the words that follow "ha in archivio "
     grading::AggregatoInArchivio aggregato;  // Usabile: its figures
-
-    // The refusal in words that name the code, for the steps after the
-    // codes question: "l'aggregato G20 non è più in archivio sulla serie di
-    // vagli del progetto". "" when usable.
-    std::string motivo() const;
 };
 
 // Checks `riga`, the stored row of `codice` (empty for none), for a design

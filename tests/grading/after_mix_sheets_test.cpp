@@ -3,6 +3,7 @@
 
 #include "grading_fixture.h"
 #include "platform/forms/user_actions.h"
+#include "questions/completion/completion_answers.h"
 #include "questions/completion/custom_combination.h"
 #include "questions/completion/moisture_sheet.h"
 #include "rules/mix_quantities.h"
@@ -101,7 +102,7 @@ TEST_F(AfterMixSheets, MoistureSheetShowsTheRowsInOrder) {
     archivia({"G1", 32, 6.8, 2.65, 0.8});
     archivia({"S1", 4, 2.9, 2.65, 1.5, sabbia});
     dueAggregati();
-    questions::creaFrmUmidita();
+    questions::creaFrmUmidita(questions::archivioDelProgetto);
     const char* f = questions::nomeFormUmidita;
     EXPECT_TRUE(finestra(f).visible());
     EXPECT_EQ(session::designState().TabForm, "29");
@@ -131,7 +132,7 @@ TEST_F(AfterMixSheets, MoistureSheetShowsTheRowsInOrder) {
 TEST_F(AfterMixSheets, MissingRecordIsNamedAndNoSheetOpens) {
     archivia({"G1", 32, 6.8});
     dueAggregati();
-    forms::app().runEvent([] { questions::creaFrmUmidita(); });
+    forms::app().runEvent([] { questions::creaFrmUmidita(questions::archivioDelProgetto); });
     ASSERT_EQ(messaggi().size(), 1u);
     EXPECT_NE(messaggi()[0].text.find("S1"), std::string::npos) << messaggi()[0].text;
     EXPECT_FALSE(aperta(questions::nomeFormUmidita));
@@ -149,7 +150,7 @@ TEST_F(AfterMixSheets, CustomSheetTakesOnlyASumOf100) {
     };
     for (const Caso& c : {Caso{"40", "59.5", 0}, Caso{"40", "59,5", 0}, Caso{"30%", "70", 30}, Caso{"33,3", "66,7", 33},
                           Caso{"1,5", "98,5", 2}}) {
-        questions::creaFrmPersonalizza();
+        questions::creaFrmPersonalizza(questions::archivioDelProgetto);
         EXPECT_EQ(session::designState().TabForm, "30");
         const std::size_t prima = messaggi().size();
         forms::userType(controllo(f, "txtPercMod1"), c.sabbia);
@@ -177,7 +178,7 @@ TEST_F(AfterMixSheets, CustomSheetCountsSpecialValuesAsTextThatIsNoNumber) {
     // As any text without a leading number: 0 %, so the gravel's 100 % is the whole.
     for (const char* word : testing_support::paroleSpeciali) {
         SCOPED_TRACE(word);
-        questions::creaFrmPersonalizza();
+        questions::creaFrmPersonalizza(questions::archivioDelProgetto);
         forms::userType(controllo(f, "txtPercMod1"), word);
         forms::userType(controllo(f, "txtPercMod2"), "100");
         forms::userClick(controllo(f, "cmdConferm"));
@@ -209,7 +210,7 @@ TEST_F(AfterMixSheets, CustomSheetRefusesANegativeShareByAggregate) {
          {Caso{"-50", "150", negativa("S1")}, Caso{"150", "-50", negativa("G1")},
           Caso{"32768", "-32668", negativa("G1")}, Caso{"-" + huge, huge, negativa("S1")}, Caso{huge, "0", somma}}) {
         SCOPED_TRACE(c.sabbia.substr(0, 12) + " + " + c.ghiaia.substr(0, 12));
-        questions::creaFrmPersonalizza();
+        questions::creaFrmPersonalizza(questions::archivioDelProgetto);
         forms::userType(controllo(f, "txtPercMod1"), c.sabbia);
         forms::userType(controllo(f, "txtPercMod2"), c.ghiaia);
         forms::userClick(controllo(f, "cmdConferm"));
@@ -226,7 +227,7 @@ TEST_F(AfterMixSheets, CustomCombinationGradesAndChartsTheTypedPercentages) {
     archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
     dueAggregati();
     slotAggregati().vetIdeale[19] = 4.841;
-    questions::creaFrmPersonalizza();
+    questions::creaFrmPersonalizza(questions::archivioDelProgetto);
     const char* f = questions::nomeFormPersonalizza;
     forms::userType(controllo(f, "txtPercMod1"), "32.5");  // the sand
     forms::userType(controllo(f, "txtPercMod2"), "67.5");
@@ -252,7 +253,7 @@ TEST_F(AfterMixSheets, CustomCombinationGradesAndChartsTheTypedPercentages) {
     EXPECT_EQ(sabbiaRiga["Peso"].toText(), "592");
 
     // Opened again, the sheet shows the custom percentages.
-    questions::creaFrmPersonalizza();
+    questions::creaFrmPersonalizza(questions::archivioDelProgetto);
     EXPECT_EQ(controllo(f, "lblDoAggregato1").caption, "32");
     EXPECT_EQ(controllo(f, "lblqtAggregato1").caption, "592");
 }
@@ -266,7 +267,7 @@ TEST_F(AfterMixSheets, CustomCombinationVolumesRoundHalvesToEven) {
     archivia({"G2", 16, 5.2, 2.6});
     archivia({"S1", 4, 2.9, 2.6, 1, sabbia});
     treAggregati();
-    questions::creaFrmPersonalizza();
+    questions::creaFrmPersonalizza(questions::archivioDelProgetto);
     const char* f = questions::nomeFormPersonalizza;
     forms::userType(controllo(f, "txtPercMod1"), "13");
     forms::userType(controllo(f, "txtPercMod2"), "39");
@@ -285,7 +286,7 @@ TEST_F(AfterMixSheets, CustomCombinationDoesNothingAfterANewDesignAnswer) {
     archivia({"G1", 32, 6.8});
     archivia({"S1", 4, 2.9, 2.65, 1, sabbia});
     dueAggregati();
-    questions::creaFrmPersonalizza();
+    questions::creaFrmPersonalizza(questions::archivioDelProgetto);
     forms::userType(controllo(questions::nomeFormPersonalizza, "txtPercMod1"), "50");
     session::designState().FormResponse = "0";
     questions::graficoPersonalizzato();

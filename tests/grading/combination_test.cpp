@@ -296,12 +296,12 @@ TEST_F(AutomaticCombination, AnAggregateTheCombinationCannotReadIsNamedAndNothin
         const char* codice;
         const char* motivo;
     } casi[] = {
-        {"SPARITO", "l'aggregato SPARITO non è più in archivio"},
-        {"SENZADMAX", "l'aggregato SENZADMAX non ha il diametro massimo"},
-        {"ASTM", "l'aggregato ASTM non è più in archivio sulla serie di vagli del progetto"},
-        {"MEZZA", "l'aggregato MEZZA non è più in archivio sulla serie di vagli del progetto"},
-        {"BUCO", "l'aggregato BUCO non ha in archivio tutti i trattenuti cumulativi"},
-        {"VUOTO", "l'aggregato VUOTO ha in archivio un valore non ammesso per Massa volumica (0; ammessi da 0,5 a 8 "
+        {"SPARITO", "L'aggregato SPARITO non è più in archivio"},
+        {"SENZADMAX", "L'aggregato SENZADMAX non ha in archivio il diametro massimo"},
+        {"ASTM", "L'aggregato ASTM non è più in archivio sulla serie di vagli del progetto"},
+        {"MEZZA", "L'aggregato MEZZA non è più in archivio sulla serie di vagli del progetto"},
+        {"BUCO", "L'aggregato BUCO non ha in archivio il vaglio 2 mm"},
+        {"VUOTO", "L'aggregato VUOTO ha in archivio un valore non ammesso per Massa volumica (0; ammessi da 0,5 a 8 "
                   "kg/l)"},
     };
     for (const auto& [mancante, motivo] : casi) {
@@ -313,7 +313,13 @@ TEST_F(AutomaticCombination, AnAggregateTheCombinationCannotReadIsNamedAndNothin
             questions::combinaAggregati();
             ADD_FAILURE() << "no error for " << mancante;
         } catch (const basic::RuntimeError& e) {
-            EXPECT_NE(std::string(e.what()).find(motivo), std::string::npos) << e.what();
+            // Another program changed the row: a situation the user can
+            // mend, told with what to do from the codes question.
+            EXPECT_EQ(e.what(), std::string(motivo) +
+                                    ":\rcorreggerlo o ripristinarlo dal menu Aggregati e inserire di nuovo l'ultimo "
+                                    "codice, oppure premere Indietro e scegliere di nuovo gli aggregati");
+            EXPECT_TRUE(e.eUnaSituazione()) << mancante;
+            EXPECT_TRUE(e.diceCosaFare()) << mancante;
         }
         EXPECT_EQ(conta("SELECT * FROM Grafico"), 1);
         EXPECT_TRUE(slot() == prima);

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "edition2014/archive/sieve_series_2014.h"
 #include "grading/automatic_combination.h"
 #include "grading/chart_rows.h"
 #include "grading/sieve_series.h"
@@ -21,7 +22,8 @@ void ricavaDatiFinali() {
     // no step of this run combined (with an unknown curve no step runs).
     session::SlotAggregati daCombinare = slot;
     daCombinare.quotaAggregati.fill(0);
-    slot = grading::combinazioneAutomatica(s, std::move(daCombinare), questions::aggregatiDelProgetto());
+    slot = grading::combinazioneAutomatica(
+        s, std::move(daCombinare), questions::aggregatiDelProgetto(archivio2014, questions::PassoAggregati::Codici));
     storage::TabellaGrafico(session::cnn1())
         .scrivi(s.nomeFile, grading::righeGrafico(s, slot, grading::Combinazione::Automatica));
 }

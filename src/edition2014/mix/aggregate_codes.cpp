@@ -8,8 +8,6 @@ namespace edition2014 {
 
 // The edition knows the UNI sieves only: a row of the archive on them, with
 // a figure for each of its 20.
-void caso_27() {
-    questions::caso_27({.serieDelProgetto = false, .vagli = serieSetacci2014, .ricavaDatiFinali = ricavaDatiFinali});
-}
+void caso_27() { questions::caso_27({.archivio = archivio2014, .ricavaDatiFinali = ricavaDatiFinali}); }
 
 }  // namespace edition2014

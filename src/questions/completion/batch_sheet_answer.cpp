@@ -76,7 +76,7 @@ void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, b
 
 }  // namespace
 
-void compilaDosaggi(std::string_view titoloTalQuali) {
+void compilaDosaggi(const ArchivioEdizione& archivio, std::string_view titoloTalQuali) {
     session::DesignState& s = session::designState();
     const session::SlotAggregati& slot = session::slotAggregati();
     db::Connection& c = session::cnn1();
@@ -91,7 +91,8 @@ void compilaDosaggi(std::string_view titoloTalQuali) {
     const std::vector<Integer> masse = grading::masseSSAInOrdine(slot, s.numeroDiAggregati, s.qtAggregato);
     // The rows as the archive holds them now, checked as the combination
     // checked them.
-    const std::vector<grading::AggregatoInArchivio> aggregati = aggregatiDelProgetto();
+    const std::vector<grading::AggregatoInArchivio> aggregati =
+        aggregatiDelProgetto(archivio, PassoAggregati::FoglioUmidita);
     for (int i = 0; i < s.numeroDiAggregati && i < 6; ++i) {
         const auto k = static_cast<std::size_t>(slot.ordineAggregati[static_cast<std::size_t>(i)]);
         const grading::AggregatoInArchivio& aggregato = aggregati.at(k);

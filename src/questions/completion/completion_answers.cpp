@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "grading/automatic_combination.h"
 #include "grading/chart_rows.h"
-#include "grading/combination_sieves.h"
 #include "panel/summary_panel.h"
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
@@ -30,18 +32,11 @@ const char* const finestraCodici = "frmQuery27";
 
 void mostra(const char* finestra) { forms::form(finestra).show(); }
 
+const char* const riprovaElenco = "Riprovare con un nuovo elenco";
+
 // The series a code must be stored on for the codes question of an edition.
 basic::Integer serieDeiCodici(const VarianteCodici& variante) {
-    return variante.serieDelProgetto ? session::designState().TipoVagli : grading::serieUNIEN;
-}
-
-// The sieves of the positions, by the labels of the edition's sheet.
-std::vector<grading::Setaccio> vagliDellePosizioni(const std::vector<int>& posizioni, const VarianteCodici& variante) {
-    std::vector<grading::Setaccio> vagli;
-    for (const int i : posizioni)
-        for (const grading::Setaccio& setaccio : variante.vagli())
-            if (grading::colonna('c', setaccio) == grading::colonnaVaglio(i)) vagli.push_back(setaccio);
-    return vagli;
+    return variante.archivio.serieDelProgetto ? session::designState().TipoVagli : grading::serieUNIEN;
 }
 
 // One code of the list: looked up on the edition's series and taken into
@@ -57,7 +52,7 @@ void accettaCodice(const std::string& codice, const VarianteCodici& variante) {
         return;
     }
     if (esito.idoneita == Idoneita::FuoriSerie) {
-        forms::msgBox(!variante.serieDelProgetto && esito.serie == grading::serieASTM
+        forms::msgBox(!variante.archivio.serieDelProgetto && esito.serie == grading::serieASTM
                           ? "L'aggregato con questo codice è in archivio sulla serie di vagli ASTM:\r"
                             "questo programma usa solo i vagli UNI"
                           : "Non esiste alcun aggregato con questo codice");
@@ -71,14 +66,12 @@ void accettaCodice(const std::string& codice, const VarianteCodici& variante) {
     // An empty figure on a sieve the combination reads is refused, never
     // read as 0.
     if (esito.idoneita == Idoneita::VagliVuoti) {
-        const auto vuoti = vagliDellePosizioni(esito.posizioniVuote, variante);
-        forms::msgBox("L'aggregato " + esito.codice + " non ha in archivio " +
-                      (vuoti.size() == 1 ? "il vaglio " : "i vagli ") + grading::testoVagli(vuoti) +
+        forms::msgBox(mancanzaAggregato(esito, variante.archivio) +
                       ":\rcompletarne l'analisi dal menu Aggregati oppure inserire un altro codice");
         return;
     }
     if (esito.idoneita == Idoneita::ValoreNonAmmesso) {
-        forms::msgBox("L'aggregato " + esito.codice + " ha in archivio " + esito.difetto +
+        forms::msgBox(mancanzaAggregato(esito, variante.archivio) +
                       ":\rcorreggerlo dal menu Aggregati oppure inserire un altro codice");
         return;
     }
@@ -89,26 +82,41 @@ void accettaCodice(const std::string& codice, const VarianteCodici& variante) {
     ++s.contaAggregati;
 }
 
-// The complete list needs an aggregate of the mix's own size; otherwise it
-// starts again from its first code. A code the archive no longer holds as
-// the design needs it counts for none (the combination then names it).
+// Why a code of the list, checked again once the list is complete, can no
+// longer be taken (another program changed its row meanwhile); "" when it
+// can.
+std::string cambiatoNellElenco(const storage::AggregatoPerProgetto& esito, const VarianteCodici& variante) {
+    const double dMaxMix = session::designState().dMax;
+    if (esito.idoneita == storage::Idoneita::Usabile && esito.dMax && *esito.dMax > dMaxMix)
+        return "L'aggregato " + esito.codice + " ha in archivio un diametro massimo superiore a " +
+               basic::numberText(dMaxMix) + "mm";
+    return mancanzaAggregato(esito, variante.archivio);
+}
+
+// The complete list: every code still as the codes question took it (the
+// first that is not is named), and an aggregate of the mix's own size;
+// otherwise the list starts again from its first code.
 bool elencoValido(const VarianteCodici& variante) {
     session::DesignState& s = session::designState();
     const auto& codici = session::slotAggregati().codiciAggregati;
-    storage::ArchivioAggregati archivio(session::cnn1());
-    bool uguale = false;
-    for (int k = 0; k < std::min<int>(s.numeroDiAggregati, 6); ++k) {
-        const storage::AggregatoPerProgetto esito =
-            archivio.perProgetto(codici[static_cast<std::size_t>(k)], serieDeiCodici(variante));
-        if (esito.idoneita == storage::Idoneita::Usabile && esito.dMax == s.dMax) uguale = true;
+    const auto n = static_cast<std::size_t>(std::clamp<int>(s.numeroDiAggregati, 0, 6));
+    const std::vector<storage::AggregatoPerProgetto> righe =
+        storage::ArchivioAggregati(session::cnn1()).delProgetto(std::span(codici).first(n), serieDeiCodici(variante));
+    std::string rifiuto;
+    for (const storage::AggregatoPerProgetto& esito : righe) {
+        rifiuto = cambiatoNellElenco(esito, variante);
+        if (!rifiuto.empty()) break;
     }
-    if (!uguale) {
-        forms::msgBox("Nell'elenco di aggregati inseriti non è presente nessun aggregato \r che abbia il diametro "
-                      "massimo uguale a " +
-                      basic::numberText(s.dMax) + "mm\rRiprovare con un nuovo elenco");
-        s.contaAggregati = 1;
-    }
-    return uguale;
+    const bool uguale = std::any_of(righe.begin(), righe.end(),
+                                    [&s](const storage::AggregatoPerProgetto& esito) { return esito.dMax == s.dMax; });
+    if (rifiuto.empty() && !uguale)
+        rifiuto = "Nell'elenco di aggregati inseriti non è presente nessun aggregato \r che abbia il diametro massimo "
+                  "uguale a " +
+                  basic::numberText(s.dMax) + "mm";
+    if (rifiuto.empty()) return true;
+    forms::msgBox(rifiuto + "\r" + riprovaElenco);
+    s.contaAggregati = 1;
+    return false;
 }
 
 }  // namespace
@@ -160,12 +168,12 @@ std::span<const grading::Setaccio> vagliDelProgetto() {
 void combinaAggregati() {
     const session::DesignState& s = session::designState();
     session::SlotAggregati& slot = session::slotAggregati();
-    slot = grading::combinazioneAutomatica(s, slot, aggregatiDelProgetto());
+    slot = grading::combinazioneAutomatica(s, slot, aggregatiDelProgetto(archivioDelProgetto, PassoAggregati::Codici));
     storage::TabellaGrafico(session::cnn1())
         .scrivi(s.nomeFile, grading::righeGrafico(s, slot, grading::Combinazione::Automatica));
 }
 
-void caso_28() {
+void caso_28(const ArchivioEdizione& archivio) {
     session::DesignState& s = session::designState();
     if (forms::Window* menu = forms::app().loaded("frmQuery28")) menu->unload();
     const std::string risposta = s.FormResponse;
@@ -179,9 +187,9 @@ void caso_28() {
         s.numeroDiAggregati = 0;
         s.contaAggregati = 1;
     } else if (risposta == "3") {
-        questions::creaFrmPersonalizza();
+        questions::creaFrmPersonalizza(archivio);
     } else if (risposta == "4") {
-        questions::creaFrmUmidita();
+        questions::creaFrmUmidita(archivio);
     }
 }
 

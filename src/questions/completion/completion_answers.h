@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "grading/sieve_series.h"
+#include "questions/completion/aggregate_refusals.h"
 
 namespace questions {
 
@@ -16,15 +17,10 @@ namespace questions {
 void risposta24();
 // "26", after the prologue: how many aggregates to combine. Then their codes.
 void risposta26();
-// The codes answer of an edition: the series a code must be stored on, the
-// sieves of its sheets, which name an empty figure in words, and the
-// computation that combines a complete list.
+// The codes answer of an edition: the archive as its windows know it, and
+// the computation that combines a complete list.
 struct VarianteCodici {
-    // The design's series (TipoVagli), where a code of the other is none;
-    // otherwise the UNI sieves, the only ones the edition knows, and a code
-    // stored on the ASTM series is refused saying so.
-    bool serieDelProgetto;
-    std::span<const grading::Setaccio> (*vagli)();
+    ArchivioEdizione archivio;
     void (*ricavaDatiFinali)();
 };
 // "27", after the prologue: one aggregate code, typed (without the blanks
@@ -33,22 +29,26 @@ struct VarianteCodici {
 // it is no larger than the mix and its row has a figure for each of the
 // twenty sieves the combination reads (a row of the earlier edition, without
 // the 14, 10 and 6,3 mm sieves, is taken as it is); the last one starts the edition's combination and its chart when
-// some aggregate has the mix's size.
+// every code of the list still is so, checked again, and some aggregate has
+// the mix's size.
 void caso_27(VarianteCodici variante);
 // This edition's sieves of the design's series (TipoVagli): the UNI EN
 // sheet's 23, or the ASTM sheet's 20.
 std::span<const grading::Setaccio> vagliDelProgetto();
+// The archive as this edition's windows know it: on the design's series.
+inline constexpr ArchivioEdizione archivioDelProgetto{.serieDelProgetto = true, .vagli = vagliDelProgetto};
 // This edition's combination: the design's aggregates in the slots, as the
 // archive holds them now, combined, and the chart rows written from it.
 void combinaAggregati();
 // "28": the after-mix menu; 1 new design, 2 new combination, 3 the custom
-// combination sheet, 4 the moisture sheet. The menu is never stacked.
-void caso_28();
+// combination sheet, 4 the moisture sheet, whose rows are read as the
+// edition knows the archive. The menu is never stacked.
+void caso_28(const ArchivioEdizione& archivio);
 // "29": the batch of the moisture sheet, corrected for the water the
 // aggregates hold, written into dosaggi and shown as the batch sheet, under
 // the edition's title for aggregates as they are (with moisture typed): the
 // editions space that title differently.
-void compilaDosaggi(std::string_view titoloTalQuali);
+void compilaDosaggi(const ArchivioEdizione& archivio, std::string_view titoloTalQuali);
 
 // The codes accepted so far in the current list, each followed by ";".
 std::string codiciAccettati();

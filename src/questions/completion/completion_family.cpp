@@ -22,11 +22,10 @@ constexpr std::array codici{
     wizard::Codice{"23", [] { caso_23(storage::rigaMix()); }},
     wizard::Codice{"24", risposta24},
     wizard::Codice{"26", risposta26},
-    wizard::Codice{
-        "27",
-        [] { caso_27({.serieDelProgetto = true, .vagli = vagliDelProgetto, .ricavaDatiFinali = combinaAggregati}); }},
-    wizard::Codice{"28", caso_28, false},  // the menu and the two sheets are never stacked
-    wizard::Codice{"29", [] { compilaDosaggi("Composizione con aggregati tal-quali  del Mix "); }, false},
+    wizard::Codice{"27", [] { caso_27({.archivio = archivioDelProgetto, .ricavaDatiFinali = combinaAggregati}); }},
+    wizard::Codice{"28", [] { caso_28(archivioDelProgetto); }, false},  // the menu and the two sheets are never stacked
+    wizard::Codice{"29", [] { compilaDosaggi(archivioDelProgetto, "Composizione con aggregati tal-quali  del Mix "); },
+                   false},
     wizard::Codice{"30", questions::graficoPersonalizzato, false},
 };
 

@@ -23,13 +23,13 @@ constexpr FamiglieScheda famigliePersonalizza{"lblDoAggregato", "txtPercMod"};
 constexpr std::size_t u(int i) { return static_cast<std::size_t>(i); }
 }  // namespace
 
-void creaFrmPersonalizza() {
+void creaFrmPersonalizza(const ArchivioEdizione& archivio) {
     session::DesignState& state = session::designState();
     const session::SlotAggregati& slot = session::slotAggregati();
     state.qtAggregatoUmiditaTot = riempiScheda(
         nomeFormPersonalizza, famigliePersonalizza,
         [&slot](const grading::AggregatoInArchivio&, std::size_t s) { return std::to_string(slot.percPeso[s]); }, state,
-        slot, aggregatiDelProgetto());
+        slot, aggregatiDelProgetto(archivio, PassoAggregati::Menu));
 }
 
 void graficoPersonalizzato() {

@@ -7,12 +7,15 @@
 #include <vector>
 
 #include "grading/stored_aggregate.h"
+#include "questions/completion/aggregate_refusals.h"
 
 namespace questions {
 
 // The figures of the first numeroDiAggregati codes of the slots, in slot
-// order, read together on the design connection; a code the archive no
-// longer holds as the design needs it is a run-time error that names it.
-std::vector<grading::AggregatoInArchivio> aggregatiDelProgetto();
+// order, read together on the design connection. A code the archive no
+// longer holds as the design needs it is a situation the user can mend: a
+// run-time error that names it as the edition's windows do and says what to
+// do from the window of the step.
+std::vector<grading::AggregatoInArchivio> aggregatiDelProgetto(const ArchivioEdizione& archivio, PassoAggregati passo);
 
 }  // namespace questions

@@ -12,14 +12,14 @@ namespace {
 constexpr FamiglieScheda famiglieUmidita{"lblUmAggregato", "txtUmiditaMod"};
 }
 
-void creaFrmUmidita() {
+void creaFrmUmidita(const ArchivioEdizione& archivio) {
     session::DesignState& s = session::designState();
     s.qtAggregatoUmiditaTot = riempiScheda(
         nomeFormUmidita, famiglieUmidita,
         [](const grading::AggregatoInArchivio& aggregato, std::size_t) {
             return grading::testoAssorbimento(aggregato);
         },
-        s, session::slotAggregati(), aggregatiDelProgetto());
+        s, session::slotAggregati(), aggregatiDelProgetto(archivio, PassoAggregati::Menu));
 }
 
 std::string testoUmidita(int riga) {

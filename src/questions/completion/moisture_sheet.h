@@ -8,15 +8,16 @@
 #include <string>
 
 #include "platform/basic/numbers.h"
+#include "questions/completion/aggregate_refusals.h"
 
 namespace questions {
 
 inline constexpr const char* nomeFormUmidita = "frmQuery29";
 
 // Answer "4" of the after-mix menu: shows the sheet and fills rows 1..n in
-// the order of ordineAggregati; qtAggregatoUmiditaTot = the sum of the
-// rounded row masses.
-void creaFrmUmidita();
+// the order of ordineAggregati, with the rows as the edition knows the
+// archive; qtAggregatoUmiditaTot = the sum of the rounded row masses.
+void creaFrmUmidita(const ArchivioEdizione& archivio);
 
 // The text of the moisture box (txtUmiditaMod) of row r, 0-based, as
 // typed; "" when the sheet is not open.

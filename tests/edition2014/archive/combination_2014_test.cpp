@@ -212,4 +212,37 @@ TEST_F(Combination2014Test, ChartRowsAboveAndBelowTheMaximumSize) {
     EXPECT_LT(chart.at(0.088).real, chart.at(0.113).real);
 }
 
+// Another program changed a row since the codes question took it: a
+// situation named as this edition's windows name it (a row on the ASTM
+// sieves is one it can neither show nor mend, a sieve by its sheet's
+// label), told with what to do from the codes question; no chart rows.
+TEST_F(Combination2014Test, ARowChangedMeanwhileIsASituationInTheEditionsWords) {
+    const std::string daCapo = "premere Indietro e scegliere di nuovo gli aggregati";
+    const std::pair<const char*, std::string> cases[] = {
+        {"UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'GHIAIA'",
+         "L'aggregato GHIAIA è ora in archivio sulla serie di vagli ASTM, che questo programma non può mostrare né "
+         "correggere:\r" +
+             daCapo},
+        {"UPDATE aggregati SET c32 = NULL WHERE codice = 'PIETRISCO'",
+         "L'aggregato PIETRISCO non ha in archivio il vaglio 32 mm:\rcorreggerlo o ripristinarlo dal menu Aggregati e "
+         "inserire di nuovo l'ultimo codice, oppure " +
+             daCapo},
+    };
+    for (const auto& [change, message] : cases) {
+        SCOPED_TRACE(change);
+        session::cnn1().execute("DELETE FROM aggregati");
+        use(workedExample());
+        session::cnn1().execute(change);
+        try {
+            edition2014::ricavaDatiFinali();
+            ADD_FAILURE() << "no error";
+        } catch (const basic::RuntimeError& e) {
+            EXPECT_EQ(e.what(), message);
+            EXPECT_TRUE(e.eUnaSituazione());
+            EXPECT_TRUE(e.diceCosaFare());
+        }
+        EXPECT_EQ(chartRows(), 0);
+    }
+}
+
 }  // namespace

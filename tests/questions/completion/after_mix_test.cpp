@@ -234,5 +234,74 @@ TEST_F(AfterMixTest, AMoistureThatWouldLeaveNegativeWaterOrMassIsRefusedByAggreg
     }
 }
 
+// Another program changes G20 after the codes question took it: the menu
+// opening either sheet, and Conferma of the moisture sheet, tell it as a
+// situation, naming the code and what its row no longer has, with what to
+// do from that window; the window stays as it was, and no batch is written.
+// Both editions: the earlier one cannot show or mend a row on ASTM sieves.
+class ChangedRowAfterMixTest : public AfterMixTest, public ::testing::WithParamInterface<session::Edition> {
+protected:
+    session::Edition edizione() const override { return GetParam(); }
+};
+
+TEST_P(ChangedRowAfterMixTest, AChangedRowIsASituationToldWithWhatToDoFromTheWindow) {
+    const bool precedente = GetParam() == session::Edition::Earlier;
+    const std::string dalMenu = ":\rcorreggerlo o ripristinarlo dal menu Aggregati e ripetere la scelta, oppure "
+                                "scegliere di nuovo gli aggregati con la risposta 2";
+    const std::string dalFoglio =
+        ":\rcorreggerlo o ripristinarlo dal menu Aggregati e premere di nuovo Conferma, oppure uscire con Esci";
+    const std::string fuoriSerie = "L'aggregato G20 non è più in archivio sulla serie di vagli del progetto";
+    const std::string suASTM = "L'aggregato G20 è ora in archivio sulla serie di vagli ASTM, che questo programma "
+                               "non può mostrare né correggere:\r";
+    struct Case {
+        const char* change;
+        const char* step;  // the menu's answer, or Conferma of the moisture sheet
+        std::string message;
+    };
+    const Case cases[] = {
+        {"UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'G20'", "4",
+         precedente ? suASTM + "scegliere di nuovo gli aggregati con la risposta 2" : fuoriSerie + dalMenu},
+        {"UPDATE aggregati SET c2 = NULL WHERE codice = 'G20'", "3",
+         "L'aggregato G20 non ha in archivio il vaglio 2 mm" + dalMenu},
+        {"UPDATE aggregati SET massaVolumica = 9 WHERE codice = 'G20'", "4",
+         "L'aggregato G20 ha in archivio un valore non ammesso per Massa volumica (9; ammessi da 0,5 a 8 kg/l)" +
+             dalMenu},
+        {"DELETE FROM aggregati WHERE codice = 'G20'", "Conferma", "L'aggregato G20 non è più in archivio" + dalFoglio},
+        {"UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'G20'", "Conferma",
+         precedente ? suASTM + "uscire con Esci" : fuoriSerie + dalFoglio},
+        {"UPDATE aggregati SET TipoVaglio = 2.5 WHERE codice = 'G20'", "Conferma", fuoriSerie + dalFoglio},
+    };
+    database().execute("INSERT INTO dosaggi (Titolo) VALUES ('foglio precedente')");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + ": " + c.change);
+        const bool conferma = std::string(c.step) == "Conferma";
+        if (conferma) {
+            answer("frmQuery28", "4");
+            moisture(1, "3");
+        }
+        database().execute(c.change);
+        port().clear();
+        if (conferma) confirmSheet();
+        else answer("frmQuery28", c.step);
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].text, c.message);
+        EXPECT_EQ(messages()[0].icon, forms::MsgIcon::Exclamation);
+        if (conferma) {
+            EXPECT_TRUE(shown("frmQuery29"));
+            EXPECT_EQ(control("frmQuery29", "txtUmiditaMod1").text(), "3");
+            forms::app().runEvent([w = &testing_support::aperta("frmQuery29")] { w->unload(); });
+            show("frmQuery28");
+        } else {
+            EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery28"});
+        }
+        EXPECT_EQ(batch("Titolo"), std::vector<std::string>{"foglio precedente"});
+        database().execute("DELETE FROM aggregati WHERE codice = 'G20'");
+        store({.codice = "G20", .dMax = 20, .assorbimento = 0, .trattenuti = ghiaia20()});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, ChangedRowAfterMixTest,
+                         ::testing::Values(session::Edition::Current, session::Edition::Earlier), nomeEdizione);
+
 }  // namespace
 }  // namespace completiontest

@@ -299,6 +299,61 @@ TEST_F(CodesTest, AListWithoutTheMixSizeStartsAgain) {
     EXPECT_EQ(label(), "G20;");
 }
 
+// G20 is taken first; another program then changes its row, and the user
+// gives the last code. The complete list is checked again code by code: the
+// changed one is named in the words the question uses for one code, the
+// list starts again, and only a list whose every code is still usable is
+// looked at for the mix's size. Both editions, each naming what it knows.
+class ChangedListTest : public CodesTest, public ::testing::WithParamInterface<session::Edition> {
+protected:
+    session::Edition edizione() const override { return GetParam(); }
+};
+
+TEST_P(ChangedListTest, ACodeChangedMeanwhileIsNamedAndTheListStartsAgain) {
+    const bool precedente = GetParam() == session::Edition::Earlier;
+    const std::string fuoriSerie = "L'aggregato G20 non è più in archivio sulla serie di vagli del progetto";
+    struct Case {
+        const char* change;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'G20'",
+         precedente ? "L'aggregato G20 è ora in archivio sulla serie di vagli ASTM, che questo programma non può "
+                      "mostrare né correggere"
+                    : fuoriSerie},
+        {"UPDATE aggregati SET TipoVaglio = 2.5 WHERE codice = 'G20'", fuoriSerie},
+        {"DELETE FROM aggregati WHERE codice = 'G20'", "L'aggregato G20 non è più in archivio"},
+        {"UPDATE aggregati SET c32 = NULL WHERE codice = 'G20'",
+         std::string("L'aggregato G20 non ha in archivio il vaglio ") + (precedente ? "32 mm" : "31,5 mm")},
+        {"UPDATE aggregati SET massaVolumica = 0 WHERE codice = 'G20'",
+         "L'aggregato G20 ha in archivio un valore non ammesso per Massa volumica (0; ammessi da 0,5 a 8 kg/l)"},
+        {"UPDATE aggregati SET dMax = NULL WHERE codice = 'G20'",
+         "L'aggregato G20 non ha in archivio il diametro massimo"},
+        {"UPDATE aggregati SET dMax = 25 WHERE codice = 'G20'",
+         "L'aggregato G20 ha in archivio un diametro massimo superiore a 20mm"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        codesQuestion(2);
+        answer("frmQuery27", "G20");
+        database().execute(c.change);
+        port().clear();
+        answer("frmQuery27", "S4");
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(messages()[0].text, c.message + "\rRiprovare con un nuovo elenco");
+        EXPECT_EQ(messages()[0].icon, forms::MsgIcon::None);  // as every refusal of the question
+        EXPECT_EQ(state().contaAggregati, 1);
+        EXPECT_EQ(label(), "");
+        EXPECT_TRUE(shown("frmQuery27"));
+        EXPECT_EQ(count("SELECT 1 FROM Grafico"), 0);
+        database().execute("DELETE FROM aggregati WHERE codice = 'G20'");
+        store({.codice = "G20", .dMax = 20, .moduloFinezza = 6.8, .trattenuti = ghiaia20()});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, ChangedListTest,
+                         ::testing::Values(session::Edition::Current, session::Edition::Earlier), nomeEdizione);
+
 TEST_F(CodesTest, TheLastCodeStartsTheCombinationAndItsChart) {
     state().grafico = "Fuller";
     state().dosaggioCemento = true;

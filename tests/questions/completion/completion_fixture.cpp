@@ -32,7 +32,7 @@ Trattenuti ghiaia16() { return dalVaglio(10, {5, 40, 80, 97, 99, 99, 99, 99, 99,
 Trattenuti ghiaia20() { return dalVaglio(9, {5, 30, 60, 88, 98, 99, 99, 99, 99, 99, 99}); }
 
 void CompletionTest::SetUp() {
-    session_.emplace();
+    session_.emplace(edizione());
     port_ = session_->port();
     testing_support::writeDatabase(folder_, "completamento", testing_support::schemaScript());
 

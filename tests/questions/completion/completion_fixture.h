@@ -1,7 +1,8 @@
 #pragma once
-// The current edition's windows on a headless application, a database built
-// from the schema with the design connection open on it, the summary panel
-// shown, and helpers that act on the question windows as the user does.
+// The windows of an edition (the current one unless a test names the
+// other) on a headless application, a database built from the schema with
+// the design connection open on it, the summary panel shown, and helpers
+// that act on the question windows as the user does.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include "platform/forms/messages.h"
 #include "session/connection.h"
 #include "session/design_state.h"
+#include "session/session.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
 
@@ -38,10 +40,17 @@ Trattenuti ghiaietto();
 Trattenuti ghiaia16();
 Trattenuti ghiaia20();
 
+// A test of both editions names each by its program.
+inline std::string nomeEdizione(const ::testing::TestParamInfo<session::Edition>& info) {
+    return info.param == session::Edition::Earlier ? "Earlier" : "Current";
+}
+
 class CompletionTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The program the windows are those of.
+    virtual session::Edition edizione() const { return session::Edition::Current; }
 
     void store(const Aggregato& a);
     // The program's design connection, which holds the rows of its sheets.
