@@ -36,13 +36,7 @@ class SharedTables : public ::testing::TestWithParam<Edition> {
 protected:
     void SetUp() override {
         std::filesystem::copy_file(testing_support::templateDatabaseFile(), database);
-        otherProgram(
-            "INSERT INTO aggregati (codice, NomeAggregato, TipoVaglio, TipoColonna, dMax, assorbimento, ModFinezza, "
-            "massaVolumica, c160, c125, c100, c80, c63, c50, c40, c32, c25, c20, c16, c12, c8, c4, c2, c1, c0500, "
-            "c0250, c0125, c0075, c14, c10, c6p3) VALUES "
-            "('S4', 'Sabbia', 2, 2, 4, 1.2, 3.12, 2.65, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 25, 45, 65, 82, 93, "
-            "97, 0, 0, 0), ('G20', 'Ghiaia', 2, 2, 20, 0.8, 6.8, 2.7, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 30, 60, 88, 98, "
-            "99, 99, 99, 99, 99, 99, 30, 60, 88);");
+        otherProgram(testing_support::kAggregatiDellaStrada);
     }
 
     // A change another program commits at once.

@@ -13,4 +13,8 @@ namespace testing_support {
 // One action a line, as korvane-script reads them.
 std::string stradaFinoAlNome(session::Edition edition);
 
+// The statement that stores the two aggregates the roads' designs combine
+// on UNI EN: S4, a sand of Dmax 4, and G20, a gravel of Dmax 20.
+extern const char* const kAggregatiDellaStrada;
+
 }  // namespace testing_support
