@@ -5,7 +5,7 @@ namespace sheets {
 void scriviRiepilogo(db::Connection& connection, const session::DesignState& design, const storage::RigaMix& riga) {
     db::Transaction transaction(connection);
     storage::svuotaTabella(connection, "stampa");
-    riga.scrivi(connection, design, storage::Scopo::stampa);
+    riga.inserisci(connection, "stampa", design, storage::Scopo::stampa);
     transaction.commit();
 }
 

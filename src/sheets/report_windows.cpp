@@ -257,13 +257,7 @@ Caricamento caricaDati(const std::string& name, const storage::RigaMix& riga) {
         return Caricamento::NessunaScelta;
     }
     const db::Recordset rec = storage::MixSalvati(session::cnn1()).riga(name);
-    if (rec.eof()) {
-        forms::msgBox("Il mix " + name +
-                          " non è più tra i mix salvati: un altro programma lo ha cancellato o rinominato.\r"
-                          "L'elenco dei mix è stato aggiornato.",
-                      forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
-        return Caricamento::NonPiuSalvato;
-    }
+    if (rec.eof()) return Caricamento::NonPiuSalvato;
     if (forms::Window* list = forms::app().loaded("frmElenco")) list->unload();
     // A value the state cannot hold leaves the design in memory as it was.
     session::designState() = designSalvato(rec, riga, session::designState());

@@ -138,8 +138,8 @@ enum class Caricamento {
 };
 // Opens the saved design of that name with the edition's record: closes
 // the design list, loads the row, shows the summary panel, rewrites stampa
-// and opens the summary sheet. An empty name, or one no longer saved, tells
-// the user and leaves everything as it is.
+// and opens the summary sheet. An empty name tells the user; it and a name
+// no longer saved leave everything as it is.
 Caricamento caricaDati(const std::string& name, const storage::RigaMix& riga);
 // Shows the chart rows of the design at work (under nomeFile) in a new
 // chart window, its aggregates named as the combination read them; with

@@ -71,9 +71,15 @@ std::string frmElenco::selezionato() const {
 }
 
 void frmElenco::apriSelezionato() {
-    // A name another program deleted or renamed since the list was filled
-    // is no longer offered.
-    if (sheets::caricaDati(selezionato(), riga_) == sheets::Caricamento::NonPiuSalvato) riempi();
+    const std::string nome = selezionato();
+    if (sheets::caricaDati(nome, riga_) != sheets::Caricamento::NonPiuSalvato) return;
+    // Another program deleted or renamed it since the list was filled: the
+    // list shows what is saved now before the user is told.
+    riempi();
+    forms::msgBox("Il mix " + nome +
+                      " non è più tra i mix salvati: un altro programma lo ha cancellato o rinominato.\r"
+                      "L'elenco dei mix è stato aggiornato.",
+                  forms::MsgButtons::OK, forms::MsgIcon::Exclamation);
 }
 
 void frmElenco::cancella() {

@@ -36,9 +36,9 @@ db::Params RigaMix::valori(const session::DesignState& state, Scopo scopo) const
     return valori;
 }
 
-void RigaMix::scrivi(db::Connection& connection, const session::DesignState& state, Scopo scopo) const {
-    const char* tabella = scopo == Scopo::stampa ? "stampa" : "MIXFILE";
-    connection.execute(std::string("INSERT INTO ") + tabella + " (" + nomi_ + ") VALUES (" + segnaposti_ + ")",
+void RigaMix::inserisci(db::Connection& connection, std::string_view tabella, const session::DesignState& state,
+                        Scopo scopo) const {
+    connection.execute("INSERT INTO " + std::string(tabella) + " (" + nomi_ + ") VALUES (" + segnaposti_ + ")",
                        valori(state, scopo));
 }
 

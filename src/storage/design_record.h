@@ -40,8 +40,11 @@ public:
     // The row's values, column for column, built from the state for what
     // it is written for; the row's name, NOMEMIX, is the design's nomeFile.
     db::Params valori(const session::DesignState& state, Scopo scopo) const;
-    // Inserts the row into the table of its purpose.
-    void scrivi(db::Connection& connection, const session::DesignState& state, Scopo scopo) const;
+    // Inserts the row, built for what it is written for, into `tabella`:
+    // MIXFILE for a saved design, which its storage unit names
+    // (saved_designs.h), stampa for the summary sheet.
+    void inserisci(db::Connection& connection, std::string_view tabella, const session::DesignState& state,
+                   Scopo scopo) const;
     // Copies the current row of a MIXFILE result into the state: each
     // column into its own field, then ricava. Fields the row does not carry
     // keep their values. A row holding a value no design gives a figure

@@ -27,7 +27,7 @@ Salvataggio MixSalvati::salva(const session::DesignState& design, const RigaMix&
         if (seGiaSalvato == SeGiaSalvato::Lascia) return Salvataggio::NomeOccupato;
         connection_.execute("DELETE FROM MIXFILE WHERE NOMEMIX = ?", {nome});
     }
-    riga.scrivi(connection_, design, Scopo::salvataggio);
+    riga.inserisci(connection_, "MIXFILE", design, Scopo::salvataggio);
     scrittura.commit();
     return Salvataggio::Salvato;
 }

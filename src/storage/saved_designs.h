@@ -42,10 +42,10 @@ public:
     // as one write.
     Salvataggio salva(const session::DesignState& design, const RigaMix& riga, SeGiaSalvato seGiaSalvato);
 
-    // Stores the chart rows (a chart's rows of table Grafico, every field by
-    // its name but the counters) under the name in place of the chart stored
-    // there, as one write; the stored rows take counters of their own in the
-    // order given.
+    // Stores the chart rows of the name (its rows of table Grafico, which
+    // carry the name, copied field by field but the counters) in place of
+    // the chart stored under it, as one write; the stored rows take counters
+    // of their own in the order given.
     Salvataggio salvaGrafico(const std::string& nome, const db::Recordset& righe, SeGiaSalvato seGiaSalvato);
     // The chart stored under the name, in the order a chart reads it; no
     // rows when none is stored.

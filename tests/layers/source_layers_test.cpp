@@ -156,23 +156,26 @@ std::vector<std::string> questionWindowsNamedOutsideTheFamilies(const std::vecto
 
 // The tables that the programs share on one file are each reached through
 // one storage unit: a statement on one (a text that names it after FROM,
-// INTO, UPDATE or JOIN) stands in that unit's files alone.
+// INTO, UPDATE or JOIN) stands in that unit's files alone, and so does a
+// text that is the table's name alone, where no column shares the name.
 struct SharedTable {
     const char* name;
     std::vector<std::string> unit;  // paths of src/
+    bool nameAlone;                 // a text of the name alone counts
 };
 const SharedTable kSharedTables[] = {
-    {"aggregati", {"storage/aggregate_archive.cpp"}},
-    {"MIXFILE", {"storage/saved_designs.cpp"}},
-    {"MisceleSalvate", {"storage/saved_designs.cpp"}},
-    {"Help", {"storage/help_texts.cpp"}},
+    {"aggregati", {"storage/aggregate_archive.cpp"}, false},  // a column of MIXFILE too
+    {"MIXFILE", {"storage/saved_designs.cpp"}, true},
+    {"MisceleSalvate", {"storage/saved_designs.cpp"}, true},
+    {"Help", {"storage/help_texts.cpp"}, false},  // a column of Help too
 };
 
 std::vector<std::string> sharedTablesOutsideTheirUnits(const std::vector<Source>& all) {
     const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
     std::vector<std::regex> statements;
     for (const SharedTable& table : kSharedTables)
-        statements.emplace_back(std::string(R"(\b(from|into|update|join)\s+"?)") + table.name + R"(\b)",
+        statements.emplace_back(std::string(R"(\b(from|into|update|join)\s+"?)") + table.name + R"(\b)" +
+                                    (table.nameAlone ? std::string(R"(|^\s*)") + table.name + R"(\s*$)" : ""),
                                 std::regex::icase);
     return hits(all, [&](const Source& s, const std::string& code) {
         for (auto m = std::sregex_iterator(code.begin(), code.end(), literal); m != std::sregex_iterator(); ++m) {
@@ -239,11 +242,11 @@ TEST(SourceLayers, EachRuleFindsWhatBreaksIt) {
         {"grading/combination.cpp", "db::Connection& c = session::cnn1();", true},
         {"rules/rounding.cpp", "// not session::designState(), which the caller reads", false},
         {"session/session.cpp", "return designState();", false},
-        {"sheets/design_saving.cpp", "db::Connection& c = session::cnn1();", true},
-        {"sheets/saved_curves.cpp", "const session::ConnessioneOperazione connection;", true},
-        {"sheets/design_saving.cpp", "session::apriConnessioneDesign();", true},
+        {"sheets/print_row.cpp", "db::Connection& c = session::cnn1();", true},
+        {"sheets/summary_figures.cpp", "const session::ConnessioneOperazione connection;", true},
+        {"sheets/print_row.cpp", "session::apriConnessioneDesign();", true},
         {"sheets/report_windows.cpp", "session::apriConnessioneDesign();", false},
-        {"sheets/design_saving.h", "void salvaDesign(db::Connection& c, const session::DesignState& design);", false},
+        {"sheets/print_row.h", "void scriviRiepilogo(db::Connection& c, const session::DesignState& design);", false},
         {"grading/chart_rows.h", R"(#include "platform/db/connection.h")", true},
         {"grading/sheet_rows.h", R"(#include "platform/forms/window.h")", true},
         {"grading/chart_rows.cpp", "#include <sqlite3.h>", true},
@@ -275,7 +278,10 @@ TEST(SourceLayers, EachRuleFindsWhatBreaksIt) {
         {"storage/aggregate_archive.cpp", R"x(query(" Select Codice From Aggregati where " + serie);)x", false},
         {"aggregates/list/archive_list.cpp", R"x(query(" Select Codice From Aggregati where " + serie);)x", true},
         {"storage/saved_designs.cpp", R"x(query("SELECT * FROM aggregati WHERE codice = ?", {codice});)x", true},
+        {"storage/design_record.cpp", R"x(const char* tabella = salvato ? "MIXFILE" : "stampa";)x", true},
+        {"storage/saved_designs.cpp", R"x(riga.inserisci(connection_, "MIXFILE", design, scopo);)x", false},
         // The same words as a caption or a column are no statement.
+        {"storage/design_record_table.cpp", R"x(intero("aggregati", &S::qtAggregato, kAggregati),)x", false},
         {"platform/reports/summary_sheet.cpp", R"x({"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},)x", false},
         {"shell/help_window.cpp", R"x(title.caption = "Help dagli aggregati";)x", false},
     };

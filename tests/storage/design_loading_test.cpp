@@ -40,7 +40,7 @@ class DesignLoading : public StorageTest {};
 
 TEST_F(DesignLoading, SavedDesignComesBackFieldByField) {
     const DesignState saved = completeDesign();
-    storage::rigaMix().scrivi(session::cnn1(), saved, storage::Scopo::salvataggio);
+    storage::rigaMix().inserisci(session::cnn1(), "MIXFILE", saved, storage::Scopo::salvataggio);
 
     // What an earlier design left in memory must not reach the print row.
     session::designState().perdLavSlump = 5;
@@ -338,7 +338,7 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
         DesignState saved = completeDesign();
         saved.qtCemento = c.binder;
         session::cnn1().execute("DELETE FROM MIXFILE");
-        storage::rigaMix().scrivi(session::cnn1(), saved, storage::Scopo::salvataggio);
+        storage::rigaMix().inserisci(session::cnn1(), "MIXFILE", saved, storage::Scopo::salvataggio);
         sheets::caricaDati("PONTE A", storage::rigaMix());
         ASSERT_NE(forms::app().loaded("frmSfondo"), nullptr);
         const forms::Window& panel = testing_support::pannelloDipinto();
@@ -348,7 +348,7 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
 }
 
 TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {
-    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), storage::Scopo::salvataggio);
+    storage::rigaMix().inserisci(session::cnn1(), "MIXFILE", completeDesign(), storage::Scopo::salvataggio);
     forms::Window& list = forms::form("frmElenco");
     forms::Control& names = list.add(forms::ControlKind::ListBox, "List1");
     names.items = {"PONTE A"};
@@ -368,7 +368,7 @@ TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {
 }
 
 TEST_F(DesignLoading, ClosingTheSheetLeadsToTheCurveQuestion) {
-    storage::rigaMix().scrivi(session::cnn1(), completeDesign(), storage::Scopo::salvataggio);
+    storage::rigaMix().inserisci(session::cnn1(), "MIXFILE", completeDesign(), storage::Scopo::salvataggio);
     forms::app().runEvent([] { sheets::caricaDati("PONTE A", storage::rigaMix()); });
     forms::Window* sheet = forms::app().loaded("frmStampaVapore");
     ASSERT_NE(sheet, nullptr);

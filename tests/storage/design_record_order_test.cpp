@@ -52,7 +52,7 @@ TEST_F(DesignRecordOrder, AnyOrderOfTheColumnsGivesTheSameDesign) {
         for (bool full : {true, false}) {
             session::cnn1().execute("DELETE FROM MIXFILE");
             const DesignState saved = design(writer, full);
-            writer.record().scrivi(session::cnn1(), saved, storage::Scopo::salvataggio);
+            writer.record().inserisci(session::cnn1(), "MIXFILE", saved, storage::Scopo::salvataggio);
             const db::Recordset row = session::cnn1().query("SELECT * FROM MIXFILE");
             for (const Edition& reader : kEditions) {
                 SCOPED_TRACE(std::string("row of the ") + writer.name + " edition in " + saved.Cubici +

@@ -87,7 +87,7 @@ class DesignRecordRoundTrip : public StorageTest {
 protected:
     static void save(const Edition& e, const DesignState& design) {
         session::cnn1().execute("DELETE FROM MIXFILE");
-        e.record().scrivi(session::cnn1(), design, storage::Scopo::salvataggio);
+        e.record().inserisci(session::cnn1(), "MIXFILE", design, storage::Scopo::salvataggio);
     }
 };
 

@@ -295,8 +295,8 @@ TEST_F(RecordWriting, WritesOneRowIntoTheTableOfItsPurpose) {
     DesignState state = completeDesign();
     state.nomeFile = "l'impasto \"A\"";
     db::Connection& connection = session::cnn1();
-    storage::rigaMix().scrivi(connection, state, storage::Scopo::salvataggio);
-    storage::rigaMix().scrivi(connection, state, storage::Scopo::stampa);
+    storage::rigaMix().inserisci(connection, "MIXFILE", state, storage::Scopo::salvataggio);
+    storage::rigaMix().inserisci(connection, "stampa", state, storage::Scopo::stampa);
     EXPECT_EQ(count("SELECT * FROM MIXFILE WHERE NOMEMIX = ?", {"L'IMPASTO \"A\""}), 1);
     EXPECT_EQ(sql("SELECT NOMEMIX FROM stampa"), "l'impasto \"A\"");
     EXPECT_EQ(sql("SELECT fck FROM stampa"), "34");

@@ -52,7 +52,7 @@ TEST_F(SavePrint, NewNameIsSavedWithoutTheBlanksAroundIt) {
 TEST_F(SavePrint, ExistingNameIsReplacedOnlyWhenConfirmed) {
     session::DesignState saved = completeDesign();
     saved.nomeFile = "PONTE";
-    storage::rigaMix().scrivi(session::cnn1(), saved, storage::Scopo::salvataggio);
+    storage::rigaMix().inserisci(session::cnn1(), "MIXFILE", saved, storage::Scopo::salvataggio);
     session::designState().rckSel = 45;
 
     messages().queue(forms::MsgResult::No);

@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "program_user.h"
+#include "support/acting_port.h"
 #include "support/design_roads.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
@@ -28,6 +32,11 @@ public:
     using ProgramUser::ProgramUser;
 
     void reply(forms::MsgResult answer) { port_->queue(answer); }
+    // While the box of that text is on screen, `act` runs once, as another
+    // program may act then.
+    void whileShown(const std::string& text, std::function<void()> act) {
+        forms::app().setMessagePort(std::make_shared<testing_support::ActingPort>(*port_, text, std::move(act)));
+    }
     std::string questionWindow() const { return program_->questionWindow().name(); }
     forms::Control& control(const std::string& target) const { return program_->control(target); }
 };
@@ -39,10 +48,12 @@ protected:
         otherProgram(testing_support::kAggregatiDellaStrada);
     }
 
-    // A change another program commits at once.
+    // A change another program commits at once, without waiting for the
+    // file: it fails while this program holds the write lock.
     void otherProgram(const std::string& change) const {
         db::Connection other;
         other.open(database);
+        other.execute("PRAGMA busy_timeout = 0");
         other.executeScript(change);
     }
     // The first column of the first row of a query, as another program reads it.
@@ -62,34 +73,55 @@ protected:
 INSTANTIATE_TEST_SUITE_P(BothEditions, SharedTables, ::testing::Values(Edition::Current, Edition::Earlier),
                          [](const auto& edition) { return edition.param == Edition::Current ? "Current" : "Earlier"; });
 
+// The question on a name another program took while the save waited is
+// asked with the file free (the other program changes its design meanwhile),
+// and the answer holds: No keeps the other program's design, Yes replaces it.
 TEST_P(SharedTables, ANameAnotherProgramSavesWhileTheSaveWaitsIsAskedAbout) {
-    User user(GetParam(), database);
-    user.act(toTheName());
-    {
-        const testing_support::WriteInProgress other(database,
-                                                     "INSERT INTO MIXFILE (NOMEMIX, acqua) VALUES ('PONTE', 150)");
-        user.reply(forms::MsgResult::No);
-        user.act("answer ponte");
+    const std::string question = "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?";
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "Sì" : "No");
+        otherProgram("DELETE FROM MIXFILE");
+        User user(GetParam(), database);
+        user.act(toTheName());
+        user.whileShown(question, [this] { otherProgram("UPDATE MIXFILE SET acqua = 160"); });
+        {
+            const testing_support::WriteInProgress other(database,
+                                                         "INSERT INTO MIXFILE (NOMEMIX, acqua) VALUES ('PONTE', 150)");
+            user.reply(replace ? forms::MsgResult::Yes : forms::MsgResult::No);
+            user.act("answer ponte");
+        }
+        EXPECT_EQ(user.lastMessage(), question);
+        EXPECT_EQ(user.questionWindow(), replace ? "frmQuery23" : "frmQuery22");
+        EXPECT_EQ(stored("SELECT count(*) || '/' || (acqua = 160) FROM MIXFILE"), replace ? "1/0" : "1/1");
     }
-    EXPECT_EQ(user.lastMessage(), "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?");
-    EXPECT_EQ(user.questionWindow(), "frmQuery22");
-    EXPECT_EQ(stored("SELECT count(*) || '/' || acqua FROM MIXFILE"), "1/150");
 }
 
+// Likewise the question on a chart another program stored under the name
+// while the store waited.
 TEST_P(SharedTables, AChartAnotherProgramStoresWhileTheStoreWaitsIsAskedAbout) {
-    User user(GetParam(), database);
-    user.act(toTheName() +
-             "\nanswer ponte\nanswer s\nclose frmStampaVapore\nanswer 1\nanswer 2\nanswer S4\nanswer G20");
-    ASSERT_TRUE(testing_support::isShown("frmStampaGrafico"));
-    {
-        const testing_support::WriteInProgress other(
-            database, "INSERT INTO MisceleSalvate (Nome, Ordine, descrizione) VALUES ('PONTE', 2, 'altro')");
-        user.reply(forms::MsgResult::No);
-        user.act("close frmStampaGrafico");
+    const std::string question = "E' già presente un mix in memoria, lo si vuole sostituire ?";
+    for (const bool replace : {false, true}) {
+        SCOPED_TRACE(replace ? "Sì" : "No");
+        otherProgram("DELETE FROM MIXFILE; DELETE FROM MisceleSalvate;");
+        User user(GetParam(), database);
+        user.act(toTheName() +
+                 "\nanswer ponte\nanswer s\nclose frmStampaVapore\nanswer 1\nanswer 2\nanswer S4\nanswer G20");
+        ASSERT_TRUE(testing_support::isShown("frmStampaGrafico"));
+        user.whileShown(question, [this] {
+            otherProgram("UPDATE MisceleSalvate SET descrizione = 'cambiato' WHERE Nome = 'PONTE'");
+        });
+        {
+            const testing_support::WriteInProgress other(
+                database, "INSERT INTO MisceleSalvate (Nome, Ordine, descrizione) VALUES ('PONTE', 2, 'altro')");
+            user.reply(replace ? forms::MsgResult::Yes : forms::MsgResult::No);
+            user.act("close frmStampaGrafico");
+        }
+        EXPECT_EQ(user.lastMessage(), question);
+        EXPECT_EQ(user.questionWindow(), "frmQuery28");
+        EXPECT_EQ(stored("SELECT (count(*) > 20) || '/' || count(nullif(descrizione <> 'cambiato', 1)) "
+                         "FROM MisceleSalvate WHERE Nome = 'PONTE'"),
+                  replace ? "1/0" : "0/1");
     }
-    EXPECT_EQ(user.lastMessage(), "E' già presente un mix in memoria, lo si vuole sostituire ?");
-    EXPECT_EQ(user.questionWindow(), "frmQuery28");
-    EXPECT_EQ(stored("SELECT count(*) || '/' || descrizione FROM MisceleSalvate WHERE Nome = 'PONTE'"), "1/altro");
 }
 
 TEST_P(SharedTables, AHelpTextAnotherProgramSavesWhileTheSaveWaitsStaysOneRow) {

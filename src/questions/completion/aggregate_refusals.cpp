@@ -18,12 +18,6 @@ std::vector<grading::Setaccio> vagliDellePosizioni(const std::vector<int>& posiz
     return vagli;
 }
 
-// A row the edition cannot show, so the user cannot mend it from here.
-bool suVagliSconosciuti(const storage::AggregatoPerProgetto& esito, const ArchivioEdizione& archivio) {
-    return esito.idoneita == storage::Idoneita::FuoriSerie && !archivio.serieDelProgetto &&
-           esito.serie == grading::serieASTM;
-}
-
 // What the user can do from the window of a step.
 struct Rimedio {
     const char* ripeti;      // the step again, once the row is mended
@@ -41,6 +35,11 @@ Rimedio rimedio(PassoAggregati passo) {
 }
 
 }  // namespace
+
+bool suVagliSconosciuti(const storage::AggregatoPerProgetto& esito, const ArchivioEdizione& archivio) {
+    return esito.idoneita == storage::Idoneita::FuoriSerie && !archivio.serieDelProgetto &&
+           esito.serie == grading::serieASTM;
+}
 
 std::string mancanzaAggregato(const storage::AggregatoPerProgetto& esito, const ArchivioEdizione& archivio) {
     std::string aggregato = "L'aggregato " + esito.codice;

@@ -22,6 +22,10 @@ struct ArchivioEdizione {
     std::span<const grading::Setaccio> (*vagli)();
 };
 
+// Whether the row is on the ASTM series, which an edition with the UNI
+// sieves only can neither show nor mend.
+bool suVagliSconosciuti(const storage::AggregatoPerProgetto& esito, const ArchivioEdizione& archivio);
+
 // What the row no longer has, naming its code: "L'aggregato G20 non ha in
 // archivio il vaglio 2 mm". "" for a usable row.
 std::string mancanzaAggregato(const storage::AggregatoPerProgetto& esito, const ArchivioEdizione& archivio);

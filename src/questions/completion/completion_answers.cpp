@@ -52,7 +52,7 @@ void accettaCodice(const std::string& codice, const VarianteCodici& variante) {
         return;
     }
     if (esito.idoneita == Idoneita::FuoriSerie) {
-        forms::msgBox(!variante.archivio.serieDelProgetto && esito.serie == grading::serieASTM
+        forms::msgBox(suVagliSconosciuti(esito, variante.archivio)
                           ? "L'aggregato con questo codice è in archivio sulla serie di vagli ASTM:\r"
                             "questo programma usa solo i vagli UNI"
                           : "Non esiste alcun aggregato con questo codice");
@@ -98,10 +98,8 @@ std::string cambiatoNellElenco(const storage::AggregatoPerProgetto& esito, const
 // otherwise the list starts again from its first code.
 bool elencoValido(const VarianteCodici& variante) {
     session::DesignState& s = session::designState();
-    const auto& codici = session::slotAggregati().codiciAggregati;
-    const auto n = static_cast<std::size_t>(std::clamp<int>(s.numeroDiAggregati, 0, 6));
     const std::vector<storage::AggregatoPerProgetto> righe =
-        storage::ArchivioAggregati(session::cnn1()).delProgetto(std::span(codici).first(n), serieDeiCodici(variante));
+        storage::ArchivioAggregati(session::cnn1()).delProgetto(codiciDelProgetto(), serieDeiCodici(variante));
     std::string rifiuto;
     for (const storage::AggregatoPerProgetto& esito : righe) {
         rifiuto = cambiatoNellElenco(esito, variante);

@@ -25,14 +25,17 @@ public:
 
 }  // namespace
 
+std::span<const std::string> codiciDelProgetto() {
+    const auto n = static_cast<std::size_t>(std::clamp<int>(session::designState().numeroDiAggregati, 0, 6));
+    return std::span(session::slotAggregati().codiciAggregati).first(n);
+}
+
 std::vector<grading::AggregatoInArchivio> aggregatiDelProgetto(const ArchivioEdizione& archivio, PassoAggregati passo) {
-    const session::DesignState& s = session::designState();
-    const auto& codici = session::slotAggregati().codiciAggregati;
-    const auto n = static_cast<std::size_t>(std::clamp<int>(s.numeroDiAggregati, 0, 6));
+    const std::span<const std::string> codici = codiciDelProgetto();
     std::vector<grading::AggregatoInArchivio> aggregati;
-    aggregati.reserve(n);
+    aggregati.reserve(codici.size());
     for (storage::AggregatoPerProgetto& esito :
-         storage::ArchivioAggregati(session::cnn1()).delProgetto(std::span(codici).first(n), s.TipoVagli)) {
+         storage::ArchivioAggregati(session::cnn1()).delProgetto(codici, session::designState().TipoVagli)) {
         if (esito.idoneita != storage::Idoneita::Usabile)
             throw AggregatoCambiato(rifiutoAggregatoCambiato(esito, archivio, passo));
         aggregati.push_back(std::move(esito.aggregato));

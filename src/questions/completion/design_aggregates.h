@@ -4,12 +4,18 @@
 // that a row another program moved or emptied since the codes question
 // took it never enters the design.
 
+#include <span>
+#include <string>
 #include <vector>
 
 #include "grading/stored_aggregate.h"
 #include "questions/completion/aggregate_refusals.h"
 
 namespace questions {
+
+// The codes of the design's aggregates: the first numeroDiAggregati of the
+// slots.
+std::span<const std::string> codiciDelProgetto();
 
 // The figures of the first numeroDiAggregati codes of the slots, in slot
 // order, read together on the design connection. A code the archive no

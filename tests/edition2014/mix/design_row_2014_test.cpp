@@ -40,7 +40,7 @@ protected:
 
 TEST_F(DesignRow2014, WritesSixtyEightColumnsAsThisEditionHasThem) {
     basic::setDecimalSeparator(',');
-    edition2014::rigaMix2014().scrivi(session::cnn1(), design(), storage::Scopo::salvataggio);
+    edition2014::rigaMix2014().inserisci(session::cnn1(), "MIXFILE", design(), storage::Scopo::salvataggio);
     EXPECT_EQ(stored("tipovaglio IS NULL"), "1");
     EXPECT_EQ(stored("impermeabilita"), "impermeabile secondo norma UNI EN 12390-8");
     EXPECT_EQ(stored("classeConsistenza"), "SCC");
@@ -61,7 +61,7 @@ TEST_F(DesignRow2014, ColumnsWithoutAPairOrAStandard) {
     s.rckFinale = 37;  // 33 has no cylinder class
     s.TipoNorma = 0;   // before any design
     s.slumpGet = 0;
-    edition2014::rigaMix2014().scrivi(session::cnn1(), s, storage::Scopo::salvataggio);
+    edition2014::rigaMix2014().inserisci(session::cnn1(), "MIXFILE", s, storage::Scopo::salvataggio);
     EXPECT_EQ(stored("fck"), "0");
     EXPECT_EQ(stored("tipoNorma"), "0");
     EXPECT_EQ(stored("classeConsistenza"), "S0");
@@ -97,7 +97,7 @@ TEST_F(DesignRow2014, PrintRowHoldsTheCubeAndTheCylinderStrength) {
         session::DesignState s = design();
         s.Cubici = c.specimens;
         s.rckFinale = c.rckFinale;
-        edition2014::rigaMix2014().scrivi(session::cnn1(), s, c.scopo);
+        edition2014::rigaMix2014().inserisci(session::cnn1(), table, s, c.scopo);
         EXPECT_EQ(value("SELECT rckFinale FROM " + table), c.rck);
         EXPECT_EQ(value("SELECT fck FROM " + table), c.fck);
     }
@@ -125,7 +125,7 @@ TEST_F(DesignRow2014, FormworkStrengthScaledOnlyInThePrintRowOfCylinders) {
         s.Cubici = c.specimens;
         s.ggScassero = 3;
         s.rckScassero = 25.6;
-        edition2014::rigaMix2014().scrivi(session::cnn1(), s, c.scopo);
+        edition2014::rigaMix2014().inserisci(session::cnn1(), table, s, c.scopo);
         EXPECT_EQ(value("SELECT rckScassero FROM " + table), c.stored);
     }
 }
@@ -144,7 +144,7 @@ TEST_F(DesignRow2014, ReadsBackWhatItWrote) {
         s.modRck18h = 60;
         s.modRck28gg = 100;
         s.tpoAdditivo = "PL 0.36";
-        edition2014::rigaMix2014().scrivi(session::cnn1(), s, storage::Scopo::salvataggio);
+        edition2014::rigaMix2014().inserisci(session::cnn1(), "MIXFILE", s, storage::Scopo::salvataggio);
 
         session::DesignState back;
         back.TipoVagli = 7;

@@ -32,7 +32,7 @@ protected:
         s.tpoAdditivo = "";
         s.TipoNorma = 1;
         sql("DELETE FROM MIXFILE");
-        edition2014::rigaMix2014().scrivi(session::cnn1(), s, storage::Scopo::salvataggio);
+        edition2014::rigaMix2014().inserisci(session::cnn1(), "MIXFILE", s, storage::Scopo::salvataggio);
     }
 };
 
@@ -64,12 +64,9 @@ TEST_F(Reload2014, ShowsTheDesignAndPrintsItAgain) {
 TEST_F(Reload2014, AnUnknownNameChangesNothing) {
     save(0);
     state().rckFinale = 12;
-    sheets::caricaDati("", edition2014::rigaMix2014());
-    sheets::caricaDati("Altro", edition2014::rigaMix2014());
-    EXPECT_EQ(messages(), (std::vector<std::string>{
-                              "Selezionare il Mix da aprire",
-                              "Il mix Altro non è più tra i mix salvati: un altro programma lo ha cancellato o "
-                              "rinominato.\rL'elenco dei mix è stato aggiornato."}));
+    EXPECT_EQ(sheets::caricaDati("", edition2014::rigaMix2014()), sheets::Caricamento::NessunaScelta);
+    EXPECT_EQ(sheets::caricaDati("Altro", edition2014::rigaMix2014()), sheets::Caricamento::NonPiuSalvato);
+    EXPECT_EQ(messages(), std::vector<std::string>{"Selezionare il Mix da aprire"});
     EXPECT_EQ(state().rckFinale, 12);
     EXPECT_EQ(value("SELECT count(*) FROM stampa"), "0");
 }

@@ -301,7 +301,8 @@ TEST_F(CodesTest, AListWithoutTheMixSizeStartsAgain) {
 
 // G20 is taken first; another program then changes its row, and the user
 // gives the last code. The complete list is checked again code by code: the
-// changed one is named in the words the question uses for one code, the
+// changed one is named with what its row no longer has (a sieve by the
+// label of the edition's sheet, as the question names it for one code), the
 // list starts again, and only a list whose every code is still usable is
 // looked at for the mix's size. Both editions, each naming what it knows.
 class ChangedListTest : public CodesTest, public ::testing::WithParamInterface<session::Edition> {
