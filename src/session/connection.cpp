@@ -86,11 +86,6 @@ void chiudiConnessione(std::unique_ptr<db::Connection>& conn) {
     conn.reset();
 }
 
-long long contaRecord(const std::string& sql, const db::Params& params) {
-    const ConnessioneOperazione conn;
-    return conn->query(sql, params).recordCount();
-}
-
 ConnessioneOperazione::ConnessioneOperazione() {
     const auto& design = designConnection();
     if (riusabile(design)) {

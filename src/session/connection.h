@@ -27,8 +27,6 @@ void apriConnessioneDesign();
 // kind there is), for the operation that opens it.
 void apriConnessione(std::unique_ptr<db::Connection>& conn, const std::string& database);
 void chiudiConnessione(std::unique_ptr<db::Connection>& conn);
-// Number of rows the query yields, on a ConnessioneOperazione.
-long long contaRecord(const std::string& sql, const db::Params& params = {});
 
 // The connection of one operation (a look-up, a stored chart, a help text)
 // on the configured database. Opening a connection costs more than most

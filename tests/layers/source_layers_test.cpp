@@ -111,7 +111,7 @@ std::vector<std::string> qtOutsideItsLayers(const std::vector<Source>& all) {
 // them on the design at work.
 std::vector<std::string> reachingTheSession(const std::vector<Source>& all) {
     const std::regex session(R"(designState\s*\(|slotAggregati\s*\(|\bconfig\s*\(|cnn1\s*\(|apriConnessione|)"
-                             R"(ConnessioneOperazione|contaRecord|\bSession\b)");
+                             R"(ConnessioneOperazione|\bSession\b)");
     return hits(all, [&](const Source& s, const std::string& code) {
         const bool given =
             inAny(s, {"rules", "grading"}) || (inFolder(s, "sheets") && s.path.rfind("sheets/report_windows.", 0) != 0);
@@ -271,7 +271,7 @@ TEST(SourceLayers, EachRuleFindsWhatBreaksIt) {
         // Statements on the shared tables, in their units and elsewhere.
         {"storage/saved_designs.cpp", R"x(query("SELECT * FROM MIXFILE WHERE NOMEMIX <> ''");)x", false},
         {"shell/design_list.cpp", R"x(query("SELECT * FROM MIXFILE WHERE NOMEMIX <> ''");)x", true},
-        {"sheets/report_windows.cpp", R"x(contaRecord("Select * from MisceleSalvate where nome = ?", {nome});)x", true},
+        {"sheets/report_windows.cpp", R"x(query("Select * from MisceleSalvate where nome = ?", {nome});)x", true},
         {"storage/help_texts.cpp", R"x(execute("UPDATE Help SET Help = ? WHERE rowid = ?", {testo, riga});)x", false},
         {"shell/help_window.cpp", R"x(execute("INSERT INTO Help (Finestra, Help) VALUES (?, ?)", {code, text});)x",
          true},

@@ -22,36 +22,18 @@ protected:
         testing_support::createDatabaseFile(session::databaseFile());
         db::Connection conn;
         conn.open(session::databaseFile());
-        conn.executeScript("CREATE TABLE vuota (codice TEXT);"
-                           "CREATE TABLE una (codice TEXT);"
-                           "INSERT INTO una VALUES ('l''impasto');");
+        conn.executeScript("CREATE TABLE una (codice TEXT); INSERT INTO una VALUES ('l''impasto');");
     }
 
     testing_support::FreshSession session;
     testing_support::ScratchFolder folder;
 };
 
-TEST_F(ConfiguredDatabase, ContaRecordCountsTheRowsOfTheQuery) {
-    struct Case {
-        const char* sql;
-        db::Params params;
-        long long expected;
-    };
-    const Case cases[] = {
-        {"SELECT * FROM vuota", {}, 0},
-        {"SELECT * FROM una", {}, 1},
-        {"SELECT * FROM una WHERE codice = ?", {"l'impasto"}, 1},
-        {"SELECT * FROM una WHERE codice = ?", {"altro"}, 0},
-        // More rows than a 16-bit Integer holds.
-        {"WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) SELECT i FROM n", {40000}, 40000},
-    };
-    for (const auto& c : cases) EXPECT_EQ(session::contaRecord(c.sql, c.params), c.expected) << c.sql;
-}
-
-TEST_F(ConfiguredDatabase, ContaRecordFailuresAreDbErrors) {
-    EXPECT_THROW(session::contaRecord("SELECT * FROM nessuna"), db::DbError);
+// An operation's connection on a configured database that is not there
+// fails as a database error and makes no file.
+TEST_F(ConfiguredDatabase, AnOperationOnAMissingDatabaseFailsWithoutMakingIt) {
     session::config().DB = "assente";
-    EXPECT_THROW(session::contaRecord("SELECT 1"), db::DbError);
+    EXPECT_THROW(session::ConnessioneOperazione{}, db::DbError);
     EXPECT_FALSE(fs::exists(session::databaseFile()));
 }
 
