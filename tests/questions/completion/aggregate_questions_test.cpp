@@ -365,10 +365,11 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, ChangedListTest,
 
 // The list's last check reads every row of the list, and the combination
 // combines the rows it read. Another program that changes G20 once that
-// read is over (here, as the combination starts) changes nothing: no
-// refusal, and the chart is of the mix's list, its ideal curve drawn to the
-// mix's 20 mm (with G20 grown to 25 mm it would pass 89 % there, shrunk to
-// 10 mm 141 %). Both editions.
+// read is over (here, as the combination starts: its size grown above the
+// mix's or shrunk below it, the row moved, emptied or deleted) changes
+// nothing: no refusal, and the chart is of the list the check took, its
+// ideal curve drawn to the mix's 20 mm (with G20 grown to 25 mm it would
+// pass 87 % there, shrunk to 10 mm 149 %). Both editions.
 class ChangedAfterTheLastCheckTest : public CodesTest, public ::testing::WithParamInterface<session::Edition> {
 protected:
     session::Edition edizione() const override { return GetParam(); }
