@@ -8,6 +8,8 @@
 #include "grading/combination_step.h"
 #include "grading_fixture.h"
 #include "questions/completion/completion_answers.h"
+#include "questions/completion/design_aggregates.h"
+#include "support/archived_figures.h"
 #include "support/headless_application.h"
 
 using namespace grading;
@@ -16,6 +18,11 @@ using namespace session;
 namespace {
 
 SlotAggregati& slot() { return slotAggregati(); }
+
+// The design's aggregates combined as the codes question hands them over.
+void combina() {
+    questions::combinaAggregati(testing_support::figureArchiviate(questions::codiciDelProgetto(), serieUNIEN));
+}
 
 void colonna(int s, double dMax, double moduloFinezza) {
     slot().vetAggregati[rigaDMax][static_cast<std::size_t>(s)] = dMax;
@@ -212,7 +219,7 @@ using AutomaticCombination = GradingTest;
 
 TEST_F(AutomaticCombination, TwoAggregatesOneStep) {
     scegli({{"G1", 32, 6.8, 2.65}, {"S1", 4, 2.9, 2.70, 1, sabbia}});
-    questions::combinaAggregati();
+    combina();
     EXPECT_EQ(slot().ordineAggregati[0], 1);
     EXPECT_EQ(slot().percVolume[0], 72);
     EXPECT_EQ(slot().percVolume[1], 28);
@@ -230,7 +237,7 @@ TEST_F(AutomaticCombination, TwoAggregatesOneStep) {
 
 TEST_F(AutomaticCombination, ThreeAggregatesFirstStepFails) {
     scegli({{"C", 32, 6.8}, {"A", 4, 2.5, 2.65, 1, sabbia}, {"B", 8, 3.0}});
-    questions::combinaAggregati();
+    combina();
     EXPECT_EQ(slot().primoPasso, 2);
     const double qg = slot().quotaAggregati[0];
     const auto grosso = static_cast<basic::Integer>(std::floor(100 * qg));
@@ -243,7 +250,7 @@ TEST_F(AutomaticCombination, ThreeAggregatesFirstStepFails) {
 
 TEST_F(AutomaticCombination, ThreeAggregatesEveryStepCombines) {
     scegli({{"C", 32, 7.2}, {"A", 4, 2.5, 2.65, 1, sabbia}, {"B", 16, 4.9}});
-    questions::combinaAggregati();
+    combina();
     ASSERT_EQ(slot().primoPasso, 1);
     const int coarse = static_cast<int>(std::floor(100 * slot().quotaAggregati[0]));
     const int middle = static_cast<int>(std::floor((100 - coarse) * slot().quotaAggregati[2]));
@@ -256,7 +263,7 @@ TEST_F(AutomaticCombination, ALastStepThatCannotCombineLeavesTheCoarsestOut) {
     // Step 1 (16 mm against the sand) combines; at 32 mm the ideal modulus
     // 5.74 lies above the coarsest aggregate's 5.0.
     scegli({{"C", 32, 5.0}, {"A", 4, 2.5, 2.65, 1, sabbia}, {"B", 16, 4.9}});
-    questions::combinaAggregati();
+    combina();
     ASSERT_EQ(slot().primoPasso, 1);
     EXPECT_EQ(slot().percVolume[0], 0);
     const int middle = static_cast<int>(std::floor(100 * slot().quotaAggregati[2]));
@@ -269,59 +276,10 @@ TEST_F(AutomaticCombination, ALastStepThatCannotCombineLeavesTheCoarsestOut) {
 
 TEST_F(AutomaticCombination, NoStepCombines) {
     scegli({{"G1", 32, 5.0}, {"S1", 4, 2.9, 2.65, 1, sabbia}});
-    questions::combinaAggregati();
+    combina();
     EXPECT_EQ(slot().primoPasso, -1);
     EXPECT_EQ(slot().percVolume[0] + slot().percVolume[1], 0);
     EXPECT_EQ(slot().percPeso[0] + slot().percPeso[1], 0);
     EXPECT_EQ(conta("SELECT * FROM Grafico WHERE descrizione LIKE 'Degli%'"), 0);
     EXPECT_EQ(conta("SELECT * FROM Grafico"), 52);
-}
-
-// Missing, without a size, stored anew on the other series or on none,
-// with a sieve emptied or a density no aggregate has since the codes
-// question took it (by another program): an empty sieve is never read as
-// 0, a density of 0 never divides.
-TEST_F(AutomaticCombination, AnAggregateTheCombinationCannotReadIsNamedAndNothingIsWritten) {
-    session::cnn1().execute("INSERT INTO Grafico (Nome, Ordine, descrizione) VALUES ('altro', 2, 'x')");
-    archivia({"GROSSO", 32, 6.8});
-    archivia({"SENZADMAX", 0, 2.9});
-    archivia({"ASTM", 4, 2.9});
-    archivia({"MEZZA", 4, 2.9});
-    archivia({"BUCO", 4, 2.9});
-    archivia({"VUOTO", 4, 2.9, 0});
-    session::cnn1().execute("UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'ASTM'");
-    session::cnn1().execute("UPDATE aggregati SET TipoVaglio = 2.5 WHERE codice = 'MEZZA'");
-    session::cnn1().execute("UPDATE aggregati SET c2 = NULL WHERE codice = 'BUCO'");
-    const struct {
-        const char* codice;
-        const char* motivo;
-    } casi[] = {
-        {"SPARITO", "L'aggregato SPARITO non è più in archivio"},
-        {"SENZADMAX", "L'aggregato SENZADMAX non ha in archivio il diametro massimo"},
-        {"ASTM", "L'aggregato ASTM non è più in archivio sulla serie di vagli del progetto"},
-        {"MEZZA", "L'aggregato MEZZA non è più in archivio sulla serie di vagli del progetto"},
-        {"BUCO", "L'aggregato BUCO non ha in archivio il vaglio 2 mm"},
-        {"VUOTO", "L'aggregato VUOTO ha in archivio un valore non ammesso per Massa volumica (0; ammessi da 0,5 a 8 "
-                  "kg/l)"},
-    };
-    for (const auto& [mancante, motivo] : casi) {
-        slot().codiciAggregati[0] = "GROSSO";
-        slot().codiciAggregati[1] = mancante;
-        session::designState().numeroDiAggregati = 2;
-        const SlotAggregati prima = slot();
-        try {
-            questions::combinaAggregati();
-            ADD_FAILURE() << "no error for " << mancante;
-        } catch (const basic::RuntimeError& e) {
-            // Another program changed the row: a situation the user can
-            // mend, told with what to do from the codes question.
-            EXPECT_EQ(e.what(), std::string(motivo) +
-                                    ":\rcorreggerlo o ripristinarlo dal menu Aggregati e inserire di nuovo l'ultimo "
-                                    "codice, oppure premere Indietro e scegliere di nuovo gli aggregati");
-            EXPECT_TRUE(e.eUnaSituazione()) << mancante;
-            EXPECT_TRUE(e.diceCosaFare()) << mancante;
-        }
-        EXPECT_EQ(conta("SELECT * FROM Grafico"), 1);
-        EXPECT_TRUE(slot() == prima);
-    }
 }

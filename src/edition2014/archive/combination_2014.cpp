@@ -2,11 +2,9 @@
 
 #include <utility>
 
-#include "edition2014/archive/sieve_series_2014.h"
 #include "grading/automatic_combination.h"
 #include "grading/chart_rows.h"
 #include "grading/sieve_series.h"
-#include "questions/completion/design_aggregates.h"
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
@@ -14,7 +12,7 @@
 
 namespace edition2014 {
 
-void ricavaDatiFinali() {
+void ricavaDatiFinali(std::span<const grading::AggregatoInArchivio> aggregati) {
     session::DesignState& s = session::designState();
     session::SlotAggregati& slot = session::slotAggregati();
     s.TipoVagli = grading::serieUNIEN;
@@ -22,8 +20,7 @@ void ricavaDatiFinali() {
     // no step of this run combined (with an unknown curve no step runs).
     session::SlotAggregati daCombinare = slot;
     daCombinare.quotaAggregati.fill(0);
-    slot = grading::combinazioneAutomatica(
-        s, std::move(daCombinare), questions::aggregatiDelProgetto(archivio2014, questions::PassoAggregati::Codici));
+    slot = grading::combinazioneAutomatica(s, std::move(daCombinare), aggregati);
     storage::TabellaGrafico(session::cnn1())
         .scrivi(s.nomeFile, grading::righeGrafico(s, slot, grading::Combinazione::Automatica));
 }

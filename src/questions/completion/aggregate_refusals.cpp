@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "grading/combination_sieves.h"
+#include "platform/basic/numbers.h"
 
 namespace questions {
 
@@ -26,8 +27,6 @@ struct Rimedio {
 
 Rimedio rimedio(PassoAggregati passo) {
     switch (passo) {
-    case PassoAggregati::Codici:
-        return {"inserire di nuovo l'ultimo codice", "premere Indietro e scegliere di nuovo gli aggregati"};
     case PassoAggregati::Menu: return {"ripetere la scelta", "scegliere di nuovo gli aggregati con la risposta 2"};
     case PassoAggregati::FoglioUmidita: return {"premere di nuovo Conferma", "uscire con Esci"};
     }
@@ -63,14 +62,31 @@ std::string mancanzaAggregato(const storage::AggregatoPerProgetto& esito, const 
     return aggregato;
 }
 
+std::string cambiatoNellElenco(const storage::AggregatoPerProgetto& esito, const ArchivioEdizione& archivio,
+                               double dMaxMix) {
+    if (esito.idoneita == storage::Idoneita::Usabile && esito.dMax && *esito.dMax > dMaxMix)
+        return "L'aggregato " + esito.codice + " ha in archivio un diametro massimo superiore a " +
+               basic::numberText(dMaxMix) + "mm";
+    return mancanzaAggregato(esito, archivio);
+}
+
 std::string rifiutoAggregatoCambiato(const storage::AggregatoPerProgetto& esito, const ArchivioEdizione& archivio,
-                                     PassoAggregati passo) {
+                                     double dMaxMix, PassoAggregati passo) {
     const Rimedio r = rimedio(passo);
     const std::string cosaFare =
         suVagliSconosciuti(esito, archivio)
             ? r.altrimenti
             : std::string("correggerlo o ripristinarlo dal menu Aggregati e ") + r.ripeti + ", oppure " + r.altrimenti;
-    return mancanzaAggregato(esito, archivio) + ":\r" + cosaFare;
+    return cambiatoNellElenco(esito, archivio, dMaxMix) + ":\r" + cosaFare;
+}
+
+std::string rifiutoSenzaDiametro(std::span<const std::string> codici, double dMaxMix, PassoAggregati passo) {
+    std::string elenco;
+    for (const std::string& codice : codici) elenco += (elenco.empty() ? "" : ", ") + codice;
+    const Rimedio r = rimedio(passo);
+    return "Nessuno degli aggregati " + elenco + " ha più in archivio il diametro massimo del progetto (" +
+           basic::numberText(dMaxMix) + "mm):\rripristinarne uno dal menu Aggregati e " + r.ripeti + ", oppure " +
+           r.altrimenti;
 }
 
 }  // namespace questions

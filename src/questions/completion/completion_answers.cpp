@@ -34,18 +34,13 @@ void mostra(const char* finestra) { forms::form(finestra).show(); }
 
 const char* const riprovaElenco = "Riprovare con un nuovo elenco";
 
-// The series a code must be stored on for the codes question of an edition.
-basic::Integer serieDeiCodici(const VarianteCodici& variante) {
-    return variante.archivio.serieDelProgetto ? session::designState().TipoVagli : grading::serieUNIEN;
-}
-
 // One code of the list: looked up on the edition's series and taken into
 // the next slot when it is no larger than the mix and the combination can
 // read its row.
 void accettaCodice(const std::string& codice, const VarianteCodici& variante) {
     session::DesignState& s = session::designState();
     const storage::AggregatoPerProgetto esito =
-        storage::ArchivioAggregati(session::cnn1()).perProgetto(codice, serieDeiCodici(variante));
+        storage::ArchivioAggregati(session::cnn1()).perProgetto(codice, serieDeiCodici(variante.archivio));
     using storage::Idoneita;
     if (esito.idoneita == Idoneita::Assente) {
         forms::msgBox("Non esiste alcun aggregato con questo codice");
@@ -82,39 +77,24 @@ void accettaCodice(const std::string& codice, const VarianteCodici& variante) {
     ++s.contaAggregati;
 }
 
-// Why a code of the list, checked again once the list is complete, can no
-// longer be taken (another program changed its row meanwhile); "" when it
-// can.
-std::string cambiatoNellElenco(const storage::AggregatoPerProgetto& esito, const VarianteCodici& variante) {
-    const double dMaxMix = session::designState().dMax;
-    if (esito.idoneita == storage::Idoneita::Usabile && esito.dMax && *esito.dMax > dMaxMix)
-        return "L'aggregato " + esito.codice + " ha in archivio un diametro massimo superiore a " +
-               basic::numberText(dMaxMix) + "mm";
-    return mancanzaAggregato(esito, variante.archivio);
-}
-
-// The complete list: every code still as the codes question took it (the
-// first that is not is named), and an aggregate of the mix's own size;
-// otherwise the list starts again from its first code.
-bool elencoValido(const VarianteCodici& variante) {
+// The complete list as the archive holds it now: every code still as the
+// codes question took it (the first that is not is named), and an aggregate
+// of the mix's own size. Its figures, for the combination to combine
+// without reading the archive again; otherwise the list starts again from
+// its first code.
+std::optional<std::vector<grading::AggregatoInArchivio>> elencoValido(const VarianteCodici& variante) {
     session::DesignState& s = session::designState();
-    const std::vector<storage::AggregatoPerProgetto> righe =
-        storage::ArchivioAggregati(session::cnn1()).delProgetto(codiciDelProgetto(), serieDeiCodici(variante));
+    ElencoDelProgetto elenco = elencoDelProgetto(variante.archivio);
     std::string rifiuto;
-    for (const storage::AggregatoPerProgetto& esito : righe) {
-        rifiuto = cambiatoNellElenco(esito, variante);
-        if (!rifiuto.empty()) break;
-    }
-    const bool uguale = std::any_of(righe.begin(), righe.end(),
-                                    [&s](const storage::AggregatoPerProgetto& esito) { return esito.dMax == s.dMax; });
-    if (rifiuto.empty() && !uguale)
+    if (elenco.rifiutata) rifiuto = cambiatoNellElenco(*elenco.rifiutata, variante.archivio, s.dMax);
+    else if (!elenco.conDiametroDelProgetto)
         rifiuto = "Nell'elenco di aggregati inseriti non è presente nessun aggregato \r che abbia il diametro massimo "
                   "uguale a " +
                   basic::numberText(s.dMax) + "mm";
-    if (rifiuto.empty()) return true;
+    if (rifiuto.empty()) return std::move(elenco.aggregati);
     forms::msgBox(rifiuto + "\r" + riprovaElenco);
     s.contaAggregati = 1;
-    return false;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -149,10 +129,12 @@ void caso_27(VarianteCodici variante) {
     const std::string codice = scelto ? risposta : basic::trim(risposta);
     if (!codice.empty()) {
         accettaCodice(codice, variante);
-        if (s.contaAggregati > s.numeroDiAggregati && elencoValido(variante)) {
-            variante.ricavaDatiFinali();
-            sheets::richiamaGrafico();
-            return;
+        if (s.contaAggregati > s.numeroDiAggregati) {
+            if (const auto aggregati = elencoValido(variante)) {
+                variante.ricavaDatiFinali(*aggregati);
+                sheets::richiamaGrafico();
+                return;
+            }
         }
     }
     mostra(finestraCodici);
@@ -163,10 +145,10 @@ std::span<const grading::Setaccio> vagliDelProgetto() {
                                                                    : grading::serieSetacciASTM();
 }
 
-void combinaAggregati() {
+void combinaAggregati(std::span<const grading::AggregatoInArchivio> aggregati) {
     const session::DesignState& s = session::designState();
     session::SlotAggregati& slot = session::slotAggregati();
-    slot = grading::combinazioneAutomatica(s, slot, aggregatiDelProgetto(archivioDelProgetto, PassoAggregati::Codici));
+    slot = grading::combinazioneAutomatica(s, slot, aggregati);
     storage::TabellaGrafico(session::cnn1())
         .scrivi(s.nomeFile, grading::righeGrafico(s, slot, grading::Combinazione::Automatica));
 }

@@ -4,7 +4,7 @@
 #include <span>
 #include <utility>
 
-#include "platform/basic/numbers.h"
+#include "grading/sieve_series.h"
 #include "session/aggregate_slots.h"
 #include "session/connection.h"
 #include "session/design_state.h"
@@ -30,17 +30,30 @@ std::span<const std::string> codiciDelProgetto() {
     return std::span(session::slotAggregati().codiciAggregati).first(n);
 }
 
-std::vector<grading::AggregatoInArchivio> aggregatiDelProgetto(const ArchivioEdizione& archivio, PassoAggregati passo) {
-    const std::span<const std::string> codici = codiciDelProgetto();
-    std::vector<grading::AggregatoInArchivio> aggregati;
-    aggregati.reserve(codici.size());
-    for (storage::AggregatoPerProgetto& esito :
-         storage::ArchivioAggregati(session::cnn1()).delProgetto(codici, session::designState().TipoVagli)) {
-        if (esito.idoneita != storage::Idoneita::Usabile)
-            throw AggregatoCambiato(rifiutoAggregatoCambiato(esito, archivio, passo));
-        aggregati.push_back(std::move(esito.aggregato));
+basic::Integer serieDeiCodici(const ArchivioEdizione& archivio) {
+    return archivio.serieDelProgetto ? session::designState().TipoVagli : grading::serieUNIEN;
+}
+
+ElencoDelProgetto elencoDelProgetto(const ArchivioEdizione& archivio) {
+    const double dMax = session::designState().dMax;
+    std::vector<storage::AggregatoPerProgetto> righe =
+        storage::ArchivioAggregati(session::cnn1()).delProgetto(codiciDelProgetto(), serieDeiCodici(archivio));
+    ElencoDelProgetto elenco;
+    for (const storage::AggregatoPerProgetto& esito : righe) {
+        if (esito.dMax == dMax) elenco.conDiametroDelProgetto = true;
+        if (!elenco.rifiutata && !cambiatoNellElenco(esito, archivio, dMax).empty()) elenco.rifiutata = esito;
     }
-    return aggregati;
+    if (!elenco.rifiutata && elenco.conDiametroDelProgetto)
+        for (storage::AggregatoPerProgetto& esito : righe) elenco.aggregati.push_back(std::move(esito.aggregato));
+    return elenco;
+}
+
+std::vector<grading::AggregatoInArchivio> aggregatiDelProgetto(const ArchivioEdizione& archivio, PassoAggregati passo) {
+    ElencoDelProgetto elenco = elencoDelProgetto(archivio);
+    const double dMax = session::designState().dMax;
+    if (elenco.rifiutata) throw AggregatoCambiato(rifiutoAggregatoCambiato(*elenco.rifiutata, archivio, dMax, passo));
+    if (!elenco.conDiametroDelProgetto) throw AggregatoCambiato(rifiutoSenzaDiametro(codiciDelProgetto(), dMax, passo));
+    return std::move(elenco.aggregati);
 }
 
 }  // namespace questions

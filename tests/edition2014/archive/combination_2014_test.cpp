@@ -10,7 +10,9 @@
 #include "edition2014/archive/combination_2014.h"
 #include "edition2014/archive/sieve_series_2014.h"
 #include "grading/combination_sieves.h"
+#include "questions/completion/design_aggregates.h"
 #include "session/aggregate_slots.h"
+#include "support/archived_figures.h"
 
 namespace {
 
@@ -88,6 +90,11 @@ protected:
         for (; !r.eof(); r.moveNext()) texts.push_back(r["descrizione"].toText());
         return texts;
     }
+    // The aggregates combined as the codes question hands them over.
+    static void combine() {
+        edition2014::ricavaDatiFinali(
+            testing_support::figureArchiviate(questions::codiciDelProgetto(), grading::serieUNIEN));
+    }
     static long long chartRows() {
         return session::cnn1().query("SELECT COUNT(*) AS n FROM Grafico").field("n").toInt64();
     }
@@ -103,7 +110,7 @@ std::vector<Aggregate> workedExample() {
 TEST_F(Combination2014Test, VolumesAndWeightsOfTheWorkedExample) {
     session::cnn1().execute("INSERT INTO Grafico (Nome, Ordine, descrizione) VALUES ('ALTRO', 2, 'altro mix')");
     use(workedExample());
-    edition2014::ricavaDatiFinali();
+    combine();
 
     EXPECT_EQ(session::designState().TipoVagli, grading::serieUNIEN);
     // Coarsest first: 30, Int(70 x 0.55) = 38, the rest 32; with the
@@ -131,7 +138,7 @@ TEST_F(Combination2014Test, AggregatesLeftOutGetNothingAndANote) {
     const double fineModulus = m16 - 0.1;
     const double x = 0.595 * (m63 - fineModulus) / 0.405;
     use({{"SABBIA", 4, m16 - 1.1, 2.65}, {"PIETRISCO", 16, fineModulus, 2.65}, {"GHIAIA", 63, m63 + x, 2.65}});
-    edition2014::ricavaDatiFinali();
+    combine();
     EXPECT_EQ(session::slotAggregati().primoPasso, 2);
     const std::vector<DetailRow> rows = detail();
     ASSERT_EQ(rows.size(), 4u);
@@ -147,10 +154,10 @@ TEST_F(Combination2014Test, AggregatesLeftOutGetNothingAndANote) {
 
 TEST_F(Combination2014Test, WithoutACombinedPairEveryShareIsZeroWhateverEarlierRunsLeft) {
     use(workedExample());
-    edition2014::ricavaDatiFinali();
+    combine();
     // A curve the combination does not know runs no step.
     session::designState().grafico = "fuller";
-    edition2014::ricavaDatiFinali();
+    combine();
     EXPECT_EQ(session::slotAggregati().primoPasso, -1);
     for (const DetailRow& row : detail()) {
         if (row.code == "Codice Aggregati") continue;
@@ -162,7 +169,7 @@ TEST_F(Combination2014Test, WithoutACombinedPairEveryShareIsZeroWhateverEarlierR
 TEST_F(Combination2014Test, ChartRowsAboveAndBelowTheMaximumSize) {
     use(workedExample());
     session::designState().dMax = 8;
-    edition2014::ricavaDatiFinali();
+    combine();
 
     struct Point {
         double ideal, real;
@@ -210,39 +217,6 @@ TEST_F(Combination2014Test, ChartRowsAboveAndBelowTheMaximumSize) {
     between(4, 8, {5, 6, 7});
     between(0.075, 0.125, {0.088, 0.100, 0.113});
     EXPECT_LT(chart.at(0.088).real, chart.at(0.113).real);
-}
-
-// Another program changed a row since the codes question took it: a
-// situation named as this edition's windows name it (a row on the ASTM
-// sieves is one it can neither show nor mend, a sieve by its sheet's
-// label), told with what to do from the codes question; no chart rows.
-TEST_F(Combination2014Test, ARowChangedMeanwhileIsASituationInTheEditionsWords) {
-    const std::string daCapo = "premere Indietro e scegliere di nuovo gli aggregati";
-    const std::pair<const char*, std::string> cases[] = {
-        {"UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'GHIAIA'",
-         "L'aggregato GHIAIA è ora in archivio sulla serie di vagli ASTM, che questo programma non può mostrare né "
-         "correggere:\r" +
-             daCapo},
-        {"UPDATE aggregati SET c32 = NULL WHERE codice = 'PIETRISCO'",
-         "L'aggregato PIETRISCO non ha in archivio il vaglio 32 mm:\rcorreggerlo o ripristinarlo dal menu Aggregati e "
-         "inserire di nuovo l'ultimo codice, oppure " +
-             daCapo},
-    };
-    for (const auto& [change, message] : cases) {
-        SCOPED_TRACE(change);
-        session::cnn1().execute("DELETE FROM aggregati");
-        use(workedExample());
-        session::cnn1().execute(change);
-        try {
-            edition2014::ricavaDatiFinali();
-            ADD_FAILURE() << "no error";
-        } catch (const basic::RuntimeError& e) {
-            EXPECT_EQ(e.what(), message);
-            EXPECT_TRUE(e.eUnaSituazione());
-            EXPECT_TRUE(e.diceCosaFare());
-        }
-        EXPECT_EQ(chartRows(), 0);
-    }
 }
 
 }  // namespace

@@ -236,7 +236,8 @@ TEST_F(AfterMixTest, AMoistureThatWouldLeaveNegativeWaterOrMassIsRefusedByAggreg
 
 // Another program changes G20 after the codes question took it: the menu
 // opening either sheet, and Conferma of the moisture sheet, tell it as a
-// situation, naming the code and what its row no longer has, with what to
+// situation, naming the code and what its row no longer has, or the size
+// for which the codes question would no longer take the list, with what to
 // do from that window; the window stays as it was, and no batch is written.
 // Both editions: the earlier one cannot show or mend a row on ASTM sieves.
 class ChangedRowAfterMixTest : public AfterMixTest, public ::testing::WithParamInterface<session::Edition> {
@@ -253,6 +254,9 @@ TEST_P(ChangedRowAfterMixTest, AChangedRowIsASituationToldWithWhatToDoFromTheWin
     const std::string fuoriSerie = "L'aggregato G20 non è più in archivio sulla serie di vagli del progetto";
     const std::string suASTM = "L'aggregato G20 è ora in archivio sulla serie di vagli ASTM, che questo programma "
                                "non può mostrare né correggere:\r";
+    const std::string piuGrande = "L'aggregato G20 ha in archivio un diametro massimo superiore a 20mm";
+    const std::string senzaDiametro = "Nessuno degli aggregati G20, S4 ha più in archivio il diametro massimo del "
+                                      "progetto (20mm):\rripristinarne uno dal menu Aggregati e ";
     struct Case {
         const char* change;
         const char* step;  // the menu's answer, or Conferma of the moisture sheet
@@ -270,6 +274,12 @@ TEST_P(ChangedRowAfterMixTest, AChangedRowIsASituationToldWithWhatToDoFromTheWin
         {"UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'G20'", "Conferma",
          precedente ? suASTM + "uscire con Esci" : fuoriSerie + dalFoglio},
         {"UPDATE aggregati SET TipoVaglio = 2.5 WHERE codice = 'G20'", "Conferma", fuoriSerie + dalFoglio},
+        {"UPDATE aggregati SET dMax = 25 WHERE codice = 'G20'", "3", piuGrande + dalMenu},
+        {"UPDATE aggregati SET dMax = 10 WHERE codice = 'G20'", "4",
+         senzaDiametro + "ripetere la scelta, oppure scegliere di nuovo gli aggregati con la risposta 2"},
+        {"UPDATE aggregati SET dMax = 25 WHERE codice = 'G20'", "Conferma", piuGrande + dalFoglio},
+        {"UPDATE aggregati SET dMax = 10 WHERE codice = 'G20'", "Conferma",
+         senzaDiametro + "premere di nuovo Conferma, oppure uscire con Esci"},
     };
     database().execute("INSERT INTO dosaggi (Titolo) VALUES ('foglio precedente')");
     for (const Case& c : cases) {

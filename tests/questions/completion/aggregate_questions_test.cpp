@@ -1,12 +1,20 @@
 // The curve (24), the number of aggregates (26) and the codes (27): which
 // answers pass, what they record, and how a list of codes is checked.
 
+#include <span>
+#include <string>
+
 #include "completion_fixture.h"
+#include "edition2014/archive/combination_2014.h"
+#include "edition2014/archive/sieve_series_2014.h"
+#include "grading/stored_aggregate.h"
 #include "platform/forms/user_actions.h"
 #include "platform/reports/document.h"
 #include "questions/completion/completion_answers.h"
+#include "questions/completion/design_aggregates.h"
 #include "session/aggregate_slots.h"
 #include "sheets/report_windows.h"
+#include "support/archived_figures.h"
 #include "support/open_window.h"
 #include "wizard/form_stack.h"
 
@@ -355,6 +363,66 @@ TEST_P(ChangedListTest, ACodeChangedMeanwhileIsNamedAndTheListStartsAgain) {
 INSTANTIATE_TEST_SUITE_P(BothEditions, ChangedListTest,
                          ::testing::Values(session::Edition::Current, session::Edition::Earlier), nomeEdizione);
 
+// The list's last check reads every row of the list, and the combination
+// combines the rows it read. Another program that changes G20 once that
+// read is over (here, as the combination starts: its size grown above the
+// mix's or shrunk below it, the row moved, emptied or deleted) changes
+// nothing: no refusal, and the chart is of the list the check took, its
+// ideal curve drawn to the mix's 20 mm (with G20 grown to 25 mm it would
+// pass 87 % there, shrunk to 10 mm 149 %). Both editions.
+class ChangedAfterTheLastCheckTest : public CodesTest, public ::testing::WithParamInterface<session::Edition> {
+protected:
+    session::Edition edizione() const override { return GetParam(); }
+
+    // The change of the case, made by the edition's combination as it starts.
+    static inline std::string cambio;
+    template <void (*combina)(std::span<const grading::AggregatoInArchivio>)>
+    static void cambiaPoiCombina(std::span<const grading::AggregatoInArchivio> aggregati) {
+        database().execute(cambio);
+        combina(aggregati);
+    }
+    static questions::VarianteCodici variante() {
+        if (GetParam() == session::Edition::Earlier)
+            return {edition2014::archivio2014, cambiaPoiCombina<edition2014::ricavaDatiFinali>};
+        return {questions::archivioDelProgetto, cambiaPoiCombina<questions::combinaAggregati>};
+    }
+};
+
+TEST_P(ChangedAfterTheLastCheckTest, TheCombinationCombinesTheRowsTheLastCheckRead) {
+    state().grafico = "Fuller";
+    state().dosaggioCemento = true;
+    state().nomeFile = "momentaneo";
+    for (const char* change : {
+             "UPDATE aggregati SET dMax = 25 WHERE codice = 'G20'",
+             "UPDATE aggregati SET dMax = 10 WHERE codice = 'G20'",
+             "UPDATE aggregati SET dMax = 0 WHERE codice = 'G20'",
+             "UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'G20'",
+             "UPDATE aggregati SET TipoVaglio = 2.5 WHERE codice = 'G20'",
+             "UPDATE aggregati SET c2 = NULL WHERE codice = 'G20'",
+             "UPDATE aggregati SET massaVolumica = 0 WHERE codice = 'G20'",
+             "DELETE FROM aggregati WHERE codice = 'G20'",
+         }) {
+        SCOPED_TRACE(change);
+        codesQuestion(2);
+        answer("frmQuery27", "G20");
+        cambio = change;
+        database().execute("DELETE FROM Grafico");
+        port().clear();
+        state().FormResponse = "S4";
+        forms::app().runEvent([] { questions::caso_27(variante()); });
+        EXPECT_TRUE(messages().empty()) << lastMessage();
+        EXPECT_EQ(session::slotAggregati().vetAggregati[session::rigaDMax][0], 20);
+        EXPECT_EQ(sql("SELECT Ideale FROM Grafico WHERE rigaVagli = 1 AND diametro = 20"), "100");
+        EXPECT_EQ(count("SELECT 1 FROM Grafico WHERE Ideale > 100"), 0);
+        EXPECT_TRUE(shown("frmStampaGrafico"));
+        database().execute("DELETE FROM aggregati WHERE codice = 'G20'");
+        store({.codice = "G20", .dMax = 20, .moduloFinezza = 6.8, .trattenuti = ghiaia20()});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, ChangedAfterTheLastCheckTest,
+                         ::testing::Values(session::Edition::Current, session::Edition::Earlier), nomeEdizione);
+
 TEST_F(CodesTest, TheLastCodeStartsTheCombinationAndItsChart) {
     state().grafico = "Fuller";
     state().dosaggioCemento = true;
@@ -382,7 +450,7 @@ TEST_F(CodesTest, TheChartNamesTheRowsTheCombinationRead) {
     state().numeroDiAggregati = 2;
     session::slotAggregati().codiciAggregati[0] = "S4";
     session::slotAggregati().codiciAggregati[1] = "G20";
-    questions::combinaAggregati();
+    questions::combinaAggregati(testing_support::figureArchiviate(questions::codiciDelProgetto(), 2));
     database().execute("UPDATE aggregati SET TipoVaglio = 1, NomeAggregato = 'Ghiaia ASTM' WHERE codice = 'G20'");
     sheets::richiamaGrafico();
     std::string chart;
