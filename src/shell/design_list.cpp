@@ -1,5 +1,7 @@
 #include "shell/design_list.h"
 
+#include <algorithm>
+
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
@@ -72,10 +74,17 @@ std::string frmElenco::selezionato() const {
 
 void frmElenco::apriSelezionato() {
     const std::string nome = selezionato();
+    const int riga = control("List1").listIndex();
     if (sheets::caricaDati(nome, riga_) != sheets::Caricamento::NonPiuSalvato) return;
     // Another program deleted or renamed it since the list was filled: the
-    // list shows what is saved now before the user is told.
+    // list shows what is saved now before the user is told, with the
+    // keyboard on the row where the missing design stood (the last one
+    // when it stood last). The names are in order, so a renamed design is
+    // there or near, and the arrow keys go on from where the user was.
     riempi();
+    forms::Control& lista = control("List1");
+    lista.setListIndex(std::min(riga, static_cast<int>(lista.items.size()) - 1));
+    lista.setFocus();
     forms::msgBox("Il mix " + nome +
                       " non è più tra i mix salvati: un altro programma lo ha cancellato o rinominato.\r"
                       "L'elenco dei mix è stato aggiornato.",

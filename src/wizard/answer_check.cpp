@@ -53,6 +53,11 @@ std::optional<std::string> rispostaValida(const QuestionRow& riga, const std::st
     }
 }
 
+bool eUnMenu(const QuestionRow& riga) {
+    return riga.verifica == Verifica::NumeroOpzione || riga.verifica == Verifica::SiNo ||
+           riga.verifica == Verifica::CodiceLettere;
+}
+
 std::string elencoCaselle(const std::vector<bool>& spuntate) {
     std::string elenco;
     for (std::size_t i = 0; i < spuntate.size(); ++i)

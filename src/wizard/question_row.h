@@ -112,7 +112,6 @@ struct QuestionRow {
     // An answer the check accepts and the window still refuses, box cleared
     // (the classes the curing rules out, say).
     std::function<bool(const std::string& risposta)> esclusa{};
-    bool rifiutoLascia = false;     // Enter and Conferma leave a refused text in the box
     bool confermaNasconde = false;  // Conferma and a confirmed double click hide the window as Enter does
 
     bool indietro = true;  // has the Indietro button

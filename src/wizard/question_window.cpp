@@ -71,6 +71,11 @@ void QuestionWindow::restoreMemento(const std::any& m) {
     campi_ = memoria.campi;
     comeMostrata_ = memoria.comeMostrata;
     primaDelProgetto_ = memoria.primaDelProgetto;
+    // A menu comes back with its box empty, as a refused answer leaves it:
+    // after a step that failed on its answer, the answer typed next is the
+    // whole answer, not one written after the refused one. (Back puts a
+    // window back as it was shown, with the box empty already.)
+    if (eUnMenu(*riga_)) risposta().setText("");
 }
 
 void QuestionWindow::componi() {
@@ -265,7 +270,7 @@ void QuestionWindow::consegna(Via via) {
     const auto valida = rispostaValida(r, box.text(), via, limite(r.minimo), limite(r.massimo));
     if (!valida) {
         if (!r.messaggioVuoto.empty()) forms::msgBox(r.messaggioVuoto);
-        rifiuta(r.messaggioVuoto.empty() && !r.rifiutoLascia);
+        rifiuta(r.messaggioVuoto.empty());
         return;
     }
     if (r.esclusa && r.esclusa(*valida)) {

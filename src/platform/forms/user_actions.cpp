@@ -32,12 +32,14 @@ void pickRow(Control& control, int index) {
 }
 
 // The outer event keeps a window closed by the first step alive until both
-// have run; a window closed by it gets no DblClick, as on screen.
+// have run; a window closed by it gets no DblClick, as on screen. A
+// DblClick that fails fails the outer event, whose undo puts back what the
+// double click found, as a DblClick's own event does on screen.
 void thenDblClick(Control& control, const std::function<void()>& first) {
     Window& window = control.window();
     app().runEvent([&] {
         app().runEvent(first);
-        if (app().loaded(window.name()) == &window) app().runEvent([&] { control.fireDblClick(); });
+        if (app().loaded(window.name()) == &window) control.fireDblClick();
     });
 }
 }  // namespace

@@ -63,7 +63,6 @@ struct Classe {
     std::string designazione;  // as the question names it
     std::vector<int> nere;     // options whose caption is black
     std::vector<Richiesta> richieste{};
-    bool rifiutoLascia = false;  // a refused text stays in the box
 };
 
 // Classes 1-3 in the left column, 4-6 in the right one, the note below.
@@ -93,7 +92,6 @@ QuestionRow classe(const Classe& c) {
         for (const std::string& risposta : q.risposte)
             r.conferme.push_back(Conferma{risposta, session::msgCementoClasse(), q.invio, q.conferma, q.doppioClick});
     r.coloreNota = forms::azzurro;
-    r.rifiutoLascia = c.rifiutoLascia;
     r.esclusa = esclusaDalVapore;
     r.caricamento = [nome = nomeDomanda(c.codice)] { caricaClasse(nome); };
     return r;
@@ -119,15 +117,15 @@ std::vector<QuestionRow> finestreClasse() {
     std::vector<QuestionRow> righe{classeCemI()};
     const std::vector<Classe> classi{
         {"4_2_2", "CEM II/A-D (Microsilice 6-10 %)", tutte},
-        {"4_2_1_1", "CEM II/A-S", {6}, {sei}, true},
+        {"4_2_1_1", "CEM II/A-S", {6}, {sei}},
         {"4_2_1_2", "CEM II/B-S", {5, 6}, {cinqueSei}},
-        {"4_2_3_1", "CEM II/A-P", {6}, {sei}, true},
+        {"4_2_3_1", "CEM II/A-P", {6}, {sei}},
         {"4_2_3_2", "CEM II/B-P", {4, 5, 6}, {cinqueSei}},
-        {"4_2_3_3", "CEM II/A-Q", {6}, {sei}, true},
+        {"4_2_3_3", "CEM II/A-Q", {6}, {sei}},
         {"4_2_3_4", "CEM II/B-Q", {4, 5, 6}, {cinqueSei}},
-        {"4_2_4_1", "CEM II/A-V", {6}, {sei}, true},
+        {"4_2_4_1", "CEM II/A-V", {6}, {sei}},
         {"4_2_4_2", "CEM II/B-V", {4, 5, 6}, {cinqueSei}},
-        {"4_2_4_3", "CEM II/A-W", {6}, {sei}, true},
+        {"4_2_4_3", "CEM II/A-W", {6}, {sei}},
         {"4_2_4_4", "CEM II/B-W", {4, 5, 6}, {cinqueSei}},
         {"4_2_5_1", "CEM II/A-T", tutte},
         {"4_2_5_2", "CEM II/B-T", tutte},

@@ -25,7 +25,6 @@ struct Params {
     const char* confermaAsks;
     const char* dblClickAsks;
     const char* black;
-    bool keepsRefused = false;
 };
 
 const Params windows[] = {
@@ -34,17 +33,17 @@ const Params windows[] = {
     {"4_2", 7, "25", "25", "0100100", "25"},
     {"4_2_2", 6, "", "", "000000", "123456"},
     {"4_2_1", 2, "", "", "00", ""},
-    {"4_2_1_1", 6, "6", "6", "000001", "6", true},
+    {"4_2_1_1", 6, "6", "6", "000001", "6"},
     {"4_2_1_2", 6, "56", "56", "000011", "56"},
     {"4_2_3", 4, "", "", "0000", ""},
-    {"4_2_3_1", 6, "6", "6", "000001", "6", true},
+    {"4_2_3_1", 6, "6", "6", "000001", "6"},
     {"4_2_3_2", 6, "56", "56", "000011", "456"},
-    {"4_2_3_3", 6, "6", "6", "000001", "6", true},
+    {"4_2_3_3", 6, "6", "6", "000001", "6"},
     {"4_2_3_4", 6, "56", "56", "000011", "456"},
     {"4_2_4", 4, "", "", "0000", ""},
-    {"4_2_4_1", 6, "6", "6", "000001", "6", true},
+    {"4_2_4_1", 6, "6", "6", "000001", "6"},
     {"4_2_4_2", 6, "56", "56", "000011", "456"},
-    {"4_2_4_3", 6, "6", "6", "000001", "6", true},
+    {"4_2_4_3", 6, "6", "6", "000001", "6"},
     {"4_2_4_4", 6, "56", "56", "000011", "456"},
     {"4_2_5", 2, "", "", "00", "12"},
     {"4_2_5_1", 6, "", "", "000000", "123456"},
@@ -203,7 +202,7 @@ TEST_F(CementWindowsTest, ADoubleClickSendsItsOwnOptionWhateverTheBoxHolds) {
     }
 }
 
-TEST_F(CementWindowsTest, RefusedTextsAreClearedOrKeptAsTheWindowSays) {
+TEST_F(CementWindowsTest, RefusedTextsAreCleared) {
     for (const Params& p : windows) {
         const std::string past = std::to_string(p.options + 1);
         for (const std::string& text : {std::string(" 1"), std::string("1 "), std::string("01"), std::string("1.0"),
@@ -214,7 +213,7 @@ TEST_F(CementWindowsTest, RefusedTextsAreClearedOrKeptAsTheWindowSays) {
                 port_->clear();
                 act(p, h, text);
                 EXPECT_TRUE(shown(window(p.code)));
-                EXPECT_EQ(control(window(p.code), "txtResponse").text(), p.keepsRefused ? text : "");
+                EXPECT_EQ(control(window(p.code), "txtResponse").text(), "");
                 EXPECT_TRUE(port_->shown().empty());
                 EXPECT_EQ(wizard::contaForm(), 0);
             }

@@ -310,6 +310,49 @@ TEST_P(ChangedRowAfterMixTest, AChangedRowIsASituationToldWithWhatToDoFromTheWin
     }
 }
 
+// The menu refused its answer for a changed row: its box is empty, so the
+// answer the refusal names, typed once with Enter where the caret stands
+// (after what the box holds), does what it says once the row is mended,
+// or chooses the aggregates again.
+TEST_P(ChangedRowAfterMixTest, TheAnswerTheRefusalNamesWorksTypedOnce) {
+    struct Case {
+        const char* change;
+        const char* answer;  // typed after the refusal; "4" once the row is whole again
+        const char* opens;
+    };
+    const Case cases[] = {
+        {"UPDATE aggregati SET c2 = NULL WHERE codice = 'G20'", "4", "frmQuery29"},
+        {"DELETE FROM aggregati WHERE codice = 'G20'", "4", "frmQuery29"},
+        {"UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'G20'", "2", "frmQuery24"},
+    };
+    const auto keys = [](const std::string& typed) {
+        forms::Control& box = control("frmQuery28", "txtResponse");
+        forms::userType(box, box.text() + typed);
+        forms::userKey(box, forms::keyEnter);
+    };
+    const auto storeG20 = [this] {
+        database().execute("DELETE FROM aggregati WHERE codice = 'G20'");
+        store({.codice = "G20", .dMax = 20, .assorbimento = 0, .trattenuti = ghiaia20()});
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        database().execute(c.change);
+        port().clear();
+        keys("4");
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(control("frmQuery28", "txtResponse").text(), "");
+        if (std::string(c.answer) == "4") storeG20();
+        keys(c.answer);
+        EXPECT_TRUE(shown(c.opens));
+        EXPECT_EQ(messages().size(), 1u);
+        // The menu again, over the design as it was.
+        forms::app().runEvent([&c] { forms::app().unloadNamed({c.opens, "frmQuery28"}); });
+        storeG20();
+        combination({"G20", "S4"}, {63, 37}, {1, 0});
+        show("frmQuery28");
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothEditions, ChangedRowAfterMixTest,
                          ::testing::Values(session::Edition::Current, session::Edition::Earlier), nomeEdizione);
 
