@@ -21,10 +21,11 @@
 #include "sheets/chart_figures.h"
 #include "sheets/design_loading.h"
 #include "sheets/mix_figures.h"
-#include "sheets/print_row.h"
 #include "sheets/summary_figures.h"
 #include "storage/aggregate_archive.h"
+#include "storage/batch_table.h"
 #include "storage/chart_table.h"
+#include "storage/print_table.h"
 #include "storage/saved_designs.h"
 
 namespace sheets {
@@ -33,9 +34,6 @@ namespace {
 
 const char* const kViewer = "CRViewer1";
 const char* const kCaptionGrafico = "Stampa Provvigione";
-
-// The rows of a sheet's table: this program's, on the design connection.
-db::Recordset leggiTabella(const char* sql) { return session::cnn1().query(sql); }
 
 // The step after each kind of viewer, for the session.
 struct Seguiti {
@@ -134,7 +132,7 @@ frmStampaVapore::frmStampaVapore() : ReportWindow("frmStampaVapore", "Informazio
 }
 
 reports::Document frmStampaVapore::prepara() {
-    db::Recordset rows = leggiTabella(reports::kQueryStampa);
+    db::Recordset rows = storage::TabellaStampa(session::cnn1()).righe();
     const std::vector<reports::CifreRiepilogo> cifre = cifreRiepilogo(rows);
     return reports::summarySheet(std::move(rows), datiFogli(), cifre);
 }
@@ -147,7 +145,7 @@ frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Composi
 
 reports::Document frmStampaUmidita::prepara() {
     const session::DesignState& s = session::designState();
-    db::Recordset rows = leggiTabella(reports::kQueryDosaggi);
+    db::Recordset rows = storage::TabellaDosaggi(session::cnn1()).righe();
     // The rows were written just now from the masses of the same slots.
     const reports::ProgettoImpasto progetto = progettoImpasto(
         rows, s, grading::masseSSAInOrdine(session::slotAggregati(), s.numeroDiAggregati, s.qtAggregato));
@@ -245,7 +243,7 @@ reports::SieveSeries serieVagli(int tipoVagli) {
 void usaSerieUnica(reports::SieveSeries serie) { serieUnica().serie = serie; }
 
 void stampaRiepilogo(const storage::RigaMix& riga) {
-    scriviRiepilogo(session::cnn1(), session::designState(), riga);
+    storage::TabellaStampa(session::cnn1()).scrivi(session::designState(), riga);
     // The sheet reads the row on the design connection, which holds it.
     mostraRiepilogo();
     session::apriConnessioneDesign();

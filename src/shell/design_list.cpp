@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "platform/forms/application.h"
+#include "platform/forms/list_filling.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
 #include "sheets/report_windows.h"
-#include "storage/list_filling.h"
 #include "storage/saved_designs.h"
 
 namespace shell {
@@ -64,7 +64,7 @@ void frmElenco::onLoad() {
 
 void frmElenco::riempi() {
     db::Recordset rows = storage::MixSalvati(session::cnn1()).elenco();
-    storage::riempiLista(control("List1"), rows, "NOMEMIX");
+    forms::riempiLista(control("List1"), rows, "NOMEMIX");
 }
 
 std::string frmElenco::selezionato() const {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/basic/text.h"
-
 namespace storage {
 
 RigaMix::RigaMix(std::vector<ColonnaRiga> colonne, basic::Integer riduzioneAerante)
@@ -80,11 +78,5 @@ RigaMix RigaMix::variante(std::initializer_list<std::string_view> senza, std::ve
 }
 
 bool cilindrici(const session::DesignState& state) { return session::provini(state) == session::Provini::cilindri; }
-
-void svuotaTabella(db::Connection& connection, const std::string& table) {
-    // Only the print row is emptied; the saved designs must never go this way.
-    if (basic::upper(table) != "STAMPA") throw basic::RuntimeError("Tabella non prevista per lo svuotamento: " + table);
-    connection.execute("DELETE FROM stampa WHERE NOMEMIX <> '' ");
-}
 
 }  // namespace storage

@@ -40,9 +40,9 @@ public:
     // The row's values, column for column, built from the state for what
     // it is written for; the row's name, NOMEMIX, is the design's nomeFile.
     db::Params valori(const session::DesignState& state, Scopo scopo) const;
-    // Inserts the row, built for what it is written for, into `tabella`:
-    // MIXFILE for a saved design, which its storage unit names
-    // (saved_designs.h), stampa for the summary sheet.
+    // Inserts the row, built for what it is written for, into `tabella`,
+    // which the table's storage unit names: MIXFILE for a saved design
+    // (saved_designs.h), stampa for the summary sheet (print_table.h).
     void inserisci(db::Connection& connection, std::string_view tabella, const session::DesignState& state,
                    Scopo scopo) const;
     // Copies the current row of a MIXFILE result into the state: each
@@ -95,9 +95,5 @@ bool impermeabileDaTesto(std::string_view testo);
 // The standard as the row names it ("UNI 11104", "UNI EN 206"): its
 // number (rules::kUni11104, rules::kUniEn206), 0 for any other text.
 basic::Integer tipoNormaDaTesto(std::string_view testo);
-
-// Empties stampa before a print: every row whose name is not empty goes.
-// Any other table is refused.
-void svuotaTabella(db::Connection& connection, const std::string& table);
 
 }  // namespace storage

@@ -4,7 +4,7 @@
 // include Qt, the rules and the sheets work on what they are given, grading
 // fills no window and runs no statement, the panel writes no design field,
 // only the question families name question windows, and only its storage
-// unit runs statements on a shared table.
+// unit runs statements on a table the programs share or on a work table.
 // Each check is also run on small made-up sources that break it.
 
 #include <gtest/gtest.h>
@@ -154,36 +154,52 @@ std::vector<std::string> questionWindowsNamedOutsideTheFamilies(const std::vecto
     });
 }
 
-// The tables that the programs share on one file are each reached through
-// one storage unit: a statement on one (a text that names it after FROM,
+// The tables of the file are each reached through one storage unit: the
+// tables the programs share, and the work tables whose rows each program
+// keeps its own (the rows behind the summary sheet, the grading chart and
+// the batch sheet). A statement on one (a text that names it after FROM,
 // INTO, UPDATE or JOIN) stands in that unit's files alone, and so does a
-// text that is the table's name alone, where no column shares the name.
-struct SharedTable {
+// text that is the table's name alone, where no column shares the name:
+// in any letter case, or as the table spells it where a caption or a
+// design field is the same word spelt otherwise. The design connection's
+// list of the work tables names them alone too.
+enum class NameAlone { no, anyCase, asSpelt };
+struct Table {
     const char* name;
     std::vector<std::string> unit;  // paths of src/
-    bool nameAlone;                 // a text of the name alone counts
+    NameAlone alone;                // whether a text of the name alone counts, and how
+    bool workTable;
 };
-const SharedTable kSharedTables[] = {
-    {"aggregati", {"storage/aggregate_archive.cpp"}, false},  // a column of MIXFILE too
-    {"MIXFILE", {"storage/saved_designs.cpp"}, true},
-    {"MisceleSalvate", {"storage/saved_designs.cpp"}, true},
-    {"Help", {"storage/help_texts.cpp"}, false},  // a column of Help too
+const Table kTables[] = {
+    {"aggregati", {"storage/aggregate_archive.cpp"}, NameAlone::no, false},  // a column of MIXFILE too
+    {"MIXFILE", {"storage/saved_designs.cpp"}, NameAlone::anyCase, false},
+    {"MisceleSalvate", {"storage/saved_designs.cpp"}, NameAlone::anyCase, false},
+    {"Help", {"storage/help_texts.cpp"}, NameAlone::no, false},          // a column of Help too
+    {"stampa", {"storage/print_table.cpp"}, NameAlone::asSpelt, true},   // "Stampa", a caption
+    {"Grafico", {"storage/chart_table.cpp"}, NameAlone::asSpelt, true},  // "grafico", a design field
+    {"dosaggi", {"storage/batch_table.cpp"}, NameAlone::anyCase, true},
 };
+const char* const kWorkTableList = "session/connection.cpp";
 
-std::vector<std::string> sharedTablesOutsideTheirUnits(const std::vector<Source>& all) {
+std::vector<std::string> tablesOutsideTheirUnits(const std::vector<Source>& all) {
     const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
     std::vector<std::regex> statements;
-    for (const SharedTable& table : kSharedTables)
-        statements.emplace_back(std::string(R"(\b(from|into|update|join)\s+"?)") + table.name + R"(\b)" +
-                                    (table.nameAlone ? std::string(R"(|^\s*)") + table.name + R"(\s*$)" : ""),
+    std::vector<std::regex> alone;
+    for (const Table& table : kTables) {
+        statements.emplace_back(std::string(R"(\b(from|into|update|join)\s+"?)") + table.name + R"(\b)",
                                 std::regex::icase);
+        alone.emplace_back(std::string(R"(^\s*)") + table.name + R"(\s*$)",
+                           table.alone == NameAlone::anyCase ? std::regex::icase : std::regex::ECMAScript);
+    }
     return hits(all, [&](const Source& s, const std::string& code) {
         for (auto m = std::sregex_iterator(code.begin(), code.end(), literal); m != std::sregex_iterator(); ++m) {
             const std::string text = (*m)[1].str();
-            for (std::size_t t = 0; t < statements.size(); ++t) {
-                const std::vector<std::string>& unit = kSharedTables[t].unit;
-                if (std::find(unit.begin(), unit.end(), s.path) == unit.end() && std::regex_search(text, statements[t]))
-                    return true;
+            for (std::size_t t = 0; t < std::size(kTables); ++t) {
+                const Table& table = kTables[t];
+                if (std::find(table.unit.begin(), table.unit.end(), s.path) != table.unit.end()) continue;
+                if (std::regex_search(text, statements[t])) return true;
+                const bool listed = table.workTable && s.path == kWorkTableList;
+                if (table.alone != NameAlone::no && !listed && std::regex_search(text, alone[t])) return true;
             }
         }
         return false;
@@ -198,7 +214,7 @@ const Check kChecks[] = {filesInNoLayer,
                          gradingFillingWindowsOrRunningStatements,
                          panelWritingTheDesign,
                          questionWindowsNamedOutsideTheFamilies,
-                         sharedTablesOutsideTheirUnits};
+                         tablesOutsideTheirUnits};
 
 std::vector<std::string> faults(const std::vector<Source>& all) {
     std::vector<std::string> found;
@@ -280,10 +296,30 @@ TEST(SourceLayers, EachRuleFindsWhatBreaksIt) {
         {"storage/saved_designs.cpp", R"x(query("SELECT * FROM aggregati WHERE codice = ?", {codice});)x", true},
         {"storage/design_record.cpp", R"x(const char* tabella = salvato ? "MIXFILE" : "stampa";)x", true},
         {"storage/saved_designs.cpp", R"x(riga.inserisci(connection_, "MIXFILE", design, scopo);)x", false},
+        // The work tables, each in its unit; the design connection lists them.
+        {"platform/reports/summary_sheet.h", R"x(constexpr const char* kQuery = "SELECT * FROM stampa ORDER BY ID";)x",
+         true},
+        {"sheets/print_row.cpp", R"x(riga.inserisci(connection, "stampa", design, storage::Scopo::stampa);)x", true},
+        {"storage/print_table.cpp", R"x(riga.inserisci(connection_, "stampa", design, Scopo::stampa);)x", false},
+        {"questions/completion/batch_sheet_answer.cpp", R"x(c.execute("DELETE FROM dosaggi");)x", true},
+        {"sheets/report_windows.cpp", R"x(svuota(session::cnn1(), "Dosaggi");)x", true},
+        {"storage/batch_table.cpp", R"x(connection_.execute("INSERT INTO dosaggi (Titolo) VALUES (?)", {t});)x", false},
+        {"sheets/report_windows.cpp", R"x(query("Select * from Grafico where nome = ?", {nome});)x", true},
+        {"sheets/report_windows.cpp", R"x(const char* tabella = "Grafico";)x", true},
+        {"storage/chart_table.cpp", R"x(query("Select * from Grafico where nome = ?", {nome});)x", false},
+        {"session/connection.cpp", R"x(const std::vector<std::string> kLavoro = {"stampa", "Grafico", "dosaggi"};)x",
+         false},
+        {"session/connection.cpp", R"x(cnn1().execute("DELETE FROM dosaggi");)x", true},
+        {"session/connection.cpp", R"x(const std::vector<std::string> kLavoro = {"MIXFILE"};)x", true},
         // The same words as a caption or a column are no statement.
         {"storage/design_record_table.cpp", R"x(intero("aggregati", &S::qtAggregato, kAggregati),)x", false},
         {"platform/reports/summary_sheet.cpp", R"x({"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},)x", false},
         {"shell/help_window.cpp", R"x(title.caption = "Help dagli aggregati";)x", false},
+        {"platform/qt/report_viewer.cpp", R"x(dialog.setWindowTitle(QStringLiteral("Stampa"));)x", false},
+        {"sheets/report_windows.cpp", R"x(const char* const kCaption = "Stampa Provvigione";)x", false},
+        {"session/design_fields.cpp", R"x({"grafico", &DesignState::grafico},)x", false},
+        {"platform/reports/batch_sheet.cpp", R"x(numero(r, "DosaggioA"), campo(r, "Dosaggio"))x", false},
+        {"storage/saved_designs.cpp", "riga.inserisci(connection_, tabella, design, Scopo::stampa);", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + ": " + c.line);

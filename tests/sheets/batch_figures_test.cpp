@@ -11,6 +11,7 @@
 #include "platform/reports/batch_sheet.h"
 #include "session/design_state.h"
 #include "sheets/batch_figures.h"
+#include "storage/batch_table.h"
 
 namespace figurestest {
 namespace {
@@ -32,7 +33,7 @@ protected:
              {codice, "Aggregato", "300", assorbimento, umidita});
     }
     reports::ProgettoImpasto progetto(const session::DesignState& design, const std::vector<basic::Integer>& masseSSA) {
-        db::Recordset rows = connection_.query(reports::kQueryDosaggi);
+        db::Recordset rows = storage::TabellaDosaggi(connection_).righe();
         return sheets::progettoImpasto(rows, design, masseSSA);
     }
 };

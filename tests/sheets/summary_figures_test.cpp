@@ -11,6 +11,7 @@
 #include "platform/reports/admixture_rows.h"
 #include "platform/reports/summary_sheet.h"
 #include "sheets/summary_figures.h"
+#include "storage/print_table.h"
 
 namespace figurestest {
 namespace {
@@ -21,7 +22,7 @@ protected:
     reports::CifreRiepilogo cifre(const std::string& columns, const db::Params& values) {
         connection_.execute("DELETE FROM stampa");
         riga("stampa", columns, values);
-        db::Recordset rows = connection_.query(reports::kQueryStampa);
+        db::Recordset rows = storage::TabellaStampa(connection_).righe();
         const std::vector<reports::CifreRiepilogo> tutte = sheets::cifreRiepilogo(rows);
         EXPECT_EQ(tutte.size(), 1u);
         return tutte.at(0);
@@ -179,11 +180,11 @@ TEST_F(SummaryFigures, ClassesAskedAndNotReached) {
 }
 
 TEST_F(SummaryFigures, TheFiguresOfEachRowInTheirOrder) {
-    db::Recordset none = connection_.query(reports::kQueryStampa);
+    db::Recordset none = storage::TabellaStampa(connection_).righe();
     EXPECT_TRUE(sheets::cifreRiepilogo(none).empty());
     riga("stampa", "NOMEMIX,cemento,tipoCenere", {"A", 400, 2});
     riga("stampa", "NOMEMIX,cemento,tipoCenere", {"B", 380, 0});
-    db::Recordset rows = connection_.query(reports::kQueryStampa);
+    db::Recordset rows = storage::TabellaStampa(connection_).righe();
     const std::vector<reports::CifreRiepilogo> tutte = sheets::cifreRiepilogo(rows);
     ASSERT_EQ(tutte.size(), 2u);
     EXPECT_EQ(tutte[0].legante.cemento, 310);

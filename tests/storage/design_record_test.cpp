@@ -304,17 +304,5 @@ TEST_F(RecordWriting, WritesOneRowIntoTheTableOfItsPurpose) {
     EXPECT_EQ(sql("SELECT typeof(valfluidificante) FROM MIXFILE"), "real");
 }
 
-TEST_F(RecordWriting, EmptyingStampaKeepsRowsWithoutAName) {
-    db::Connection& connection = session::cnn1();
-    connection.executeScript("INSERT INTO stampa (NOMEMIX) VALUES ('A'); INSERT INTO stampa (NOMEMIX) VALUES ('');"
-                             "INSERT INTO stampa (NOMEMIX) VALUES (NULL); INSERT INTO MIXFILE (NOMEMIX) VALUES ('A');");
-    storage::svuotaTabella(connection, "stampa");
-    EXPECT_EQ(count("SELECT * FROM stampa"), 2);
-    EXPECT_EQ(count("SELECT * FROM stampa WHERE NOMEMIX = 'A'"), 0);
-    // The saved designs never go this way.
-    EXPECT_THROW(storage::svuotaTabella(connection, "MIXFILE"), basic::RuntimeError);
-    EXPECT_EQ(count("SELECT * FROM MIXFILE"), 1);
-}
-
 }  // namespace
 }  // namespace storagetest

@@ -5,11 +5,11 @@
 #include "aggregates/list/list_controls.h"
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
+#include "platform/forms/list_filling.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "storage/aggregate_archive.h"
-#include "storage/list_filling.h"
 #include "wizard/question_window.h"
 
 namespace aggregates {
@@ -88,7 +88,7 @@ void frmElencoAggregati::selezionaEN() {
 
 void frmElencoAggregati::riempi(db::Connection& cnn) {
     db::Recordset righe = storage::ArchivioAggregati(cnn).elenco(serieInVigore());
-    storage::riempiLista(control("lstAggregati"), righe, "Codice");
+    forms::riempiLista(control("lstAggregati"), righe, "Codice");
 }
 
 void selezionaCodice(Control& lista, const std::string& codice) {

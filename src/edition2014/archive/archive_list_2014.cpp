@@ -5,10 +5,10 @@
 #include "aggregates/list/record_loading.h"
 #include "grading/sieve_series.h"
 #include "platform/forms/application.h"
+#include "platform/forms/list_filling.h"
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "storage/aggregate_archive.h"
-#include "storage/list_filling.h"
 #include "wizard/form_stack.h"
 
 namespace edition2014 {
@@ -58,7 +58,7 @@ void frmElencoAggregati2014::onUnload() { aggregates::codiceAllaChiusura(*this);
 
 void frmElencoAggregati2014::riempi(db::Connection& cnn) {
     db::Recordset righe = storage::ArchivioAggregati(cnn).elenco(grading::serieUNIEN);
-    storage::riempiLista(control("lstAggregati"), righe, "Codice");
+    forms::riempiLista(control("lstAggregati"), righe, "Codice");
 }
 
 void frmElencoAggregati2014::mostraSalvato(basic::Integer /*tipoVaglio*/, const std::string& codice) {

@@ -14,8 +14,6 @@
 
 namespace reports {
 
-inline constexpr const char* kQueryDosaggi = "SELECT * FROM dosaggi ORDER BY ID";
-
 // What the batch sheet takes from the design at work and the program's
 // rules.
 struct ProgettoImpasto {

@@ -12,9 +12,6 @@
 
 namespace reports {
 
-// The rows the sheet prints, in the order they were written.
-inline constexpr const char* kQueryStampa = "SELECT * FROM stampa ORDER BY ID";
-
 // The mean strengths at 1, 3, 7 and 28 days, at 20 °C and in the bands
 // 5-9 °C and 31-37 °C, in the design's kind of strength.
 struct ResistenzeMedie {

@@ -18,20 +18,13 @@
 #include "session/connection.h"
 #include "session/design_state.h"
 #include "sheets/report_windows.h"
+#include "storage/batch_table.h"
 
 namespace questions {
 
 namespace {
 
 using basic::Integer;
-
-struct RigaAggregato {
-    std::string codice;
-    std::string nome;
-    Integer massa = 0;         // as it goes into the batch
-    std::string assorbimento;  // the record's, in the user's notation; "" for none
-    std::string umidita;       // as typed
-};
 
 // A moisture the sheet refuses: the sheet stays open with what was typed.
 void rifiuta(const std::string& perche) { forms::msgBox(perche, forms::MsgButtons::OK, forms::MsgIcon::Exclamation); }
@@ -48,30 +41,18 @@ std::string umiditaEccessiva(const std::string& codice) {
 
 bool scelto(const std::string& testo) { return !testo.empty() && testo != " "; }
 
-void scriviDosaggi(db::Connection& c, const std::vector<RigaAggregato>& righe, bool talQuali,
-                   std::string_view titoloTalQuali) {
+// The sheet of the design at work with these aggregate rows.
+storage::FoglioDosaggi foglioDosaggi(std::vector<storage::AggregatoDosaggi> righe, bool talQuali,
+                                     std::string_view titoloTalQuali) {
     const session::DesignState& s = session::designState();
-    db::Transaction transazione(c);
-    // The table holds one sheet: every row of the last one goes.
-    c.execute("DELETE FROM dosaggi");
-    c.execute("INSERT INTO dosaggi (Titolo) VALUES (?)",
-              {std::string(talQuali ? titoloTalQuali : "Composizione con aggregati in S.S.A. del Mix ") + s.nomeFile});
     const bool riduttore = scelto(s.tpoAdditivo);
-    c.execute("INSERT INTO dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,"
-              "tpoCemento) VALUES (?,?,?,?,?,?,?,?)",
-              {static_cast<long long>(s.qtAcqua) - s.difAcqua, s.qtCemento, s.additivoAerante ? "aerante" : " ",
-               scelto(s.ritardante) ? "ritardante" : " ", riduttore ? s.tpoAdditivo : std::string(" "),
-               riduttore ? rules::doseDelCodice(s.tpoAdditivo) : 0.0, s.additivoScassero ? "accelerante" : " ",
-               s.tpoCemento + s.codCemento});
-    c.execute("INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita,titoloAgg) "
-              "VALUES ('Codice','Nome','Dosaggio','Assorbimento %','Umidità %',?)",
-              {talQuali ? "Aggregati tal-quali" : "Aggregati in s.s.a"});
-    for (const RigaAggregato& r : righe)
-        c.execute("INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) "
-                  "VALUES (?,?,?,?,?)",
-                  {r.codice, r.nome, std::to_string(r.massa), r.assorbimento, r.umidita});
-    c.execute("INSERT INTO dosaggi (qtAggreatoTot) VALUES (?)", {s.qtAggregatoUmiditaTot});
-    transazione.commit();
+    return {std::string(talQuali ? titoloTalQuali : "Composizione con aggregati in S.S.A. del Mix ") + s.nomeFile,
+            {static_cast<long long>(s.qtAcqua) - s.difAcqua, s.qtCemento, s.additivoAerante, scelto(s.ritardante),
+             riduttore ? s.tpoAdditivo : std::string(), riduttore ? rules::doseDelCodice(s.tpoAdditivo) : 0.0,
+             s.additivoScassero, s.tpoCemento + s.codCemento},
+            talQuali ? "Aggregati tal-quali" : "Aggregati in s.s.a",
+            std::move(righe),
+            s.qtAggregatoUmiditaTot};
 }
 
 }  // namespace
@@ -81,7 +62,7 @@ void compilaDosaggi(const ArchivioEdizione& archivio, std::string_view titoloTal
     const session::SlotAggregati& slot = session::slotAggregati();
     db::Connection& c = session::cnn1();
 
-    std::vector<RigaAggregato> righe;
+    std::vector<storage::AggregatoDosaggi> righe;
     long long difAcqua = 0;
     long long totale = 0;
     bool talQuali = false;
@@ -97,8 +78,8 @@ void compilaDosaggi(const ArchivioEdizione& archivio, std::string_view titoloTal
         const auto k = static_cast<std::size_t>(slot.ordineAggregati[static_cast<std::size_t>(i)]);
         const grading::AggregatoInArchivio& aggregato = aggregati.at(k);
         const Integer ssa = masse[static_cast<std::size_t>(i)];
-        RigaAggregato riga{slot.codiciAggregati[k], aggregato.nome, ssa, grading::testoAssorbimento(aggregato),
-                           questions::testoUmidita(i)};
+        storage::AggregatoDosaggi riga{slot.codiciAggregati[k], aggregato.nome, ssa,
+                                       grading::testoAssorbimento(aggregato), questions::testoUmidita(i)};
         if (!riga.umidita.empty()) {
             const std::optional<double> assorbimento = aggregato.assorbimento;
             if (!assorbimento) {
@@ -129,7 +110,7 @@ void compilaDosaggi(const ArchivioEdizione& archivio, std::string_view titoloTal
     s.difAcqua = basic::toInteger(difAcqua);
     s.qtAggregatoUmiditaTot = basic::toInteger(totale);
     if (forms::Window* foglio = forms::app().loaded(questions::nomeFormUmidita)) foglio->unload();
-    scriviDosaggi(c, righe, talQuali, titoloTalQuali);
+    storage::TabellaDosaggi(c).scrivi(foglioDosaggi(std::move(righe), talQuali, titoloTalQuali));
     sheets::mostraDosaggi();
 }
 

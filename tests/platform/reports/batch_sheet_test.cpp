@@ -16,6 +16,9 @@ using testing_support::SchemaDatabase;
 
 namespace {
 
+// The rows of the sheet in the order they were written.
+const char* const kRighe = "SELECT * FROM dosaggi ORDER BY ID";
+
 // The batch sheet of design M from its mix row (water, binder, air
 // entrainer, retarder, water reducer and its dose) and the aggregates' total
 // alone, built with the decimal comma.
@@ -29,7 +32,7 @@ reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAgg
         rigaMix + ",' ','CEM I42.5 R');");
     db.connection().execute("INSERT INTO dosaggi (qtAggreatoTot) VALUES (?)", {totaleAggregati});
     const testing_support::DecimalSeparatorScope comma(',');
-    return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), {"05/03/2025"}, progetto);
+    return reports::batchSheet(db.connection().query(kRighe), {"05/03/2025"}, progetto);
 }
 
 // A fly-ash design with a water reducer and a retarder; the sand carries
@@ -60,7 +63,7 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     // Built with the decimal comma, read back after it is put back.
     const reports::Document document = [&] {
         const testing_support::DecimalSeparatorScope comma(',');
-        return reports::batchSheet(db.connection().query(reports::kQueryDosaggi), {"05/03/2025"}, progetto);
+        return reports::batchSheet(db.connection().query(kRighe), {"05/03/2025"}, progetto);
     }();
 
     ASSERT_EQ(document.pages.size(), 1u);
@@ -158,9 +161,8 @@ TEST(BatchSheet, EachAggregateWithItsDryMass) {
                                 "('A','Aggregato',?,?,?)",
                                 {std::to_string(c.daPesare), c.assorbimento, c.umidita});
         const testing_support::DecimalSeparatorScope comma(',');
-        const reports::Document document =
-            reports::batchSheet(db.connection().query(reports::kQueryDosaggi), {"05/03/2025"},
-                                {"M", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {c.secca}});
+        const reports::Document document = reports::batchSheet(db.connection().query(kRighe), {"05/03/2025"},
+                                                               {"M", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {c.secca}});
         const auto tables = blocchi<reports::Table>(document.pages.at(0));
         ASSERT_EQ(tables.size(), 3u);
         std::vector<std::string> riga{"A", "Aggregato"};

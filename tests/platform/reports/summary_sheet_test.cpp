@@ -26,7 +26,7 @@ protected:
     }
     // The sheet of the rows, cifre holding the figures of each row.
     reports::Document sheet(const std::vector<reports::CifreRiepilogo>& cifre) {
-        return reports::summarySheet(db_.connection().query(reports::kQueryStampa), {"05/03/2025"}, cifre);
+        return reports::summarySheet(db_.connection().query("SELECT * FROM stampa ORDER BY ID"), {"05/03/2025"}, cifre);
     }
 
     SchemaDatabase db_;

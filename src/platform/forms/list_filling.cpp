@@ -1,8 +1,8 @@
-#include "storage/list_filling.h"
+#include "platform/forms/list_filling.h"
 
-namespace storage {
+namespace forms {
 
-void riempiLista(forms::Control& list, db::Recordset& rows, const std::string& keyField) {
+void riempiLista(Control& list, db::Recordset& rows, const std::string& keyField) {
     list.items.clear();
     list.setListIndex(-1);
     if (rows.eof()) return;
@@ -16,4 +16,4 @@ void riempiLista(forms::Control& list, db::Recordset& rows, const std::string& k
     list.items.push_back(lastKey);
 }
 
-}  // namespace storage
+}  // namespace forms

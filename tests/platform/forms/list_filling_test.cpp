@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/list_filling.h"
 #include "platform/forms/window.h"
-#include "storage/list_filling.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(ListFilling, KeepsQueryOrderAndListsTheLastKeyOnce) {
         forms::Control& list = window.add(forms::ControlKind::ListBox, "List1");
         list.items = {"vecchio"};
         db::Recordset rows = keys(c.rows);
-        storage::riempiLista(list, rows, "nomemix");
+        forms::riempiLista(list, rows, "nomemix");
         EXPECT_EQ(list.items, c.listed) << c.what;
         EXPECT_EQ(list.listIndex(), -1) << c.what;
     }

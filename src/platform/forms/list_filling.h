@@ -8,8 +8,8 @@
 #include "platform/db/recordset.h"
 #include "platform/forms/control.h"
 
-namespace storage {
+namespace forms {
 
-void riempiLista(forms::Control& list, db::Recordset& rows, const std::string& keyField);
+void riempiLista(Control& list, db::Recordset& rows, const std::string& keyField);
 
-}  // namespace storage
+}  // namespace forms
