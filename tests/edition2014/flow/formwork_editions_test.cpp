@@ -102,7 +102,7 @@ TEST_F(FormworkEditions, TheSharedAnswersInEitherEdition) {
         PerEdition<double> rapACScassero{2, 2};
         std::optional<double> governing = std::nullopt;
         std::optional<basic::Integer> rckFinale = std::nullopt;
-        std::string governingOnPanel = "";
+        std::string governingOnPanel{};
         bool staysOpen = false;
     };
     const Case cases[] = {
