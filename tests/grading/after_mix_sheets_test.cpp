@@ -116,8 +116,10 @@ TEST_F(AfterMixSheets, MoistureSheetShowsTheRowsInOrder) {
     EXPECT_EQ(controllo(f, "lblqtAggregatoTot").caption, "1850");
     EXPECT_EQ(session::designState().qtAggregatoUmiditaTot, 1850);
     EXPECT_EQ(controllo(f, "lblQtAcqua").caption, "185");
-    EXPECT_TRUE(controllo(f, "txtUmiditaMod2").visible);
-    for (const char* nascosto : {"txtUmiditaMod3", "lblCodAggregato3", "txtUmiditaMod6"})
+    for (const char* mostrato :
+         {"txtUmiditaMod2", "lblUmiditaMod1", "lblUmiditaMod2", "lbldeQtAgg", "lblqtAggregatoTot"})
+        EXPECT_TRUE(controllo(f, mostrato).visible) << mostrato;
+    for (const char* nascosto : {"txtUmiditaMod3", "lblCodAggregato3", "lblUmiditaMod3", "txtUmiditaMod6"})
         EXPECT_FALSE(controllo(f, nascosto).visible) << nascosto;
 
     forms::userType(controllo(f, "txtUmiditaMod2"), "3,5");

@@ -78,10 +78,17 @@ TEST_F(ChartRows, UniEnMaxSize32WithThreeAggregates) {
         EXPECT_EQ(r.ideale, 100) << sopra;
         EXPECT_FALSE(r.rigaVagli) << sopra;
     }
-    // 28 is the half of the way from 25 (position 8) to 32 (position 7).
-    const RigaGrafico meta = punto(grafico, 28);
-    EXPECT_DOUBLE_EQ(meta.reale.value_or(0), ((100 - 40) + (100 - 35)) / 2.0);
-    EXPECT_DOUBLE_EQ(meta.ideale.value_or(0), (68 + 72) / 2.0);
+    // Points halfway: 28 from 25 (position 8) to 32 (position 7), 10 from 8
+    // (position 12) to 12 (position 11).
+    struct Meta {
+        double diametro, reale, ideale;
+    };
+    for (const Meta& m : {Meta{28, ((100 - 40) + (100 - 35)) / 2.0, (68 + 72) / 2.0},
+                          Meta{10, ((100 - 60) + (100 - 55)) / 2.0, (52 + 56) / 2.0}}) {
+        const RigaGrafico meta = punto(grafico, m.diametro);
+        EXPECT_DOUBLE_EQ(meta.reale.value_or(0), m.reale) << m.diametro;
+        EXPECT_DOUBLE_EQ(meta.ideale.value_or(0), m.ideale) << m.diametro;
+    }
     const RigaGrafico vaglio = punto(grafico, 0.075);
     EXPECT_EQ(vaglio.reale, 5);
     EXPECT_EQ(vaglio.ideale, 24);

@@ -90,10 +90,13 @@ TEST_F(ChartTable, EachFieldInItsColumnAndEmptyOnesWithoutAValue) {
 }
 
 TEST_F(ChartTable, OneChartAtATimeReadInTheOrderOfTheChart) {
-    tabella.scrivi("PRIMA", std::vector<RigaGrafico>{testa(), vaglio(2, 40)});
+    RigaGrafico notaVuota;  // the blank line before the notes
+    notaVuota.ordine = 2;
+    notaVuota.descrizione = "";
+    tabella.scrivi("PRIMA", std::vector<RigaGrafico>{testa(), notaVuota, vaglio(2, 40)});
     // Rows given out of their Ordine come back by Ordine, then as written.
     tabella.scrivi("SECONDA", std::vector<RigaGrafico>{vaglio(4, 50), testa(), vaglio(2, 40)});
-    EXPECT_TRUE(righe("PRIMA").empty());
+    EXPECT_EQ(righe("PRIMA"), std::vector<std::string>{});
     EXPECT_EQ(ordini("SECONDA"), "133");
     db::Recordset letti = tabella.righe("SECONDA");
     letti.moveNext();

@@ -76,23 +76,28 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, SharedTables, ::testing::Values(Edition::
 // The question on a name another program took while the save waited is
 // asked with the file free (the other program changes its design meanwhile),
 // and the answer holds: No keeps the other program's design, Yes replaces it.
+// A name written in other letters is the same name.
 TEST_P(SharedTables, ANameAnotherProgramSavesWhileTheSaveWaitsIsAskedAbout) {
     const std::string question = "Stai per sovrascrivere o modificare un codice esistente.\rConfermi l'operazione ?";
-    for (const bool replace : {false, true}) {
-        SCOPED_TRACE(replace ? "Sì" : "No");
+    struct Case {
+        std::string stored;  // the name as the other program wrote it
+        bool replace;
+    };
+    for (const Case& c : {Case{"PONTE", false}, Case{"PONTE", true}, Case{"ponte", true}}) {
+        SCOPED_TRACE(c.stored + (c.replace ? ", Sì" : ", No"));
         otherProgram("DELETE FROM MIXFILE");
         User user(GetParam(), database);
         user.act(toTheName());
         user.whileShown(question, [this] { otherProgram("UPDATE MIXFILE SET acqua = 160"); });
         {
-            const testing_support::WriteInProgress other(database,
-                                                         "INSERT INTO MIXFILE (NOMEMIX, acqua) VALUES ('PONTE', 150)");
-            user.reply(replace ? forms::MsgResult::Yes : forms::MsgResult::No);
+            const testing_support::WriteInProgress other(database, "INSERT INTO MIXFILE (NOMEMIX, acqua) VALUES ('" +
+                                                                       c.stored + "', 150)");
+            user.reply(c.replace ? forms::MsgResult::Yes : forms::MsgResult::No);
             user.act("answer ponte");
         }
         EXPECT_EQ(user.lastMessage(), question);
-        EXPECT_EQ(user.questionWindow(), replace ? "frmQuery23" : "frmQuery22");
-        EXPECT_EQ(stored("SELECT count(*) || '/' || (acqua = 160) FROM MIXFILE"), replace ? "1/0" : "1/1");
+        EXPECT_EQ(user.questionWindow(), c.replace ? "frmQuery23" : "frmQuery22");
+        EXPECT_EQ(stored("SELECT count(*) || '/' || (acqua = 160) FROM MIXFILE"), c.replace ? "1/0" : "1/1");
     }
 }
 

@@ -155,8 +155,9 @@ private:
         if (property == "Value") return boolText(c.value());
         if (property == "Locked") return boolText(c.locked);
         if (property == "Items") {
+            // Joined by index, so that an empty item shows too.
             std::string items;
-            for (const auto& item : c.items) items += (items.empty() ? "" : "|") + item;
+            for (std::size_t i = 0; i < c.items.size(); ++i) items += (i == 0 ? "" : "|") + c.items[i];
             return items;
         }
         throw CommandError("proprietà sconosciuta: " + property);

@@ -94,19 +94,27 @@ TEST_F(FormworkEditions, TheSharedAnswersInEitherEdition) {
         basic::Integer development = 70;
         // What the answer leaves: the strength at removal and its limit (0
         // and 2 for none), the governing ratio and the final strength where
-        // the case settles them, and whether the question stays open (else
+        // the case settles them, that ratio as the panel writes it beside a
+        // final strength, and whether the question stays open (else
         // the current edition asks the steam or final question, the earlier
         // one the chloride class).
         PerEdition<double> rckScassero{0, 0};
         PerEdition<double> rapACScassero{2, 2};
         std::optional<double> governing = std::nullopt;
         std::optional<basic::Integer> rckFinale = std::nullopt;
+        std::string governingOnPanel{};
         bool staysOpen = false;
     };
     const Case cases[] = {
         // The curve's 34 at the class's 0,66 is class 30 plus 4; the
         // accelerator's factor goes back to 1.
-        {.what = "no removal", .code = "15", .answer = "N", .accelerator = 1.2, .governing = 0.66, .rckFinale = 34},
+        {.what = "no removal",
+         .code = "15",
+         .answer = "N",
+         .accelerator = 1.2,
+         .governing = 0.66,
+         .rckFinale = 34,
+         .governingOnPanel = "0,66"},
         // 15 with the accelerator asks truncated(100 / 70 × 15 / 1,2) = 17
         // of the 3-day curve: 0,68, weaker than the class's 0,66.
         {.what = "a weak strength",
@@ -116,7 +124,8 @@ TEST_F(FormworkEditions, TheSharedAnswersInEitherEdition) {
          .rckScassero = {15, 15},
          .rapACScassero = {0.68, 0.68},
          .governing = 0.66,
-         .rckFinale = 34},
+         .rckFinale = 34,
+         .governingOnPanel = "0,66"},
         // 25 asks 29: 0,48 governs; the curve's 52 there rounds up to class
         // 50 plus 4, whose ratio 0,46 is taken.
         {.what = "a strength that governs",
@@ -126,7 +135,8 @@ TEST_F(FormworkEditions, TheSharedAnswersInEitherEdition) {
          .rckScassero = {25, 25},
          .rapACScassero = {0.48, 0.48},
          .governing = 0.46,
-         .rckFinale = 54},
+         .rckFinale = 54,
+         .governingOnPanel = "0,46"},
         // A cylinder's 20 is the cube's 25, which asks truncated(100 / 70 ×
         // 25) = 35: 0,38. The earlier edition asks 28 for the 20 as typed:
         // 0,50.
@@ -173,7 +183,7 @@ TEST_F(FormworkEditions, TheSharedAnswersInEitherEdition) {
             }
             if (c.rckFinale) {
                 EXPECT_EQ(s.rckFinale, *c.rckFinale);
-                EXPECT_THAT(panel("lblACMin"), ::testing::EndsWith("= " + basic::numberText(s.ACRiferimento)));
+                EXPECT_THAT(panel("lblACMin"), ::testing::EndsWith("= " + c.governingOnPanel));
             }
             const std::string next = c.staysOpen                   ? std::string("frmQuery") + c.code
                                      : edition == Edition::Current ? "frmQuery16"

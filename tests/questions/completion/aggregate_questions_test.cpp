@@ -321,15 +321,17 @@ protected:
 TEST_P(ChangedListTest, ACodeChangedMeanwhileIsNamedAndTheListStartsAgain) {
     const bool precedente = GetParam() == session::Edition::Earlier;
     const std::string fuoriSerie = "L'aggregato G20 non è più in archivio sulla serie di vagli del progetto";
+    const std::string suASTM = precedente ? "L'aggregato G20 è ora in archivio sulla serie di vagli ASTM, che questo "
+                                            "programma non può mostrare né correggere"
+                                          : fuoriSerie;
     struct Case {
         const char* change;
         std::string message;
     };
     const Case cases[] = {
-        {"UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'G20'",
-         precedente ? "L'aggregato G20 è ora in archivio sulla serie di vagli ASTM, che questo programma non può "
-                      "mostrare né correggere"
-                    : fuoriSerie},
+        {"UPDATE aggregati SET TipoVaglio = 1 WHERE codice = 'G20'", suASTM},
+        // A row that cannot enter is named for that, whatever its size.
+        {"UPDATE aggregati SET TipoVaglio = 1, dMax = 25 WHERE codice = 'G20'", suASTM},
         {"UPDATE aggregati SET TipoVaglio = 2.5 WHERE codice = 'G20'", fuoriSerie},
         {"DELETE FROM aggregati WHERE codice = 'G20'", "L'aggregato G20 non è più in archivio"},
         {"UPDATE aggregati SET c32 = NULL WHERE codice = 'G20'",

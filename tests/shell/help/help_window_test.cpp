@@ -29,7 +29,9 @@ protected:
         forms::app().registerForm("frmHelp", [] { return std::make_unique<shell::frmHelp>(); });
         database.open(session::databaseFile());
         database.execute("DELETE FROM Help WHERE Finestra IN ('2', 'X9')");
-        database.execute("INSERT INTO Help (Finestra, Help) VALUES ('2', 'Tipo di struttura')");
+        // A file filled by hand may hold a second row for a code: the first
+        // is the code's text.
+        database.execute("INSERT INTO Help (Finestra, Help) VALUES ('2', 'Tipo di struttura'), ('2', 'Seconda riga')");
     }
     void TearDown() override { database.close(); }
 
@@ -56,7 +58,7 @@ protected:
 
 TEST_F(HelpWindowTest, WithoutDebugTheTextIsReadOnlyAndAMissingOneKeepsThePrevious) {
     askHelp("2");
-    EXPECT_EQ(control("txtHelp").text(), "Tipo di struttura");
+    EXPECT_EQ(control("txtHelp").text(), "Tipo di struttura");  // the first of its two rows
     EXPECT_EQ(control("txtForm").text(), "2");
     EXPECT_FALSE(control("cmdSalva").visible);
     EXPECT_TRUE(control("txtHelp").locked);
@@ -89,7 +91,8 @@ TEST_F(HelpWindowTest, SavingANewCodeAddsATrimmedRowAndAnOldOneChangesOnlyItsTex
     askHelp("2");
     control("txtHelp").setText("Struttura armata o precompressa");
     forms::userClick(control("cmdSalva"));
-    EXPECT_EQ(sql("SELECT Help FROM Help WHERE Finestra = '2'"), "Struttura armata o precompressa");
+    EXPECT_EQ(sql("SELECT group_concat(Help, '|') FROM (SELECT Help FROM Help WHERE Finestra = '2' ORDER BY rowid)"),
+              "Struttura armata o precompressa|Seconda riga");
     EXPECT_EQ(sql("SELECT count(*) FROM Help"), rows);
     EXPECT_EQ(messages().back(), "I dati sono stati salvati inmaniera corretta");
 }
