@@ -4,7 +4,8 @@
 // and a help text stays one row, whatever the other program wrote while the
 // save waited for the file; a design that another program deleted or
 // renamed after the list showed it is named, not loaded, and the list is
-// filled again.
+// filled again; a help text asked while the other program holds the file
+// past the wait is told as not read.
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,28 @@ TEST_P(SharedTables, AHelpTextAnotherProgramSavesWhileTheSaveWaitsStaysOneRow) {
     EXPECT_EQ(stored("SELECT count(*) || '/' || Help FROM Help WHERE Finestra = '1'"), "1/Il tipo di opera");
     user.act("menu ?");
     EXPECT_EQ(user.control("frmHelp.txtHelp").text(), "Il tipo di opera");
+}
+
+// Help asked while another program holds the file past the wait: the read
+// is refused in words that say what was not read and what to do, with no
+// word of saving; asked again once the file is free, the text shows.
+TEST_P(SharedTables, HelpAskedWhileAnotherProgramHoldsTheFileSaysItWasNotRead) {
+    User user(GetParam(), database);
+    // The wait for the file shortened (the program waits 5 s) on the
+    // connection that reads the help texts.
+    user.act("menu Nuovo\nsql PRAGMA busy_timeout = 50");
+    {
+        db::Connection other;
+        other.open(database);
+        other.executeScript("BEGIN EXCLUSIVE");
+        user.act("menu ?");
+    }
+    EXPECT_EQ(user.lastMessage(), "Il database è occupato da un altro programma.\rDatabase: " + database +
+                                      "\rI dati richiesti non sono stati letti: attendere che l'altro programma "
+                                      "finisca, o chiuderlo, poi ripetere l'operazione.");
+    EXPECT_EQ(user.lastIcon(), forms::MsgIcon::Exclamation);
+    user.act("menu ?");
+    EXPECT_EQ(user.control("frmHelp.txtHelp").text(), stored("SELECT Help FROM Help WHERE Finestra = '2'"));
 }
 
 TEST_P(SharedTables, ADesignAnotherProgramDeletedOrRenamedIsNamedAndTheListFilledAgain) {

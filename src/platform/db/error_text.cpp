@@ -45,6 +45,27 @@ bool collegamentoSenzaFile(const std::string& file) {
     return std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignorato)) && !esiste(file);
 }
 
+// What failed and why, the file, what was left undone and what to do.
+std::string testoDelRifiuto(Operazione operazione, const Causa& causa, const std::string& file,
+                            const std::string& nonFatto) {
+    std::string testo;
+    if (causa.situazione) {
+        testo = causa.perche;
+        testo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(testo[0])));
+    } else {
+        switch (operazione) {
+        case Operazione::Apertura: testo = "Apertura del database non riuscita: "; break;
+        case Operazione::Lettura: testo = "Lettura dal database non riuscita: "; break;
+        case Operazione::Scrittura: testo = "Scrittura nel database non riuscita: "; break;
+        }
+        testo += causa.perche;
+    }
+    testo += ".\rDatabase: " + percorsoMostrato(file) + "\r" + nonFatto;
+    const std::string daFare = rimedio(causa, "di init.ini");
+    if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
+    return testo + ": " + daFare + ", poi ripetere l'operazione.";
+}
+
 }  // namespace
 
 Causa causaFileSostituito() {
@@ -108,22 +129,12 @@ std::string rimedio(const Causa& causa, const std::string& fileIni) {
 }
 
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file) {
-    std::string testo;
-    if (causa.situazione) {
-        testo = causa.perche;
-        testo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(testo[0])));
-    } else {
-        switch (operazione) {
-        case Operazione::Apertura: testo = "Apertura del database non riuscita: "; break;
-        case Operazione::Lettura: testo = "Lettura dal database non riuscita: "; break;
-        case Operazione::Scrittura: testo = "Scrittura nel database non riuscita: "; break;
-        }
-        testo += causa.perche;
+    switch (operazione) {
+    case Operazione::Apertura: return testoDelRifiuto(operazione, causa, file, "Il database non è stato aperto");
+    case Operazione::Lettura: return testoDelRifiuto(operazione, causa, file, "I dati richiesti non sono stati letti");
+    case Operazione::Scrittura: break;
     }
-    testo += ".\rDatabase: " + percorsoMostrato(file) + "\rNessun dato è stato salvato";
-    const std::string daFare = rimedio(causa, "di init.ini");
-    if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
-    return testo + ": " + daFare + ", poi ripetere l'operazione.";
+    return testoDelRifiuto(operazione, causa, file, "Nessun dato è stato salvato");
 }
 
 std::string percorsoMostrato(const std::string& percorso) {

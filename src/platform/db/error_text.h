@@ -1,8 +1,9 @@
 #pragma once
 // What a failed database call means to the user, in Italian, by the
-// engine's result code: what failed, why, on which file, that nothing was
-// saved and what to do before trying again. The engine's own (English)
-// message is only used to find the table or column that is missing.
+// engine's result code: what failed, why, on which file, what was left
+// undone (nothing saved, for a write) and what to do before trying again.
+// The engine's own (English) message is only used to find the table or
+// column that is missing.
 
 #include <string>
 
