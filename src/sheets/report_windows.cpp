@@ -9,6 +9,7 @@
 
 #include "grading/aggregate_slots.h"
 #include "panel/panel_steps.h"
+#include "platform/db/db_error.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "platform/reports/batch_sheet.h"
@@ -85,6 +86,12 @@ void SalvaCurve() {
         mix.salvaGrafico(nome, righe, storage::SeGiaSalvato::Sostituisci);
 }
 
+// A store that found the database held by another program.
+bool occupato(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const db::DbError*>(&error);
+    return refusal && refusal->causa().occupato;
+}
+
 template <class W>
 std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series, NomiAggregati nomi) {
     std::string name = nomeLibero(base);
@@ -117,6 +124,11 @@ void ReportWindow::aggiorna() {
 }
 
 std::shared_ptr<const reports::Document> ReportWindow::documento() const { return control(kViewer).report; }
+
+std::string ReportWindow::nomeFoglio() const {
+    const auto shown = documento();
+    return shown && !shown->title.empty() ? shown->title : caption;
+}
 
 void ReportWindow::colloca(int topTwips, int leftTwips, int lessWidth, int lessHeight) {
     top = topTwips;
@@ -183,7 +195,15 @@ frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, 
     : ChartWindow(name, "PRTG3", std::move(rows), series, std::move(nomi)) {}
 
 void frmStampaGrafico::onUnload() {
-    SalvaCurve();
+    try {
+        SalvaCurve();
+    } catch (const db::DbError& refusal) {
+        // The window stays open with its chart, to be stored once the file
+        // is free.
+        if (!refusal.causa().occupato) throw;
+        throw refusal.conNonFatto("La curva del foglio \"" + nomeFoglio() +
+                                  "\" non è ancora salvata e il foglio resta aperto");
+    }
     prosegui(Foglio::Grafico);
 }
 
@@ -201,13 +221,13 @@ void chiudiStampe(FineDesign fine) {
                                        [](forms::Window* w) { return dynamic_cast<ReportWindow*>(w) != nullptr; });
         if (open == windows.end()) return;
         auto& viewer = dynamic_cast<ReportWindow&>(**open);
-        const auto shown = viewer.documento();
-        const std::string sheet = shown && !shown->title.empty() ? shown->title : viewer.caption;
+        const std::string sheet = viewer.nomeFoglio();
         try {
-            forms::app().unloadRegardless(viewer);
+            forms::app().unloadRegardless(viewer, occupato);
         } catch (const forms::UnansweredQuestion&) {
             throw;  // no failure of the closing step: a run without a display had no answer to give
         } catch (const std::exception& error) {
+            if (occupato(error)) throw;  // the viewer stays open, and so does the design
             const forms::AvvisoErrore avviso = forms::avvisoErrore(error);
             std::string text = avviso.testo + "\rIl foglio \"" + sheet;
             text += fine == FineDesign::NuovoMix ? "\" del mix precedente è stato chiuso con il nuovo mix"

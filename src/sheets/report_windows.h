@@ -30,6 +30,9 @@ public:
 
     // The document now shown, or nullptr.
     std::shared_ptr<const reports::Document> documento() const;
+    // The sheet as the user names it: its document's title, else the
+    // window's caption.
+    std::string nomeFoglio() const;
     // Builds the document again from its data.
     void aggiorna();
 
@@ -114,7 +117,10 @@ enum class FineDesign { NuovoMix, FineProgramma };
 // viewer closes with its own closing step, done for the design it shows
 // while that design is still in place (its chart stored, the next question
 // opened, which goes with that design). A viewer whose closing step fails
-// closes all the same, and the user is told why.
+// closes all the same, and the user is told why; but a chart whose store
+// finds the database held by another program stays open and the failure
+// stops the end of the design, which the user repeats once the file is
+// free.
 void chiudiStampe(FineDesign fine);
 
 // Shows the summary sheet of the stampa row.

@@ -45,27 +45,6 @@ bool collegamentoSenzaFile(const std::string& file) {
     return std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignorato)) && !esiste(file);
 }
 
-// What failed and why, the file, what was left undone and what to do.
-std::string testoDelRifiuto(Operazione operazione, const Causa& causa, const std::string& file,
-                            const std::string& nonFatto) {
-    std::string testo;
-    if (causa.situazione) {
-        testo = causa.perche;
-        testo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(testo[0])));
-    } else {
-        switch (operazione) {
-        case Operazione::Apertura: testo = "Apertura del database non riuscita: "; break;
-        case Operazione::Lettura: testo = "Lettura dal database non riuscita: "; break;
-        case Operazione::Scrittura: testo = "Scrittura nel database non riuscita: "; break;
-        }
-        testo += causa.perche;
-    }
-    testo += ".\rDatabase: " + percorsoMostrato(file) + "\r" + nonFatto;
-    const std::string daFare = rimedio(causa, "di init.ini");
-    if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
-    return testo + ": " + daFare + ", poi ripetere l'operazione.";
-}
-
 }  // namespace
 
 Causa causaFileSostituito() {
@@ -90,7 +69,7 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return {"il database è occupato da un altro programma", "attendere che l'altro programma finisca, o chiuderlo",
-                false, true};
+                false, true, true};
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return {"il file non è un database valido o è danneggiato", "ripristinarlo da una copia", true};
@@ -130,11 +109,31 @@ std::string rimedio(const Causa& causa, const std::string& fileIni) {
 
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file) {
     switch (operazione) {
-    case Operazione::Apertura: return testoDelRifiuto(operazione, causa, file, "Il database non è stato aperto");
-    case Operazione::Lettura: return testoDelRifiuto(operazione, causa, file, "I dati richiesti non sono stati letti");
+    case Operazione::Apertura: return testoErrore(operazione, causa, file, "Il database non è stato aperto");
+    case Operazione::Lettura: return testoErrore(operazione, causa, file, "I dati richiesti non sono stati letti");
     case Operazione::Scrittura: break;
     }
-    return testoDelRifiuto(operazione, causa, file, "Nessun dato è stato salvato");
+    return testoErrore(operazione, causa, file, "Nessun dato è stato salvato");
+}
+
+std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file,
+                        const std::string& nonFatto) {
+    std::string testo;
+    if (causa.situazione) {
+        testo = causa.perche;
+        testo[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(testo[0])));
+    } else {
+        switch (operazione) {
+        case Operazione::Apertura: testo = "Apertura del database non riuscita: "; break;
+        case Operazione::Lettura: testo = "Lettura dal database non riuscita: "; break;
+        case Operazione::Scrittura: testo = "Scrittura nel database non riuscita: "; break;
+        }
+        testo += causa.perche;
+    }
+    testo += ".\rDatabase: " + percorsoMostrato(file) + "\r" + nonFatto;
+    const std::string daFare = rimedio(causa, "di init.ini");
+    if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
+    return testo + ": " + daFare + ", poi ripetere l'operazione.";
 }
 
 std::string percorsoMostrato(const std::string& percorso) {
