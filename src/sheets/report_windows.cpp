@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "grading/aggregate_slots.h"
-#include "panel/panel_steps.h"
 #include "platform/db/db_error.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -20,7 +19,7 @@
 #include "session/session.h"
 #include "sheets/batch_figures.h"
 #include "sheets/chart_figures.h"
-#include "sheets/design_loading.h"
+#include "sheets/chart_storing.h"
 #include "sheets/mix_figures.h"
 #include "sheets/print_row.h"
 #include "sheets/summary_figures.h"
@@ -68,22 +67,6 @@ std::string nomeLibero(const std::string& base) {
     std::string name = base;
     for (int n = 2; forms::app().loaded(name); ++n) name = base + std::to_string(n);
     return name;
-}
-
-// When the chart window of the design at work closes: stores its chart
-// under the design's name, asking before replacing a stored one. The
-// chart rows are this program's, on the design connection; without rows
-// under the name the stored chart stays.
-void SalvaCurve() {
-    const std::string nome = session::designState().nomeFile;
-    db::Connection& connection = session::cnn1();
-    const db::Recordset righe = storage::TabellaGrafico(connection).righe(nome);
-    if (righe.empty()) return;
-    storage::MixSalvati mix(connection);
-    if (mix.salvaGrafico(nome, righe, storage::SeGiaSalvato::Lascia) == storage::Salvataggio::NomeOccupato &&
-        forms::msgBox("E' già presente un mix in memoria, lo si vuole sostituire ?", forms::MsgButtons::YesNo) ==
-            forms::MsgResult::Yes)
-        mix.salvaGrafico(nome, righe, storage::SeGiaSalvato::Sostituisci);
 }
 
 // A store that found the database held by another program.
@@ -196,7 +179,8 @@ frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, 
 
 void frmStampaGrafico::onUnload() {
     try {
-        SalvaCurve();
+        // The chart rows are this program's, on the design connection.
+        SalvaCurve(session::cnn1(), session::designState().nomeFile);
     } catch (const db::DbError& refusal) {
         // The window stays open with its chart, to be stored once the file
         // is free.
@@ -269,21 +253,6 @@ void stampaRiepilogo(const storage::RigaMix& riga) {
     // The sheet reads the row on the design connection, which holds it.
     mostraRiepilogo();
     session::apriConnessioneDesign();
-}
-
-Caricamento caricaDati(const std::string& name, const storage::RigaMix& riga) {
-    if (name.empty()) {
-        forms::msgBox("Selezionare il Mix da aprire");
-        return Caricamento::NessunaScelta;
-    }
-    const db::Recordset rec = storage::MixSalvati(session::cnn1()).riga(name);
-    if (rec.eof()) return Caricamento::NonPiuSalvato;
-    if (forms::Window* list = forms::app().loaded("frmElenco")) list->unload();
-    // A value the state cannot hold leaves the design in memory as it was.
-    session::designState() = designSalvato(rec, riga, session::designState());
-    panel::mostraDesignCaricato();
-    stampaRiepilogo(riga);
-    return Caricamento::Caricato;
 }
 
 void richiamaGrafico() {

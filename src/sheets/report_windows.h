@@ -136,17 +136,6 @@ std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series, 
 // of the row there, and opens its summary sheet (question 23 and loading a
 // saved design); the design connection is opened anew.
 void stampaRiepilogo(const storage::RigaMix& riga);
-// What opening a saved design did.
-enum class Caricamento {
-    Caricato,
-    NessunaScelta,  // no name given
-    NonPiuSalvato,  // no design is saved under the name (any more)
-};
-// Opens the saved design of that name with the edition's record: closes
-// the design list, loads the row, shows the summary panel, rewrites stampa
-// and opens the summary sheet. An empty name tells the user; it and a name
-// no longer saved leave everything as it is.
-Caricamento caricaDati(const std::string& name, const storage::RigaMix& riga);
 // Shows the chart rows of the design at work (under nomeFile) in a new
 // chart window, its aggregates named as the combination read them; with
 // no rows nothing is shown.

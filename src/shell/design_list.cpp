@@ -3,7 +3,7 @@
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
-#include "sheets/report_windows.h"
+#include "shell/design_opening.h"
 #include "storage/list_filling.h"
 #include "storage/saved_designs.h"
 
@@ -72,7 +72,7 @@ std::string frmElenco::selezionato() const {
 
 void frmElenco::apriSelezionato() {
     const std::string nome = selezionato();
-    if (sheets::caricaDati(nome, riga_) != sheets::Caricamento::NonPiuSalvato) return;
+    if (caricaDati(nome, riga_) != Caricamento::NonPiuSalvato) return;
     // Another program deleted or renamed it since the list was filled: the
     // list shows what is saved now before the user is told.
     riempi();
