@@ -31,15 +31,20 @@ bool nessunFileAl(const std::string& percorso) {
     return errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
 }
 
-// Opens the configured database. The program's start made sure a file was
-// there: a path that leads to none now was changed under the running
-// program, which only a restart follows, as for a file replaced.
-void apriConfigurato(db::Connection& connection, const std::string& file) {
+// Opens the configured database for an operation (an opening, or a write
+// that opens its connection and is told as such when the open fails). The
+// program's start made sure a file was there: a path that leads to none now
+// was changed under the running program, which only a restart follows, as
+// for a file replaced.
+void apriConfigurato(db::Connection& connection, const std::string& file,
+                     db::Operazione operazione = db::Operazione::Apertura) {
     try {
         connection.open(file);
     } catch (const db::DbError& e) {
-        if (!nessunFileAl(file)) throw;
-        throw db::DbError(db::Operazione::Apertura, e.code(), db::causaFileSostituito(), file);
+        const bool nessunFile = nessunFileAl(file);
+        // A failed opening, or a fault of the program's own, as it stands.
+        if (!nessunFile && (operazione == db::Operazione::Apertura || e.code() == 0)) throw;
+        throw db::DbError(operazione, e.code(), nessunFile ? db::causaFileSostituito() : e.causa(), file);
     }
 }
 
@@ -75,10 +80,10 @@ void apriConnessioneDesign() {
     designConnection() = std::move(fresh);
 }
 
-void apriConnessione(std::unique_ptr<db::Connection>& conn, const std::string& database) {
+void apriConnessione(std::unique_ptr<db::Connection>& conn, const std::string& database, db::Operazione operazione) {
     conn = std::make_unique<db::Connection>();
     conn->tabelleDiLavoro(kTabelleDiLavoro);
-    apriConfigurato(*conn, database + ".sqlite");
+    apriConfigurato(*conn, database + ".sqlite", operazione);
 }
 
 void chiudiConnessione(std::unique_ptr<db::Connection>& conn) {
@@ -86,13 +91,13 @@ void chiudiConnessione(std::unique_ptr<db::Connection>& conn) {
     conn.reset();
 }
 
-ConnessioneOperazione::ConnessioneOperazione() {
+ConnessioneOperazione::ConnessioneOperazione(db::Operazione operazione) {
     const auto& design = designConnection();
     if (riusabile(design)) {
         connection_ = design.get();
         return;
     }
-    apriConnessione(propria_, config().PATH + config().DB);
+    apriConnessione(propria_, config().PATH + config().DB, operazione);
     connection_ = propria_.get();
 }
 

@@ -24,8 +24,11 @@ bool designConnectionOpen();
 void apriConnessioneDesign();
 
 // A connection of its own on the configured database (kind 1 is the only
-// kind there is), for the operation that opens it.
-void apriConnessione(std::unique_ptr<db::Connection>& conn, const std::string& database);
+// kind there is), for the operation that opens it: an open that fails is
+// told as a failed opening, or as a failed write (nothing saved) for a
+// write that opens it.
+void apriConnessione(std::unique_ptr<db::Connection>& conn, const std::string& database,
+                     db::Operazione operazione = db::Operazione::Apertura);
 void chiudiConnessione(std::unique_ptr<db::Connection>& conn);
 
 // The connection of one operation (a look-up, a stored chart, a help text)
@@ -37,7 +40,9 @@ void chiudiConnessione(std::unique_ptr<db::Connection>& conn);
 // Otherwise it is a connection of its own, closed when the operation ends.
 class ConnessioneOperazione {
 public:
-    ConnessioneOperazione();
+    // `Scrittura` for an operation that saves: an open of its own that fails
+    // is told as a write that saved nothing.
+    explicit ConnessioneOperazione(db::Operazione operazione = db::Operazione::Apertura);
     ~ConnessioneOperazione();
     ConnessioneOperazione(const ConnessioneOperazione&) = delete;
     ConnessioneOperazione& operator=(const ConnessioneOperazione&) = delete;

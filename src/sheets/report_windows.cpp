@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "grading/aggregate_slots.h"
-#include "panel/panel_steps.h"
+#include "platform/db/db_error.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
 #include "platform/reports/batch_sheet.h"
@@ -19,7 +19,7 @@
 #include "session/session.h"
 #include "sheets/batch_figures.h"
 #include "sheets/chart_figures.h"
-#include "sheets/design_loading.h"
+#include "sheets/chart_storing.h"
 #include "sheets/mix_figures.h"
 #include "sheets/summary_figures.h"
 #include "storage/aggregate_archive.h"
@@ -67,20 +67,10 @@ std::string nomeLibero(const std::string& base) {
     return name;
 }
 
-// When the chart window of the design at work closes: stores its chart
-// under the design's name, asking before replacing a stored one. The
-// chart rows are this program's, on the design connection; without rows
-// under the name the stored chart stays.
-void SalvaCurve() {
-    const std::string nome = session::designState().nomeFile;
-    db::Connection& connection = session::cnn1();
-    const db::Recordset righe = storage::TabellaGrafico(connection).righe(nome);
-    if (righe.empty()) return;
-    storage::MixSalvati mix(connection);
-    if (mix.salvaGrafico(nome, righe, storage::SeGiaSalvato::Lascia) == storage::Salvataggio::NomeOccupato &&
-        forms::msgBox("E' già presente un mix in memoria, lo si vuole sostituire ?", forms::MsgButtons::YesNo) ==
-            forms::MsgResult::Yes)
-        mix.salvaGrafico(nome, righe, storage::SeGiaSalvato::Sostituisci);
+// A store that found the database held by another program.
+bool occupato(const std::exception& error) {
+    const auto* refusal = dynamic_cast<const db::DbError*>(&error);
+    return refusal && refusal->causa().occupato;
 }
 
 template <class W>
@@ -115,6 +105,11 @@ void ReportWindow::aggiorna() {
 }
 
 std::shared_ptr<const reports::Document> ReportWindow::documento() const { return control(kViewer).report; }
+
+std::string ReportWindow::nomeFoglio() const {
+    const auto shown = documento();
+    return shown && !shown->title.empty() ? shown->title : caption;
+}
 
 void ReportWindow::colloca(int topTwips, int leftTwips, int lessWidth, int lessHeight) {
     top = topTwips;
@@ -181,7 +176,16 @@ frmStampaGrafico::frmStampaGrafico(const std::string& name, db::Recordset rows, 
     : ChartWindow(name, "PRTG3", std::move(rows), series, std::move(nomi)) {}
 
 void frmStampaGrafico::onUnload() {
-    SalvaCurve();
+    try {
+        // The chart rows are this program's, on the design connection.
+        SalvaCurve(session::cnn1(), session::designState().nomeFile);
+    } catch (const db::DbError& refusal) {
+        // The window stays open with its chart, to be stored once the file
+        // is free.
+        if (!refusal.causa().occupato) throw;
+        throw refusal.conNonFatto("La curva del foglio \"" + nomeFoglio() +
+                                  "\" non è ancora salvata e il foglio resta aperto");
+    }
     prosegui(Foglio::Grafico);
 }
 
@@ -199,13 +203,13 @@ void chiudiStampe(FineDesign fine) {
                                        [](forms::Window* w) { return dynamic_cast<ReportWindow*>(w) != nullptr; });
         if (open == windows.end()) return;
         auto& viewer = dynamic_cast<ReportWindow&>(**open);
-        const auto shown = viewer.documento();
-        const std::string sheet = shown && !shown->title.empty() ? shown->title : viewer.caption;
+        const std::string sheet = viewer.nomeFoglio();
         try {
-            forms::app().unloadRegardless(viewer);
+            forms::app().unloadRegardless(viewer, occupato);
         } catch (const forms::UnansweredQuestion&) {
             throw;  // no failure of the closing step: a run without a display had no answer to give
         } catch (const std::exception& error) {
+            if (occupato(error)) throw;  // the viewer stays open, and so does the design
             const forms::AvvisoErrore avviso = forms::avvisoErrore(error);
             std::string text = avviso.testo + "\rIl foglio \"" + sheet;
             text += fine == FineDesign::NuovoMix ? "\" del mix precedente è stato chiuso con il nuovo mix"
@@ -247,21 +251,6 @@ void stampaRiepilogo(const storage::RigaMix& riga) {
     // The sheet reads the row on the design connection, which holds it.
     mostraRiepilogo();
     session::apriConnessioneDesign();
-}
-
-Caricamento caricaDati(const std::string& name, const storage::RigaMix& riga) {
-    if (name.empty()) {
-        forms::msgBox("Selezionare il Mix da aprire");
-        return Caricamento::NessunaScelta;
-    }
-    const db::Recordset rec = storage::MixSalvati(session::cnn1()).riga(name);
-    if (rec.eof()) return Caricamento::NonPiuSalvato;
-    if (forms::Window* list = forms::app().loaded("frmElenco")) list->unload();
-    // A value the state cannot hold leaves the design in memory as it was.
-    session::designState() = designSalvato(rec, riga, session::designState());
-    panel::mostraDesignCaricato();
-    stampaRiepilogo(riga);
-    return Caricamento::Caricato;
 }
 
 void richiamaGrafico() {

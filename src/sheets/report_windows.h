@@ -30,6 +30,9 @@ public:
 
     // The document now shown, or nullptr.
     std::shared_ptr<const reports::Document> documento() const;
+    // The sheet as the user names it: its document's title, else the
+    // window's caption.
+    std::string nomeFoglio() const;
     // Builds the document again from its data.
     void aggiorna();
 
@@ -114,7 +117,10 @@ enum class FineDesign { NuovoMix, FineProgramma };
 // viewer closes with its own closing step, done for the design it shows
 // while that design is still in place (its chart stored, the next question
 // opened, which goes with that design). A viewer whose closing step fails
-// closes all the same, and the user is told why.
+// closes all the same, and the user is told why; but a chart whose store
+// finds the database held by another program stays open and the failure
+// stops the end of the design, which the user repeats once the file is
+// free.
 void chiudiStampe(FineDesign fine);
 
 // Shows the summary sheet of the stampa row.
@@ -130,17 +136,6 @@ std::string apriGraficoSalvato(db::Recordset rows, reports::SieveSeries series, 
 // of the row there, and opens its summary sheet (question 23 and loading a
 // saved design); the design connection is opened anew.
 void stampaRiepilogo(const storage::RigaMix& riga);
-// What opening a saved design did.
-enum class Caricamento {
-    Caricato,
-    NessunaScelta,  // no name given
-    NonPiuSalvato,  // no design is saved under the name (any more)
-};
-// Opens the saved design of that name with the edition's record: closes
-// the design list, loads the row, shows the summary panel, rewrites stampa
-// and opens the summary sheet. An empty name tells the user; it and a name
-// no longer saved leave everything as it is.
-Caricamento caricaDati(const std::string& name, const storage::RigaMix& riga);
 // Shows the chart rows of the design at work (under nomeFile) in a new
 // chart window, its aggregates named as the combination read them; with
 // no rows nothing is shown.

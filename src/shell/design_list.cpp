@@ -6,7 +6,7 @@
 #include "platform/forms/list_filling.h"
 #include "platform/forms/messages.h"
 #include "session/connection.h"
-#include "sheets/report_windows.h"
+#include "shell/design_opening.h"
 #include "storage/saved_designs.h"
 
 namespace shell {
@@ -75,7 +75,7 @@ std::string frmElenco::selezionato() const {
 void frmElenco::apriSelezionato() {
     const std::string nome = selezionato();
     const int riga = control("List1").listIndex();
-    if (sheets::caricaDati(nome, riga_) != sheets::Caricamento::NonPiuSalvato) return;
+    if (caricaDati(nome, riga_) != Caricamento::NonPiuSalvato) return;
     // Another program deleted or renamed it since the list was filled: the
     // list shows what is saved now before the user is told, with the
     // keyboard on the row where the missing design stood (the last one

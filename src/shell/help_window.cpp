@@ -106,7 +106,7 @@ void frmHelp::salva() {
         return;
     }
     {
-        const session::ConnessioneOperazione connection;
+        const session::ConnessioneOperazione connection(db::Operazione::Scrittura);
         storage::TestiHelp(*connection).salva(code, basic::trim(control("txtHelp").text()));
     }
     forms::msgBox("I dati sono stati salvati inmaniera corretta");

@@ -9,7 +9,7 @@
 #include "platform/forms/user_actions.h"
 #include "session/connection.h"
 #include "session/design_fields.h"
-#include "sheets/report_windows.h"
+#include "shell/design_opening.h"
 #include "storage/design_record.h"
 #include "storage_fixture.h"
 #include "support/painted_panel.h"
@@ -45,7 +45,7 @@ TEST_F(DesignLoading, SavedDesignComesBackFieldByField) {
     // What an earlier design left in memory must not reach the print row.
     session::designState().perdLavSlump = 5;
     session::designState().CodCompAgg = "2;";
-    sheets::caricaDati("ponte a", storage::rigaMix());  // names are compared without regard to case
+    shell::caricaDati("ponte a", storage::rigaMix());  // names are compared without regard to case
     const DesignState& loaded = session::designState();
     // Fields the record carries as they were.
     for (const char* name : {"nomeFile",
@@ -339,7 +339,7 @@ TEST_F(DesignLoading, PanelShowsTheSplitBinder) {
         saved.qtCemento = c.binder;
         session::cnn1().execute("DELETE FROM MIXFILE");
         storage::rigaMix().inserisci(session::cnn1(), "MIXFILE", saved, storage::Scopo::salvataggio);
-        sheets::caricaDati("PONTE A", storage::rigaMix());
+        shell::caricaDati("PONTE A", storage::rigaMix());
         ASSERT_NE(forms::app().loaded("frmSfondo"), nullptr);
         const forms::Window& panel = testing_support::pannelloDipinto();
         EXPECT_EQ(panel.control("lblVolCemento").caption, c.cement);
@@ -355,21 +355,21 @@ TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {
     list.show();
 
     // Without a selection nothing is loaded and the list stays.
-    forms::app().runEvent([] { sheets::caricaDati("", storage::rigaMix()); });
+    forms::app().runEvent([] { shell::caricaDati("", storage::rigaMix()); });
     ASSERT_EQ(messages().shown().size(), 1u);
     EXPECT_EQ(messages().shown().back().text, "Selezionare il Mix da aprire");
     EXPECT_TRUE(open("frmElenco"));
     EXPECT_FALSE(open("frmStampaVapore"));
     EXPECT_EQ(session::designState().nomeFile, "");
 
-    forms::app().runEvent([] { sheets::caricaDati("PONTE A", storage::rigaMix()); });
+    forms::app().runEvent([] { shell::caricaDati("PONTE A", storage::rigaMix()); });
     EXPECT_FALSE(open("frmElenco"));
     EXPECT_TRUE(open("frmStampaVapore"));
 }
 
 TEST_F(DesignLoading, ClosingTheSheetLeadsToTheCurveQuestion) {
     storage::rigaMix().inserisci(session::cnn1(), "MIXFILE", completeDesign(), storage::Scopo::salvataggio);
-    forms::app().runEvent([] { sheets::caricaDati("PONTE A", storage::rigaMix()); });
+    forms::app().runEvent([] { shell::caricaDati("PONTE A", storage::rigaMix()); });
     forms::Window* sheet = forms::app().loaded("frmStampaVapore");
     ASSERT_NE(sheet, nullptr);
     forms::userClose(*sheet);

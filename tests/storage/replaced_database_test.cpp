@@ -87,9 +87,10 @@ struct Files {
     std::string backupBytes;
 };
 
-std::string refusalFor(const fs::path& database) {
+// What the refused step left undone: a save, or an opening.
+std::string refusalFor(const fs::path& database, const std::string& undone = "Nessun dato è stato salvato") {
     return "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: " +
-           database.string() + "\rNessun dato è stato salvato: riavviare il programma, poi ripetere l'operazione.";
+           database.string() + "\r" + undone + ": riavviare il programma, poi ripetere l'operazione.";
 }
 
 enum class Change {
@@ -274,7 +275,7 @@ TEST(ReplacedDatabase, APathThatLeadsToNoFileIsToldAsAFileReplaced) {
         if (c.change == Change::LinkToItself) fs::create_symlink(database.filename(), database);
         if (c.change == Change::FolderInItsPlace) fs::create_directory(database);
         user.act(c.action);
-        EXPECT_EQ(user.lastMessage(), refusalFor(database));
+        EXPECT_EQ(user.lastMessage(), refusalFor(database, "Il database non è stato aperto"));
         EXPECT_EQ(user.lastIcon(), forms::MsgIcon::Exclamation);
     }
 }

@@ -4,7 +4,8 @@
 // and a help text stays one row, whatever the other program wrote while the
 // save waited for the file; a design that another program deleted or
 // renamed after the list showed it is named, not loaded, and the list is
-// filled again.
+// filled again; a help text asked while the other program holds the file
+// past the wait is told as not read, and a chart left then stays open.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/connection.h"
+#include "platform/forms/application.h"
 #include "program_user.h"
 #include "support/acting_port.h"
 #include "support/design_roads.h"
@@ -129,6 +132,63 @@ TEST_P(SharedTables, AChartAnotherProgramStoresWhileTheStoreWaitsIsAskedAbout) {
     }
 }
 
+// Leaving a chart whose store another program keeps waiting past the wait
+// (it holds the file) stops there: the chart stays open, nothing is stored
+// and the text says so. The same action, repeated once the file is free,
+// stores the chart (asking first when the other program stored one under
+// the name meanwhile) and does what it does.
+TEST_P(SharedTables, LeavingAChartWhileAnotherProgramHoldsTheFileKeepsItUntilTheFileIsFree) {
+    struct Case {
+        const char* leave;
+        bool storedMeanwhile;            // by the other program, under the design's name
+        std::function<bool()> leftDone;  // what the action does once the chart is stored
+    };
+    const Case cases[] = {
+        {"close frmStampaGrafico", false, [] { return testing_support::isShown("frmQuery28"); }},
+        {"menu Nuovo", true, [] { return testing_support::isShown("frmQuery2"); }},
+        {"menu Carica", false, [] { return testing_support::isShown("frmElenco"); }},
+        {"menu Esci", true, [] { return forms::app().quitRequested(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leave);
+        otherProgram("DELETE FROM MIXFILE; DELETE FROM MisceleSalvate;");
+        User user(GetParam(), database);
+        // The wait for the file shortened (the program waits 5 s).
+        user.act(toTheName() +
+                 "\nanswer ponte\nanswer s\nclose frmStampaVapore\nanswer 1\nanswer 2\nanswer S4\nanswer G20\n"
+                 "sql PRAGMA busy_timeout = 50");
+        ASSERT_TRUE(testing_support::isShown("frmStampaGrafico"));
+        {
+            db::Connection other;
+            other.open(database);
+            other.executeScript("BEGIN IMMEDIATE");
+            user.act(c.leave);
+            EXPECT_EQ(user.lastMessage(), "Il database è occupato da un altro programma.\rDatabase: " + database +
+                                              "\rLa curva del foglio \"Curva granulometrica - PONTE\" non è ancora "
+                                              "salvata e il foglio resta aperto: attendere che l'altro programma "
+                                              "finisca, o chiuderlo, poi ripetere l'operazione.");
+            EXPECT_EQ(user.lastIcon(), forms::MsgIcon::Exclamation);
+            EXPECT_TRUE(testing_support::isShown("frmStampaGrafico"));
+            EXPECT_FALSE(c.leftDone());
+            if (c.storedMeanwhile)
+                other.execute("INSERT INTO MisceleSalvate (Nome, Ordine, descrizione) VALUES ('PONTE', 2, 'altro')");
+            other.executeScript("COMMIT");
+        }
+        EXPECT_EQ(stored("SELECT count(*) FROM MisceleSalvate"), c.storedMeanwhile ? "1" : "0");
+
+        if (c.storedMeanwhile) user.reply(forms::MsgResult::Yes);
+        user.act(c.leave);
+        if (c.storedMeanwhile)
+            EXPECT_EQ(user.lastMessage(), "E' già presente un mix in memoria, lo si vuole sostituire ?");
+        EXPECT_FALSE(testing_support::isShown("frmStampaGrafico"));
+        EXPECT_TRUE(c.leftDone());
+        EXPECT_EQ(
+            stored("SELECT (count(*) > 20) || '/' || count(nullif(descrizione <> 'altro', 1)) FROM MisceleSalvate "
+                   "WHERE Nome = 'PONTE'"),
+            "1/0");
+    }
+}
+
 TEST_P(SharedTables, AHelpTextAnotherProgramSavesWhileTheSaveWaitsStaysOneRow) {
     otherProgram("DELETE FROM Help WHERE Finestra = '1'");
     User user(GetParam(), database, {"DEBUG=True"});
@@ -144,6 +204,28 @@ TEST_P(SharedTables, AHelpTextAnotherProgramSavesWhileTheSaveWaitsStaysOneRow) {
     EXPECT_EQ(stored("SELECT count(*) || '/' || Help FROM Help WHERE Finestra = '1'"), "1/Il tipo di opera");
     user.act("menu ?");
     EXPECT_EQ(user.control("frmHelp.txtHelp").text(), "Il tipo di opera");
+}
+
+// Help asked while another program holds the file past the wait: the read
+// is refused in words that say what was not read and what to do, with no
+// word of saving; asked again once the file is free, the text shows.
+TEST_P(SharedTables, HelpAskedWhileAnotherProgramHoldsTheFileSaysItWasNotRead) {
+    User user(GetParam(), database);
+    // The wait for the file shortened (the program waits 5 s) on the
+    // connection that reads the help texts.
+    user.act("menu Nuovo\nsql PRAGMA busy_timeout = 50");
+    {
+        db::Connection other;
+        other.open(database);
+        other.executeScript("BEGIN EXCLUSIVE");
+        user.act("menu ?");
+    }
+    EXPECT_EQ(user.lastMessage(), "Il database è occupato da un altro programma.\rDatabase: " + database +
+                                      "\rI dati richiesti non sono stati letti: attendere che l'altro programma "
+                                      "finisca, o chiuderlo, poi ripetere l'operazione.");
+    EXPECT_EQ(user.lastIcon(), forms::MsgIcon::Exclamation);
+    user.act("menu ?");
+    EXPECT_EQ(user.control("frmHelp.txtHelp").text(), stored("SELECT Help FROM Help WHERE Finestra = '2'"));
 }
 
 TEST_P(SharedTables, ADesignAnotherProgramDeletedOrRenamedIsNamedAndTheListFilledAgain) {

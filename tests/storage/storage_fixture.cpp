@@ -7,6 +7,7 @@
 #include "session/connection.h"
 #include "session/design_fields.h"
 #include "sheets/report_windows.h"
+#include "shell/design_opening.h"
 #include "support/field_values.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
@@ -65,7 +66,7 @@ std::string documentText(const reports::Document& document) {
     return out;
 }
 
-void Edition::reload(const std::string& name) const { sheets::caricaDati(name, record()); }
+void Edition::reload(const std::string& name) const { shell::caricaDati(name, record()); }
 
 const std::array<Edition, 2> kEditions = {{
     {"current", storage::rigaMix, "Cilindrici", 20, {}},

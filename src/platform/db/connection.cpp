@@ -128,6 +128,9 @@ Value columnValue(sqlite3_stmt* stmt, int column) {
 
 DbError erroreMotore(sqlite3* db, Operazione operazione, const std::string& file) {
     const int code = sqlite3_extended_errcode(db);
+    // A read inside a write under way is part of what is being saved.
+    if (operazione == Operazione::Lettura && sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE)
+        operazione = Operazione::Scrittura;
     return DbError(operazione, code, causaErrore(code, sqlite3_errmsg(db), file, sqlite3_system_errno(db)), file);
 }
 

@@ -69,7 +69,7 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         return {"il database è occupato da un altro programma", "attendere che l'altro programma finisca, o chiuderlo",
-                false, true};
+                false, true, true};
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return {"il file non è un database valido o è danneggiato", "ripristinarlo da una copia", true};
@@ -108,6 +108,16 @@ std::string rimedio(const Causa& causa, const std::string& fileIni) {
 }
 
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file) {
+    switch (operazione) {
+    case Operazione::Apertura: return testoErrore(operazione, causa, file, "Il database non è stato aperto");
+    case Operazione::Lettura: return testoErrore(operazione, causa, file, "I dati richiesti non sono stati letti");
+    case Operazione::Scrittura: break;
+    }
+    return testoErrore(operazione, causa, file, "Nessun dato è stato salvato");
+}
+
+std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file,
+                        const std::string& nonFatto) {
     std::string testo;
     if (causa.situazione) {
         testo = causa.perche;
@@ -120,7 +130,7 @@ std::string testoErrore(Operazione operazione, const Causa& causa, const std::st
         }
         testo += causa.perche;
     }
-    testo += ".\rDatabase: " + percorsoMostrato(file) + "\rNessun dato è stato salvato";
+    testo += ".\rDatabase: " + percorsoMostrato(file) + "\r" + nonFatto;
     const std::string daFare = rimedio(causa, "di init.ini");
     if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
     return testo + ": " + daFare + ", poi ripetere l'operazione.";

@@ -1,8 +1,9 @@
 #pragma once
 // What a failed database call means to the user, in Italian, by the
-// engine's result code: what failed, why, on which file, that nothing was
-// saved and what to do before trying again. The engine's own (English)
-// message is only used to find the table or column that is missing.
+// engine's result code: what failed, why, on which file, what was left
+// undone (nothing saved, for a write) and what to do before trying again.
+// The engine's own (English) message is only used to find the table or
+// column that is missing.
 
 #include <string>
 
@@ -17,6 +18,9 @@ struct Causa {
     // A state of the machine the user can change (another program holding
     // the database, a full disk), no fault: told as it is, with what to do.
     bool situazione = false;
+    // Another program holds the database: the same step goes through once
+    // it is free.
+    bool occupato = false;
 };
 
 // Where the configuration file names the database, `fileIni` saying which
@@ -46,7 +50,13 @@ Causa colonnaMancante(const std::string& colonna);
 // scrivibili il file e la sua cartella, poi ripetere l'operazione."; a
 // situation is said as it is: "Il disco è pieno.\rDatabase: …\rNessun dato
 // è stato salvato: liberare spazio sul disco, poi ripetere l'operazione."
+// Only a write says that nothing was saved: a read says that the data asked
+// for were not read, an opening that the database was not opened.
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file);
+// The same, with what the failure left undone in words of the caller's ("La
+// curva … non è ancora salvata") in place of the operation's.
+std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file,
+                        const std::string& nonFatto);
 
 // A path as a message shows it: from the root of the file system (a path
 // relative to the current folder is joined to it), whole, or cut in the

@@ -90,9 +90,12 @@ void Application::unload(Window& window) {
     unloadWithoutEvent(window);
 }
 
-void Application::unloadRegardless(Window& window) {
+void Application::unloadRegardless(Window& window, const std::function<bool(const std::exception&)>& restaAperta) {
     try {
         unload(window);
+    } catch (const std::exception& error) {
+        if (!restaAperta(error)) unloadWithoutEvent(window);
+        throw;
     } catch (...) {
         unloadWithoutEvent(window);
         throw;

@@ -49,9 +49,9 @@ public:
     void unloadNamed(const std::vector<std::string>& names);
 
     void unload(Window& window);
-    // Unload, and the window closes even when its Unload fails; the
-    // failure then comes after, once the window has gone.
-    void unloadRegardless(Window& window);
+    // Unload, and the window closes even when its Unload fails, but for a
+    // failure `restaAperta` keeps it open for; the failure then comes after.
+    void unloadRegardless(Window& window, const std::function<bool(const std::exception&)>& restaAperta);
     Window* activeWindow() const { return active_; }
     // The window in front: of the visible windows that take input (the
     // main window aside), the one activated last, a backdrop only when

@@ -5,7 +5,7 @@
 #include "platform/forms/application.h"
 #include "questions/completion/sheet_steps.h"
 #include "session/connection.h"
-#include "sheets/report_windows.h"
+#include "shell/design_opening.h"
 #include "support/open_window.h"
 
 namespace {
@@ -48,7 +48,7 @@ TEST_F(Reload2014, ShowsTheDesignAndPrintsItAgain) {
     for (const Case& c : cases) {
         save(c.cenereOFumo);
         forms::form("frmElenco").show();
-        sheets::caricaDati("Ponte", edition2014::rigaMix2014());
+        shell::caricaDati("Ponte", edition2014::rigaMix2014());
         EXPECT_FALSE(shown("frmElenco"));
         EXPECT_EQ(state().rckFinale, 39);
         EXPECT_TRUE(state().dettagliAggregati);
@@ -64,8 +64,8 @@ TEST_F(Reload2014, ShowsTheDesignAndPrintsItAgain) {
 TEST_F(Reload2014, AnUnknownNameChangesNothing) {
     save(0);
     state().rckFinale = 12;
-    EXPECT_EQ(sheets::caricaDati("", edition2014::rigaMix2014()), sheets::Caricamento::NessunaScelta);
-    EXPECT_EQ(sheets::caricaDati("Altro", edition2014::rigaMix2014()), sheets::Caricamento::NonPiuSalvato);
+    EXPECT_EQ(shell::caricaDati("", edition2014::rigaMix2014()), shell::Caricamento::NessunaScelta);
+    EXPECT_EQ(shell::caricaDati("Altro", edition2014::rigaMix2014()), shell::Caricamento::NonPiuSalvato);
     EXPECT_EQ(messages(), std::vector<std::string>{"Selezionare il Mix da aprire"});
     EXPECT_EQ(state().rckFinale, 12);
     EXPECT_EQ(value("SELECT count(*) FROM stampa"), "0");

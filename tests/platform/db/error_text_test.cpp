@@ -1,6 +1,6 @@
 // What a user reads when the database refuses: the operation, the cause in
-// Italian, the file, that nothing was saved and what to do, never the
-// engine's English.
+// Italian, the file, what was left undone (nothing saved only where
+// something was being saved) and what to do, never the engine's English.
 
 #include "platform/db/error_text.h"
 
@@ -19,11 +19,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// What each operation leaves undone when it fails.
+const char* const kNonAperto = "Il database non è stato aperto";
+const char* const kNonLetto = "I dati richiesti non sono stati letti";
+const char* const kNonSalvato = "Nessun dato è stato salvato";
+
 struct Case {
     const char* name;
     // Prepares the file, then runs what fails on it.
     std::function<void(const fs::path& file)> fail;
     const char* expected;  // the start of the message
+    const char* undone;    // the line after the file's
 };
 
 void withTable(const fs::path& file) {
@@ -48,7 +54,17 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
              conn.open(f.string());
              conn.query("SELECT * FROM stampa");
          },
-         "Lettura dal database non riuscita: nel database manca la tabella stampa.\rDatabase: "},
+         "Lettura dal database non riuscita: nel database manca la tabella stampa.\rDatabase: ", kNonLetto},
+        // A read inside a write is part of what is being saved.
+        {"missing table, read inside a write",
+         [](const fs::path& f) {
+             withTable(f);
+             db::Connection conn;
+             conn.open(f.string());
+             const db::Transaction scrittura(conn, db::Transaction::Blocco::Subito);
+             conn.query("SELECT * FROM stampa");
+         },
+         "Scrittura nel database non riuscita: nel database manca la tabella stampa.\rDatabase: ", kNonSalvato},
         {"missing column",
          [](const fs::path& f) {
              withTable(f);
@@ -56,7 +72,7 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
              conn.open(f.string());
              conn.execute("INSERT INTO MIXFILE (NOMEMIX, rckFinale) VALUES (?, ?)", {"a", 1});
          },
-         "Scrittura nel database non riuscita: nel database manca la colonna rckFinale.\rDatabase: "},
+         "Scrittura nel database non riuscita: nel database manca la colonna rckFinale.\rDatabase: ", kNonSalvato},
         {"not a database",
          [](const fs::path& f) {
              testing_support::writeRandomBytes(f);
@@ -64,29 +80,31 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
              conn.open(f.string());
              conn.query("SELECT * FROM MIXFILE");
          },
-         "Lettura dal database non riuscita: il file non è un database valido o è danneggiato.\rDatabase: "},
+         "Lettura dal database non riuscita: il file non è un database valido o è danneggiato.\rDatabase: ", kNonLetto},
         {"a folder in its place",
          [](const fs::path& f) {
              fs::create_directory(f);
              db::Connection().open(f.string());
          },
-         "Apertura del database non riuscita: al posto del file c'è una cartella.\rDatabase: "},
+         "Apertura del database non riuscita: al posto del file c'è una cartella.\rDatabase: ", kNonAperto},
         {"missing file", [](const fs::path& f) { db::Connection().open(f.string()); },
-         "Apertura del database non riuscita: il file non esiste.\rDatabase: "},
+         "Apertura del database non riuscita: il file non esiste.\rDatabase: ", kNonAperto},
         {"a link to itself in its place",
          [](const fs::path& f) {
              fs::create_symlink(f.filename(), f);
              db::Connection().open(f.string());
          },
          "Apertura del database non riuscita: al posto del file c'è un collegamento che non porta a nessun "
-         "file.\rDatabase: "},
+         "file.\rDatabase: ",
+         kNonAperto},
         {"read-only",
          [](const fs::path& f) {
              withTable(f);
              testing_support::makeReadOnlyForTheEngine(f);
              insertRow(f);
          },
-         "Scrittura nel database non riuscita: il file o la sua cartella sono in sola lettura.\rDatabase: "},
+         "Scrittura nel database non riuscita: il file o la sua cartella sono in sola lettura.\rDatabase: ",
+         kNonSalvato},
         {"disk full",
          [](const fs::path& f) {
              withTable(f);
@@ -97,7 +115,7 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
                                 std::to_string(conn.query("PRAGMA page_count").rows()[0][0].toInt64()));
              conn.execute("INSERT INTO MIXFILE (dati) VALUES (zeroblob(100000))");
          },
-         "Il disco è pieno.\rDatabase: "},
+         "Il disco è pieno.\rDatabase: ", kNonSalvato},
         {"replaced while open",
          [](const fs::path& f) {
              withTable(f);
@@ -108,7 +126,7 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
              fs::rename(backup, f);
              conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES (?)", {"Ponte"});
          },
-         "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: "},
+         "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: ", kNonSalvato},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -120,7 +138,9 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
         } catch (const db::DbError& error) {
             const std::string text = error.what();
             EXPECT_EQ(text.rfind(c.expected, 0), 0u) << text;
-            EXPECT_NE(text.find(file.string() + "\rNessun dato è stato salvato"), std::string::npos) << text;
+            EXPECT_NE(text.find(file.string() + "\r" + c.undone), std::string::npos) << text;
+            // Only a write tells of saving.
+            EXPECT_EQ(text.find("salvat") != std::string::npos, c.undone == kNonSalvato) << text;
             EXPECT_NE(text.find("ripetere l'operazione."), std::string::npos) << text;
             EXPECT_EQ(text.find("Errore"), std::string::npos) << text;
             EXPECT_NE(error.code(), 0);
@@ -131,16 +151,23 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
 
 // Another program holding the file beyond the engine's wait: five seconds
 // are too long to provoke here, so the engine's codes go in directly. It is
-// a situation, said as it is, whatever the operation.
+// a situation, said as it is, with what the operation left undone.
 TEST(DatabaseErrorText, ALockHeldBeyondTheWaitNamesTheOtherProgram) {
+    const struct {
+        db::Operazione operazione;
+        const char* undone;
+    } operations[] = {
+        {db::Operazione::Apertura, kNonAperto},
+        {db::Operazione::Lettura, kNonLetto},
+        {db::Operazione::Scrittura, kNonSalvato},
+    };
     for (int code : {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_BUSY_TIMEOUT})
-        for (db::Operazione operazione :
-             {db::Operazione::Apertura, db::Operazione::Lettura, db::Operazione::Scrittura}) {
+        for (const auto& o : operations) {
             const db::Causa causa = db::causaErrore(code, sqlite3_errstr(code), "/dati/bralo.sqlite");
-            EXPECT_EQ(db::testoErrore(operazione, causa, "/dati/bralo.sqlite"),
-                      "Il database è occupato da un altro programma.\rDatabase: /dati/bralo.sqlite\rNessun dato è "
-                      "stato salvato: attendere che l'altro programma finisca, o chiuderlo, poi ripetere "
-                      "l'operazione.")
+            EXPECT_EQ(db::testoErrore(o.operazione, causa, "/dati/bralo.sqlite"),
+                      std::string("Il database è occupato da un altro programma.\rDatabase: /dati/bralo.sqlite\r") +
+                          o.undone +
+                          ": attendere che l'altro programma finisca, o chiuderlo, poi ripetere l'operazione.")
                 << code;
         }
 }
@@ -183,8 +210,8 @@ TEST(DatabaseErrorText, AFieldMissingFromTheRowsOfADatabaseNamesIt) {
         EXPECT_EQ(
             std::string(error.what()),
             "Lettura dal database non riuscita: nel database manca la colonna rck28.\rDatabase: " + file.string() +
-                "\rNessun dato è stato salvato: indicare un altro database nelle righe PATH e DB di init.ini, "
-                "poi ripetere l'operazione.");
+                "\rI dati richiesti non sono stati letti: indicare un altro database nelle righe PATH e DB di "
+                "init.ini, poi ripetere l'operazione.");
         EXPECT_TRUE(error.diceCosaFare());
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -95,6 +96,34 @@ TEST_F(HelpWindowTest, SavingANewCodeAddsATrimmedRowAndAnOldOneChangesOnlyItsTex
               "Struttura armata o precompressa|Seconda riga");
     EXPECT_EQ(sql("SELECT count(*) FROM Help"), rows);
     EXPECT_EQ(messages().back(), "I dati sono stati salvati inmaniera corretta");
+}
+
+// The database gone from its path, with no design connection open: asking
+// for a help text says that the database was not opened, saving one that
+// nothing was saved.
+TEST_F(HelpWindowTest, ADatabaseGoneIsToldAsWhatTheWindowWasDoing) {
+    session::config().DEBUG = true;
+    askHelp("2");
+    std::filesystem::remove(session::databaseFile());
+    const std::string gone =
+        "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: " +
+        session::databaseFile() + "\r";
+    const struct {
+        const char* action;
+        std::function<void()> act;
+        std::string told;
+    } cases[] = {
+        {"?", [] { askHelp("2"); },
+         gone + "Il database non è stato aperto: riavviare il programma, poi ripetere "
+                "l'operazione."},
+        {"Salva", [] { forms::userClick(control("cmdSalva")); },
+         gone + "Nessun dato è stato salvato: riavviare il programma, poi ripetere l'operazione."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        c.act();
+        EXPECT_EQ(messages().back(), c.told);
+    }
 }
 
 }  // namespace

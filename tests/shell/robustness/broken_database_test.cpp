@@ -271,8 +271,8 @@ TEST_P(BrokenDatabase, CaricaOnADatabaseThatLostAColumnNamesTheFile) {
     EXPECT_EQ(port->shown().front().text,
               "Errore: Lettura dal database non riuscita: nel database manca la colonna rck28.\rDatabase: " +
                   database.string() +
-                  "\rNessun dato è stato salvato: indicare un altro database nelle righe PATH e DB di init.ini, poi "
-                  "ripetere l'operazione.");
+                  "\rI dati richiesti non sono stati letti: indicare un altro database nelle righe PATH e DB di "
+                  "init.ini, poi ripetere l'operazione.");
 }
 
 // An init.ini that cannot be read ends the start with one message that
