@@ -178,8 +178,9 @@ TEST_P(SharedTables, LeavingAChartWhileAnotherProgramHoldsTheFileKeepsItUntilThe
 
         if (c.storedMeanwhile) user.reply(forms::MsgResult::Yes);
         user.act(c.leave);
-        if (c.storedMeanwhile)
+        if (c.storedMeanwhile) {
             EXPECT_EQ(user.lastMessage(), "E' già presente un mix in memoria, lo si vuole sostituire ?");
+        }
         EXPECT_FALSE(testing_support::isShown("frmStampaGrafico"));
         EXPECT_TRUE(c.leftDone());
         EXPECT_EQ(

@@ -160,8 +160,9 @@ TEST_F(ProgramClose, AChartNotStoredYetKeepsTheProgramUntilTheFileIsFree) {
                                              "\nLa curva del foglio \"Curva granulometrica - PONTE SUD\" non è "
                                              "ancora salvata e il foglio resta aperto: attendere che l'altro "
                                              "programma finisca, o chiuderlo, poi ripetere l'operazione.");
-        if (c.storedMeanwhile)
+        if (c.storedMeanwhile) {
             EXPECT_EQ(asked.toStdString(), "E' già presente un mix in memoria, lo si vuole sostituire ?");
+        }
 
         TearDown();
         other.close();
