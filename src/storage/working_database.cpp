@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <random>
-#include <ranges>
 #include <system_error>
 #include <vector>
 
@@ -143,7 +142,7 @@ std::vector<fs::path> cartelleMancanti(const fs::path& cartella) {
 
 // Removes, innermost first, those of the folders that are still empty.
 void rimuoviSeVuote(const std::vector<fs::path>& cartelle) {
-    for (const fs::path& cartella : std::views::reverse(cartelle)) ::rmdir(cartella.c_str());
+    for (auto cartella = cartelle.rbegin(); cartella != cartelle.rend(); ++cartella) ::rmdir(cartella->c_str());
 }
 
 // ---- what the user is told ----
