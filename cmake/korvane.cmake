@@ -20,6 +20,16 @@ function(korvane_library name)
   korvane_warnings(${name})
 endfunction()
 
+# korvane_add_test(NAME COMMAND [ARGS...])
+# Every test runs in folders of its own (home, data, config, temporary
+# folder: tests/in_own_folders.cmake), kept in the build folder under its
+# name, and fails when it leaves anything outside them.
+function(korvane_add_test name)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -DFOLDERS=${CMAKE_CURRENT_BINARY_DIR}/${name}
+                   -P ${PROJECT_SOURCE_DIR}/tests/in_own_folders.cmake -- ${ARGN})
+endfunction()
+
 # korvane_test(NAME SOURCES... DEPS ... [GUI])
 # GUI tests run on the offscreen platform so no display is needed.
 function(korvane_test name)
@@ -28,7 +38,7 @@ function(korvane_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${K_DEPS} GTest::gtest GTest::gtest_main)
   korvane_warnings(${name})
-  add_test(NAME ${name} COMMAND ${name})
+  korvane_add_test(${name} $<TARGET_FILE:${name}>)
   set(env "KORVANE_TEMPLATE_DB=${KORVANE_TEMPLATE_DB}")
   if(K_GUI)
     list(APPEND env "QT_QPA_PLATFORM=offscreen")

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <filesystem>
 #include <random>
-#include <ranges>
 #include <system_error>
 #include <vector>
 
@@ -130,20 +129,21 @@ void rimuoviCopieInterrotte(const std::string& file) {
     }
 }
 
-// The folders of `cartella` that are not there yet, the outermost first.
+// The folders of `cartella` that are not there yet, the innermost first.
 std::vector<fs::path> cartelleMancanti(const fs::path& cartella) {
     std::vector<fs::path> mancanti;
     std::error_code errore;
     for (fs::path p = cartella; !p.empty() && !fs::exists(p, errore); p = p.parent_path()) {
-        mancanti.insert(mancanti.begin(), p);
+        mancanti.push_back(p);
         if (p == p.parent_path()) break;
     }
     return mancanti;
 }
 
-// Removes, innermost first, those of the folders that are still empty.
+// Removes, in their order, those of the folders that are still empty: the
+// innermost first, each one's folder after it.
 void rimuoviSeVuote(const std::vector<fs::path>& cartelle) {
-    for (const fs::path& cartella : std::views::reverse(cartelle)) ::rmdir(cartella.c_str());
+    for (const fs::path& cartella : cartelle) ::rmdir(cartella.c_str());
 }
 
 // ---- what the user is told ----

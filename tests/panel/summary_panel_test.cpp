@@ -250,7 +250,9 @@ TEST_F(PanelTest, NewTextsRepaintTheSameLines) {
     EXPECT_EQ(caption("lblClasseEsposizioneVal"), "XC4 ( a/c <= 0.5 ; fck >= 30 MPa )");
     EXPECT_EQ(caption("lblSlumpSel"), "Classe Consistenza : S6");
 
-    const panel::TestiPannello prima = panel::testiPannello();
+    // A copy, not a reference: the texts put back at the end are those that
+    // impostaTestiPannello overwrites.
+    const panel::TestiPannello prima = panel::testiPannello();  // NOLINT(performance-unnecessary-copy-initialization)
     panel::impostaTestiPannello({.ac1 = "(a/c)1 = ", .fckPerCilindri = false, .consistenzaNumerica = true});
     EXPECT_EQ(caption("lblACRck28"), "(a/c)1 = 0.5");
     EXPECT_EQ(caption("lblClasseEsposizioneVal"), "XC4 ( a/c <= 0.5 ; Rck >= 37 MPa )");

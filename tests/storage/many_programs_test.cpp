@@ -22,6 +22,7 @@
 #include "storage/working_database.h"
 #include "support/child_process.h"
 #include "support/design_roads.h"
+#include "support/scoped_env.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -105,6 +106,9 @@ void readReport(const Program& program, std::vector<std::string>& names, std::st
 
 TEST(ManyPrograms, EverySaveReportedDoneIsThereAfterOneIsKilled) {
     testing_support::ScratchFolder folder;
+    // The programs make their folders in the test's: the killed one cannot
+    // remove its own.
+    const testing_support::ScopedEnv programFolders("TMPDIR", folder.path().c_str());
     const fs::path database = folder.path() / "bralo.sqlite";
     storage::creaDaModello(testing_support::templateDatabaseFile(), database.string());
 

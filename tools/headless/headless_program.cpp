@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 #include <fstream>
 #include <ranges>
@@ -94,33 +93,44 @@ Program::~Program() {
     fs::remove_all(folder_, ignored);
 }
 
+const std::vector<Program::Action>& Program::actionTable() {
+    static const std::vector<Action> table{
+        {"menu", [](Program& p, const std::string& caption) { p.menu(caption); }},
+        {"answer", [](Program& p, const std::string& text) { p.answer(text, false); }},
+        {"confirm", [](Program& p, const std::string& text) { p.answer(text, true); }},
+        {"set",
+         [](Program& p, const std::string& argument) {
+             auto [target, text] = splitTarget(argument);
+             forms::userType(p.control(target), text);
+         }},
+        {"enter", [](Program& p, const std::string& target) { forms::userKey(p.control(target), forms::keyEnter); }},
+        {"click", [](Program& p, const std::string& target) { forms::userClick(p.control(target)); }},
+        {"dblclick", [](Program& p, const std::string& target) { forms::userDblClick(p.control(target)); }},
+        {"pick", [](Program& p, const std::string& argument) { p.pick(argument); }},
+        {"close", [](Program& p, const std::string& window) { forms::userClose(p.openWindow(window)); }},
+        {"sql", [](Program& p, const std::string& statement) { p.connessioneScript().execute(statement); }},
+    };
+    return table;
+}
+
 bool Program::isAction(const std::string& command) {
-    static constexpr std::array azioni{"menu",  "answer",   "confirm", "set",   "enter",
-                                       "click", "dblclick", "pick",    "close", "sql"};
-    return std::ranges::any_of(azioni, [&](const char* azione) { return command == azione; });
+    return std::ranges::any_of(actionTable(), [&](const Action& a) { return command == a.word; });
+}
+
+std::vector<std::string> Program::actions() {
+    std::vector<std::string> words;
+    for (const Action& a : actionTable()) words.emplace_back(a.word);
+    return words;
 }
 
 void Program::act(const std::string& line) {
     auto blank = line.find(' ');
     std::string command = line.substr(0, blank);
     std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
-    if (command == "menu") return menu(argument);
-    if (command == "answer") return answer(argument, false);
-    if (command == "confirm") return answer(argument, true);
-    if (command == "set") {
-        auto [target, text] = splitTarget(argument);
-        return forms::userType(control(target), text);
-    }
-    if (command == "enter") return forms::userKey(control(argument), forms::keyEnter);
-    if (command == "click") return forms::userClick(control(argument));
-    if (command == "dblclick") return forms::userDblClick(control(argument));
-    if (command == "pick") return pick(argument);
-    if (command == "close") return forms::userClose(openWindow(argument));
-    if (command == "sql") {
-        connessioneScript().execute(argument);
-        return;
-    }
-    throw CommandError("comando sconosciuto: " + command);
+    const auto& table = actionTable();
+    const auto action = std::ranges::find_if(table, [&](const Action& a) { return command == a.word; });
+    if (action == table.end()) throw CommandError("comando sconosciuto: " + command);
+    action->run(*this, argument);
 }
 
 db::Connection& Program::connessioneScript() {

@@ -41,6 +41,8 @@ public:
     // set, enter, click, dblclick, pick, close, sql.
     void act(const std::string& line);
     static bool isAction(const std::string& command);
+    // The command words act takes, from the table it runs them by.
+    static std::vector<std::string> actions();
 
     // The question window in front: the active one, else the last opened
     // visible window with an answer box.
@@ -61,6 +63,13 @@ public:
     db::Connection& connessioneScript();
 
 private:
+    // An acting command: its word and what it does with the rest of the line.
+    struct Action {
+        const char* word;
+        void (*run)(Program& program, const std::string& argument);
+    };
+    static const std::vector<Action>& actionTable();
+
     void menu(const std::string& caption);
     void answer(const std::string& text, bool confirm);
     void pick(const std::string& argument);

@@ -1,5 +1,6 @@
 #include "script_runner.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 
@@ -45,39 +46,63 @@ public:
 
     Result result() const { return result_; }
 
+    static Words words() {
+        Words words;
+        for (const Command& c : commandTable()) words.commands.emplace_back(c.word);
+        for (std::string& action : headless::Program::actions()) words.commands.push_back(std::move(action));
+        for (const Reading& r : readingTable()) words.readings.emplace_back(r.word);
+        for (const Property& p : propertyTable()) words.properties.emplace_back(p.name);
+        return words;
+    }
+
 private:
+    // A command of the runner's own: its word, whether it belongs before the
+    // program starts, and what it does with the rest of the line. Every other
+    // command is one of the program's actions.
+    struct Command {
+        const char* word;
+        bool beforeStart;
+        void (Runner::*run)(const std::string& argument);
+    };
+    static const std::vector<Command>& commandTable() {
+        static const std::vector<Command> table{
+            {"edition", true, &Runner::edition},   {"locale", true, &Runner::locale},
+            {"database", true, &Runner::database}, {"ini", true, &Runner::ini},
+            {"reply", false, &Runner::reply},      {"expect", false, &Runner::expect},
+            {"dump", false, &Runner::dump},
+        };
+        return table;
+    }
+
     void execute(const std::string& line) {
         auto blank = line.find(' ');
         std::string command = line.substr(0, blank);
         std::string argument = blank == std::string::npos ? "" : line.substr(blank + 1);
 
-        if (command == "edition")
-            return preamble(command, [&] {
-                if (argument == "current") edition_ = session::Edition::Current;
-                else if (argument == "earlier") edition_ = session::Edition::Earlier;
-                else throw CommandError("edizione sconosciuta: " + argument);
-            });
-        if (command == "locale")
-            return preamble(command, [&] {
-                if (argument == "it") separator_ = ',';
-                else if (argument == "c") separator_ = '.';
-                else throw CommandError("locale sconosciuto: " + argument);
-            });
-        if (command == "database") return preamble(command, [&] { database_ = argument; });
-        if (command == "ini") return preamble(command, [&] { iniLines_.push_back(argument); });
-
-        start();
-        if (headless::Program::isAction(command)) return program_->act(line);
-        if (command == "reply") return reply(argument);
-        if (command == "expect") return expect(argument);
-        if (command == "dump") return dump();
-        throw CommandError("comando sconosciuto: " + command);
+        const auto& commands = commandTable();
+        const auto own = std::ranges::find_if(commands, [&](const Command& c) { return command == c.word; });
+        if (own == commands.end()) {
+            start();
+            if (!headless::Program::isAction(command)) throw CommandError("comando sconosciuto: " + command);
+            return program_->act(line);
+        }
+        if (own->beforeStart && started_) throw CommandError(command + " dopo l'avvio del programma");
+        if (!own->beforeStart) start();
+        (this->*own->run)(argument);
     }
 
-    template <class F> void preamble(const std::string& command, F&& apply) {
-        if (started_) throw CommandError(command + " dopo l'avvio del programma");
-        apply();
+    void edition(const std::string& argument) {
+        if (argument == "current") edition_ = session::Edition::Current;
+        else if (argument == "earlier") edition_ = session::Edition::Earlier;
+        else throw CommandError("edizione sconosciuta: " + argument);
     }
+    void locale(const std::string& argument) {
+        if (argument == "it") separator_ = ',';
+        else if (argument == "c") separator_ = '.';
+        else throw CommandError("locale sconosciuto: " + argument);
+    }
+    void database(const std::string& argument) { database_ = argument; }
+    void ini(const std::string& argument) { iniLines_.push_back(argument); }
 
     void start() {
         if (started_) return;
@@ -132,41 +157,83 @@ private:
 
     static std::string boolText(bool b) { return b ? "True" : "False"; }
 
+    // What an expectation reads by its first word, given the rest.
+    struct Reading {
+        const char* word;
+        std::string (Runner::*read)(const std::string& rest) const;
+    };
+    static const std::vector<Reading>& readingTable() {
+        static const std::vector<Reading> table{
+            {"message", &Runner::lastMessage}, {"open", &Runner::isOpen},       {"config", &Runner::configValue},
+            {"sql", &Runner::sqlValue},        {"report", &Runner::reportText},
+        };
+        return table;
+    }
+
+    // A reading by its first word; else a design field (FIELD or
+    // frmMDI.FIELD) or a control's property (FORM.CONTROL.PROPERTY).
     std::string evaluate(const std::string& lhs) const {
-        if (lhs == "message") return port_->shown().empty() ? "" : port_->shown().back().text;
-        if (lhs.rfind("open ", 0) == 0) {
-            forms::Window* w = forms::app().loaded(lhs.substr(5));
-            return boolText(w && w->visible());
-        }
-        if (lhs == "config PATH") return session::config().PATH;
-        if (lhs == "config DB") return session::config().DB;
-        if (lhs == "config DEBUG") return boolText(session::config().DEBUG);
-        if (lhs.rfind("sql ", 0) == 0) return sqlValue(lhs.substr(4));
-        if (lhs.rfind("report ", 0) == 0) return reportText(program_->openWindow(lhs.substr(7)));
+        const auto blank = lhs.find(' ');
+        const std::string word = lhs.substr(0, blank);
+        const auto& readings = readingTable();
+        const auto reading = std::ranges::find_if(readings, [&](const Reading& r) { return word == r.word; });
+        if (reading != readings.end())
+            return (this->*reading->read)(blank == std::string::npos ? "" : lhs.substr(blank + 1));
         if (lhs.rfind("frmMDI.", 0) == 0) return designField(lhs.substr(7));
         if (lhs.find('.') == std::string::npos) return designField(lhs);
         auto last = lhs.rfind('.');
-        forms::Control& c = program_->control(lhs.substr(0, last));
-        std::string property = lhs.substr(last + 1);
-        if (property == "Caption") return c.caption;
-        if (property == "Text") return c.text();
-        if (property == "Visible") return boolText(c.visible);
-        if (property == "Enabled") return boolText(c.enabled);
-        if (property == "Value") return boolText(c.value());
-        if (property == "Locked") return boolText(c.locked);
-        if (property == "Items") {
-            // Joined by index, so that an empty item shows too.
-            std::string items;
-            for (std::size_t i = 0; i < c.items.size(); ++i) items += (i == 0 ? "" : "|") + c.items[i];
-            return items;
-        }
-        throw CommandError("proprietà sconosciuta: " + property);
+        const forms::Control& c = program_->control(lhs.substr(0, last));
+        const std::string name = lhs.substr(last + 1);
+        const auto& properties = propertyTable();
+        const auto property = std::ranges::find_if(properties, [&](const Property& p) { return name == p.name; });
+        if (property == properties.end()) throw CommandError("proprietà sconosciuta: " + name);
+        return property->read(c);
     }
 
-    // The text lines of the report the window's viewer shows, joined by
-    // the program's line break.
-    static std::string reportText(const forms::Window& window) {
-        for (const auto& c : window.controls()) {
+    std::string lastMessage(const std::string& /*rest*/) const {
+        return port_->shown().empty() ? "" : port_->shown().back().text;
+    }
+
+    std::string isOpen(const std::string& window) const {
+        const forms::Window* w = forms::app().loaded(window);
+        return boolText(w && w->visible());
+    }
+
+    std::string configValue(const std::string& key) const {
+        if (key == "PATH") return session::config().PATH;
+        if (key == "DB") return session::config().DB;
+        if (key == "DEBUG") return boolText(session::config().DEBUG);
+        throw CommandError("chiave sconosciuta: " + key);
+    }
+
+    // A property of a control an expectation reads.
+    struct Property {
+        const char* name;
+        std::string (*read)(const forms::Control& control);
+    };
+    static const std::vector<Property>& propertyTable() {
+        static const std::vector<Property> table{
+            {"Caption", [](const forms::Control& c) { return c.caption; }},
+            {"Text", [](const forms::Control& c) { return c.text(); }},
+            {"Visible", [](const forms::Control& c) { return boolText(c.visible); }},
+            {"Enabled", [](const forms::Control& c) { return boolText(c.enabled); }},
+            {"Value", [](const forms::Control& c) { return boolText(c.value()); }},
+            {"Locked", [](const forms::Control& c) { return boolText(c.locked); }},
+            {"Items",
+             [](const forms::Control& c) {
+                 // Joined by index, so that an empty item shows too.
+                 std::string items;
+                 for (std::size_t i = 0; i < c.items.size(); ++i) items += (i == 0 ? "" : "|") + c.items[i];
+                 return items;
+             }},
+        };
+        return table;
+    }
+
+    // The text lines of the report that viewer `window` shows, joined by the
+    // program's line break.
+    std::string reportText(const std::string& window) const {
+        for (const auto& c : program_->openWindow(window).controls()) {
             if (c->kind() != forms::ControlKind::Report) continue;
             if (!c->report) return "";
             const std::vector<std::string> lines = reports::textLines(*c->report);
@@ -174,7 +241,7 @@ private:
             for (std::size_t i = 0; i < lines.size(); ++i) text += (i == 0 ? "" : "\r") + lines[i];
             return text;
         }
-        throw CommandError("la finestra non mostra un report: " + window.name());
+        throw CommandError("la finestra non mostra un report: " + window);
     }
 
     static std::string designField(const std::string& name) {
@@ -192,7 +259,7 @@ private:
         return v.toText();
     }
 
-    void dump() const {
+    void dump(const std::string& /*argument*/) {
         for (forms::Window* w : forms::app().loadedWindows()) {
             out_ << "window " << w->name() << (w->visible() ? " (visible)" : " (hidden)") << " \"" << shown(w->caption)
                  << "\"\n";
@@ -225,5 +292,7 @@ Result runScript(const std::vector<std::string>& lines, const std::string& templ
     runner.run(lines);
     return runner.result();
 }
+
+Words words() { return Runner::words(); }
 
 }  // namespace scenario

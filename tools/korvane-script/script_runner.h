@@ -18,4 +18,14 @@ struct Result {
 // "N passed, M failed" to out. templateDatabase is the supplied database.
 Result runScript(const std::vector<std::string>& lines, const std::string& templateDatabase, std::ostream& out);
 
+// The words of the language, from the tables the runner reads a script by:
+// every command, the first words of what an expectation reads (message,
+// open, ...), and the properties of a control it reads (Caption, ...).
+struct Words {
+    std::vector<std::string> commands;
+    std::vector<std::string> readings;
+    std::vector<std::string> properties;
+};
+Words words();
+
 }  // namespace scenario

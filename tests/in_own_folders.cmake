@@ -1,0 +1,66 @@
+# Runs one test, the command after "--", in folders of its own: HOME, the
+# data, config, cache and runtime folders (XDG_*) and the working folder in
+# FOLDERS, made anew, and a temporary folder (TMPDIR) made in the system's
+# one and removed afterwards. Fails as the command fails, and also when it
+# left anything in the home, data, runtime, working or temporary folder:
+# a test writes only into folders it removes, or into its own config and
+# cache folders (where Qt's file dialog keeps its history).
+set(command)
+set(after_separator FALSE)
+math(EXPR last "${CMAKE_ARGC} - 1")
+foreach(i RANGE ${last})
+  if(after_separator)
+    list(APPEND command "${CMAKE_ARGV${i}}")
+  elseif(CMAKE_ARGV${i} STREQUAL "--")
+    set(after_separator TRUE)
+  endif()
+endforeach()
+if(NOT command OR NOT FOLDERS)
+  message(FATAL_ERROR "usage: cmake -DFOLDERS=DIR -P in_own_folders.cmake -- COMMAND [ARGS...]")
+endif()
+
+file(REMOVE_RECURSE "${FOLDERS}")
+foreach(folder home data config cache runtime work)
+  file(MAKE_DIRECTORY "${FOLDERS}/${folder}")
+endforeach()
+file(CHMOD "${FOLDERS}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+set(system_temp "$ENV{TMPDIR}")
+if(NOT system_temp)
+  set(system_temp /tmp)
+endif()
+get_filename_component(name "${FOLDERS}" NAME)
+string(RANDOM LENGTH 8 suffix)
+set(temp "${system_temp}/korvane-${name}-${suffix}")
+file(MAKE_DIRECTORY "${temp}")
+# Open to every user: run as root, some tests do part of their work as an
+# unprivileged user in the temporary folder.
+file(CHMOD "${temp}" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_WRITE GROUP_EXECUTE
+                                 WORLD_READ WORLD_WRITE WORLD_EXECUTE)
+
+set(ENV{HOME} "${FOLDERS}/home")
+set(ENV{XDG_DATA_HOME} "${FOLDERS}/data")
+set(ENV{XDG_CONFIG_HOME} "${FOLDERS}/config")
+set(ENV{XDG_CACHE_HOME} "${FOLDERS}/cache")
+set(ENV{XDG_RUNTIME_DIR} "${FOLDERS}/runtime")
+set(ENV{TMPDIR} "${temp}")
+execute_process(COMMAND ${command} WORKING_DIRECTORY "${FOLDERS}/work" RESULT_VARIABLE rc)
+
+set(left)
+foreach(folder "${FOLDERS}/home" "${FOLDERS}/data" "${FOLDERS}/runtime" "${FOLDERS}/work" "${temp}")
+  file(GLOB_RECURSE found LIST_DIRECTORIES true "${folder}/*")
+  list(APPEND left ${found})
+endforeach()
+file(REMOVE_RECURSE "${temp}")
+set(faults)
+if(NOT rc EQUAL 0)
+  string(APPEND faults "the test failed (exit ${rc})\n")
+endif()
+if(left)
+  list(SORT left)
+  string(REPLACE ";" "\n  " left "${left}")
+  string(APPEND faults "the test left files outside folders of its own:\n  ${left}\n")
+endif()
+if(faults)
+  message(FATAL_ERROR "${faults}")
+endif()
