@@ -44,6 +44,9 @@ set(ENV{XDG_CONFIG_HOME} "${FOLDERS}/config")
 set(ENV{XDG_CACHE_HOME} "${FOLDERS}/cache")
 set(ENV{XDG_RUNTIME_DIR} "${FOLDERS}/runtime")
 set(ENV{TMPDIR} "${temp}")
+# Memory given back is overwritten (glibc), so a use of freed memory shows
+# as a wrong value or a crash every time, not now and then.
+set(ENV{MALLOC_PERTURB_} 165)
 execute_process(COMMAND ${command} WORKING_DIRECTORY "${FOLDERS}/work" RESULT_VARIABLE rc)
 
 set(left)

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTableWidget>
 
 #include "platform/forms/application.h"
@@ -115,23 +116,33 @@ void ControlBinding::connectSignals() {
 
 bool ControlBinding::eventFilter(QObject* watched, QEvent* event) {
     if (detached_) return false;
-    switch (event->type()) {
+    // What the user does can close the window, and the widget can go with
+    // it before the event is over (a message box's loop deletes what was
+    // left for deletion before any loop ran): the widget that is gone takes
+    // the rest of the event, as nothing may deliver it to the widget now.
+    const QPointer<ControlBinding> alive(this);
+    const bool taken = filter(*watched, *event);
+    return taken || !alive;
+}
+
+bool ControlBinding::filter(QObject& watched, QEvent& event) {
+    switch (event.type()) {
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick: return mouse(*watched, static_cast<QMouseEvent&>(*event));
+    case QEvent::MouseButtonDblClick: return mouse(watched, static_cast<QMouseEvent&>(event));
     case QEvent::ShortcutOverride:
         // The closing keys of a window they close come as keys, whatever
         // shortcut the workspace or another widget may have on them (or
         // lack on this platform).
-        if (closesWindow(static_cast<QKeyEvent&>(*event))) {
-            if (auto* c = control(); c && forms::closesByKeys(c->window())) event->accept();
+        if (closesWindow(static_cast<QKeyEvent&>(event))) {
+            if (auto* c = control(); c && forms::closesByKeys(c->window())) event.accept();
         }
         return false;
     case QEvent::KeyPress: {
-        auto& key = static_cast<QKeyEvent&>(*event);
+        auto& key = static_cast<QKeyEvent&>(event);
         if (closesWindow(key)) return closeKey();
         if (key.keyCombination() == QKeyCombination(Qt::Key_Escape)) return escapeKey();
         if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) return enterKey();
-        if (isRows(kind_) && watched == &widget_) return rowKeys(key);
+        if (isRows(kind_) && &watched == &widget_) return rowKeys(key);
         return false;
     }
     case QEvent::FocusIn:
@@ -219,10 +230,12 @@ bool ControlBinding::enterKey() {
         return true;
     }
     if (kind_ != ControlKind::TextBox && kind_ != ControlKind::ComboBox) return false;
-    if (auto* c = control()) forms::userKey(*c, forms::keyEnter);
     // A one-line box or a combo has no use for the key itself; a multi-line
-    // box still breaks the line.
-    return kind_ == ControlKind::ComboBox || (kind_ == ControlKind::TextBox && !multiLine_);
+    // box still breaks the line. Known before the key runs: it can close
+    // the window, this binding with it.
+    const bool takesKey = kind_ == ControlKind::ComboBox || !multiLine_;
+    if (auto* c = control()) forms::userKey(*c, forms::keyEnter);
+    return takesKey;
 }
 
 }  // namespace qtui

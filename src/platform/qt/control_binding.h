@@ -34,6 +34,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool filter(QObject& watched, QEvent& event);
     // Found by name on every event, so a closed window is never touched.
     forms::Control* control() const;
     void connectSignals();

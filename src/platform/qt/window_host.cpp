@@ -1,6 +1,7 @@
 #include "platform/qt/window_host.h"
 
 #include <QCloseEvent>
+#include <QPointer>
 
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
@@ -86,15 +87,21 @@ bool WindowHost::activatedByUser() {
     if (retired_ || SyncScope::active()) return true;
     forms::Window* window = forms::app().loaded(name_);
     if (!window || !window->visible()) return true;
+    // The activation can retire this host (its window closed meanwhile).
+    const std::string name = name_;
     if (forms::app().activeWindow() != window) forms::app().runEvent([window] { forms::app().activate(*window); });
-    return forms::app().loaded(name_) != window || forms::app().activeWindow() == window;
+    return forms::app().loaded(name) != window || forms::app().activeWindow() == window;
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
     if (watched != &container() || retired_ || SyncScope::active() || forms::app().quitRequested()) return false;
     if (event->type() == QEvent::WindowActivate && !sub_) {
+        // A container gone with its window takes the rest of the event.
+        const QPointer<QObject> alive(watched);
         activatedByUser();
-    } else if (event->type() == QEvent::Close) {
+        return !alive;
+    }
+    if (event->type() == QEvent::Close) {
         // The model decides; when it closes the window, sync removes it.
         event->ignore();
         if (forms::Window* window = forms::app().loaded(name_)) forms::userClose(*window);

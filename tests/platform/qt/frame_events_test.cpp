@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiSubWindow>
@@ -252,6 +253,48 @@ TEST_F(FrameEvents, ButtonMayCloseItsOwnWindow) {
     log.clear();
     click(widget("optScelta", 1));
     EXPECT_EQ(log, (Events{"optScelta(1).GotFocus", "optScelta(1).Click"}));
+}
+
+// The handler closes its own window and a message box comes up: the box's
+// loop may delete the window's widgets (what was left for deletion before
+// any loop ran goes in the first loop), and the rest of the event, the key
+// or the mouse button that ran the handler, reaches none of them.
+TEST_F(FrameEvents, AWindowClosedByItsHandlerBeforeAMessageBoxTakesNoMoreOfTheEvent) {
+    enum class Way { Enter, Click };
+    struct Case {
+        std::string name;
+        int index;
+        Way way;
+    };
+    for (const Case& c :
+         {Case{"txtResponse", -1, Way::Enter}, Case{"txtNote", -1, Way::Enter}, Case{"optScelta", 2, Way::Enter},
+          Case{"lblTitle", -1, Way::Click}, Case{"txtResponse", -1, Way::Click}, Case{"cmdConferm", -1, Way::Click}}) {
+        SCOPED_TRACE(c.name + (c.way == Way::Enter ? " Invio" : " clic"));
+        inEvent([] { forms::form("frmProva").show(); });
+        forms::Window& shown = window();
+        auto closeThenTell = [this, &shown] {
+            shown.unload();
+            frame->sync();
+            QEventLoop box;
+            QTimer::singleShot(0, &box, &QEventLoop::quit);
+            box.exec();
+        };
+        forms::Control& target = control(c.name, c.index);
+        target.onKeyDown = [closeThenTell](int) { closeThenTell(); };
+        target.onDblClick = closeThenTell;
+        target.onClick = closeThenTell;
+        QWidget* on = widget(c.name, c.index);
+        ASSERT_NE(on, nullptr);
+        if (c.way == Way::Enter) {
+            inEvent([&target] { target.setFocus(); });
+            QTest::keyClick(on, Qt::Key_Return);
+        } else {
+            click(on);
+        }
+        EXPECT_EQ(forms::app().loaded("frmProva"), nullptr);
+        EXPECT_EQ(frame->viewOf("frmProva"), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(FrameEvents, EsciEndsTheEventLoop) {
