@@ -23,11 +23,22 @@ endfunction()
 # korvane_add_test(NAME COMMAND [ARGS...])
 # Every test runs in folders of its own (home, data, config, temporary
 # folder: tests/in_own_folders.cmake), kept in the build folder under its
-# name, and fails when it leaves anything outside them.
+# name, and fails when it leaves anything outside them. The wrapper ends a
+# test that runs past the time limit itself, so its folders go as after any
+# failure; CTest's own limit, a minute later, is only a backstop.
+set(KORVANE_TEST_TIME_LIMIT 600 CACHE STRING "Seconds a test may run (three times that in a sanitizer build)")
 function(korvane_add_test name)
+  set(limit ${KORVANE_TEST_TIME_LIMIT})
+  set(sanitized)
+  if(KORVANE_SANITIZE)
+    math(EXPR limit "${limit} * 3")
+    set(sanitized -DSANITIZED=ON)
+  endif()
   add_test(NAME ${name}
-           COMMAND ${CMAKE_COMMAND} -DFOLDERS=${CMAKE_CURRENT_BINARY_DIR}/${name}
+           COMMAND ${CMAKE_COMMAND} -DFOLDERS=${CMAKE_CURRENT_BINARY_DIR}/${name} -DTIME_LIMIT=${limit} ${sanitized}
                    -P ${PROJECT_SOURCE_DIR}/tests/in_own_folders.cmake -- ${ARGN})
+  math(EXPR backstop "${limit} + 60")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${backstop})
 endfunction()
 
 # korvane_test(NAME SOURCES... DEPS ... [GUI])

@@ -5,6 +5,10 @@
 # left anything in the home, data, runtime, working or temporary folder:
 # a test writes only into folders it removes, or into its own config and
 # cache folders (where Qt's file dialog keeps its history).
+# TIME_LIMIT (seconds, optional): the command is ended when it runs longer,
+# and fails; its temporary folder goes all the same (the one of the property
+# tests is in memory). SANITIZED=ON: the command is a sanitizer build, whose
+# options are set here.
 set(command)
 set(after_separator FALSE)
 math(EXPR last "${CMAKE_ARGC} - 1")
@@ -47,7 +51,18 @@ set(ENV{TMPDIR} "${temp}")
 # Memory given back is overwritten (glibc), so a use of freed memory shows
 # as a wrong value or a crash every time, not now and then.
 set(ENV{MALLOC_PERTURB_} 165)
-execute_process(COMMAND ${command} WORKING_DIRECTORY "${FOLDERS}/work" RESULT_VARIABLE rc)
+if(SANITIZED)
+  # Every report fails the test: a leak at the end included, but for the
+  # libraries' own ones listed in the suppressions, each with its reason.
+  set(ENV{ASAN_OPTIONS} "detect_leaks=1:abort_on_error=0:print_summary=1")
+  set(ENV{UBSAN_OPTIONS} "print_stacktrace=1:halt_on_error=1")
+  set(ENV{LSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.txt:print_suppressions=0")
+endif()
+set(limit)
+if(TIME_LIMIT)
+  set(limit TIMEOUT ${TIME_LIMIT})
+endif()
+execute_process(COMMAND ${command} WORKING_DIRECTORY "${FOLDERS}/work" RESULT_VARIABLE rc ${limit})
 
 set(left)
 foreach(folder "${FOLDERS}/home" "${FOLDERS}/data" "${FOLDERS}/runtime" "${FOLDERS}/work" "${temp}")
@@ -56,7 +71,9 @@ foreach(folder "${FOLDERS}/home" "${FOLDERS}/data" "${FOLDERS}/runtime" "${FOLDE
 endforeach()
 file(REMOVE_RECURSE "${temp}")
 set(faults)
-if(NOT rc EQUAL 0)
+if(rc MATCHES "timeout")
+  string(APPEND faults "the test ran past its time limit of ${TIME_LIMIT} s and was ended\n")
+elseif(NOT rc EQUAL 0)
   string(APPEND faults "the test failed (exit ${rc})\n")
 endif()
 if(left)

@@ -145,6 +145,12 @@ ReportViewer::ReportViewer(QWidget* parent) : QWidget(parent) {
     showZoom();
 }
 
+ReportViewer::~ReportViewer() {
+    // The bar goes after this class is gone: the zoom box, losing the
+    // keyboard then, would finish its editing on a viewer that no longer is.
+    zoomBox_->lineEdit()->disconnect(this);
+}
+
 void ReportViewer::setDocument(std::shared_ptr<const reports::Document> document) {
     if (document == document_) return;
     document_ = std::move(document);

@@ -23,6 +23,7 @@ namespace qtui {
 class ReportViewer : public QWidget {
 public:
     explicit ReportViewer(QWidget* parent = nullptr);
+    ~ReportViewer() override;
 
     // Shows the document (nullptr: nothing); the same document again
     // changes nothing.

@@ -18,9 +18,11 @@ WindowHost::WindowHost(const forms::Window& model, QMdiArea& workspace, QWidget&
         sub_ = workspace.addSubWindow(view_);
         sub_->setAttribute(Qt::WA_DeleteOnClose, false);
         sub_->hide();
+        container_ = sub_.data();
     } else {
         view_ = new WindowView(model, &frame);
         view_->setWindowFlags(Qt::Window);
+        container_ = view_.data();
     }
     container().setWindowIcon(programIcon());
     container().installEventFilter(this);
@@ -28,11 +30,10 @@ WindowHost::WindowHost(const forms::Window& model, QMdiArea& workspace, QWidget&
 
 WindowHost::~WindowHost() {
     if (view_) view_->detach();
-    if (sub_) delete sub_.data();
-    else delete view_.data();
+    // The container's destruction sends events of its own: none is for us.
+    if (container_) container_->removeEventFilter(this);
+    delete container_.data();
 }
-
-QWidget& WindowHost::container() const { return sub_ ? static_cast<QWidget&>(*sub_) : *view_; }
 
 bool WindowHost::hosts(const forms::Window& model) const {
     return &model == identity_ && model.name() == name_ && model.mdiChild == mdiChild_;
@@ -78,6 +79,7 @@ void WindowHost::retire() {
     if (view_) view_->detach();
     // The container may hold the widget whose signal is running now.
     if (sub_) workspace_.removeSubWindow(sub_);
+    container().removeEventFilter(this);
     container().hide();
     container().deleteLater();
     deleteLater();
@@ -94,8 +96,8 @@ bool WindowHost::activatedByUser() {
 }
 
 bool WindowHost::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &container() || retired_ || SyncScope::active() || forms::app().quitRequested()) return false;
-    if (event->type() == QEvent::WindowActivate && !sub_) {
+    if (retired_ || watched != container_ || SyncScope::active() || forms::app().quitRequested()) return false;
+    if (event->type() == QEvent::WindowActivate && !mdiChild_) {
         // A container gone with its window takes the rest of the event.
         const QPointer<QObject> alive(watched);
         activatedByUser();

@@ -35,7 +35,7 @@ public:
     bool activatedByUser();
 
     WindowView& view() const { return *view_; }
-    QWidget& container() const;  // the subwindow or the top-level view
+    QWidget& container() const { return *container_; }  // the subwindow or the top-level view
     QMdiSubWindow* subWindow() const { return sub_; }
 
 protected:
@@ -56,6 +56,9 @@ private:
     QMdiArea& workspace_;
     QPointer<WindowView> view_;
     QPointer<QMdiSubWindow> sub_;
+    // The same widget as a plain QWidget: it stays one to the end of its
+    // destruction, where the subwindow is no longer a QMdiSubWindow.
+    QPointer<QWidget> container_;
     // Applied again only when the model changes it, so the user may move
     // the window meanwhile.
     std::optional<Placement> placed_;

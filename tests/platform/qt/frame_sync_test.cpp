@@ -260,6 +260,36 @@ TEST_F(FrameSync, OtherWindowsOpenOnTheirOwnWithAReadOnlyGrid) {
     EXPECT_EQ(frame->containerOf("frmElenco"), nullptr);
 }
 
+// A window's widgets send events of their own while they are destroyed,
+// when they are no longer the classes they were: the host of a closed
+// window, and every host when the frame goes, must not take them as such.
+// (Under the sanitizer build a look at one fails the test.)
+TEST_F(FrameSync, ClosedWindowsGoWithoutTheirHostsTakingThemForWhatTheyWere) {
+    forms::app().registerForm("frmElenco", [] { return std::make_unique<ListWindow>(); });
+    const auto closeBoth = [] {
+        forms::form("frmProva").unload();
+        forms::form("frmElenco").unload();
+    };
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "closed in an event" : "open when the frame goes");
+        inEvent([] {
+            forms::form("frmProva").show();
+            forms::form("frmElenco").show();
+        });
+        ASSERT_NE(frame->containerOf("frmProva"), nullptr);
+        ASSERT_NE(frame->containerOf("frmElenco"), nullptr);
+        if (round == 0) {
+            inEvent(closeBoth);
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_EQ(frame->containerOf("frmProva"), nullptr);
+            EXPECT_EQ(frame->containerOf("frmElenco"), nullptr);
+        } else {
+            frame.reset();
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+}
+
 TEST_F(FrameSync, GridRowAndColumnWidthsFollowTheModelBothWays) {
     forms::app().registerForm("frmElenco", [] { return std::make_unique<ListWindow>(); });
     inEvent([] {

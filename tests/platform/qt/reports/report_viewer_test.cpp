@@ -222,6 +222,28 @@ TEST(ReportViewer, TypedZoomIsTakenWithinTheRangeOrRefused) {
     }
 }
 
+// A viewer window that goes with the keyboard in its zoom box: the box
+// loses the keyboard when the viewer is no longer one, and finishes no
+// editing on it. (Under the sanitizer build a viewer reached then fails
+// the test.)
+TEST(ReportViewer, GoingWithAZoomTypedAndNotEnteredReachesNoViewer) {
+    ensureApplication();
+    auto viewer = std::make_unique<qtui::ReportViewer>();
+    viewer->setDocument(chartReport());
+    viewer->resize(800, 600);
+    viewer->show();
+    viewer->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(viewer.get()));
+    auto* box = viewer->findChild<QComboBox*>();
+    ASSERT_NE(box, nullptr);
+    box->lineEdit()->setFocus();
+    QTest::keyClick(box->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box->lineEdit(), QStringLiteral("250"));
+    ASSERT_TRUE(box->hasFocus());
+    EXPECT_EQ(viewer->zoom(), 100);
+    viewer.reset();
+}
+
 class FrameModel : public forms::Window {
 public:
     FrameModel() : forms::Window("frmMDI") {
