@@ -127,9 +127,8 @@ frmStampaVapore::frmStampaVapore() : ReportWindow("frmStampaVapore", "Informazio
 }
 
 reports::Document frmStampaVapore::prepara() {
-    db::Recordset rows = storage::TabellaStampa(session::cnn1()).righe();
-    const std::vector<reports::CifreRiepilogo> cifre = cifreRiepilogo(rows);
-    return reports::summarySheet(std::move(rows), datiFogli(), cifre);
+    const std::vector<reports::RigaRiepilogo> righe = storage::TabellaStampa(session::cnn1()).righe();
+    return reports::summarySheet(righe, datiFogli(), cifreRiepilogo(righe));
 }
 
 void frmStampaVapore::onUnload() { prosegui(Foglio::Riepilogo); }
@@ -140,11 +139,11 @@ frmStampaUmidita::frmStampaUmidita() : ReportWindow("frmStampaUmidita", "Composi
 
 reports::Document frmStampaUmidita::prepara() {
     const session::DesignState& s = session::designState();
-    db::Recordset rows = storage::TabellaDosaggi(session::cnn1()).righe();
+    const std::optional<reports::FoglioDosaggi> foglio = storage::TabellaDosaggi(session::cnn1()).foglio();
     // The rows were written just now from the masses of the same slots.
     const reports::ProgettoImpasto progetto = progettoImpasto(
-        rows, s, grading::masseSSAInOrdine(session::slotAggregati(), s.numeroDiAggregati, s.qtAggregato));
-    return reports::batchSheet(std::move(rows), datiFogli(), progetto);
+        foglio, s, grading::masseSSAInOrdine(session::slotAggregati(), s.numeroDiAggregati, s.qtAggregato));
+    return reports::batchSheet(foglio, datiFogli(), progetto);
 }
 
 void frmStampaUmidita::onUnload() { prosegui(Foglio::Dosaggi); }

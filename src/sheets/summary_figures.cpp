@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/basic/text.h"
 #include "platform/reports/admixture_rows.h"
 #include "platform/reports/row_text.h"
 #include "rules/certified_figures.h"
@@ -25,45 +26,43 @@ basic::Integer norma(const std::string& testo) {
     return numero == rules::kUni11104 ? rules::kUni11104 : numero == rules::kUniEn206 ? rules::kUniEn206 : 0;
 }
 
-reports::LimitiClasse limiti(const db::Recordset& row) {
-    const std::string classe = reports::campo(row, "classeEsposizione");
+reports::LimitiClasse limiti(const reports::RigaRiepilogo& riga) {
+    const std::string classe = basic::trim(riga.classeEsposizione);
     if (classe.empty()) return {};
-    const basic::Integer n = norma(reports::campo(row, "tipoNorma"));
+    const basic::Integer n = norma(basic::trim(riga.tipoNorma));
     return {rules::acDaClasse(classe, n), static_cast<double>(rules::rckDaClasse(classe, n))};
 }
 
-// The fields prefix1suffix, prefix3suffix, prefix7suffix, prefix28suffix:
-// a figure at each age.
-std::array<double, 4> perEta(const db::Recordset& row, const std::string& prefisso, const std::string& suffisso) {
+std::array<double, 4> numeri(const std::array<reports::Intero, 4>& figure) {
     std::array<double, 4> valori{};
-    const char* const eta[] = {"1", "3", "7", "28"};
-    for (std::size_t i = 0; i < valori.size(); ++i) {
-        std::string nome = prefisso;
-        nome.append(eta[i]).append(suffisso);
-        valori[i] = reports::numero(row, nome);
-    }
+    for (std::size_t i = 0; i < valori.size(); ++i) valori[i] = reports::numero(figure[i]);
     return valori;
 }
 
 // A figure the row may hold none of.
-std::optional<double> seScritto(const db::Recordset& row, const char* name) {
-    if (reports::campo(row, name).empty()) return std::nullopt;
-    return reports::numero(row, name);
+std::optional<double> seScritto(const std::string& testo) {
+    if (basic::trim(testo).empty()) return std::nullopt;
+    return reports::numero(testo);
+}
+std::optional<double> seScritto(const reports::Intero& figura) {
+    if (!figura) return std::nullopt;
+    return reports::numero(figura);
 }
 
-reports::CifreRiepilogo cifreRiga(const db::Recordset& row) {
+reports::CifreRiepilogo cifreRiga(const reports::RigaRiepilogo& riga) {
     reports::CifreRiepilogo cifre;
-    const auto tipoCenere = static_cast<basic::Integer>(static_cast<int>(reports::numero(row, "tipoCenere")));
-    cifre.legante = legante(reports::numero(row, "cemento"), tipoCenere);
-    cifre.limiti = limiti(row);
-    cifre.cilindrici = session::provini(reports::campo(row, "provini")) == session::Provini::cilindri;
-    cifre.additivi = additivi(reports::additiviRiepilogo(row), cifre.legante.cemento);
-    const rules::ResistenzeNelTempo resistenze = rules::resistenzeNelTempo(
-        perEta(row, "rck", ""), perEta(row, "modTemp", "gg5"), perEta(row, "modTemp", "gg35"), cifre.cilindrici);
+    const auto tipoCenere = static_cast<basic::Integer>(static_cast<int>(reports::numero(riga.tipoCenere)));
+    cifre.legante = legante(reports::numero(riga.cemento), tipoCenere);
+    cifre.limiti = limiti(riga);
+    cifre.cilindrici = session::provini(basic::trim(riga.provini)) == session::Provini::cilindri;
+    cifre.additivi = additivi(reports::additiviRiepilogo(riga), cifre.legante.cemento);
+    const rules::ResistenzeNelTempo resistenze =
+        rules::resistenzeNelTempo(numeri(reports::rckPerEta(riga)), numeri(reports::sviluppoA5(riga)),
+                                  numeri(reports::sviluppoA35(riga)), cifre.cilindrici);
     cifre.resistenze = {resistenze.a20, resistenze.a5, resistenze.a35};
     const rules::ClassiNonRaggiunteRiga mancate =
-        rules::classiNonRaggiunteRiga(cifre.limiti.rckMinima, reports::numero(row, "rckRichiesta"),
-                                      seScritto(row, "rckFinale"), seScritto(row, "fck"), cifre.cilindrici);
+        rules::classiNonRaggiunteRiga(cifre.limiti.rckMinima, reports::numero(riga.rckRichiesta),
+                                      seScritto(riga.rckFinale), seScritto(riga.fck), cifre.cilindrici);
     cifre.minimaNonRaggiunta = mancate.esposizione;
     cifre.richiestaNonRaggiunta = mancate.richiesta;
     return cifre;
@@ -71,9 +70,10 @@ reports::CifreRiepilogo cifreRiga(const db::Recordset& row) {
 
 }  // namespace
 
-std::vector<reports::CifreRiepilogo> cifreRiepilogo(db::Recordset& rows) {
+std::vector<reports::CifreRiepilogo> cifreRiepilogo(const std::vector<reports::RigaRiepilogo>& righe) {
     std::vector<reports::CifreRiepilogo> cifre;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) cifre.push_back(cifreRiga(rows));
+    cifre.reserve(righe.size());
+    for (const reports::RigaRiepilogo& riga : righe) cifre.push_back(cifreRiga(riga));
     return cifre;
 }
 

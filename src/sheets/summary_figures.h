@@ -6,13 +6,12 @@
 
 #include <vector>
 
-#include "platform/db/recordset.h"
+#include "platform/reports/summary_row.h"
 #include "platform/reports/summary_sheet.h"
 
 namespace sheets {
 
-// The figures of each row of stampa, in their order (the rows are read
-// through, left at their end).
-std::vector<reports::CifreRiepilogo> cifreRiepilogo(db::Recordset& rows);
+// The figures of each row, in their order.
+std::vector<reports::CifreRiepilogo> cifreRiepilogo(const std::vector<reports::RigaRiepilogo>& righe);
 
 }  // namespace sheets

@@ -64,7 +64,7 @@ void frmElenco::onLoad() {
 
 void frmElenco::riempi() {
     db::Recordset rows = storage::MixSalvati(session::cnn1()).elenco();
-    forms::riempiLista(control("List1"), rows, "NOMEMIX");
+    forms::riempiLista(control("List1"), rows, storage::kColonnaNomeMix);
 }
 
 std::string frmElenco::selezionato() const {

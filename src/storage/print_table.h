@@ -3,8 +3,10 @@
 // every statement on it. Each program keeps its own rows on its design
 // connection (session/connection.h), one design at a time.
 
+#include <vector>
+
 #include "platform/db/connection.h"
-#include "platform/db/recordset.h"
+#include "platform/reports/summary_row.h"
 #include "session/design_state.h"
 #include "storage/design_record.h"
 
@@ -19,7 +21,7 @@ public:
     // rows without a name stay.
     void scrivi(const session::DesignState& design, const RigaMix& riga);
     // The rows, in the order they were written.
-    db::Recordset righe();
+    std::vector<reports::RigaRiepilogo> righe();
 
 private:
     db::Connection& connection_;

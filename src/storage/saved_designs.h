@@ -27,6 +27,8 @@ enum class SeGiaSalvato { Lascia, Sostituisci };
 
 // The longest design name that NOMEMIX holds, in characters.
 inline constexpr int kLunghezzaNomeMix = 50;
+// The column of MixSalvati::elenco that holds the names.
+inline constexpr const char* kColonnaNomeMix = "NOMEMIX";
 
 class MixSalvati {
 public:

@@ -3,16 +3,22 @@
 // reaches a folder that is no layer, only the Qt adapter and the programs
 // include Qt, the rules and the sheets work on what they are given, grading
 // fills no window and runs no statement, the panel writes no design field,
-// only the question families name question windows, and only its storage
-// unit runs statements on a table the programs share or on a work table.
-// Each check is also run on small made-up sources that break it.
+// only the question families name question windows, only its storage
+// unit runs statements on a table the programs share or on a work table,
+// and the columns of the work tables behind the summary and the batch
+// sheet are named in storage alone, in their units as data/schema.sql
+// spells them. Each check is also run on small made-up sources that break
+// it.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -38,16 +44,20 @@ struct Source {
     std::string text;
 };
 
+std::string fileText(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 std::vector<Source> sources() {
     std::vector<Source> found;
     for (const auto& entry : fs::recursive_directory_iterator(kSource)) {
         const std::string ext = entry.path().extension().string();
         const bool build = entry.path().filename() == "CMakeLists.txt";
         if (!entry.is_regular_file() || (ext != ".h" && ext != ".cpp" && ext != ".in" && !build)) continue;
-        std::ifstream in(entry.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        found.push_back({fs::relative(entry.path(), kSource).generic_string(), text.str()});
+        found.push_back({fs::relative(entry.path(), kSource).generic_string(), fileText(entry.path())});
     }
     std::sort(found.begin(), found.end(), [](const Source& a, const Source& b) { return a.path < b.path; });
     return found;
@@ -206,6 +216,79 @@ std::vector<std::string> tablesOutsideTheirUnits(const std::vector<Source>& all)
     });
 }
 
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+// Each table of data/schema.sql with its columns, as it spells them.
+const std::map<std::string, std::vector<std::string>>& schemaColumns() {
+    static const std::map<std::string, std::vector<std::string>> columns = [] {
+        std::map<std::string, std::vector<std::string>> found;
+        const std::regex table(R"(^CREATE TABLE (\w+) \()");
+        const std::regex column(R"(^\s+(\w+)\s+(TEXT|INTEGER|REAL|BLOB)\b)");
+        std::istringstream lines(fileText(KORVANE_SCHEMA_FILE));
+        std::string line, current;
+        std::smatch m;
+        while (std::getline(lines, line)) {
+            if (std::regex_search(line, m, table)) current = m[1].str();
+            else if (std::regex_search(line, m, column)) found[current].push_back(m[1].str());
+        }
+        return found;
+    }();
+    return columns;
+}
+
+// The work tables whose rows the sheets lay out typed (platform/reports:
+// summary_row.h, batch_rows.h). Their columns are named in storage alone:
+// elsewhere a field read by such a name, in any letter case (row.field("X"),
+// row["X"], hasField("X"), a helper given the row and the name: f(row,
+// "X")), is a fault, unless the name is spelt as another table spells a
+// column of its own and as no work table does (Dmax of a reference table).
+// In a work table's unit every column of its table named in a text, in a
+// statement or a look-up, is spelt as the schema spells it.
+const char* const kTypedWorkTables[] = {"stampa", "dosaggi"};
+
+std::vector<std::string> columnsOutsideTheirUnits(const std::vector<Source>& all) {
+    std::map<std::string, std::set<std::string>> spelt;               // a work table's columns, lower case → as spelt
+    std::set<std::string> otherTables;                                // the other tables' columns, as spelt
+    std::map<std::string, std::map<std::string, std::string>> units;  // unit → its table's columns, lower → spelt
+    for (const auto& [table, columns] : schemaColumns()) {
+        const bool typed =
+            std::find(std::begin(kTypedWorkTables), std::end(kTypedWorkTables), table) != std::end(kTypedWorkTables);
+        for (const std::string& column : columns) {
+            if (typed) spelt[lower(column)].insert(column);
+            else otherTables.insert(column);
+        }
+        if (!typed) continue;
+        for (const Table& t : kTables)
+            if (table == t.name)
+                for (const std::string& unit : t.unit)
+                    for (const std::string& column : columns) units[unit][lower(column)] = column;
+    }
+    const std::regex literal(R"re("((?:[^"\\]|\\.)*)")re");
+    const std::regex word(R"([A-Za-z_]\w*)");
+    const std::regex lookUp(R"((\bfield\s*\(|\bhasField\s*\(|\[|[(,]\s*[\w:.]+\s*,)\s*$)");
+    return hits(all, [&](const Source& s, const std::string& code) {
+        const auto unit = units.find(s.path);
+        for (auto m = std::sregex_iterator(code.begin(), code.end(), literal); m != std::sregex_iterator(); ++m) {
+            const std::string text = (*m)[1].str();
+            if (unit != units.end()) {
+                for (auto w = std::sregex_iterator(text.begin(), text.end(), word); w != std::sregex_iterator(); ++w) {
+                    const auto column = unit->second.find(lower(w->str()));
+                    if (column != unit->second.end() && column->second != w->str()) return true;
+                }
+                continue;
+            }
+            const auto column = spelt.find(lower(text));
+            if (inFolder(s, "storage") || column == spelt.end()) continue;
+            if (otherTables.contains(text) && !column->second.contains(text)) continue;
+            if (std::regex_search(code.substr(0, static_cast<std::size_t>(m->position())), lookUp)) return true;
+        }
+        return false;
+    });
+}
+
 using Check = std::vector<std::string> (*)(const std::vector<Source>&);
 const Check kChecks[] = {filesInNoLayer,
                          includesOutOfPlace,
@@ -214,7 +297,8 @@ const Check kChecks[] = {filesInNoLayer,
                          gradingFillingWindowsOrRunningStatements,
                          panelWritingTheDesign,
                          questionWindowsNamedOutsideTheFamilies,
-                         tablesOutsideTheirUnits};
+                         tablesOutsideTheirUnits,
+                         columnsOutsideTheirUnits};
 
 std::vector<std::string> faults(const std::vector<Source>& all) {
     std::vector<std::string> found;
@@ -313,13 +397,33 @@ TEST(SourceLayers, EachRuleFindsWhatBreaksIt) {
         {"session/connection.cpp", R"x(const std::vector<std::string> kLavoro = {"MIXFILE"};)x", true},
         // The same words as a caption or a column are no statement.
         {"storage/design_record_table.cpp", R"x(intero("aggregati", &S::qtAggregato, kAggregati),)x", false},
-        {"platform/reports/summary_sheet.cpp", R"x({"Aggregati", conUnita(cifra(r, "aggregati"), kKgM3)},)x", false},
+        {"platform/reports/summary_sheet.cpp", R"x({"Aggregati", conUnita(cifra(r.aggregati), kKgM3)},)x", false},
         {"shell/help_window.cpp", R"x(title.caption = "Help dagli aggregati";)x", false},
         {"platform/qt/report_viewer.cpp", R"x(dialog.setWindowTitle(QStringLiteral("Stampa"));)x", false},
         {"sheets/report_windows.cpp", R"x(const char* const kCaption = "Stampa Provvigione";)x", false},
         {"session/design_fields.cpp", R"x({"grafico", &DesignState::grafico},)x", false},
-        {"platform/reports/batch_sheet.cpp", R"x(numero(r, "DosaggioA"), campo(r, "Dosaggio"))x", false},
+        {"platform/reports/batch_sheet.cpp", R"x(table.header = {"Codice", "Dosaggio", "DosaggioA"};)x", false},
         {"storage/saved_designs.cpp", "riga.inserisci(connection_, tabella, design, Scopo::stampa);", false},
+        // The columns of the work tables the sheets take typed: read by name
+        // in storage alone, in their units as the schema spells them.
+        {"platform/reports/batch_sheet.cpp", R"x(Aggregato a{campo(r, "codAggregato"), campo(r, "deAggregato")};)x",
+         true},
+        {"sheets/batch_figures.cpp", R"x(qtCemento = reports::numero(rows, "Cemento");)x", true},
+        {"platform/reports/batch_sheet.cpp", R"x(const std::string u = r.field("umidita").toText();)x", true},
+        {"sheets/summary_figures.cpp", R"x(return row["RCKFINALE"].isNull();)x", true},
+        {"shell/design_list.cpp", R"x(forms::riempiLista(control("List1"), rows, "NOMEMIX");)x", true},
+        {"storage/design_record_reading.cpp", R"x(return numeroDi(row, "rckFinale", kResistenza);)x", false},
+        {"storage/batch_table.cpp", R"x(execute("INSERT INTO dosaggi (codaggregato,deAggregato) VALUES (?,?)", v);)x",
+         true},
+        {"storage/batch_table.cpp", R"x(execute("INSERT INTO dosaggi (codAggregato,deAggregato) VALUES (?,?)", v);)x",
+         false},
+        {"storage/batch_table.cpp", R"x(foglio.totale = intero(r["qtaggreatotot"]);)x", true},
+        {"storage/print_table.cpp", R"x({"valFluidificante", &R::valfluidificante},)x", true},
+        {"storage/print_table.cpp", R"x({"valfluidificante", &R::valfluidificante},)x", false},
+        // Captions, design fields and other tables' columns of the same words.
+        {"session/design_fields.cpp", R"x({"rckFinale", &DesignState::rckFinale},)x", false},
+        {"rules/mix_quantities.cpp", R"x(chiave.chiave = "Dmax = " + testoChiave(numero(rs, "Dmax", chiave));)x",
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.path) + ": " + c.line);

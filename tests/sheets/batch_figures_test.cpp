@@ -11,40 +11,37 @@
 #include "platform/reports/batch_sheet.h"
 #include "session/design_state.h"
 #include "sheets/batch_figures.h"
-#include "storage/batch_table.h"
 
 namespace figurestest {
 namespace {
 
 using Rows = std::vector<std::vector<std::string>>;
 
-class BatchFigures : public FiguresTest {
-protected:
-    // The mix row of dosaggi: water to add, binder, air entrainer, retarder
-    // (a word: whether the mix has one), water reducer and its dose.
-    void impasto(const std::string& valori) {
-        connection_.executeScript("INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati del Mix M');"
-                                  "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,"
-                                  "valFluidificante,accelerante,tpoCemento) VALUES (" +
-                                  valori + ",' ','CEM I42.5 R');");
-    }
-    void aggregato(const std::string& codice, const std::string& assorbimento, const std::string& umidita) {
-        riga("dosaggi", "codaggregato,deaggregato,dosaggioa,assorbimento,umidita",
-             {codice, "Aggregato", "300", assorbimento, umidita});
-    }
-    reports::ProgettoImpasto progetto(const session::DesignState& design, const std::vector<basic::Integer>& masseSSA) {
-        db::Recordset rows = storage::TabellaDosaggi(connection_).righe();
-        return sheets::progettoImpasto(rows, design, masseSSA);
-    }
-};
+// The sheet of design M with the mix row given (water to add, binder, air
+// entrainer, whether the mix has a retarder, water reducer and its dose) and
+// no aggregates yet.
+reports::FoglioDosaggi foglio(long long acqua, basic::Integer cemento, bool ritardante,
+                              const std::string& fluidificante, double dose) {
+    return {"Composizione con aggregati del Mix M",
+            {acqua, cemento, false, ritardante, fluidificante, dose, false, "CEM I42.5 R"},
+            "Aggregati in s.s.a",
+            {},
+            0};
+}
+
+reports::AggregatoDosaggi aggregato(const std::string& codice, const std::string& assorbimento,
+                                    const std::string& umidita) {
+    return {codice, "Aggregato", 300, assorbimento, umidita};
+}
+
+class BatchFigures : public FiguresTest {};
 
 // A fly-ash design (CenereOFumo 1) with a water reducer and a retarder
 // chosen against the slump loss.
 TEST_F(BatchFigures, TheBatchOfTheDesignAtWork) {
-    impasto("203,429,' ','ritardante','PL 0.36',0.36");
-    aggregato("S4", "1,2", "3,5");
-    aggregato("G20", "0.8", "");
-    riga("dosaggi", "qtAggreatoTot", {1602});
+    reports::FoglioDosaggi righe = foglio(203, 429, true, "PL 0.36", 0.36);
+    righe.aggregati = {aggregato("S4", "1,2", "3,5"), aggregato("G20", "0.8", "")};
+    righe.totale = 1602;
     session::DesignState design;
     design.nomeFile = "PONTE";
     design.tpoCemento = "CEM II/A-L";
@@ -53,7 +50,7 @@ TEST_F(BatchFigures, TheBatchOfTheDesignAtWork) {
     design.CenereOFumo = 1;
     design.ritardante = "R ";
     design.valRitardantePerc = 0.36;
-    const reports::ProgettoImpasto figure = progetto(design, {287, 1308});
+    const reports::ProgettoImpasto figure = sheets::progettoImpasto(righe, design, {287, 1308});
     EXPECT_EQ(figure.nome, "PONTE");
     EXPECT_EQ(figure.cemento, "CEM II/A-L 42.5 R");
     EXPECT_EQ(figure.acquaProgetto, 210);
@@ -75,12 +72,13 @@ TEST_F(BatchFigures, TheBatchOfTheDesignAtWork) {
 // product: one line, with what it saves, and no retarder line; 1 % of 400
 // kg is 4 kg.
 TEST_F(BatchFigures, ARetardingWaterReducerIsOneLine) {
-    impasto("170,400,' ','ritardante','SR 1.0',1.0");
     session::DesignState design;
     design.ritardante = "SR 1.0";
-    EXPECT_EQ(reports::tabellaAdditivi(progetto(design, {}).additivi).rows,
-              (Rows{{"Superfluidificante ritardante", "SR 1.0", "1", "4",
-                     "riduzione d'acqua 15 %, della perdita di lavorabilità 45 %"}}));
+    EXPECT_EQ(
+        reports::tabellaAdditivi(sheets::progettoImpasto(foglio(170, 400, true, "SR 1.0", 1.0), design, {}).additivi)
+            .rows,
+        (Rows{{"Superfluidificante ritardante", "SR 1.0", "1", "4",
+               "riduzione d'acqua 15 %, della perdita di lavorabilità 45 %"}}));
 }
 
 // One aggregate has one dry mass, worked from its saturated surface-dry
@@ -89,15 +87,16 @@ TEST_F(BatchFigures, ARetardingWaterReducerIsOneLine) {
 // 170 and 281 in the first four rows. No absorption, or no mass for the
 // row: no dry mass.
 TEST_F(BatchFigures, TheDryMassComesFromTheSaturatedSurfaceDryMass) {
-    impasto("190,380,' ',' ',' ',0");
-    aggregato("A", "0,7", "1");    // 652 / 1,007 = 647,47
-    aggregato("B", "0,8", "0,5");  // 564 / 1,008 = 559,52
-    aggregato("C", "1,5", "3");    // 172 / 1,015 = 169,46
-    aggregato("D", "1,2", " ");    // 287 / 1,012 = 283,60
-    aggregato("E", "1,2", "");
-    aggregato("F", "", "");
-    aggregato("G", "1,2", "");
-    const reports::ProgettoImpasto figure = progetto(session::DesignState{}, {652, 564, 172, 287, 287, 287});
+    reports::FoglioDosaggi righe = foglio(190, 380, false, "", 0);
+    righe.aggregati = {
+        aggregato("A", "0,7", "1"),    // 652 / 1,007 = 647,47
+        aggregato("B", "0,8", "0,5"),  // 564 / 1,008 = 559,52
+        aggregato("C", "1,5", "3"),    // 172 / 1,015 = 169,46
+        aggregato("D", "1,2", " "),    // 287 / 1,012 = 283,60
+        aggregato("E", "1,2", ""),    aggregato("F", "", ""), aggregato("G", "1,2", ""),
+    };
+    const reports::ProgettoImpasto figure =
+        sheets::progettoImpasto(righe, session::DesignState{}, {652, 564, 172, 287, 287, 287});
     EXPECT_EQ(figure.masseSecche,
               (std::vector<std::optional<double>>{647, 560, 169, 284, 284, std::nullopt, std::nullopt}));
 }
@@ -105,10 +104,9 @@ TEST_F(BatchFigures, TheDryMassComesFromTheSaturatedSurfaceDryMass) {
 // The name of the design at work as it stands: a design loaded under a
 // name stored with blanks by an older build keeps them.
 TEST_F(BatchFigures, TheNameIsTheDesignsAsItStands) {
-    impasto("190,380,' ',' ',' ',0");
     session::DesignState design;
     design.nomeFile = "   VIADOTTO";
-    EXPECT_EQ(progetto(design, {}).nome, "   VIADOTTO");
+    EXPECT_EQ(sheets::progettoImpasto(foglio(190, 380, false, "", 0), design, {}).nome, "   VIADOTTO");
 }
 
 }  // namespace

@@ -9,25 +9,30 @@
 
 #include "figures_fixture.h"
 #include "platform/reports/admixture_rows.h"
+#include "platform/reports/summary_row.h"
 #include "platform/reports/summary_sheet.h"
 #include "sheets/summary_figures.h"
-#include "storage/print_table.h"
 
 namespace figurestest {
 namespace {
 
 class SummaryFigures : public FiguresTest {
 protected:
-    // The figures of the one row of stampa with the columns given.
-    reports::CifreRiepilogo cifre(const std::string& columns, const db::Params& values) {
-        connection_.execute("DELETE FROM stampa");
-        riga("stampa", columns, values);
-        db::Recordset rows = storage::TabellaStampa(connection_).righe();
-        const std::vector<reports::CifreRiepilogo> tutte = sheets::cifreRiepilogo(rows);
+    // The figures of the one row.
+    static reports::CifreRiepilogo cifre(const reports::RigaRiepilogo& riga) {
+        const std::vector<reports::CifreRiepilogo> tutte = sheets::cifreRiepilogo({riga});
         EXPECT_EQ(tutte.size(), 1u);
         return tutte.at(0);
     }
 };
+
+// A row with the binder (cemento) and its addition (tipoCenere).
+reports::RigaRiepilogo legante(long long cemento, long long tipoCenere) {
+    reports::RigaRiepilogo r;
+    r.cemento = cemento;
+    r.tipoCenere = tipoCenere;
+    return r;
+}
 
 // The binder of the row (cemento) as cement and the addition of tipoCenere:
 // the cement's share cut to whole kg, the addition the rest.
@@ -44,10 +49,10 @@ TEST_F(SummaryFigures, TheBinderSplitByItsAddition) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tipoCenere);
-        const reports::Legante legante = cifre("NOMEMIX,cemento,tipoCenere", {"A", c.cemento, c.tipoCenere}).legante;
-        EXPECT_EQ(legante.cemento, c.legante.cemento);
-        EXPECT_EQ(legante.aggiunta, c.legante.aggiunta);
-        EXPECT_EQ(legante.codice, c.legante.codice);
+        const reports::Legante diviso = cifre(legante(c.cemento, c.tipoCenere)).legante;
+        EXPECT_EQ(diviso.cemento, c.legante.cemento);
+        EXPECT_EQ(diviso.aggiunta, c.legante.aggiunta);
+        EXPECT_EQ(diviso.codice, c.legante.codice);
     }
 }
 
@@ -72,8 +77,10 @@ TEST_F(SummaryFigures, TheLimitsOfTheClassUnderTheRowsStandard) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.classe) + " " + c.norma);
-        const reports::LimitiClasse limiti =
-            cifre("NOMEMIX,classeEsposizione,tipoNorma", {"A", c.classe, c.norma}).limiti;
+        reports::RigaRiepilogo r;
+        r.classeEsposizione = c.classe;
+        r.tipoNorma = c.norma;
+        const reports::LimitiClasse limiti = cifre(r).limiti;
         EXPECT_EQ(limiti.rapportoAC, c.rapportoAC);
         EXPECT_EQ(limiti.rckMinima, c.rckMinima);
     }
@@ -104,10 +111,13 @@ TEST_F(SummaryFigures, OneLinePerAdmixtureProduct) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.fluidificanti) + "/" + c.ritardante);
-        const reports::CifreRiepilogo figure =
-            cifre("NOMEMIX,cemento,tipoCenere,aerante,fluidificanti,valfluidificante,ritardante,valRitardante",
-                  {"A", c.cemento, c.tipoCenere, c.aerante, c.fluidificanti, c.valfluidificante, c.ritardante,
-                   c.valRitardante});
+        reports::RigaRiepilogo r = legante(c.cemento, c.tipoCenere);
+        r.aerante = c.aerante;
+        r.fluidificanti = c.fluidificanti;
+        r.valfluidificante = c.valfluidificante;
+        r.ritardante = c.ritardante;
+        r.valRitardante = c.valRitardante;
+        const reports::CifreRiepilogo figure = cifre(r);
         EXPECT_EQ(reports::tabellaAdditivi(figure.additivi).rows, c.expected);
     }
 }
@@ -136,10 +146,12 @@ TEST_F(SummaryFigures, StrengthsInTheTemperatureBandsAreStrengthsOfOneKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.provini);
-        const reports::CifreRiepilogo figure =
-            cifre("NOMEMIX,provini,rck1,rck3,rck7,rck28,modTemp1gg5,modTemp3gg5,modTemp7gg5,modTemp28gg5,"
-                  "modTemp1gg35,modTemp3gg35,modTemp7gg35,modTemp28gg35",
-                  {"T", c.provini, 20, 30, 38, 45, 61, 75, 83, 91, 142, 123, 114, 100});
+        reports::RigaRiepilogo r;
+        r.provini = c.provini;
+        r.rck1 = 20, r.rck3 = 30, r.rck7 = 38, r.rck28 = 45;
+        r.modTemp1gg5 = 61, r.modTemp3gg5 = 75, r.modTemp7gg5 = 83, r.modTemp28gg5 = 91;
+        r.modTemp1gg35 = 142, r.modTemp3gg35 = 123, r.modTemp7gg35 = 114, r.modTemp28gg35 = 100;
+        const reports::CifreRiepilogo figure = cifre(r);
         EXPECT_EQ(figure.cilindrici, c.cilindrici);
         EXPECT_EQ(figure.resistenze.a20, c.a20);
         EXPECT_EQ(figure.resistenze.a5, c.a5);
@@ -171,21 +183,22 @@ TEST_F(SummaryFigures, ClassesAskedAndNotReached) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const reports::CifreRiepilogo figure =
-            cifre("NOMEMIX,provini,tipoNorma,classeEsposizione,rckRichiesta,rckFinale,fck",
-                  {"C", c.provini, "UNI EN 206", c.classe, c.richiesta, c.rck, c.fck});
+        reports::RigaRiepilogo r;
+        r.provini = c.provini;
+        r.tipoNorma = "UNI EN 206";
+        r.classeEsposizione = c.classe;
+        r.rckRichiesta = c.richiesta;
+        r.rckFinale = c.rck;
+        r.fck = c.fck;
+        const reports::CifreRiepilogo figure = cifre(r);
         EXPECT_EQ(figure.minimaNonRaggiunta, c.minima);
         EXPECT_EQ(figure.richiestaNonRaggiunta, c.richiestaNonRaggiunta);
     }
 }
 
 TEST_F(SummaryFigures, TheFiguresOfEachRowInTheirOrder) {
-    db::Recordset none = storage::TabellaStampa(connection_).righe();
-    EXPECT_TRUE(sheets::cifreRiepilogo(none).empty());
-    riga("stampa", "NOMEMIX,cemento,tipoCenere", {"A", 400, 2});
-    riga("stampa", "NOMEMIX,cemento,tipoCenere", {"B", 380, 0});
-    db::Recordset rows = storage::TabellaStampa(connection_).righe();
-    const std::vector<reports::CifreRiepilogo> tutte = sheets::cifreRiepilogo(rows);
+    EXPECT_TRUE(sheets::cifreRiepilogo({}).empty());
+    const std::vector<reports::CifreRiepilogo> tutte = sheets::cifreRiepilogo({legante(400, 2), legante(380, 0)});
     ASSERT_EQ(tutte.size(), 2u);
     EXPECT_EQ(tutte[0].legante.cemento, 310);
     EXPECT_EQ(tutte[1].legante.cemento, 380);

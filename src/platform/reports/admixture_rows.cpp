@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/basic/text.h"
 #include "platform/reports/row_text.h"
 
 namespace reports {
@@ -27,18 +28,14 @@ const Prodotto* prodotto(const std::string& codice, std::span<const Prodotto> pr
 
 }  // namespace
 
-AdditiviMix additiviRiepilogo(const db::Recordset& r) {
-    return {!campo(r, "aerante").empty(), campo(r, "fluidificanti"),  numero(r, "valfluidificante"),
-            campo(r, "ritardante"),       numero(r, "valRitardante"), !campo(r, "accelerante").empty()};
+AdditiviMix additiviRiepilogo(const RigaRiepilogo& r) {
+    return {!basic::trim(r.aerante).empty(), basic::trim(r.fluidificanti), numero(r.valfluidificante),
+            basic::trim(r.ritardante),       numero(r.valRitardante),      !basic::trim(r.accelerante).empty()};
 }
 
-AdditiviMix additiviImpasto(const db::Recordset& mix, const std::string& ritardante, double doseRitardante) {
-    return {!campo(mix, "aerante").empty(),
-            campo(mix, "fluidificante"),
-            numero(mix, "valFluidificante"),
-            campo(mix, "ritardante").empty() ? "" : ritardante,
-            doseRitardante,
-            !campo(mix, "accelerante").empty()};
+AdditiviMix additiviImpasto(const ImpastoDosaggi& impasto, const std::string& ritardante, double doseRitardante) {
+    return {impasto.aerante, impasto.fluidificante, impasto.doseFluidificante, impasto.ritardante ? ritardante : "",
+            doseRitardante,  impasto.accelerante};
 }
 
 std::vector<Additivo> elencoAdditivi(const AdditiviMix& mix, std::span<const Prodotto> prodotti) {

@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/db/recordset.h"
+#include "platform/reports/batch_rows.h"
 #include "platform/reports/document.h"
 #include "platform/reports/sheet_figures.h"
+#include "platform/reports/summary_row.h"
 
 namespace reports {
 
@@ -32,11 +33,11 @@ struct AdditiviMix {
     bool accelerante = false;
 };
 
-// The admixtures of a row of stampa.
-AdditiviMix additiviRiepilogo(const db::Recordset& row);
-// The admixtures of the mix row of dosaggi, which says only whether the mix
-// has a retarder: its code and dose are the design's.
-AdditiviMix additiviImpasto(const db::Recordset& mix, const std::string& ritardante, double doseRitardante);
+// The admixtures of a row of the summary sheet.
+AdditiviMix additiviRiepilogo(const RigaRiepilogo& riga);
+// The admixtures of the batch sheet's mix row, which says only whether the
+// mix has a retarder: its code and dose are the design's.
+AdditiviMix additiviImpasto(const ImpastoDosaggi& impasto, const std::string& ritardante, double doseRitardante);
 
 // One line per product: the air entrainer, the water reducer of its kind
 // with what it saves, a retarder only when it is a product of its own

@@ -12,11 +12,6 @@ namespace reports {
 
 namespace {
 
-struct Impasto {
-    double acqua = 0;  // water to add, l/m³
-    std::string tipoCemento;
-};
-
 struct Aggregato {
     std::string codice, nome;
     std::optional<double> assorbimento;
@@ -25,14 +20,14 @@ struct Aggregato {
     std::optional<double> secco;         // kg/m³, when it is known
 };
 
-// A box holding anything, blanks alone included, was typed: the batch step
+// The fields as every sheet prints them, without blanks at either end. A
+// box holding anything, blanks alone included, was typed: the batch step
 // counts it by its leading number.
-Aggregato aggregato(const db::Recordset& r, std::optional<double> secco) {
-    Aggregato a{campo(r, "codAggregato"), campo(r, "deAggregato"),
-                assorbimentoRiga(r),      std::nullopt,
-                numero(r, "DosaggioA"),   secco};
-    if (const std::string umidita = r.field("Umidita").toText(); !umidita.empty()) a.umidita = umidita;
-    return a;
+Aggregato aggregato(const AggregatoDosaggi& a, std::optional<double> secco) {
+    Aggregato riga{basic::trim(a.codice), basic::trim(a.nome),          assorbimento(a),
+                   std::nullopt,          static_cast<double>(a.massa), secco};
+    if (!a.umidita.empty()) riga.umidita = a.umidita;
+    return riga;
 }
 
 Table tabellaAggregati(const std::vector<Aggregato>& aggregati, const std::string& totale) {
@@ -63,49 +58,17 @@ double chiliAdditivi(const std::vector<Additivo>& elenco) {
 
 }  // namespace
 
-RigaDosaggi tipoRiga(const db::Recordset& row) {
-    if (!campo(row, "Titolo").empty()) return RigaDosaggi::titolo;
-    if (!nullo(row, "Acqua")) return RigaDosaggi::impasto;
-    if (!nullo(row, "titoloAgg")) return RigaDosaggi::intestazione;
-    if (!nullo(row, "qtAggreatoTot")) return RigaDosaggi::totale;
-    if (!nullo(row, "codAggregato")) return RigaDosaggi::aggregato;
-    return RigaDosaggi::altra;
+std::optional<double> assorbimento(const AggregatoDosaggi& aggregato) {
+    const std::string testo = basic::trim(aggregato.assorbimento);
+    if (testo.empty()) return std::nullopt;
+    return basic::valComma(testo);
 }
 
-std::optional<double> assorbimentoRiga(const db::Recordset& row) {
-    const std::string assorbimento = campo(row, "Assorbimento");
-    if (assorbimento.empty()) return std::nullopt;
-    return basic::valComma(assorbimento);
-}
-
-Document batchSheet(db::Recordset rows, const DatiFogli& dati, const ProgettoImpasto& progetto) {
+Document batchSheet(const std::optional<FoglioDosaggi>& foglio, const DatiFogli& dati,
+                    const ProgettoImpasto& progetto) {
     Document document;
     document.title = "Composizione del Mix";
-    std::optional<Impasto> impasto;
-    std::string titoloAggregati, totale;
-    double massaAggregati = 0;
-    std::vector<Aggregato> aggregati;
-    for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
-        switch (tipoRiga(rows)) {
-        case RigaDosaggi::titolo: document.title = campo(rows, "Titolo"); break;
-        case RigaDosaggi::impasto:
-            impasto =
-                Impasto{numero(rows, "Acqua"), progetto.cemento.empty() ? campo(rows, "tpoCemento") : progetto.cemento};
-            break;
-        case RigaDosaggi::intestazione: titoloAggregati = campo(rows, "titoloAgg"); break;
-        case RigaDosaggi::totale:
-            totale = cifra(rows, "qtAggreatoTot");
-            massaAggregati = numero(rows, "qtAggreatoTot");
-            break;
-        case RigaDosaggi::aggregato: {
-            const std::size_t riga = aggregati.size();
-            aggregati.push_back(
-                aggregato(rows, riga < progetto.masseSecche.size() ? progetto.masseSecche[riga] : std::nullopt));
-            break;
-        }
-        case RigaDosaggi::altra: break;
-        }
-    }
+    if (foglio && !basic::trim(foglio->titolo).empty()) document.title = basic::trim(foglio->titolo);
 
     Page& page = document.newPage();
     page.text("COMPOSIZIONE DEL MIX", TextStyle::Title, Align::Center);
@@ -116,18 +79,26 @@ Document batchSheet(db::Recordset rows, const DatiFogli& dati, const ProgettoImp
     // The name as every sheet prints its fields, without blanks at either end.
     intestazione.rows = {{"Mix Design", basic::trim(progetto.nome)}, {"Data", dati.data}};
     page.table(std::move(intestazione));
-    if (!impasto) return document;
+    if (!foglio) return document;
+    const ImpastoDosaggi& impasto = foglio->impasto;
+    const auto acqua = static_cast<double>(impasto.acqua);
+    std::vector<Aggregato> aggregati;
+    for (const AggregatoDosaggi& a : foglio->aggregati) {
+        const std::size_t riga = aggregati.size();
+        aggregati.push_back(
+            aggregato(a, riga < progetto.masseSecche.size() ? progetto.masseSecche[riga] : std::nullopt));
+    }
 
     const Legante& legante = progetto.legante;
     const double totaleLegante = legante.cemento + legante.aggiunta;
     Table dosi;
     dosi.widths = {3, 2};
     dosi.firstColumnBold = true;
-    dosi.rows = righeLegante(legante, impasto->tipoCemento);
+    dosi.rows = righeLegante(legante, progetto.cemento.empty() ? basic::trim(impasto.tipoCemento) : progetto.cemento);
     dosi.rows.push_back({"Acqua di progetto", conUnita(cifra(progetto.acquaProgetto), "l/m³")});
-    dosi.rows.push_back({"Acqua da aggiungere", conUnita(cifra(impasto->acqua), "l/m³")});
-    dosi.rows.push_back({"Acqua portata dall'umidità degli aggregati",
-                         conUnita(cifra(progetto.acquaProgetto - impasto->acqua), "l/m³")});
+    dosi.rows.push_back({"Acqua da aggiungere", conUnita(cifra(acqua), "l/m³")});
+    dosi.rows.push_back(
+        {"Acqua portata dall'umidità degli aggregati", conUnita(cifra(progetto.acquaProgetto - acqua), "l/m³")});
     page.text("Composizione per metro cubo", TextStyle::Heading);
     page.table(std::move(dosi));
 
@@ -135,10 +106,11 @@ Document batchSheet(db::Recordset rows, const DatiFogli& dati, const ProgettoImp
     if (progetto.additivi.empty()) page.text("nessuno");
     else page.table(tabellaAdditivi(progetto.additivi));
 
+    const std::string titoloAggregati = basic::trim(foglio->titoloAggregati);
     page.text(titoloAggregati.empty() ? "Aggregati" : titoloAggregati, TextStyle::Heading);
-    page.table(tabellaAggregati(aggregati, totale));
+    page.table(tabellaAggregati(aggregati, cifra(foglio->totale)));
 
-    const double massa = totaleLegante + impasto->acqua + massaAggregati + chiliAdditivi(progetto.additivi);
+    const double massa = totaleLegante + acqua + foglio->totale + chiliAdditivi(progetto.additivi);
     page.space(2).text("Massa totale per metro cubo: " + conUnita(cifra(massa), kKgM3), TextStyle::Heading,
                        Align::Right);
     return document;

@@ -1,14 +1,13 @@
 #pragma once
 // The batch sheet corrected for the moisture of the aggregates, from the
-// rows of table `dosaggi`: a title row, a mix row, a header row, one row
-// per aggregate and a total row, told apart by the fields they fill.
+// rows of table `dosaggi` (batch_rows.h).
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/db/recordset.h"
 #include "platform/reports/admixture_rows.h"
+#include "platform/reports/batch_rows.h"
 #include "platform/reports/document.h"
 #include "platform/reports/sheet_figures.h"
 
@@ -28,19 +27,14 @@ struct ProgettoImpasto {
     std::vector<std::optional<double>> masseSecche;
 };
 
-// The rows of dosaggi, told apart by the fields they fill: the title row,
-// the mix row (no title, the water to add and the binder, Cemento), the
-// header row of the aggregates, their total row, one row per aggregate.
-enum class RigaDosaggi { titolo, impasto, intestazione, totale, aggregato, altra };
-RigaDosaggi tipoRiga(const db::Recordset& row);
-
 // The water absorption of an aggregate row, in %, when the row gives one.
-std::optional<double> assorbimentoRiga(const db::Recordset& row);
+std::optional<double> assorbimento(const AggregatoDosaggi& aggregato);
 
 // Everything a plant needs to batch one cubic metre: cement and addition
 // apart with their sum, the water to add beside the design's, each
 // aggregate with absorption, moisture, dry mass and mass to weigh, each
-// admixture in % and kg, the totals, name and date.
-Document batchSheet(db::Recordset rows, const DatiFogli& dati, const ProgettoImpasto& progetto);
+// admixture in % and kg, the totals, name and date. Without a sheet's rows
+// only its name and date.
+Document batchSheet(const std::optional<FoglioDosaggi>& foglio, const DatiFogli& dati, const ProgettoImpasto& progetto);
 
 }  // namespace reports

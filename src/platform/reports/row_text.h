@@ -1,6 +1,8 @@
 #pragma once
-// Field values of the current row as the sheets print them.
+// Field values as the sheets print them: of the current row of a result,
+// or of a typed row (summary_row.h).
 
+#include <optional>
 #include <string>
 
 #include "platform/db/recordset.h"
@@ -20,9 +22,20 @@ std::string campo(const db::Recordset& rows, const std::string& name);
 std::string cifra(const db::Recordset& rows, const std::string& name);
 // A number in the notation of this session.
 std::string cifra(double value);
+// A text that holds a number, in the notation of this session whatever
+// notation wrote it; other text as it is; without blanks at either end.
+std::string cifra(const std::string& text);
+// A number in the notation of this session, "" for none.
+std::string cifra(const std::optional<long long>& value);
+std::string cifra(const std::optional<double>& value);
 // The field as a number (NULL and an empty text are 0); a text is read by
 // its leading number, a comma counting as the decimal point.
 double numero(const db::Recordset& rows, const std::string& name);
+// A text by its leading number, a comma counting as the decimal point;
+// none is 0.
+double numero(const std::string& text);
+double numero(const std::optional<long long>& value);
+double numero(const std::optional<double>& value);
 bool nullo(const db::Recordset& rows, const std::string& name);
 // Carriage returns (the program's line breaks) as document line breaks.
 std::string righe(const std::string& text);

@@ -1,14 +1,14 @@
 #pragma once
 // The summary sheet of a design, laid out as a design report: one page per
-// row of table `stampa`, every figure with its unit.
+// row of table `stampa` (summary_row.h), every figure with its unit.
 
 #include <array>
 #include <vector>
 
-#include "platform/db/recordset.h"
 #include "platform/reports/admixture_rows.h"
 #include "platform/reports/document.h"
 #include "platform/reports/sheet_figures.h"
+#include "platform/reports/summary_row.h"
 
 namespace reports {
 
@@ -37,6 +37,7 @@ struct CifreRiepilogo {
 };
 
 // One page per row; cifre holds the figures of each row, in the same order.
-Document summarySheet(db::Recordset rows, const DatiFogli& dati, const std::vector<CifreRiepilogo>& cifre);
+Document summarySheet(const std::vector<RigaRiepilogo>& righe, const DatiFogli& dati,
+                      const std::vector<CifreRiepilogo>& cifre);
 
 }  // namespace reports

@@ -10,6 +10,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
+#include "platform/reports/batch_rows.h"
 #include "questions/completion/completion_answers.h"
 #include "questions/completion/design_aggregates.h"
 #include "questions/completion/moisture_sheet.h"
@@ -42,7 +43,7 @@ std::string umiditaEccessiva(const std::string& codice) {
 bool scelto(const std::string& testo) { return !testo.empty() && testo != " "; }
 
 // The sheet of the design at work with these aggregate rows.
-storage::FoglioDosaggi foglioDosaggi(std::vector<storage::AggregatoDosaggi> righe, bool talQuali,
+reports::FoglioDosaggi foglioDosaggi(std::vector<reports::AggregatoDosaggi> righe, bool talQuali,
                                      std::string_view titoloTalQuali) {
     const session::DesignState& s = session::designState();
     const bool riduttore = scelto(s.tpoAdditivo);
@@ -62,7 +63,7 @@ void compilaDosaggi(const ArchivioEdizione& archivio, std::string_view titoloTal
     const session::SlotAggregati& slot = session::slotAggregati();
     db::Connection& c = session::cnn1();
 
-    std::vector<storage::AggregatoDosaggi> righe;
+    std::vector<reports::AggregatoDosaggi> righe;
     long long difAcqua = 0;
     long long totale = 0;
     bool talQuali = false;
@@ -78,7 +79,7 @@ void compilaDosaggi(const ArchivioEdizione& archivio, std::string_view titoloTal
         const auto k = static_cast<std::size_t>(slot.ordineAggregati[static_cast<std::size_t>(i)]);
         const grading::AggregatoInArchivio& aggregato = aggregati.at(k);
         const Integer ssa = masse[static_cast<std::size_t>(i)];
-        storage::AggregatoDosaggi riga{slot.codiciAggregati[k], aggregato.nome, ssa,
+        reports::AggregatoDosaggi riga{slot.codiciAggregati[k], aggregato.nome, ssa,
                                        grading::testoAssorbimento(aggregato), questions::testoUmidita(i)};
         if (!riga.umidita.empty()) {
             const std::optional<double> assorbimento = aggregato.assorbimento;

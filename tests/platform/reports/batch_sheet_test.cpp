@@ -8,48 +8,34 @@
 #include "document_text.h"
 #include "platform/reports/batch_sheet.h"
 #include "support/headless_application.h"
-#include "support/schema_database.h"
 
 namespace reporttest {
 
-using testing_support::SchemaDatabase;
-
 namespace {
 
-// The rows of the sheet in the order they were written.
-const char* const kRighe = "SELECT * FROM dosaggi ORDER BY ID";
+// A mix row of 190 l of water to add and 380 kg of binder, without
+// admixtures.
+const reports::ImpastoDosaggi kSenzaAdditivi{190, 380, false, false, "", 0, false, "CEM I42.5 R"};
 
 // The batch sheet of design M from its mix row (water, binder, air
 // entrainer, retarder, water reducer and its dose) and the aggregates' total
 // alone, built with the decimal comma.
-reports::Document foglioSenzaAggregati(const std::string& rigaMix, int totaleAggregati,
+reports::Document foglioSenzaAggregati(const reports::ImpastoDosaggi& impasto, basic::Integer totaleAggregati,
                                        const reports::ProgettoImpasto& progetto) {
-    SchemaDatabase db;
-    db.connection().executeScript(
-        "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati in S.S.A. del Mix M');"
-        "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
-        " VALUES (" +
-        rigaMix + ",' ','CEM I42.5 R');");
-    db.connection().execute("INSERT INTO dosaggi (qtAggreatoTot) VALUES (?)", {totaleAggregati});
+    const reports::FoglioDosaggi foglio{
+        "Composizione con aggregati in S.S.A. del Mix M", impasto, "Aggregati in s.s.a", {}, totaleAggregati};
     const testing_support::DecimalSeparatorScope comma(',');
-    return reports::batchSheet(db.connection().query(kRighe), {"05/03/2025"}, progetto);
+    return reports::batchSheet(foglio, {"05/03/2025"}, progetto);
 }
 
 // A fly-ash design with a water reducer and a retarder; the sand carries
 // 3,5 % of moisture, the gravel goes in saturated surface-dry.
 TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
-    SchemaDatabase db;
-    db.connection().executeScript(
-        "INSERT INTO Dosaggi (Titolo) VALUES ('Composizione con aggregati tal-quali  del Mix PONTE');"
-        "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,tpoCemento)"
-        " VALUES (203,429,' ','ritardante','PL 0.36',0.36,' ','CEM I42.5 R');"
-        "INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita,titoloAgg) VALUES "
-        "('Codice','Nome','Dosaggio','Assorbimento %','Umidità %','Aggregati tal-quali');"
-        "INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) VALUES "
-        "('S4','Sabbia fine','294','1,2','3,5');"
-        "INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) VALUES "
-        "('G20','Ghiaia','1308','0.8','');"
-        "INSERT INTO dosaggi (qtAggreatoTot) VALUES (1602);");
+    const reports::FoglioDosaggi foglio{"Composizione con aggregati tal-quali  del Mix PONTE",
+                                        {203, 429, false, true, "PL 0.36", 0.36, false, "CEM I42.5 R"},
+                                        "Aggregati tal-quali",
+                                        {{"S4", "Sabbia fine", 294, "1,2", "3,5"}, {"G20", "Ghiaia", 1308, "0.8", ""}},
+                                        1602};
     // The design's 210 l of water, its binder of 429 kg as cement and fly
     // ash, the water reducer and the retarder each at 0,36 % of the 375 kg of
     // cement, and the dry masses of the two aggregates.
@@ -63,7 +49,7 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
     // Built with the decimal comma, read back after it is put back.
     const reports::Document document = [&] {
         const testing_support::DecimalSeparatorScope comma(',');
-        return reports::batchSheet(db.connection().query(kRighe), {"05/03/2025"}, progetto);
+        return reports::batchSheet(foglio, {"05/03/2025"}, progetto);
     }();
 
     ASSERT_EQ(document.pages.size(), 1u);
@@ -102,7 +88,7 @@ TEST(BatchSheet, EverythingAPlantNeedsToBatchOneCubicMetre) {
 
 TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
     const reports::Document document =
-        foglioSenzaAggregati("190,380,' ',' ',' ',0", 0, {"M", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {}});
+        foglioSenzaAggregati(kSenzaAdditivi, 0, {"M", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {}});
     const reports::Page& page = document.pages.at(0);
     // The design's own designation, where the mix row runs type and class together.
     EXPECT_EQ(valoreDi(page, "Cemento CEM I 42.5 R"), "380 kg/m³");
@@ -115,7 +101,7 @@ TEST(BatchSheet, WithoutAdditionOrAdmixturesTheCementIsTheBinder) {
 // product: one line, with what it saves, its kg in the total mass.
 TEST(BatchSheet, ARetardingWaterReducerIsOneLine) {
     const reports::Document document =
-        foglioSenzaAggregati("170,400,' ','ritardante','SR 1.0',1.0", 1800,
+        foglioSenzaAggregati({170, 400, false, true, "SR 1.0", 1.0, false, "CEM I42.5 R"}, 1800,
                              {"M",
                               "CEM I 42.5 R",
                               170,
@@ -139,7 +125,7 @@ TEST(BatchSheet, EachAggregateWithItsDryMass) {
     struct Case {
         const char* assorbimento;
         const char* umidita;
-        int daPesare;
+        basic::Integer daPesare;
         std::optional<double> secca;
         std::vector<std::string> riga;  // absorption, moisture, dry mass, mass to weigh
     };
@@ -153,16 +139,11 @@ TEST(BatchSheet, EachAggregateWithItsDryMass) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.assorbimento) + " % / " + c.umidita + " %");
-        SchemaDatabase db;
-        db.connection().executeScript(
-            "INSERT INTO Dosaggi (Acqua,Cemento,aerante,ritardante,fluidificante,valFluidificante,accelerante,"
-            "tpoCemento) VALUES (190,380,' ',' ',' ',0,' ','CEM I42.5 R');");
-        db.connection().execute("INSERT INTO dosaggi (codaggregato,deaggregato,dosaggioa,assorbimento,umidita) VALUES "
-                                "('A','Aggregato',?,?,?)",
-                                {std::to_string(c.daPesare), c.assorbimento, c.umidita});
+        const reports::FoglioDosaggi foglio{
+            "", kSenzaAdditivi, "", {{"A", "Aggregato", c.daPesare, c.assorbimento, c.umidita}}, c.daPesare};
         const testing_support::DecimalSeparatorScope comma(',');
-        const reports::Document document = reports::batchSheet(db.connection().query(kRighe), {"05/03/2025"},
-                                                               {"M", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {c.secca}});
+        const reports::Document document =
+            reports::batchSheet(foglio, {"05/03/2025"}, {"M", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {c.secca}});
         const auto tables = blocchi<reports::Table>(document.pages.at(0));
         ASSERT_EQ(tables.size(), 3u);
         std::vector<std::string> riga{"A", "Aggregato"};
@@ -177,7 +158,7 @@ TEST(BatchSheet, EachAggregateWithItsDryMass) {
 // blanks around it by an older build is printed without them.
 TEST(BatchSheet, TheNameIsPrintedWithoutTheBlanksAroundIt) {
     const reports::Document document =
-        foglioSenzaAggregati("190,380,' ',' ',' ',0", 0, {"   VIADOTTO ", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {}});
+        foglioSenzaAggregati(kSenzaAdditivi, 0, {"   VIADOTTO ", "CEM I 42.5 R", 190, {380, 0, ""}, {}, {}});
     EXPECT_EQ(valoreDi(document.pages.at(0), "Mix Design"), "VIADOTTO");
 }
 

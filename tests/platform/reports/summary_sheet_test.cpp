@@ -6,11 +6,8 @@
 #include "document_text.h"
 #include "platform/basic/numbers.h"
 #include "platform/reports/summary_sheet.h"
-#include "support/schema_database.h"
 
 namespace reporttest {
-
-using testing_support::SchemaDatabase;
 
 namespace {
 
@@ -19,51 +16,47 @@ protected:
     void SetUp() override { basic::setDecimalSeparator(','); }
     void TearDown() override { basic::setDecimalSeparator('.'); }
 
-    void riga(const std::string& columns, const db::Params& values) {
-        std::string marks;
-        for (std::size_t i = 0; i < values.size(); ++i) marks += i ? ",?" : "?";
-        db_.connection().execute("INSERT INTO stampa (" + columns + ") VALUES (" + marks + ")", values);
-    }
     // The sheet of the rows, cifre holding the figures of each row.
-    reports::Document sheet(const std::vector<reports::CifreRiepilogo>& cifre) {
-        return reports::summarySheet(db_.connection().query("SELECT * FROM stampa ORDER BY ID"), {"05/03/2025"}, cifre);
+    static reports::Document sheet(const std::vector<reports::RigaRiepilogo>& righe,
+                                   const std::vector<reports::CifreRiepilogo>& cifre) {
+        return reports::summarySheet(righe, {"05/03/2025"}, cifre);
     }
-
-    SchemaDatabase db_;
 };
 
+// A row of the design named so, its other columns NULL.
+reports::RigaRiepilogo riga(const std::string& nome) {
+    reports::RigaRiepilogo r;
+    r.NOMEMIX = nome;
+    return r;
+}
+
 TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
-    riga("NOMEMIX,tipoNorma,classeEsposizione,codCompostiScelti,rckRichiesta,tipoClasseCemento,cemento,acqua,"
-         "rapportoAC,aria,controlloTipo,kDelta,resistenzaFlessioneRic,fluidificanti,valfluidificante,"
-         "valRidfluidificante,aerante,fck,prestagionatura,giorniScassero,tipoCenere,dmax,massaVolumica,"
-         "tempoTrasporto,temperaturaTrasporto,ritiroStandard,maxRiscaldamento",
-         {"PONTE",
-          "UNI EN 206",
-          "XC4+XF3",
-          "Acqua normale\rSolfati: 601- 3000 mg/l",
-          37,
-          "CEM II/A-L 42.5 R",
-          429,
-          210,
-          "0,49",
-          4.5,
-          "A",
-          "3,5",
-          "non richiesta",
-          "PL 0.36 ",
-          0.36,
-          12.0,
-          " Aerante ",
-          30,
-          " ",
-          0,
-          1,
-          "20mm",
-          "2.65",
-          "31-45",
-          "31 - 37",
-          386,
-          0});
+    reports::RigaRiepilogo r = riga("PONTE");
+    r.tipoNorma = "UNI EN 206";
+    r.classeEsposizione = "XC4+XF3";
+    r.codCompostiScelti = "Acqua normale\rSolfati: 601- 3000 mg/l";
+    r.rckRichiesta = 37;
+    r.tipoClasseCemento = "CEM II/A-L 42.5 R";
+    r.cemento = 429;
+    r.acqua = 210;
+    r.rapportoAC = "0,49";
+    r.aria = 4.5;
+    r.controlloTipo = "A";
+    r.kDelta = "3,5";
+    r.resistenzaFlessioneRic = "non richiesta";
+    r.fluidificanti = "PL 0.36 ";
+    r.valfluidificante = 0.36;
+    r.aerante = " Aerante ";
+    r.fck = 30;
+    r.prestagionatura = " ";
+    r.giorniScassero = 0;
+    r.tipoCenere = 1;
+    r.dmax = "20mm";
+    r.massaVolumica = "2.65";
+    r.tempoTrasporto = "31-45";
+    r.temperaturaTrasporto = "31 - 37";
+    r.ritiroStandard = 386;
+    r.maxRiscaldamento = 0;
     // The binder of 429 kg with fly ash, the limits of XC4+XF3 (those of XF3
     // under UNI 11104), the air entrainer and the water reducer dosed at
     // 0,36 % of the cement.
@@ -72,7 +65,7 @@ TEST_F(SummarySheet, ShowsTheDesignRowWithItsUnits) {
     cifre.limiti = {0.5, 30};
     cifre.additivi = {{"Aerante", "", std::nullopt, std::nullopt, ""},
                       {"Fluidificante", "PL 0.36", 0.36, 1.35, "riduzione d'acqua 7 %"}};
-    const reports::Document document = sheet({cifre});
+    const reports::Document document = sheet({r}, {cifre});
     ASSERT_EQ(document.pages.size(), 1u);
     const reports::Page& page = document.pages[0];
     EXPECT_TRUE(contiene(page, "Mix Design: PONTE"));
@@ -149,14 +142,15 @@ TEST_F(SummarySheet, StrengthsInTheTemperatureBandsAreStrengthsOfOneKind) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.provini);
-        db_.connection().execute("DELETE FROM stampa");
-        riga("NOMEMIX,provini,rck1,rck3,rck7,rck28,modTemp1gg5,modTemp3gg5,modTemp7gg5,modTemp28gg5,modTemp1gg35,"
-             "modTemp3gg35,modTemp7gg35,modTemp28gg35",
-             {"T", c.provini, 20, 30, 38, 45, 61, 75, 83, 91, 142, 123, 114, 100});
+        reports::RigaRiepilogo r = riga("T");
+        r.provini = c.provini;
+        r.rck1 = 20, r.rck3 = 30, r.rck7 = 38, r.rck28 = 45;
+        r.modTemp1gg5 = 61, r.modTemp3gg5 = 75, r.modTemp7gg5 = 83, r.modTemp28gg5 = 91;
+        r.modTemp1gg35 = 142, r.modTemp3gg35 = 123, r.modTemp7gg35 = 114, r.modTemp28gg35 = 100;
         reports::CifreRiepilogo cifre;
         cifre.cilindrici = c.cilindrici;
         cifre.resistenze = c.resistenze;
-        const reports::Document document = sheet({cifre});
+        const reports::Document document = sheet({r}, {cifre});
         Rows rows;
         for (const auto* t : blocchi<reports::Table>(document.pages.at(0)))
             if (!t->header.empty() && t->header[0] == c.heading) rows = t->rows;
@@ -170,10 +164,14 @@ TEST_F(SummarySheet, StrengthsInTheTemperatureBandsAreStrengthsOfOneKind) {
 // The required strength is named by its kind, and the earlier edition's
 // "Cylinder" prints as cylinders.
 TEST_F(SummarySheet, RequiredStrengthOfCylindersIsFck) {
-    riga("NOMEMIX,provini,rckRichiesta,rckFinale,fck", {"C", "Cylinder", 32, "40", 32});
+    reports::RigaRiepilogo r = riga("C");
+    r.provini = "Cylinder";
+    r.rckRichiesta = 32;
+    r.rckFinale = "40";
+    r.fck = 32;
     reports::CifreRiepilogo cilindri;
     cilindri.cilindrici = true;
-    const reports::Document document = sheet({cilindri});
+    const reports::Document document = sheet({r}, {cilindri});
     const reports::Page& page = document.pages.at(0);
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica richiesta fck"), "32 N/mm²");
     EXPECT_EQ(valoreDi(page, "Resistenza caratteristica richiesta Rck"), "");
@@ -200,15 +198,19 @@ TEST_F(SummarySheet, ClassesAskedAndNotReached) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        db_.connection().execute("DELETE FROM stampa");
-        riga("NOMEMIX,provini,tipoNorma,classeEsposizione,rckRichiesta,rckFinale,fck",
-             {"C", c.cilindrici ? "Cilindrici" : "Cubici", "UNI EN 206", "XC4", 32, "30", 24});
+        reports::RigaRiepilogo r = riga("C");
+        r.provini = c.cilindrici ? "Cilindrici" : "Cubici";
+        r.tipoNorma = "UNI EN 206";
+        r.classeEsposizione = "XC4";
+        r.rckRichiesta = 32;
+        r.rckFinale = "30";
+        r.fck = 24;
         reports::CifreRiepilogo cifre;
         cifre.limiti = {0.5, 37};
         cifre.cilindrici = c.cilindrici;
         cifre.minimaNonRaggiunta = c.minima;
         cifre.richiestaNonRaggiunta = c.richiesta;
-        const reports::Document document = sheet({cifre});
+        const reports::Document document = sheet({r}, {cifre});
         const reports::Page& page = document.pages.at(0);
         EXPECT_EQ(valoreDi(page, "Resistenza minima della classe di esposizione non raggiunta"), c.esposizione);
         EXPECT_EQ(valoreDi(page, "Resistenza richiesta ai fini statici non raggiunta"), c.resistenza);
@@ -216,10 +218,15 @@ TEST_F(SummarySheet, ClassesAskedAndNotReached) {
 }
 
 TEST_F(SummarySheet, SteamCuringAndStrippingWhenTheDesignHasThem) {
-    riga("NOMEMIX,provini,prestagionatura,rcmv18sel,rcmv1sel,rcmv3sel,rcmv7sel,rcmv28sel,rcmv18,rcmv1,rcmv3,rcmv7,"
-         "rcmv28,giorniScassero,rckScassero,temperaturaScassero",
-         {"VAPORE", "Cubici", "3 ore", 15, 0, 0, 0, 0, 14, 20, 30, 35, 40, 3, 20, "11-17"});
-    const reports::Document document = sheet({reports::CifreRiepilogo{}});
+    reports::RigaRiepilogo r = riga("VAPORE");
+    r.provini = "Cubici";
+    r.prestagionatura = "3 ore";
+    r.rcmv18sel = 15, r.rcmv1sel = 0, r.rcmv3sel = 0, r.rcmv7sel = 0, r.rcmv28sel = 0;
+    r.rcmv18 = 14, r.rcmv1 = 20, r.rcmv3 = 30, r.rcmv7 = 35, r.rcmv28 = 40;
+    r.giorniScassero = 3;
+    r.rckScassero = 20;
+    r.temperaturaScassero = "11-17";
+    const reports::Document document = sheet({r}, {reports::CifreRiepilogo{}});
     const reports::Page& page = document.pages.at(0);
     EXPECT_TRUE(contiene(page, "Maturazione a vapore"));
     EXPECT_EQ(valoreDi(page, "Prestagionatura"), "3 ore");
@@ -236,10 +243,9 @@ TEST_F(SummarySheet, SteamCuringAndStrippingWhenTheDesignHasThem) {
 }
 
 TEST_F(SummarySheet, OneSheetPerRowAndNoneWithoutRows) {
-    EXPECT_TRUE(sheet({}).pages.empty());
-    riga("NOMEMIX", {"A"});
-    riga("NOMEMIX", {""});
-    const reports::Document document = sheet({reports::CifreRiepilogo{}, reports::CifreRiepilogo{}});
+    EXPECT_TRUE(sheet({}, {}).pages.empty());
+    const reports::Document document =
+        sheet({riga("A"), riga("")}, {reports::CifreRiepilogo{}, reports::CifreRiepilogo{}});
     ASSERT_EQ(document.pages.size(), 2u);
     EXPECT_TRUE(contiene(document.pages[0], "Mix Design: A"));
 }
