@@ -73,6 +73,31 @@ bool occupato(const std::exception& error) {
     return refusal && refusal->causa().occupato;
 }
 
+// A chart's store refused for a cause that closing again does not get
+// past by itself (a full disk, a file that may only be read, a table
+// missing): told as the refusal it is while the chart stays open; a chart
+// closed all the same tells it in words of its own.
+class CurvaRifiutata : public db::DbError {
+public:
+    explicit CurvaRifiutata(const db::DbError& rifiuto) : db::DbError(rifiuto) {}
+};
+
+// What the user is told of a viewer closed with the design although its
+// closing step failed: a chart's curve left unstored, or the step after
+// the closing not done.
+forms::AvvisoErrore chiusoComunque(const std::exception& error, const std::string& sheet, FineDesign fine) {
+    const std::string chiuso =
+        fine == FineDesign::NuovoMix ? " è stato chiuso con il nuovo mix" : " è stato chiuso con il programma";
+    if (const auto* curva = dynamic_cast<const CurvaRifiutata*>(&error))
+        // No repeat stores the curve of a closed chart.
+        return forms::avvisoErrore(curva->conNonFatto(
+            "La curva del foglio \"" + sheet + "\" non è stata salvata e il foglio" + chiuso, db::Ripetibile::No));
+    forms::AvvisoErrore avviso = forms::avvisoErrore(error);
+    avviso.testo += "\rIl foglio \"" + sheet + (fine == FineDesign::NuovoMix ? "\" del mix precedente" : "\"") +
+                    chiuso + ", ma il passo che segue la sua chiusura non è stato eseguito.";
+    return avviso;
+}
+
 template <class W>
 std::string apri(const std::string& base, db::Recordset rows, reports::SieveSeries series, NomiAggregati nomi) {
     std::string name = nomeLibero(base);
@@ -179,9 +204,10 @@ void frmStampaGrafico::onUnload() {
         // The chart rows are this program's, on the design connection.
         SalvaCurve(session::cnn1(), session::designState().nomeFile);
     } catch (const db::DbError& refusal) {
+        if (refusal.code() == 0) throw;  // the program's own fault, told as such
+        if (!refusal.causa().occupato) throw CurvaRifiutata(refusal);
         // The window stays open with its chart, to be stored once the file
         // is free.
-        if (!refusal.causa().occupato) throw;
         throw refusal.conNonFatto("La curva del foglio \"" + nomeFoglio() +
                                   "\" non è ancora salvata e il foglio resta aperto");
     }
@@ -209,12 +235,8 @@ void chiudiStampe(FineDesign fine) {
             throw;  // no failure of the closing step: a run without a display had no answer to give
         } catch (const std::exception& error) {
             if (occupato(error)) throw;  // the viewer stays open, and so does the design
-            const forms::AvvisoErrore avviso = forms::avvisoErrore(error);
-            std::string text = avviso.testo + "\rIl foglio \"" + sheet;
-            text += fine == FineDesign::NuovoMix ? "\" del mix precedente è stato chiuso con il nuovo mix"
-                                                 : "\" è stato chiuso con il programma";
-            text += ", ma il passo che segue la sua chiusura non è stato eseguito.";
-            forms::msgBox(text, forms::MsgButtons::OK, avviso.icona);
+            const forms::AvvisoErrore avviso = chiusoComunque(error, sheet, fine);
+            forms::msgBox(avviso.testo, forms::MsgButtons::OK, avviso.icona);
         }
     }
 }

@@ -117,7 +117,8 @@ enum class FineDesign { NuovoMix, FineProgramma };
 // viewer closes with its own closing step, done for the design it shows
 // while that design is still in place (its chart stored, the next question
 // opened, which goes with that design). A viewer whose closing step fails
-// closes all the same, and the user is told why; but a chart whose store
+// closes all the same, and the user is told why (a chart, that its curve
+// is not stored, with the remedy and no repeat); but a chart whose store
 // finds the database held by another program stays open and the failure
 // stops the end of the design, which the user repeats once the file is
 // free.

@@ -3,15 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "panel/summary_panel.h"
 #include "platform/forms/user_actions.h"
 #include "questions/completion/sheet_steps.h"
+#include "session/config.h"
 #include "session/connection.h"
 #include "sheets/report_windows.h"
 #include "storage/chart_table.h"
 #include "storage/saved_designs.h"
 #include "storage_fixture.h"
 #include "support/open_window.h"
+#include "support/scratch_database.h"
+#include "support/scratch_folder.h"
 
 namespace storagetest {
 namespace {
@@ -174,6 +180,89 @@ TEST_F(SavedCurves, ChartsGoUnderTheNameAsItStands) {
     questions::richiamaMiscela(false);
     ASSERT_TRUE(open("frmStampaFat"));
     EXPECT_EQ(count("SELECT * FROM MisceleSalvate"), 16);
+}
+
+// Leaving a chart with the design (Nuovo, Carica, the end of the program)
+// when its store is refused for good: the chart closes, so the user can go
+// on, and the text names the curve not stored and what to do, with no
+// repeat, since no repeat stores the curve of a closed chart. Nothing is
+// stored, and a chart stored before stays.
+TEST_F(SavedCurves, AChartWhoseStoreIsRefusedForGoodClosesWithTheDesignAndSaysSo) {
+    struct Case {
+        const char* cause;
+        bool storedBefore;  // under the design's name: the question answered Yes
+        std::function<void()> refuse;
+        sheets::FineDesign fine;
+        std::string said;  // the text up to the Database line
+        std::string closedWith;
+        forms::MsgIcon icon;
+    };
+    const std::string refusedWrite = "Errore: Scrittura nel database non riuscita: ";
+    const Case cases[] = {
+        {"disco pieno", true,
+         [this] {
+             db::Connection& c = session::cnn1();
+             // A row longer than the free space of the table's pages; the
+             // pages the file may grow to stand for the free disk.
+             c.execute("UPDATE Grafico SET descrizione = ? WHERE Ordine = 2 AND CodiceAggregato = 'SAB01'",
+                       {std::string(100000, 'x')});
+             c.executeScript("PRAGMA main.max_page_count = " + sql("PRAGMA main.page_count"));
+         },
+         sheets::FineDesign::NuovoMix, "Il disco è pieno.",
+         "chiuso con il nuovo mix: liberare spazio sul disco prima di salvare altri dati.",
+         forms::MsgIcon::Exclamation},
+        {"sola lettura", false,
+         [this] {
+             testing_support::makeReadOnlyForTheEngine(session::databaseFile());
+             session::cnn1().close();
+             session::apriConnessioneDesign();
+             grafico("PONTE");  // the chart rows go with the connection
+         },
+         sheets::FineDesign::FineProgramma, refusedWrite + "il file o la sua cartella sono in sola lettura.",
+         "chiuso con il programma: rendere scrivibili il file e la sua cartella prima di salvare altri dati.",
+         forms::MsgIcon::Critical},
+        // Without the busy check in the chart's closing, this refusal too
+        // would be told as a chart that stays open.
+        {"tabella cancellata da un altro programma", false,
+         [] {
+             db::Connection other;
+             other.open(session::databaseFile());
+             other.executeScript("DROP TABLE MisceleSalvate");
+         },
+         sheets::FineDesign::NuovoMix, refusedWrite + "nel database manca la tabella MisceleSalvate.",
+         "chiuso con il nuovo mix: indicare un altro database nelle righe PATH e DB di init.ini prima di salvare "
+         "altri dati.",
+         forms::MsgIcon::Critical},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cause);
+        testing_support::copyTemplateDatabase(folder, "rifiuto" + std::to_string(++n));
+        session::apriConnessioneDesign();
+        session::designState().nomeFile = "PONTE";
+        grafico("PONTE");
+        if (c.storedBefore) conserva("PONTE");
+        c.refuse();
+        sheets::richiamaGrafico();
+        ASSERT_TRUE(open("frmStampaGrafico"));
+        if (c.storedBefore) messages().queue(forms::MsgResult::Yes);
+
+        sheets::chiudiStampe(c.fine);
+        EXPECT_FALSE(open("frmStampaGrafico"));
+        ASSERT_FALSE(messages().shown().empty());
+        EXPECT_EQ(messages().shown().back().text,
+                  c.said + "\rDatabase: " + session::databaseFile() +
+                      "\rLa curva del foglio \"Curva granulometrica - PONTE\" non è stata salvata e il foglio è "
+                      "stato " +
+                      c.closedWith);
+        EXPECT_EQ(messages().shown().back().icon, c.icon);
+        if (c.storedBefore) {
+            EXPECT_EQ(messages().shown().front().text, "E' già presente un mix in memoria, lo si vuole sostituire ?");
+            EXPECT_EQ(count("SELECT * FROM MisceleSalvate WHERE Nome = 'PONTE' AND length(descrizione) > 1000"), 0);
+            EXPECT_EQ(count("SELECT * FROM MisceleSalvate WHERE Nome = 'PONTE'"), 8);
+        }
+        messages().clear();
+    }
 }
 
 TEST_F(SavedCurves, NoStoredChartGoesToTheCurveQuestion) {

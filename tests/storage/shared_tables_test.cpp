@@ -190,6 +190,51 @@ TEST_P(SharedTables, LeavingAChartWhileAnotherProgramHoldsTheFileKeepsItUntilThe
     }
 }
 
+// Leaving a chart when the disk is full: the chart closes with the design,
+// as a chart whose store is refused for good does, so the user can go on;
+// the text names the curve not stored and what to do, with no repeat,
+// since none stores the curve of a closed chart. The pages the file may
+// grow to stand for the free disk, with the table's page filled by the
+// curve of another design.
+TEST_P(SharedTables, LeavingAChartWhenTheDiskIsFullClosesItAndSaysItsCurveWasNotStored) {
+    struct Case {
+        const char* leave;
+        bool storedBefore;  // under the design's name: the question answered Yes
+        const char* closedWith;
+        std::function<bool()> leftDone;
+    };
+    const Case cases[] = {
+        {"menu Nuovo", true, "il nuovo mix", [] { return testing_support::isShown("frmQuery2"); }},
+        {"menu Carica", false, "il nuovo mix", [] { return testing_support::isShown("frmElenco"); }},
+        {"menu Esci", false, "il programma", [] { return forms::app().quitRequested(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leave);
+        otherProgram("DELETE FROM MIXFILE; DELETE FROM MisceleSalvate;");
+        User user(GetParam(), database);
+        user.act(toTheName() +
+                 "\nanswer ponte\nanswer s\nclose frmStampaVapore\nanswer 1\nanswer 2\nanswer S4\nanswer G20");
+        ASSERT_TRUE(testing_support::isShown("frmStampaGrafico"));
+        otherProgram(std::string(c.storedBefore ? "INSERT INTO MisceleSalvate (Nome, Ordine, descrizione) VALUES "
+                                                  "('PONTE', 2, 'altro');"
+                                                : "") +
+                     "INSERT INTO MisceleSalvate (Nome, Ordine, descrizione) VALUES ('VIADOTTO', 2, printf('%.*c', "
+                     "(SELECT page_size FROM pragma_page_size) - 200, 'x')); VACUUM;");
+        user.act("sql PRAGMA main.max_page_count = " + stored("PRAGMA page_count"));
+        if (c.storedBefore) user.reply(forms::MsgResult::Yes);
+        user.act(c.leave);
+        EXPECT_EQ(user.lastMessage(), "Il disco è pieno.\rDatabase: " + database +
+                                          "\rLa curva del foglio \"Curva granulometrica - PONTE\" non è stata salvata "
+                                          "e il foglio è stato chiuso con " +
+                                          c.closedWith + ": liberare spazio sul disco prima di salvare altri dati.");
+        EXPECT_EQ(user.lastIcon(), forms::MsgIcon::Exclamation);
+        EXPECT_FALSE(testing_support::isShown("frmStampaGrafico"));
+        EXPECT_TRUE(c.leftDone());
+        EXPECT_EQ(stored("SELECT group_concat(descrizione) FROM MisceleSalvate WHERE Nome = 'PONTE'"),
+                  c.storedBefore ? "altro" : "");
+    }
+}
+
 TEST_P(SharedTables, AHelpTextAnotherProgramSavesWhileTheSaveWaitsStaysOneRow) {
     otherProgram("DELETE FROM Help WHERE Finestra = '1'");
     User user(GetParam(), database, {"DEBUG=True"});

@@ -25,8 +25,8 @@ public:
     bool eUnaSituazione() const override { return causa_.situazione; }
     const Causa& causa() const { return causa_; }
     // The same refusal, with what it left undone in the caller's words.
-    DbError conNonFatto(const std::string& nonFatto) const {
-        return {testoErrore(operazione_, causa_, file_, nonFatto), *this};
+    DbError conNonFatto(const std::string& nonFatto, Ripetibile ripetibile = Ripetibile::Si) const {
+        return {testoErrore(operazione_, causa_, file_, nonFatto, ripetibile), *this};
     }
 
 private:

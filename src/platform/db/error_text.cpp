@@ -116,8 +116,8 @@ std::string testoErrore(Operazione operazione, const Causa& causa, const std::st
     return testoErrore(operazione, causa, file, "Nessun dato è stato salvato");
 }
 
-std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file,
-                        const std::string& nonFatto) {
+std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file, const std::string& nonFatto,
+                        Ripetibile ripetibile) {
     std::string testo;
     if (causa.situazione) {
         testo = causa.perche;
@@ -132,6 +132,8 @@ std::string testoErrore(Operazione operazione, const Causa& causa, const std::st
     }
     testo += ".\rDatabase: " + percorsoMostrato(file) + "\r" + nonFatto;
     const std::string daFare = rimedio(causa, "di init.ini");
+    if (ripetibile == Ripetibile::No)
+        return testo + (daFare.empty() ? "." : ": " + daFare + " prima di salvare altri dati.");
     if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
     return testo + ": " + daFare + ", poi ripetere l'operazione.";
 }

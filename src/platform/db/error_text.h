@@ -53,10 +53,17 @@ Causa colonnaMancante(const std::string& colonna);
 // Only a write says that nothing was saved: a read says that the data asked
 // for were not read, an opening that the database was not opened.
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file);
+// Whether the same operation, once the remedy is applied, does what the
+// failure left undone; when it cannot (the chart whose curve it was is
+// closed), the remedy is for the data saved next.
+enum class Ripetibile { Si, No };
+
 // The same, with what the failure left undone in words of the caller's ("La
-// curva … non è ancora salvata") in place of the operation's.
-std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file,
-                        const std::string& nonFatto);
+// curva … non è ancora salvata") in place of the operation's; a write that
+// cannot be repeated ends "…: liberare spazio sul disco prima di salvare
+// altri dati.".
+std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file, const std::string& nonFatto,
+                        Ripetibile ripetibile = Ripetibile::Si);
 
 // A path as a message shows it: from the root of the file system (a path
 // relative to the current folder is joined to it), whole, or cut in the

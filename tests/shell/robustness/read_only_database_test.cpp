@@ -205,47 +205,66 @@ TEST_P(ReadOnlyDatabase, IsConsultedWithoutTraceInEveryJournalModeAndWrittenOnce
         GTEST_SKIP() << *skipped;
 }
 
-// A design on a database in log mode in a folder that may only be read:
-// the steps that only read, and the summary sheet and the chart, go
-// through; saving the design is refused in words and the design goes on
-// without it, up to the chart, whose curve must be stored.
+// A design on a database in log mode in a folder, or a file, that may only
+// be read: the steps that only read, and the summary sheet and the chart,
+// go through; saving the design is refused in words and the design goes on
+// without it, up to the chart, whose curve must be stored: its own closing
+// is refused and leaves it open, to be closed again; Nuovo closes it all
+// the same and says that its curve was not stored, with no repeat, since
+// none stores the curve of a closed chart.
 TEST_P(ReadOnlyDatabase, ADesignRunsUntilItMustWrite) {
     const session::Edition edition = GetParam();
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
-            testing_support::ScratchFolder own;
-            const fs::path database = workingCopy(own.path(), "wal");
-            setMode(own.path(), 0555);
-            // The road up to the design's name, then the same steps in both editions.
-            const std::string design = testing_support::stradaFinoAlNome(edition) + "\n" +
-                                       "expect open frmQuery22 = True\n"
-                                       "answer ponte nord\n"
-                                       "expect message = " +
-                                       refusal(database) +
-                                       "\n"
-                                       "expect open frmQuery22 = True\n"
-                                       "answer N\n"
-                                       "expect open frmQuery23 = True\n"
-                                       "answer s\n"
-                                       "expect open frmStampaVapore = True\n"
-                                       "expect report frmStampaVapore ~ \\rAcqua\\r210 l/m³\\r\n"
-                                       "close frmStampaVapore\n"
-                                       "expect open frmQuery24 = True\n"
-                                       "answer 1\n"
-                                       "answer 2\n"
-                                       "answer s4\n"
-                                       "confirm g20\n"
-                                       "expect open frmStampaGrafico = True\n"
-                                       "expect report frmStampaGrafico ~ \\rG20\\rGhiaia\\r\n"
-                                       "expect report frmStampaGrafico ~ \\rS4\\rSabbia\\r\n"
-                                       // Closing the chart stores its curve under the design.
-                                       "close frmStampaGrafico\n"
-                                       "expect message = " +
-                                       refusal(database) +
-                                       "\n"
-                                       "expect open frmStampaGrafico = True\n";
-            runScript(edition, database, design, templateCopy().string());
-            EXPECT_EQ(namesIn(own.path()), std::set<std::string>{"bralo.sqlite"});
-            setMode(own.path(), 0755);
+            for (const bool folderReadOnly : {true, false}) {
+                SCOPED_TRACE(folderReadOnly ? "folder read-only" : "file read-only");
+                testing_support::ScratchFolder own;
+                const fs::path database = workingCopy(own.path(), "wal");
+                setMode(folderReadOnly ? own.path() : database, folderReadOnly ? 0555 : 0444);
+                // The road up to the design's name, then the same steps in both editions.
+                const std::string design =
+                    testing_support::stradaFinoAlNome(edition) + "\n" +
+                    "expect open frmQuery22 = True\n"
+                    "answer ponte nord\n"
+                    "expect message = " +
+                    refusal(database) +
+                    "\n"
+                    "expect open frmQuery22 = True\n"
+                    "answer N\n"
+                    "expect open frmQuery23 = True\n"
+                    "answer s\n"
+                    "expect open frmStampaVapore = True\n"
+                    "expect report frmStampaVapore ~ \\rAcqua\\r210 l/m³\\r\n"
+                    "close frmStampaVapore\n"
+                    "expect open frmQuery24 = True\n"
+                    "answer 1\n"
+                    "answer 2\n"
+                    "answer s4\n"
+                    "confirm g20\n"
+                    "expect open frmStampaGrafico = True\n"
+                    "expect report frmStampaGrafico ~ \\rG20\\rGhiaia\\r\n"
+                    "expect report frmStampaGrafico ~ \\rS4\\rSabbia\\r\n"
+                    // Closing the chart stores its curve under the design.
+                    "close frmStampaGrafico\n"
+                    "expect message = " +
+                    refusal(database) +
+                    "\n"
+                    "expect open frmStampaGrafico = True\n"
+                    "menu Nuovo\n"
+                    "expect message = " +
+                    escaped("Errore: Scrittura nel database non riuscita: il file o la sua cartella sono in sola "
+                            "lettura.\rDatabase: " +
+                            database.string() +
+                            "\rLa curva del foglio \"Curva granulometrica - momentaneo\" non è stata salvata e il "
+                            "foglio è stato chiuso con il nuovo mix: rendere scrivibili il file e la sua cartella "
+                            "prima di salvare altri dati.") +
+                    "\n"
+                    "expect open frmStampaGrafico = False\n"
+                    "expect open frmQuery2 = True\n";
+                runScript(edition, database, design, templateCopy().string());
+                EXPECT_EQ(namesIn(own.path()), std::set<std::string>{"bralo.sqlite"});
+                setMode(own.path(), 0755);
+                setMode(database, 0644);
+            }
         }))
         GTEST_SKIP() << *skipped;
 }

@@ -84,7 +84,10 @@ TEST_F(ProgramClose, TheOpenChartIsStoredBeforeTheProgramEnds) {
           Case{session::Edition::Current, Closing::WindowButton,
                "CREATE TRIGGER pieno BEFORE INSERT ON MisceleSalvate WHEN (SELECT count(*) FROM MisceleSalvate) >= 5 "
                "BEGIN SELECT RAISE(ABORT, 'disco pieno'); END",
-               "Errore: ", "Il foglio \"Curva granulometrica - PONTE SUD\" è stato chiuso con il programma", false}}) {
+               "Errore: ",
+               "La curva del foglio \"Curva granulometrica - PONTE SUD\" non è stata salvata e il foglio è stato "
+               "chiuso con il programma.",
+               false}}) {
         SCOPED_TRACE(std::string(c.edition == session::Edition::Current ? "corrente" : "precedente") + " " + c.before);
         std::filesystem::remove(database);
         startOnCopy(c.edition);
