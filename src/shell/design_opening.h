@@ -17,7 +17,9 @@ enum class Caricamento {
 // Opens the saved design of that name with the edition's record: closes
 // the design list, loads the row, shows the summary panel, rewrites stampa
 // and opens the summary sheet. An empty name tells the user; it and a name
-// no longer saved leave everything as it is.
+// no longer saved leave everything as it is. A row that holds no design is
+// refused as a situation naming the design and the column, with the list
+// and the design in memory as they were.
 Caricamento caricaDati(const std::string& name, const storage::RigaMix& riga);
 
 }  // namespace shell

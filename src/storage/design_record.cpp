@@ -49,8 +49,8 @@ void RigaMix::leggi(const db::Recordset& row, session::DesignState& state) const
         }
         ricava(row, state);
     } catch (const DatoNonValido& dato) {
-        throw basic::RuntimeError("Il mix " + row.field("NOMEMIX").toText() +
-                                  " non si può caricare: tra i dati salvati " + dato.what() + ".");
+        throw MixNonCaricabile("Il mix " + row.field("NOMEMIX").toText() + " non si può caricare: tra i dati salvati " +
+                               dato.what() + ".");
     }
 }
 

@@ -27,6 +27,14 @@ namespace storage {
 // column's print form).
 enum class Scopo { salvataggio, stampa };
 
+// A saved row holding a value no design gives a figure
+// (design_record_column.h: ValoriAmmessi); the text names the design and
+// the column.
+class MixNonCaricabile : public basic::RuntimeError {
+public:
+    using basic::RuntimeError::RuntimeError;
+};
+
 class RigaMix {
 public:
     // riduzioneAerante: the strength loss (%) that a reloaded design with
@@ -47,10 +55,8 @@ public:
                    Scopo scopo) const;
     // Copies the current row of a MIXFILE result into the state: each
     // column into its own field, then ricava. Fields the row does not carry
-    // keep their values. A row holding a value no design gives a figure
-    // (design_record_column.h: ValoriAmmessi) is refused with a RuntimeError
-    // that names the design and the column; the state may then be part
-    // written.
+    // keep their values. A row holding a value no design gives a figure is
+    // refused with a MixNonCaricabile; the state may then be part written.
     void leggi(const db::Recordset& row, session::DesignState& state) const;
     // What several columns of the row give together, once each column is
     // in its field: the strengths (by the specimens, the margin and the

@@ -71,11 +71,13 @@ void QuestionWindow::restoreMemento(const std::any& m) {
     campi_ = memoria.campi;
     comeMostrata_ = memoria.comeMostrata;
     primaDelProgetto_ = memoria.primaDelProgetto;
-    // A menu comes back with its box empty, as a refused answer leaves it:
+    // A menu comes back with no answer, as a refused answer leaves it:
     // after a step that failed on its answer, the answer typed next is the
-    // whole answer, not one written after the refused one. (Back puts a
-    // window back as it was shown, with the box empty already.)
-    if (eUnMenu(*riga_)) risposta().setText("");
+    // whole answer, not one written after the refused one, and no option
+    // chosen by the click before a double click stays beside the empty
+    // box. (Back puts a window back as it was shown, with no answer
+    // already.)
+    if (eUnMenu(*riga_)) svuotaRisposta();
 }
 
 void QuestionWindow::componi() {
@@ -218,9 +220,15 @@ bool QuestionWindow::progettoAvviato() {
     return false;
 }
 
+void QuestionWindow::svuotaRisposta() {
+    risposta().setText("");
+    for (const auto& c : controls())
+        if (c->kind() == ControlKind::OptionButton) c->setValue(false);
+}
+
 void QuestionWindow::rifiuta(bool svuota) {
     Control& box = risposta();
-    if (svuota) box.setText("");
+    if (svuota) svuotaRisposta();
     // A click on Conferma or an option took the keyboard, a message box
     // held it meanwhile: the user types the next try in the box.
     if (box.enabled) box.setFocus();

@@ -72,8 +72,10 @@ private:
     void consegnaRisposta(const std::string& risposta);
     // Whether a design was started; if not, the user is told to start one.
     bool progettoAvviato();
-    // The answer is refused: the box emptied when `svuota`, and the
-    // keyboard in it.
+    // No answer shown: the box empty and no option chosen.
+    void svuotaRisposta();
+    // The answer is refused: no answer shown when `svuota`, and the
+    // keyboard in the box.
     void rifiuta(bool svuota);
     void indietro();
     void esci();

@@ -367,6 +367,30 @@ TEST_F(DesignLoading, DesignListOpensTheSelectedNameAndClosesFirst) {
     EXPECT_TRUE(open("frmStampaVapore"));
 }
 
+// A row that holds no design is a state of the file, not a fault of the
+// program: told without "Errore:", with what to do from the list, which
+// stays open with the design in memory as it was. Either edition's reader.
+TEST_F(DesignLoading, ARefusedRowIsASituationThatLeavesTheListOpen) {
+    storage::rigaMix().inserisci(session::cnn1(), "MIXFILE", completeDesign(), storage::Scopo::salvataggio);
+    sql("UPDATE MIXFILE SET acqua = 0");
+    for (const Edition& e : kEditions) {
+        SCOPED_TRACE(e.name);
+        session::designState() = designBefore();
+        forms::app().runEvent([] { forms::form("frmElenco").show(); });
+        messages().clear();
+        forms::app().runEvent([&e] { e.reload("PONTE A"); });
+        ASSERT_EQ(messages().shown().size(), 1u);
+        EXPECT_EQ(messages().shown()[0].text,
+                  "Il mix PONTE A non si può caricare: tra i dati salvati l'acqua (acqua) vale 0, fuori dai valori "
+                  "ammessi da 1 a 1000 l/m³.\rScegliere un altro mix dall'elenco, oppure correggere il dato salvato e "
+                  "premere di nuovo Conferma.");
+        EXPECT_EQ(messages().shown()[0].icon, forms::MsgIcon::Exclamation);
+        EXPECT_TRUE(open("frmElenco"));
+        EXPECT_FALSE(open("frmStampaVapore"));
+        EXPECT_EQ(session::designState().qtAcqua, designBefore().qtAcqua);
+    }
+}
+
 TEST_F(DesignLoading, ClosingTheSheetLeadsToTheCurveQuestion) {
     storage::rigaMix().inserisci(session::cnn1(), "MIXFILE", completeDesign(), storage::Scopo::salvataggio);
     forms::app().runEvent([] { shell::caricaDati("PONTE A", storage::rigaMix()); });

@@ -239,6 +239,7 @@ TEST_F(SteadyTemperatureTest, ADoubleClickAsksBeforeItAnswers) {
     EXPECT_EQ(port_->shown().size(), 1u);
     EXPECT_TRUE(shown("frmQuery3_v_x_x"));
     EXPECT_EQ(control("frmQuery3_v_x_x", "txtResponse").text(), "");
+    EXPECT_FALSE(control("frmQuery3_v_x_x", "optScelta3").value());
     EXPECT_EQ(wizard::contaForm(), 4);
 
     port_->queue(MsgResult::Yes);

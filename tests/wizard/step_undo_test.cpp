@@ -43,9 +43,11 @@ TEST_F(StepUndo, APanelTheFailedStepClosedShowsTheDesignAgain) {
 }
 
 // A step that fails after an answer: a menu (an option's number, S or N, a
-// letter code) is back with its box empty, so the answer typed next is the
-// whole answer, not one written after the refused one; a typed value is
-// back as the user typed it, to be mended.
+// letter code) is back with its box empty and no option chosen, so the
+// answer typed next is the whole answer, not one written after the refused
+// one; a typed value is back as the user typed it, to be mended. On screen
+// a double click's first click is an event of its own, which the failure
+// of its DblClick does not undo.
 TEST_F(StepUndo, AFailedStepEmptiesTheBoxOfAMenuAndKeepsATypedValue) {
     using wizard::Verifica;
     auto riga = [](const char* codice, Verifica verifica) {
@@ -63,7 +65,7 @@ TEST_F(StepUndo, AFailedStepEmptiesTheBoxOfAMenuAndKeepsATypedValue) {
         {"T_NO", fallisce}, {"T_SN", fallisce}, {"T_LC", fallisce}, {"T_RG", fallisce}, {"T_TX", fallisce}};
     wizard::registraCodici(codici);
 
-    enum class Via { Invio, Conferma, DoppioClick };
+    enum class Via { Invio, Conferma, DoppioClick, DoppioClickSulloSchermo, OpzionePoiInvio };
     struct Case {
         const char* finestra;
         Via via;
@@ -72,8 +74,10 @@ TEST_F(StepUndo, AFailedStepEmptiesTheBoxOfAMenuAndKeepsATypedValue) {
     };
     for (const Case& c :
          {Case{"frmQueryT_NO", Via::Invio, "2", ""}, Case{"frmQueryT_NO", Via::DoppioClick, "", ""},
-          Case{"frmQueryT_SN", Via::Conferma, "s", ""}, Case{"frmQueryT_LC", Via::Invio, "b", ""},
-          Case{"frmQueryT_RG", Via::Invio, "7,5", "7,5"}, Case{"frmQueryT_TX", Via::Conferma, "ponte", "ponte"}}) {
+          Case{"frmQueryT_NO", Via::DoppioClickSulloSchermo, "", ""},
+          Case{"frmQueryT_SN", Via::OpzionePoiInvio, "n", ""}, Case{"frmQueryT_SN", Via::Conferma, "s", ""},
+          Case{"frmQueryT_LC", Via::Invio, "b", ""}, Case{"frmQueryT_RG", Via::Invio, "7,5", "7,5"},
+          Case{"frmQueryT_TX", Via::Conferma, "ponte", "ponte"}}) {
         SCOPED_TRACE(c.finestra + std::string(" ") + c.digitata);
         forms::app().runEvent([&] { forms::form(c.finestra).show(); });
         port_->clear();
@@ -81,10 +85,20 @@ TEST_F(StepUndo, AFailedStepEmptiesTheBoxOfAMenuAndKeepsATypedValue) {
         case Via::Invio: answer(c.finestra, c.digitata); break;
         case Via::Conferma: confirm(c.finestra, c.digitata); break;
         case Via::DoppioClick: dblClick(c.finestra, "optScelta2"); break;
+        case Via::DoppioClickSulloSchermo:
+            click(c.finestra, "optScelta2");
+            forms::app().runEvent([&] { control(c.finestra, "optScelta2").fireDblClick(); });
+            break;
+        case Via::OpzionePoiInvio:
+            click(c.finestra, "optScelta1");
+            answer(c.finestra, c.digitata);
+            break;
         }
         ASSERT_EQ(port_->shown().size(), 1u);
         EXPECT_TRUE(shown(c.finestra));
         EXPECT_EQ(control(c.finestra, "txtResponse").text(), c.poi);
+        EXPECT_FALSE(control(c.finestra, "optScelta1").value());
+        EXPECT_FALSE(control(c.finestra, "optScelta2").value());
         EXPECT_EQ(forms::app().focusedControl(), &control(c.finestra, "txtResponse"));
         forms::app().runEvent([&] { forms::app().unloadNamed({c.finestra}); });
     }

@@ -24,6 +24,15 @@ public:
     virtual bool eUnaSituazione() const { return false; }
 };
 
+// A situation the user can change (a row another program changed, say),
+// whose text says what to do about it from the window in front.
+class Situazione : public RuntimeError {
+public:
+    using RuntimeError::RuntimeError;
+    bool diceCosaFare() const override { return true; }
+    bool eUnaSituazione() const override { return true; }
+};
+
 // Arithmetic that leaves the 16-bit range of an Integer.
 class OverflowError : public RuntimeError {
 public:

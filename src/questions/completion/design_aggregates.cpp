@@ -12,19 +12,6 @@
 
 namespace questions {
 
-namespace {
-
-// Another program changed the row: nothing is wrong with this one, and the
-// text says what to do.
-class AggregatoCambiato : public basic::RuntimeError {
-public:
-    using basic::RuntimeError::RuntimeError;
-    bool diceCosaFare() const override { return true; }
-    bool eUnaSituazione() const override { return true; }
-};
-
-}  // namespace
-
 std::span<const std::string> codiciDelProgetto() {
     const auto n = static_cast<std::size_t>(std::clamp<int>(session::designState().numeroDiAggregati, 0, 6));
     return std::span(session::slotAggregati().codiciAggregati).first(n);
@@ -51,8 +38,9 @@ ElencoDelProgetto elencoDelProgetto(const ArchivioEdizione& archivio) {
 std::vector<grading::AggregatoInArchivio> aggregatiDelProgetto(const ArchivioEdizione& archivio, PassoAggregati passo) {
     ElencoDelProgetto elenco = elencoDelProgetto(archivio);
     const double dMax = session::designState().dMax;
-    if (elenco.rifiutata) throw AggregatoCambiato(rifiutoAggregatoCambiato(*elenco.rifiutata, archivio, dMax, passo));
-    if (!elenco.conDiametroDelProgetto) throw AggregatoCambiato(rifiutoSenzaDiametro(codiciDelProgetto(), dMax, passo));
+    // Another program changed a row: nothing is wrong with this program.
+    if (elenco.rifiutata) throw basic::Situazione(rifiutoAggregatoCambiato(*elenco.rifiutata, archivio, dMax, passo));
+    if (!elenco.conDiametroDelProgetto) throw basic::Situazione(rifiutoSenzaDiametro(codiciDelProgetto(), dMax, passo));
     return std::move(elenco.aggregati);
 }
 

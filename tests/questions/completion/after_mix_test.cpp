@@ -267,6 +267,9 @@ TEST_P(ChangedRowAfterMixTest, AChangedRowIsASituationToldWithWhatToDoFromTheWin
          precedente ? suASTM + "scegliere di nuovo gli aggregati con la risposta 2" : fuoriSerie + dalMenu},
         {"UPDATE aggregati SET c2 = NULL WHERE codice = 'G20'", "3",
          "L'aggregato G20 non ha in archivio il vaglio 2 mm" + dalMenu},
+        // Of several changed rows, the first in the design's order is named.
+        {"UPDATE aggregati SET c2 = NULL WHERE codice IN ('G20', 'S4')", "3",
+         "L'aggregato G20 non ha in archivio il vaglio 2 mm" + dalMenu},
         {"UPDATE aggregati SET massaVolumica = 9 WHERE codice = 'G20'", "4",
          "L'aggregato G20 ha in archivio un valore non ammesso per Massa volumica (9; ammessi da 0,5 a 8 kg/l)" +
              dalMenu},
@@ -305,7 +308,8 @@ TEST_P(ChangedRowAfterMixTest, AChangedRowIsASituationToldWithWhatToDoFromTheWin
             EXPECT_EQ(openQuestions(), std::vector<std::string>{"frmQuery28"});
         }
         EXPECT_EQ(batch("Titolo"), std::vector<std::string>{"foglio precedente"});
-        database().execute("DELETE FROM aggregati WHERE codice = 'G20'");
+        database().execute("DELETE FROM aggregati WHERE codice IN ('G20', 'S4')");
+        store({.codice = "S4", .dMax = 4, .assorbimento = 1.2, .trattenuti = sabbia()});
         store({.codice = "G20", .dMax = 20, .assorbimento = 0, .trattenuti = ghiaia20()});
     }
 }
