@@ -192,12 +192,17 @@ sqlite3* Connection::pronto(bool scrittura) {
     if (!handle_) throw DbError("Connessione al database non aperta");
     if (!registroNotato_) notaRegistro();
     if (scrittura) riapriSeScrivibile();
-    if (!tabelleDiLavoroCreate_) creaTabelleDiLavoro();
+    if (!tabelleDiLavoroCreate_) creaTabelleDiLavoro(scrittura ? Operazione::Scrittura : Operazione::Lettura);
     return handle_;
 }
 
 Recordset Connection::query(const std::string& sql, const Params& params) {
-    Statement stmt(*this, pronto(false), sql, Operazione::Lettura);
+    pronto(false);
+    return leggi(sql, params, Operazione::Lettura);
+}
+
+Recordset Connection::leggi(const std::string& sql, const Params& params, Operazione operazione) {
+    Statement stmt(*this, handle_, sql, operazione);
     stmt.bind(params);
     // The columns are read after the first step: a statement compiled
     // before a change of its table is compiled again by that step.

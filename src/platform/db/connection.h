@@ -78,7 +78,8 @@ public:
     // connection can take them over (prendiTabelleDiLavoro).
     void tabelleDiLavoro(std::vector<std::string> tabelle) { tabelleDiLavoro_ = std::move(tabelle); }
     // Puts the rows of the work tables of `precedente` (open, with the same
-    // work tables) into this connection's, in their order.
+    // work tables) into this connection's, in their order: the last step of
+    // opening it, refused as an opening.
     void prendiTabelleDiLavoro(Connection& precedente);
     const std::string& path() const { return path_; }
     // The file the engine opened, links resolved; "" in memory.
@@ -118,6 +119,8 @@ private:
     // The open handle for a statement that reads or writes, with whatever
     // the other jobs must do before it.
     sqlite3* pronto(bool scrittura);
+    // Runs a query on the ready handle; a refusal is told as `operazione`.
+    Recordset leggi(const std::string& sql, const Params& params, Operazione operazione);
 
     // ---- Opening by what the program may write (read_only_opening.cpp)
 
@@ -128,7 +131,7 @@ private:
     unsigned char byteIntestazione(int posizione) const;
     // Before a write: a file the engine found read-only, which may be
     // written now, is opened anew for writing with the rows of the work
-    // tables.
+    // tables; a refusal of that opening is the write's.
     void riapriSeScrivibile();
 
     // ---- A file replaced under the program (replaced_file.cpp)
@@ -184,7 +187,10 @@ private:
 
     // ---- The work tables (work_tables.cpp)
 
-    void creaTabelleDiLavoro();
+    // Before the first statement that `operazione` runs (pronto): a
+    // refusal of their look-ups is that operation's, as they only ready the
+    // connection for it.
+    void creaTabelleDiLavoro(Operazione operazione);
     // The rows of each work table this connection made, by table.
     std::vector<std::pair<std::string, Recordset>> righeDiLavoro();
     void ripristinaRigheDiLavoro(const std::vector<std::pair<std::string, Recordset>>& righe);

@@ -24,6 +24,9 @@ public:
     bool diceCosaFare() const override { return code_ != 0; }
     bool eUnaSituazione() const override { return causa_.situazione; }
     const Causa& causa() const { return causa_; }
+    // The same refusal of the engine's, told as a failure of `operazione`,
+    // of which the refused call was a part.
+    DbError come(Operazione operazione) const { return code_ == 0 ? *this : DbError(operazione, code_, causa_, file_); }
     // The same refusal, with what it left undone in the caller's words.
     DbError conNonFatto(const std::string& nonFatto, Ripetibile ripetibile = Ripetibile::Si) const {
         return {testoErrore(operazione_, causa_, file_, nonFatto, ripetibile), *this};

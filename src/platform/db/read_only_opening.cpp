@@ -128,7 +128,12 @@ void Connection::riapriSeScrivibile() {
     if (!soloLettura() || sqlite3_get_autocommit(handle_) == 0 || !scriverebbe()) return;
     const auto righe = righeDiLavoro();
     const std::string path = path_;
-    open(path);
+    try {
+        open(path);
+    } catch (const DbError& e) {
+        // Opened for the write under way: refused, it is that write which failed.
+        throw e.come(Operazione::Scrittura);
+    }
     ripristinaRigheDiLavoro(righe);
 }
 

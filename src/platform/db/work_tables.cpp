@@ -20,7 +20,7 @@ std::string nomeSql(const std::string& nome) {
 
 }  // namespace
 
-void Connection::creaTabelleDiLavoro() {
+void Connection::creaTabelleDiLavoro(Operazione operazione) {
     // Made before any other statement of the connection, whose reads and
     // writes then reach them; their own look-ups run with the flag set.
     tabelleDiLavoroCreate_ = true;
@@ -34,14 +34,15 @@ void Connection::creaTabelleDiLavoro() {
         // by its name.
         const std::string creata = "CREATE TABLE ";
         for (const std::string& tabella : tabelleDiLavoro_) {
-            const Recordset definizione = query(
-                "SELECT name, sql FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE", {tabella});
+            const Recordset definizione =
+                leggi("SELECT name, sql FROM main.sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE",
+                      {tabella}, operazione);
             if (definizione.empty()) continue;
             const std::string sql = definizione.rows()[0][1].toText();
             if (sql.rfind(creata, 0) != 0) continue;
             const std::string temporanea = "CREATE TEMP TABLE IF NOT EXISTS " + sql.substr(creata.size());
             if (sqlite3_exec(handle_, temporanea.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
-                throw erroreMotore(handle_, Operazione::Scrittura, path_);
+                throw erroreMotore(handle_, operazione, path_);
             tabelleCreate_.push_back(definizione.rows()[0][0].toText());
         }
     } catch (...) {
@@ -73,6 +74,14 @@ void Connection::ripristinaRigheDiLavoro(const std::vector<std::pair<std::string
     }
 }
 
-void Connection::prendiTabelleDiLavoro(Connection& precedente) { ripristinaRigheDiLavoro(precedente.righeDiLavoro()); }
+void Connection::prendiTabelleDiLavoro(Connection& precedente) {
+    const auto righe = precedente.righeDiLavoro();
+    try {
+        ripristinaRigheDiLavoro(righe);
+    } catch (const DbError& e) {
+        // The rows go over as this connection is opened, which is what failed.
+        throw e.come(Operazione::Apertura);
+    }
+}
 
 }  // namespace db

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/db/connection.h"
@@ -98,6 +99,39 @@ TEST(ConnectionWorkingTables, AreMadeByTheNextStatementWhenTheFirstFails) {
     const std::string rows = "SELECT group_concat(NOMEMIX, ' ') FROM stampa";
     EXPECT_EQ(conn.query(rows).rows()[0][0].toText(), "Ponte");
     EXPECT_EQ(other.query(rows).rows()[0][0].toText(), "del file");
+}
+
+// A connection that takes the rows over from one whose file is no
+// database now (its bytes overwritten): refused as its opening, of which
+// the rows are the last step.
+TEST(ConnectionWorkingTables, RowsTakenOverFromAFileThatIsNoDatabaseNowAreAFailedOpening) {
+    testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "lavoro.sqlite";
+    testing_support::createDatabaseFile(file);
+    {
+        db::Connection setup;
+        setup.open(file.string());
+        setup.executeScript("CREATE TABLE stampa (NOMEMIX TEXT);");
+    }
+    db::Connection conn;
+    conn.tabelleDiLavoro({"stampa"});
+    conn.open(file.string());
+    conn.execute("INSERT INTO stampa VALUES ('Ponte')");
+    std::ofstream(file, std::ios::binary | std::ios::in | std::ios::out) << std::string(4096, '\0');
+
+    db::Connection next;
+    next.tabelleDiLavoro({"stampa"});
+    next.open(file.string());
+    try {
+        next.prendiTabelleDiLavoro(conn);
+        ADD_FAILURE() << "taken over";
+    } catch (const db::DbError& error) {
+        EXPECT_EQ(error.what(), "Apertura del database non riuscita: il file non è un database valido o è danneggiato."
+                                "\rDatabase: " +
+                                    file.string() +
+                                    "\rIl database non è stato aperto: ripristinarlo da una copia, o indicare un "
+                                    "altro database nelle righe PATH e DB di init.ini, poi ripetere l'operazione.");
+    }
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
-// The "?" menu: which text the help window shows, when it may be edited and
-// what "Salva" stores.
+// The "?" menu: which text the help window shows, when it may be edited,
+// what "Salva" stores and how a save the database refuses is told.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "headless_program.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/messages.h"
@@ -15,6 +18,7 @@
 #include "session/config.h"
 #include "session/design_state.h"
 #include "shell/help_window.h"
+#include "support/child_process.h"
 #include "support/headless_application.h"
 #include "support/open_window.h"
 #include "support/scratch_database.h"
@@ -124,6 +128,80 @@ TEST_F(HelpWindowTest, ADatabaseGoneIsToldAsWhatTheWindowWasDoing) {
         c.act();
         EXPECT_EQ(messages().back(), c.told);
     }
+}
+
+// Salva at the start window, before any design opened the database: the
+// save opens a connection of its own, and a refusal of that opening, or of
+// the look-up that readies it, is the save's: nothing saved. Run as an
+// unprivileged user, since root reads a file whatever its permissions.
+class HelpSaveRefused : public ::testing::TestWithParam<session::Edition> {};
+
+INSTANTIATE_TEST_SUITE_P(BothEditions, HelpSaveRefused,
+                         ::testing::Values(session::Edition::Current, session::Edition::Earlier), [](const auto& info) {
+                             return info.param == session::Edition::Current ? "corrente" : "precedente";
+                         });
+
+TEST_P(HelpSaveRefused, AtTheStartWindowItIsToldAsTheSave) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        // Done to the file before Salva; another program's connection, when
+        // it holds the file while Salva waits for it.
+        std::function<std::unique_ptr<db::Connection>(const fs::path& file)> change;
+        std::string refused;  // what failed and why
+        std::string told;     // after "Database: FILE\r"
+    };
+    const Case cases[] = {
+        {"another program holds the file",
+         [](const fs::path& f) {
+             auto other = std::make_unique<db::Connection>();
+             other->open(f.string());
+             other->execute("BEGIN EXCLUSIVE");
+             return other;
+         },
+         "Il database è occupato da un altro programma.",
+         "Nessun dato è stato salvato: attendere che l'altro programma finisca, o chiuderlo, poi ripetere "
+         "l'operazione."},
+        {"no database at the path",
+         [](const fs::path& f) {
+             testing_support::writeRandomBytes(f);
+             return nullptr;
+         },
+         "Errore: Scrittura nel database non riuscita: il file non è un database valido o è danneggiato.",
+         "Nessun dato è stato salvato: ripristinarlo da una copia, o indicare un altro database nelle righe PATH e "
+         "DB di init.ini, poi ripetere l'operazione."},
+        {"the file unreadable",
+         [](const fs::path& f) {
+             ::chmod(f.c_str(), 0);
+             return nullptr;
+         },
+         "Errore: Scrittura nel database non riuscita: il file o la sua cartella non sono accessibili.",
+         "Nessun dato è stato salvato: controllare i permessi del file e della sua cartella, poi ripetere "
+         "l'operazione."},
+    };
+    const std::string supplied = testing_support::bytesOf(testing_support::templateDatabaseFile());
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.what);
+                testing_support::ScratchFolder folder;
+                const fs::path file = folder.path() / "bralo.sqlite";
+                std::ofstream(file, std::ios::binary) << supplied;
+                auto port = std::make_shared<forms::QueueMessagePort>();
+                headless::Options options;
+                options.edition = GetParam();
+                options.iniLines = {"DEBUG=True"};
+                options.database = file.string();
+                options.port = port;
+                headless::Program program(options);
+                program.act("menu ?");
+                program.act("set frmHelp.txtHelp Il tipo di opera");
+                const auto other = c.change(file);
+                program.act("click frmHelp.cmdSalva");
+                EXPECT_EQ(testing_support::messageTexts(*port).back(),
+                          c.refused + "\rDatabase: " + file.string() + "\r" + c.told);
+            }
+        }))
+        GTEST_SKIP() << *skipped;
 }
 
 }  // namespace
