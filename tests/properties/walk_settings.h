@@ -1,6 +1,8 @@
 #pragma once
 // How many walks a property test takes and from which seed: fixed for CI,
-// set through KORVANE_WALKS and KORVANE_WALK_SEED to search further.
+// set through KORVANE_WALKS and KORVANE_WALK_SEED to search further. CTest
+// gives its own count as KORVANE_CTEST_WALKS, so that a KORVANE_WALKS in
+// the caller's environment still wins there.
 
 #include <cstdlib>
 
@@ -12,8 +14,9 @@ inline unsigned walkSeed() {
 }
 
 inline int walkCount(int fallback) {
-    const char* walks = std::getenv("KORVANE_WALKS");
-    return walks ? std::atoi(walks) : fallback;
+    for (const char* name : {"KORVANE_WALKS", "KORVANE_CTEST_WALKS"})
+        if (const char* walks = std::getenv(name)) return std::atoi(walks);
+    return fallback;
 }
 
 }  // namespace properties

@@ -30,48 +30,74 @@ std::pair<std::string, std::string> splitTarget(const std::string& argument) {
     return {argument.substr(0, blank), argument.substr(blank + 1)};
 }
 
-// Whether the program reads a PATH line in the file: its bytes as the
-// program decodes them (a byte-order mark before the first line is no part
-// of its key), its lines as the program splits them.
-bool hasPathLine(const std::string& ini) {
-    const std::vector<session::RigaIni> lines = session::righeIni(session::testoDelFileIni(ini).testo);
-    return std::ranges::any_of(lines, [](const session::RigaIni& l) { return l.chiave == "PATH"; });
+// The folder the program reads in a PATH line of the file, "" when it
+// reads none or an empty one (it then takes the user's data folder): the
+// file's bytes as the program decodes them (a byte-order mark before the
+// first line is no part of its key), its lines as the program splits them,
+// the last PATH line the one in force.
+std::string pathRead(const std::string& ini) {
+    std::string path;
+    for (const session::RigaIni& line : session::righeIni(session::testoDelFileIni(ini).testo))
+        if (line.chiave == "PATH") path = line.valore;
+    return path;
 }
 
 }  // namespace
 
-Program::Program(const Options& options) {
+Program::OwnFolder::OwnFolder() : startedIn_(fs::current_path()) {
     std::string pattern = (fs::temp_directory_path() / "korvane-headless-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw CommandError("cartella temporanea non creata");
-    folder_ = pattern;
-    previousFolder_ = fs::current_path();
-    fs::current_path(folder_);
+    path_ = pattern;
+    fs::current_path(path_);
+}
 
+Program::OwnFolder::~OwnFolder() {
+    std::error_code ignored;
+    fs::current_path(startedIn_, ignored);
+    fs::remove_all(path_, ignored);
+}
+
+void Program::refuseUserDatabase(const fs::path& database) const {
+    // The user's data folder as a program started where the runner was
+    // started takes it by default.
+    const fs::path userFolder = fs::weakly_canonical(folder_.startedIn() / session::defaultDataFolder());
+    const fs::path inside = fs::weakly_canonical(folder_.path() / database).lexically_relative(userFolder);
+    if (!inside.empty() && *inside.begin() != "..")
+        throw CommandError("il database è nella cartella dei dati dell'utente, dove gli script non lavorano: " +
+                           database.string());
+}
+
+Program::Program(const Options& options) {
     std::string ini;
     for (const auto& l : options.iniLines) ini += l + "\n";
-    const bool pathGiven = hasPathLine(ini);
-    if (!pathGiven) ini += "PATH=" + folder_.string() + "/\n";
+    const bool pathGiven = !pathRead(ini).empty();
+    // Last, so that it is the PATH in force after an empty one.
+    if (!pathGiven) ini += "PATH=" + folder_.path().string() + "/\n";
     if (options.database != "fresh") {
-        fs::path given = fs::absolute(previousFolder_ / options.database);
+        fs::path given = fs::absolute(folder_.startedIn() / options.database);
         if (given.extension() != ".sqlite") throw CommandError("il database deve avere estensione .sqlite");
         ini += "PATH=" + given.parent_path().string() + "/\nDB=" + given.stem().string() + "\n";
     }
-    std::ofstream(folder_ / "init.ini") << ini;
-    // In its own folder the headless program makes the database itself, as
-    // the program makes it (creaDaModello), so it starts without the message
-    // of a database just created; a PATH of the caller's, or a name the copy
-    // fails on, sees the program's own start. So does an init.ini whose bytes
-    // are no text: the program ends on it, and the defaults the runner would
-    // read in its place point outside its folder.
-    const bool leggibile = session::testoDelFileIni(ini).rigaIlleggibile == 0;
-    if (options.database == "fresh" && !pathGiven && leggibile) {
-        if (!fs::exists(options.templateDatabase))
-            throw CommandError("database di partenza assente: " + options.templateDatabase);
-        const session::Config planned = session::parseIni(session::testoDelFileIni(ini).testo);
-        try {
-            storage::creaDaModello(options.templateDatabase, planned.PATH + planned.DB + ".sqlite");
-        } catch (const std::system_error&) {
-            // The program's start tells the user why.
+    std::ofstream(folder_.path() / "init.ini") << ini;
+    // An init.ini whose bytes are no text ends the program before it opens
+    // any database.
+    const session::TestoIni text = session::testoDelFileIni(ini);
+    if (text.rigaIlleggibile == 0) {
+        const session::Config planned = session::parseIni(text.testo);
+        const std::string database = planned.PATH + planned.DB + ".sqlite";
+        refuseUserDatabase(database);
+        // In its own folder the headless program makes the database itself,
+        // as the program makes it (creaDaModello), so it starts without the
+        // message of a database just created; a PATH of the caller's, or a
+        // name the copy fails on, sees the program's own start.
+        if (options.database == "fresh" && !pathGiven) {
+            if (!fs::exists(options.templateDatabase))
+                throw CommandError("database di partenza assente: " + options.templateDatabase);
+            try {
+                storage::creaDaModello(options.templateDatabase, database);
+            } catch (const std::system_error&) {
+                // The program's start tells the user why.
+            }
         }
     }
 
@@ -80,7 +106,7 @@ Program::Program(const Options& options) {
     session_ = std::make_unique<session::Session>(options.edition);
     forms::app().setMessagePort(options.port ? options.port : std::make_shared<forms::QueueMessagePort>());
     shell::StartOptions start;
-    start.iniFolders = {folder_.string()};
+    start.iniFolders = {folder_.path().string()};
     start.templateDatabase = options.templateDatabase;
     forms::app().runEvent([&] { shell::startProgram(start); });
 }
@@ -88,9 +114,6 @@ Program::Program(const Options& options) {
 Program::~Program() {
     script_.close();
     session_.reset();
-    std::error_code ignored;
-    fs::current_path(previousFolder_, ignored);
-    fs::remove_all(folder_, ignored);
 }
 
 const std::vector<Program::Action>& Program::actionTable() {
@@ -137,6 +160,9 @@ db::Connection& Program::connessioneScript() {
     // The rows of the sheets are the program's own, on its design connection.
     if (session::designConnectionOpen()) return session::cnn1();
     const std::string file = session::databaseFile();
+    // A program that ended at start read no init.ini: the defaults name the
+    // user's database.
+    refuseUserDatabase(file);
     if (!script_.isOpen() || script_.path() != file || !script_.comeRiaperta()) script_.open(file);
     return script_;
 }

@@ -2,6 +2,8 @@
 // The program without a display, in a folder of its own: its init.ini, a
 // fresh copy of the supplied database (or a given one), the edition's
 // start-up, and the user's actions in the words of the scenario scripts.
+// It never works on the user's own database (one in the user's data
+// folder), and its folder goes with it however it ends.
 
 #include <filesystem>
 #include <memory>
@@ -24,8 +26,8 @@ struct CommandError : std::runtime_error {
 struct Options {
     session::Edition edition = session::Edition::Current;
     char decimalSeparator = ',';
-    std::vector<std::string> iniLines;         // without a PATH line, PATH is the program's folder
-    std::string database = "fresh";            // "fresh", or a .sqlite file to work on
+    std::vector<std::string> iniLines;         // without a PATH, or with an empty one, PATH is the program's folder
+    std::string database = "fresh";            // "fresh", or a .sqlite file to work on, not the user's
     std::string templateDatabase;              // the supplied database
     std::shared_ptr<forms::MessagePort> port;  // a QueueMessagePort when none
 };
@@ -52,7 +54,7 @@ public:
     forms::Control& control(const std::string& target) const;
     forms::Window* mainWindow() const;
 
-    const std::filesystem::path& folder() const { return folder_; }
+    const std::filesystem::path& folder() const { return folder_.path(); }
 
     // The connection of the sql command and the sql expectations: the
     // program's design connection once it is open, which holds the rows of
@@ -70,12 +72,34 @@ private:
     };
     static const std::vector<Action>& actionTable();
 
+    // The program's folder in the temporary folder, and the working folder
+    // while the program runs: made first, and removed, with the caller's
+    // working folder put back, on every way out, a constructor that throws
+    // included.
+    class OwnFolder {
+    public:
+        OwnFolder();
+        ~OwnFolder();
+        OwnFolder(const OwnFolder&) = delete;
+        OwnFolder& operator=(const OwnFolder&) = delete;
+        const std::filesystem::path& path() const { return path_; }
+        // The working folder the program was started in.
+        const std::filesystem::path& startedIn() const { return startedIn_; }
+
+    private:
+        std::filesystem::path path_;
+        std::filesystem::path startedIn_;
+    };
+
+    // Refuses a database file in the user's data folder, a relative one
+    // taken from the program's folder.
+    void refuseUserDatabase(const std::filesystem::path& database) const;
+
     void menu(const std::string& caption);
     void answer(const std::string& text, bool confirm);
     void pick(const std::string& argument);
 
-    std::filesystem::path folder_;
-    std::filesystem::path previousFolder_;
+    OwnFolder folder_;
     std::unique_ptr<session::Session> session_;
     db::Connection script_;
 };

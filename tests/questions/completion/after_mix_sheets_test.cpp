@@ -1,7 +1,7 @@
 // The two sheets of the after-mix menu: the moisture-correction sheet and
 // its arithmetic, and the custom combination with its chart.
 
-#include "grading_fixture.h"
+#include "grading/grading_fixture.h"
 #include "platform/forms/user_actions.h"
 #include "questions/completion/completion_answers.h"
 #include "questions/completion/custom_combination.h"

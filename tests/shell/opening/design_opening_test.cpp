@@ -11,7 +11,7 @@
 #include "session/design_fields.h"
 #include "shell/design_opening.h"
 #include "storage/design_record.h"
-#include "storage_fixture.h"
+#include "storage/storage_fixture.h"
 #include "support/painted_panel.h"
 
 namespace storagetest {

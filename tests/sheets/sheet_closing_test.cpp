@@ -9,7 +9,7 @@
 #include "platform/forms/user_actions.h"
 #include "sheets/report_windows.h"
 #include "storage/design_record.h"
-#include "storage_fixture.h"
+#include "storage/storage_fixture.h"
 #include "support/open_window.h"
 
 namespace storagetest {

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "support/open_window.h"
-#include "wizard_fixture.h"
+#include "wizard/wizard_fixture.h"
 
 namespace {
 

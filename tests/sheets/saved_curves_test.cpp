@@ -14,7 +14,7 @@
 #include "sheets/report_windows.h"
 #include "storage/chart_table.h"
 #include "storage/saved_designs.h"
-#include "storage_fixture.h"
+#include "storage/storage_fixture.h"
 #include "support/open_window.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"

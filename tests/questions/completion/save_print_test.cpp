@@ -9,7 +9,7 @@
 #include "questions/completion/save_answers.h"
 #include "session/connection.h"
 #include "storage/design_record.h"
-#include "storage_fixture.h"
+#include "storage/storage_fixture.h"
 #include "support/open_window.h"
 #include "support/scratch_folder.h"
 
