@@ -54,8 +54,9 @@ set(ENV{MALLOC_PERTURB_} 165)
 if(SANITIZED)
   # Every report fails the test: a leak at the end included, but for the
   # libraries' own ones listed in the suppressions, each with its reason.
-  set(ENV{ASAN_OPTIONS} "detect_leaks=1:abort_on_error=0:print_summary=1")
-  set(ENV{UBSAN_OPTIONS} "print_stacktrace=1:halt_on_error=1")
+  # (UBSan stops at its first report: the build has no recovery.)
+  set(ENV{ASAN_OPTIONS} "detect_leaks=1")
+  set(ENV{UBSAN_OPTIONS} "print_stacktrace=1")
   set(ENV{LSAN_OPTIONS} "suppressions=${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.txt:print_suppressions=0")
 endif()
 set(limit)
