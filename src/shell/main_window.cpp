@@ -53,6 +53,10 @@ void frmMDI::onLoad() {
 }
 
 void frmMDI::aperturaFinestra() {
+    // The design in progress ends first, as at Carica: a chart whose store
+    // finds the file busy stops Nuovo in the chart's own words, before the
+    // design connection is opened anew with the rows of its sheets.
+    wizard::concludiDesign(sheets::FineDesign::NuovoMix);
     panel::sfondo().show();
     session::designState().TabForm = "0";
     session::apriConnessioneDesign();

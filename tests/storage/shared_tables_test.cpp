@@ -20,6 +20,7 @@
 #include "platform/forms/application.h"
 #include "program_user.h"
 #include "support/acting_port.h"
+#include "support/busy_waits.h"
 #include "support/design_roads.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
@@ -42,6 +43,12 @@ public:
     }
     std::string questionWindow() const { return program_->questionWindow().name(); }
     forms::Control& control(const std::string& target) const { return program_->control(target); }
+    // The first column of the first row of a query on the program's design
+    // connection, which alone sees its rows of the sheets.
+    std::string ownRows(const std::string& query) const {
+        const db::Recordset rows = program_->connessioneScript().query(query);
+        return rows.empty() ? "" : rows.rows().front().front().toText();
+    }
 };
 
 class SharedTables : public ::testing::TestWithParam<Edition> {
@@ -190,6 +197,84 @@ TEST_P(SharedTables, LeavingAChartWhileAnotherProgramHoldsTheFileKeepsItUntilThe
     }
 }
 
+// A chart drawn on a database that could only be read when the program
+// started, and may be written now: its store opens the file anew for
+// writing, with the rows of the sheets. Another program holding the file
+// then stops the store and the action that left the chart, which stays open
+// with every row of its own; the same action repeated once the file is
+// free stores the curve.
+TEST_P(SharedTables, AChartOpenedAnewForWritingWhileAnotherProgramHoldsTheFileKeepsItsRows) {
+    struct Case {
+        const char* leave;
+        std::function<bool()> leftDone;  // what the action does once the chart is stored
+    };
+    const Case cases[] = {
+        {"close frmStampaGrafico", [] { return testing_support::isShown("frmQuery28"); }},
+        {"menu Nuovo", [] { return testing_support::isShown("frmQuery2"); }},
+        {"menu Carica", [] { return testing_support::isShown("frmElenco"); }},
+        {"menu Esci", [] { return forms::app().quitRequested(); }},
+    };
+    const std::string sheetRows = "SELECT (SELECT count(*) FROM stampa) || '/' || (SELECT count(*) FROM Grafico)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.leave);
+        otherProgram("DELETE FROM MIXFILE; DELETE FROM MisceleSalvate;");
+        User(GetParam(), database).act(toTheName() + "\nanswer ponte");
+        testing_support::makeReadOnlyForTheEngine(database);
+        User user(GetParam(), database);
+        user.act(
+            "menu Carica\npick frmElenco.List1 PONTE\nclick frmElenco.cmdConferm\nclose frmStampaVapore\nanswer 1\n"
+            "answer 2\nanswer S4\nanswer G20");
+        ASSERT_TRUE(testing_support::isShown("frmStampaGrafico"));
+        const std::string drawn = user.ownRows(sheetRows);
+        testing_support::makeReadOnlyForTheEngine(database, false);
+        testing_support::BusyWaits waits;
+        {
+            db::Connection other;
+            other.open(database);
+            other.executeScript("BEGIN EXCLUSIVE");
+            waits.restart();
+            user.act(c.leave);
+            EXPECT_EQ(waits.begun(), 1);
+        }
+        EXPECT_EQ(user.lastMessage(), "Il database è occupato da un altro programma.\rDatabase: " + database +
+                                          "\rLa curva del foglio \"Curva granulometrica - PONTE\" non è ancora "
+                                          "salvata e il foglio resta aperto: attendere che l'altro programma "
+                                          "finisca, o chiuderlo, poi ripetere l'operazione.");
+        EXPECT_TRUE(testing_support::isShown("frmStampaGrafico"));
+        EXPECT_FALSE(c.leftDone());
+        EXPECT_EQ(user.ownRows(sheetRows), drawn);
+
+        user.act(c.leave);
+        EXPECT_FALSE(testing_support::isShown("frmStampaGrafico"));
+        EXPECT_TRUE(c.leftDone());
+        EXPECT_EQ(stored("SELECT count(*) FROM MisceleSalvate WHERE Nome = 'PONTE'"), "52");
+    }
+}
+
+// A viewer closed with the design whose closing step the database refuses
+// for good, other than a chart's store: its sheet is said closed with the
+// new design and the step after it not done; no curve is named. The summary
+// sheet of a loaded design goes on to its stored chart, in a table another
+// program dropped.
+TEST_P(SharedTables, AViewerWhoseNextStepIsRefusedClosesWithTheDesignAndSaysSo) {
+    otherProgram("DELETE FROM MIXFILE; DELETE FROM MisceleSalvate;");
+    User(GetParam(), database).act(toTheName() + "\nanswer ponte");
+    User user(GetParam(), database);
+    user.act("menu Nuovo\nmenu Carica\npick frmElenco.List1 PONTE\nclick frmElenco.cmdConferm");
+    ASSERT_TRUE(testing_support::isShown("frmStampaVapore"));
+    otherProgram("DROP TABLE MisceleSalvate");
+    user.act("menu Nuovo");
+    EXPECT_EQ(
+        user.lastMessage(),
+        "Errore: Lettura dal database non riuscita: nel database manca la tabella MisceleSalvate.\rDatabase: " +
+            database +
+            "\rI dati richiesti non sono stati letti: indicare un altro database nelle righe PATH e DB di "
+            "init.ini, poi ripetere l'operazione.\rIl foglio \"Informazioni Riepilogative - PONTE\" del mix "
+            "precedente è stato chiuso con il nuovo mix, ma il passo che segue la sua chiusura non è stato eseguito.");
+    EXPECT_FALSE(testing_support::isShown("frmStampaVapore"));
+    EXPECT_TRUE(testing_support::isShown("frmQuery2"));
+}
+
 // Leaving a chart when the disk is full: the chart closes with the design,
 // as a chart whose store is refused for good does, so the user can go on;
 // the text names the curve not stored and what to do, with no repeat,
@@ -272,6 +357,48 @@ TEST_P(SharedTables, HelpAskedWhileAnotherProgramHoldsTheFileSaysItWasNotRead) {
     EXPECT_EQ(user.lastIcon(), forms::MsgIcon::Exclamation);
     user.act("menu ?");
     EXPECT_EQ(user.control("frmHelp.txtHelp").text(), stored("SELECT Help FROM Help WHERE Finestra = '2'"));
+}
+
+// An action that another program's lock refuses costs the user one wait for
+// the lock, whether it opens a connection of its own or the design
+// connection, or reuses the design connection.
+TEST_P(SharedTables, AnActionRefusedForAnotherProgramsLockWaitsOnce) {
+    struct Case {
+        const char* what;
+        std::string before;  // the user's actions before the other program takes the lock
+        std::string refused;
+        std::string message;  // what the box begins with
+    };
+    const std::string busy = "Il database è occupato da un altro programma.\rDatabase: " + database + "\r";
+    const Case cases[] = {
+        {"help read at the start window", "", "menu ?", busy + "I dati richiesti non sono stati letti"},
+        {"help saved at the start window", "menu ?\nset frmHelp.txtHelp Il tipo di opera", "click frmHelp.cmdSalva",
+         busy + "Nessun dato è stato salvato"},
+        {"Carica as the first step", "", "menu Carica", busy + "I dati richiesti non sono stati letti"},
+        {"Aggregati as the first step", "", "menu Aggregati", busy + "I dati richiesti non sono stati letti"},
+        {"help read on the design connection", "menu Nuovo", "menu ?", busy + "I dati richiesti non sono stati letti"},
+        {"Carica on the design connection", "menu Nuovo", "menu Carica",
+         busy + "I dati richiesti non sono stati letti"},
+        {"the design saved", toTheName(), "answer ponte", busy + "Nessun dato è stato salvato"},
+        {"the chart stored",
+         toTheName() + "\nanswer ponte\nanswer s\nclose frmStampaVapore\nanswer 1\nanswer 2\nanswer S4\nanswer G20",
+         "close frmStampaGrafico", busy + "La curva del foglio"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        User user(GetParam(), database, {"DEBUG=True"});
+        user.act(c.before);
+        testing_support::BusyWaits waits;
+        {
+            db::Connection other;
+            other.open(database);
+            other.executeScript("BEGIN EXCLUSIVE");
+            waits.restart();
+            user.act(c.refused);
+            EXPECT_EQ(waits.begun(), 1);
+        }
+        EXPECT_EQ(user.lastMessage().rfind(c.message, 0), 0u) << user.lastMessage();
+    }
 }
 
 TEST_P(SharedTables, ADesignAnotherProgramDeletedOrRenamedIsNamedAndTheListFilledAgain) {

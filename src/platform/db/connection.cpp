@@ -161,12 +161,34 @@ void Connection::apri(const std::string& nome, int modo, const std::string& path
         throw DbError(Operazione::Apertura, code, std::move(causa), path);
     }
     // Several connections reach the same file, as the report windows do.
-    sqlite3_busy_timeout(handle_, 5000);
-    impostaGiornale();
-    sqlite3_set_authorizer(handle_, notaCambiamento, &cambiaIlFile_);
+    attesaSeOccupato(handle_, true);
+    collegaMotore();
     path_ = path;
     notaFileAperto();
     registraAperta(*this);
+}
+
+void Connection::collegaMotore() {
+    sqlite3_set_authorizer(handle_, notaCambiamento, &cambiaIlFile_);
+    seguiCommitNelRegistro();
+}
+
+void Connection::scambia(Connection& altra) {
+    // Every member close() resets: what belongs to the handle.
+    std::swap(handle_, altra.handle_);
+    std::swap(path_, altra.path_);
+    std::swap(fileAperto_, altra.fileAperto_);
+    std::swap(cambiaIlFile_, altra.cambiaIlFile_);
+    std::swap(compilate_, altra.compilate_);
+    std::swap(identita_, altra.identita_);
+    std::swap(registro_, altra.registro_);
+    std::swap(registroNotato_, altra.registroNotato_);
+    std::swap(registroDaSvuotare_, altra.registroDaSvuotare_);
+    std::swap(pronta_, altra.pronta_);
+    std::swap(tabelleCreate_, altra.tabelleCreate_);
+    // The engine's callbacks write into the connection that has the handle.
+    collegaMotore();
+    altra.collegaMotore();
 }
 
 void Connection::close() {
@@ -182,7 +204,7 @@ void Connection::close() {
     fileAperto_.clear();
     identita_.reset();
     registroDaSvuotare_ = false;
-    tabelleDiLavoroCreate_ = false;
+    pronta_ = false;
     tabelleCreate_.clear();
     registro_.clear();
     registroNotato_ = false;
@@ -192,7 +214,16 @@ sqlite3* Connection::pronto(bool scrittura) {
     if (!handle_) throw DbError("Connessione al database non aperta");
     if (!registroNotato_) notaRegistro();
     if (scrittura) riapriSeScrivibile();
-    if (!tabelleDiLavoroCreate_) creaTabelleDiLavoro(scrittura ? Operazione::Scrittura : Operazione::Lettura);
+    if (!pronta_) {
+        // Readying the connection is the first thing its first statement
+        // does, the first read of the file among them: its refusal
+        // (another program's lock, waited for once) is that statement's,
+        // and the next statement tries again.
+        const Operazione operazione = scrittura ? Operazione::Scrittura : Operazione::Lettura;
+        creaTabelleDiLavoro(operazione);
+        impostaGiornale(operazione);
+        pronta_ = true;
+    }
     return handle_;
 }
 

@@ -121,6 +121,11 @@ private:
     sqlite3* pronto(bool scrittura);
     // Runs a query on the ready handle; a refusal is told as `operazione`.
     Recordset leggi(const std::string& sql, const Params& params, Operazione operazione);
+    // The engine's callbacks on the handle, which write into this object.
+    void collegaMotore();
+    // Takes the open state (the handle and what belongs to it) of `altra`,
+    // which takes this one's.
+    void scambia(Connection& altra);
 
     // ---- Opening by what the program may write (read_only_opening.cpp)
 
@@ -170,9 +175,11 @@ private:
 
     // ---- The journal mode (journal_mode.cpp)
 
-    // Every commit on disk when it returns, and a commit into the
-    // write-ahead log noted (registroDaSvuotare_).
-    void impostaGiornale();
+    // A commit into the write-ahead log noted (registroDaSvuotare_).
+    void seguiCommitNelRegistro();
+    // Every commit on disk when it returns: set before the first statement
+    // that `operazione` runs, whose refusal it is.
+    void impostaGiornale(Operazione operazione);
     // After a commit in write-ahead-log mode (a statement or a script that
     // changed the file): no committed change stays only in a log beside the
     // file, where a file put at the path, or a new one, would take it for
@@ -224,7 +231,8 @@ private:
     bool registroDaSvuotare_ = false;
 
     std::vector<std::string> tabelleDiLavoro_;
-    bool tabelleDiLavoroCreate_ = false;
+    // Readied by its first statement: the work tables made and the journal set.
+    bool pronta_ = false;
     std::vector<std::string> tabelleCreate_;  // those the file has, made for this connection
 };
 

@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include "platform/db/connection.h"
+#include "platform/db/engine.h"
 
 namespace db {
 
@@ -20,13 +21,24 @@ int notaCommitNelRegistro(void* registroDaSvuotare, sqlite3*, const char*, int) 
 
 }  // namespace
 
-void Connection::impostaGiornale() {
-    // A commit returns once it is on disk, whatever the journal mode.
-    sqlite3_exec(handle_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    sqlite3_wal_hook(handle_, notaCommitNelRegistro, &registroDaSvuotare_);
+void Connection::seguiCommitNelRegistro() { sqlite3_wal_hook(handle_, notaCommitNelRegistro, &registroDaSvuotare_); }
+
+void Connection::impostaGiornale(Operazione operazione) {
+    // A commit returns once it is on disk, whatever the journal mode. The
+    // setting reads the file's schema, under the lock of another program
+    // that holds the file.
+    if (sqlite3_exec(handle_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw erroreMotore(handle_, operazione, path_);
 }
 
 void Connection::usaGiornaleDiRollback() {
+    // Never a wait for another program's lock: a later commit does what
+    // this one could not.
+    attesaSeOccupato(handle_, false);
+    const struct AttesaRipristinata {
+        sqlite3* handle;
+        ~AttesaRipristinata() { attesaSeOccupato(handle, true); }
+    } ripristinata{handle_};
     try {
         // The program changes nothing in a file put in place of the one it
         // had open.

@@ -126,15 +126,19 @@ void Connection::riapriSeScrivibile() {
     // anew, with the rows of the work tables, so that a step repeated then
     // goes through without a restart.
     if (!soloLettura() || sqlite3_get_autocommit(handle_) == 0 || !scriverebbe()) return;
-    const auto righe = righeDiLavoro();
-    const std::string path = path_;
+    // The new handle takes this one's place only once it holds the rows:
+    // a refused opening or putting back (the file busy) leaves the
+    // connection as it was, rows and all, for the write repeated.
+    Connection nuova;
+    nuova.tabelleDiLavoro(tabelleDiLavoro_);
     try {
-        open(path);
+        nuova.open(path_);
+        nuova.prendiTabelleDiLavoro(*this);
     } catch (const DbError& e) {
         // Opened for the write under way: refused, it is that write which failed.
         throw e.come(Operazione::Scrittura);
     }
-    ripristinaRigheDiLavoro(righe);
+    scambia(nuova);
 }
 
 }  // namespace db

@@ -22,8 +22,8 @@ std::string nomeSql(const std::string& nome) {
 
 void Connection::creaTabelleDiLavoro(Operazione operazione) {
     // Made before any other statement of the connection, whose reads and
-    // writes then reach them; their own look-ups run with the flag set.
-    tabelleDiLavoroCreate_ = true;
+    // writes then reach them; made again after a refusal.
+    tabelleCreate_.clear();
     try {
         if (tabelleDiLavoro_.empty()) return;
         // The engine keeps them in memory: the temporary folder may be no
@@ -47,7 +47,6 @@ void Connection::creaTabelleDiLavoro(Operazione operazione) {
         }
     } catch (...) {
         // Tried again by the next statement, which must not reach the file's tables.
-        tabelleDiLavoroCreate_ = false;
         tabelleCreate_.clear();
         throw;
     }

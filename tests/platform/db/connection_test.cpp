@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -182,6 +183,46 @@ TEST(ConnectionOpen, MissingFileThrowsAndIsNeverCreated) {
         EXPECT_THROW(conn.open(path.string()), db::DbError) << path;
         EXPECT_FALSE(conn.isOpen());
         EXPECT_FALSE(std::filesystem::exists(path)) << path;
+    }
+}
+
+// A new connection's first statement readies it, reading the file first
+// (the work tables looked up, when it has any, and the journal set): a
+// file that is no database refuses that reading as what the statement
+// does, a query as data not read, a change as nothing saved.
+TEST(ConnectionOpen, TheFirstStatementsRefusalIsToldAsWhatItDoes) {
+    testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "lavoro.sqlite";
+    std::ofstream(file, std::ios::binary) << std::string(4096, '\0');
+    const std::string why = " il file non è un database valido o è danneggiato.\rDatabase: " + file.string() + "\r";
+    const std::string remedy = ": ripristinarlo da una copia, o indicare un altro database nelle righe PATH e DB di "
+                               "init.ini, poi ripetere l'operazione.";
+    struct Case {
+        bool query;
+        std::vector<std::string> workTables;
+        std::string told;
+    };
+    const std::string read =
+        "Lettura dal database non riuscita:" + why + "I dati richiesti non sono stati letti" + remedy;
+    const std::string written = "Scrittura nel database non riuscita:" + why + "Nessun dato è stato salvato" + remedy;
+    const Case cases[] = {
+        {true, {}, read},
+        {true, {"stampa"}, read},
+        {false, {}, written},
+        {false, {"stampa"}, written},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.query ? "a query" : "a change") + (c.workTables.empty() ? "" : ", work tables"));
+        db::Connection conn;
+        conn.tabelleDiLavoro(c.workTables);
+        conn.open(file.string());
+        try {
+            if (c.query) conn.query("SELECT 1");
+            else conn.execute("CREATE TEMP TABLE t (x)");
+            ADD_FAILURE() << "run";
+        } catch (const db::DbError& error) {
+            EXPECT_EQ(error.what(), c.told);
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/db/connection.h"
+#include "support/busy_waits.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -99,6 +100,48 @@ TEST(ConnectionWorkingTables, AreMadeByTheNextStatementWhenTheFirstFails) {
     const std::string rows = "SELECT group_concat(NOMEMIX, ' ') FROM stampa";
     EXPECT_EQ(conn.query(rows).rows()[0][0].toText(), "Ponte");
     EXPECT_EQ(other.query(rows).rows()[0][0].toText(), "del file");
+}
+
+// A file the engine found read-only and may write now is opened anew by the
+// next write, with the rows: while another program holds the file, that
+// opening is refused after one wait and the connection keeps its handle and
+// every row, so that the write repeated once the file is free goes through
+// with them.
+TEST(ConnectionWorkingTables, StayWhileTheFileOpenedAnewIsBusy) {
+    testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "lavoro.sqlite";
+    testing_support::createDatabaseFile(file);
+    {
+        db::Connection setup;
+        setup.open(file.string());
+        setup.executeScript("CREATE TABLE stampa (NOMEMIX TEXT); CREATE TABLE dosaggi (kg REAL); CREATE TABLE t (x);");
+    }
+    testing_support::makeReadOnlyForTheEngine(file);
+    db::Connection conn;
+    conn.tabelleDiLavoro({"stampa", "dosaggi"});
+    conn.open(file.string());
+    conn.execute("INSERT INTO stampa VALUES ('Ponte'), ('Viadotto')");
+    conn.execute("INSERT INTO dosaggi VALUES (1.5)");
+    const std::string rows = "SELECT (SELECT group_concat(NOMEMIX, ' ') FROM stampa) || '/' || "
+                             "(SELECT group_concat(kg) FROM dosaggi)";
+    testing_support::makeReadOnlyForTheEngine(file, false);
+
+    testing_support::BusyWaits waits;
+    {
+        db::Connection other;
+        other.open(file.string());
+        other.execute("BEGIN EXCLUSIVE");
+        waits.restart();
+        EXPECT_THROW(conn.execute("INSERT INTO t VALUES (1)"), db::DbError);
+        EXPECT_EQ(waits.begun(), 1);
+        EXPECT_TRUE(conn.soloLettura());
+        EXPECT_EQ(conn.query(rows).rows()[0][0], Value("Ponte Viadotto/1.5"));
+        other.commit();
+    }
+    conn.execute("INSERT INTO t VALUES (1)");
+    EXPECT_FALSE(conn.soloLettura());
+    EXPECT_EQ(conn.query(rows).rows()[0][0], Value("Ponte Viadotto/1.5"));
+    EXPECT_EQ(conn.query("SELECT count(*) FROM t").rows()[0][0], Value(1));
 }
 
 // A connection that takes the rows over from one whose file is no

@@ -1,0 +1,27 @@
+#pragma once
+// Another program's lock as a test meets it: the program's wait for the
+// lock shortened while the object lives (the program waits 5 s), and the
+// waits the program began since it was made.
+
+#include <chrono>
+
+#include "platform/db/busy_wait.h"
+
+namespace testing_support {
+
+class BusyWaits {
+public:
+    BusyWaits() : atStart_(db::atteseSeOccupato()) { db::impostaAttesaSeOccupato(std::chrono::milliseconds(20)); }
+    ~BusyWaits() { db::impostaAttesaSeOccupato(std::chrono::milliseconds(5000)); }
+    BusyWaits(const BusyWaits&) = delete;
+    BusyWaits& operator=(const BusyWaits&) = delete;
+
+    // Counted from now on.
+    void restart() { atStart_ = db::atteseSeOccupato(); }
+    long long begun() const { return db::atteseSeOccupato() - atStart_; }
+
+private:
+    long long atStart_;
+};
+
+}  // namespace testing_support
