@@ -73,6 +73,16 @@ protected:
         const db::Recordset rows = other.query(query);
         return rows.empty() ? "" : rows.rows().front().front().toText();
     }
+    // The waits for the file that the user's actions begin while another
+    // program holds it, with the program's wait shortened.
+    long long waitsWhileHeld(User& user, const std::string& actions) const {
+        const testing_support::BusyWaits waits;
+        db::Connection other;
+        other.open(database);
+        other.executeScript("BEGIN EXCLUSIVE");
+        user.act(actions);
+        return waits.begun();
+    }
     // The road of the edition up to the name question.
     static std::string toTheName() { return testing_support::stradaFinoAlNome(GetParam()); }
 
@@ -227,15 +237,7 @@ TEST_P(SharedTables, AChartOpenedAnewForWritingWhileAnotherProgramHoldsTheFileKe
         ASSERT_TRUE(testing_support::isShown("frmStampaGrafico"));
         const std::string drawn = user.ownRows(sheetRows);
         testing_support::makeReadOnlyForTheEngine(database, false);
-        testing_support::BusyWaits waits;
-        {
-            db::Connection other;
-            other.open(database);
-            other.executeScript("BEGIN EXCLUSIVE");
-            waits.restart();
-            user.act(c.leave);
-            EXPECT_EQ(waits.begun(), 1);
-        }
+        EXPECT_EQ(waitsWhileHeld(user, c.leave), 1);
         EXPECT_EQ(user.lastMessage(), "Il database è occupato da un altro programma.\rDatabase: " + database +
                                           "\rLa curva del foglio \"Curva granulometrica - PONTE\" non è ancora "
                                           "salvata e il foglio resta aperto: attendere che l'altro programma "
@@ -388,15 +390,7 @@ TEST_P(SharedTables, AnActionRefusedForAnotherProgramsLockWaitsOnce) {
         SCOPED_TRACE(c.what);
         User user(GetParam(), database, {"DEBUG=True"});
         user.act(c.before);
-        testing_support::BusyWaits waits;
-        {
-            db::Connection other;
-            other.open(database);
-            other.executeScript("BEGIN EXCLUSIVE");
-            waits.restart();
-            user.act(c.refused);
-            EXPECT_EQ(waits.begun(), 1);
-        }
+        EXPECT_EQ(waitsWhileHeld(user, c.refused), 1);
         EXPECT_EQ(user.lastMessage().rfind(c.message, 0), 0u) << user.lastMessage();
     }
 }

@@ -16,12 +16,10 @@ public:
     BusyWaits(const BusyWaits&) = delete;
     BusyWaits& operator=(const BusyWaits&) = delete;
 
-    // Counted from now on.
-    void restart() { atStart_ = db::atteseSeOccupato(); }
     long long begun() const { return db::atteseSeOccupato() - atStart_; }
 
 private:
-    long long atStart_;
+    const long long atStart_;
 };
 
 }  // namespace testing_support

@@ -126,12 +126,11 @@ TEST(ConnectionWorkingTables, StayWhileTheFileOpenedAnewIsBusy) {
                              "(SELECT group_concat(kg) FROM dosaggi)";
     testing_support::makeReadOnlyForTheEngine(file, false);
 
-    testing_support::BusyWaits waits;
     {
         db::Connection other;
         other.open(file.string());
         other.execute("BEGIN EXCLUSIVE");
-        waits.restart();
+        const testing_support::BusyWaits waits;
         EXPECT_THROW(conn.execute("INSERT INTO t VALUES (1)"), db::DbError);
         EXPECT_EQ(waits.begun(), 1);
         EXPECT_TRUE(conn.soloLettura());
