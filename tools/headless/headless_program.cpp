@@ -1,7 +1,5 @@
 #include "headless_program.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include "shell/startup.h"
 #include "storage/working_database.h"
 
+#include "own_folders.h"
 #include "resolved_path.h"
 
 namespace headless {
@@ -50,16 +49,16 @@ Program::OwnFolder::OwnFolder() {
     std::error_code error;
     startedIn_ = fs::current_path(error);
     if (error) throw CommandError("la cartella di avvio non esiste più");
-    std::string pattern = (fs::temp_directory_path(error) / "korvane-headless-XXXXXX").string();
-    if (error || !mkdtemp(pattern.data())) throw CommandError("cartella temporanea non creata");
-    path_ = pattern;
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (!error) path_ = own_folders::make((temporary / "korvane-headless-XXXXXX").string());
+    if (path_.empty()) throw CommandError("cartella temporanea non creata");
     fs::current_path(path_);
 }
 
 Program::OwnFolder::~OwnFolder() {
     std::error_code ignored;
     fs::current_path(startedIn_, ignored);
-    fs::remove_all(path_, ignored);
+    own_folders::remove(path_);
 }
 
 void Program::refuseUserDatabase(const fs::path& database) const {
