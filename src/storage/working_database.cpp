@@ -160,6 +160,7 @@ std::string causaDiSistema(int codice) {
     case ENOSPC:
     case EDQUOT: return "il disco è pieno";
     case ENAMETOOLONG: return "il nome è troppo lungo";
+    case ELOOP: return "i collegamenti del percorso formano un ciclo";
     case ENOENT: return "in quella posizione non si possono creare cartelle";
     default: return "il sistema non lo consente (codice " + std::to_string(codice) + ")";
     }
@@ -175,6 +176,13 @@ std::string cartellaNonCreabile(const std::string& cartella, int codice, const s
     return std::string(kNonParte) + "la cartella del database non si può creare (" + causaDiSistema(codice) +
            ").\rCartella: " + db::percorsoMostrato(cartella) + "\r\r" +
            (discoPieno(codice) ? "Liberare spazio sul disco, o i" + altra : "I" + altra) +
+           ", poi riavviare il programma.";
+}
+
+std::string cartellaIrraggiungibile(const std::string& cartella, int codice, const std::string& fileIni) {
+    return std::string(kNonParte) + "la cartella del database non si può raggiungere (" + causaDiSistema(codice) +
+           ").\rCartella: " + db::percorsoMostrato(cartella) +
+           "\r\rRenderla raggiungibile, o indicare un'altra cartella nella riga PATH " + delFile(fileIni) +
            ", poi riavviare il programma.";
 }
 
@@ -295,6 +303,10 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
     rimuoviCopieInterrotte(file);
     std::error_code stato;
     if (fs::exists(file, stato)) return verifica(file, fileIni);
+    // A path that cannot be looked into is no folder to make; a name too
+    // long is told by the copy, which names the file.
+    if (stato && stato != std::errc::filename_too_long)
+        return {Stato::Inutilizzabile, cartellaIrraggiungibile(fs::path(file).parent_path(), stato.value(), fileIni)};
     if (modello.empty() || !fs::exists(modello, stato))
         return {Stato::Inutilizzabile, modelloMancante(file, modello, fileIni)};
     try {

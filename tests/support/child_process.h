@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "support/user_folders.h"
+
 namespace testing_support {
 
 // Ends a child process with the status `run` gives: an exception, printed,
@@ -76,9 +78,11 @@ inline constexpr gid_t kNogroup = 65534;
 
 // Runs `body` in a child process as an unprivileged user: nobody when the
 // test runs as root, else the user running it. The child works in the
-// system's temporary folder: the folder the tests run in may be one that
-// only root can enter (a checkout under root's home), and the program asks
-// for its current folder.
+// system's temporary folder, with its home, data, config, cache and runtime
+// folders made there and removed before it ends: the folders the tests run
+// in may be ones that only root can enter (a checkout under root's home,
+// or root's home itself), and the program asks for its current folder and
+// looks at the user's data folder.
 inline std::optional<std::string> asUnprivilegedUser(const std::function<void()>& body) {
     return inChildProcess(
         [] {
@@ -90,7 +94,10 @@ inline std::optional<std::string> asUnprivilegedUser(const std::function<void()>
                 return std::string("the tests run as root and cannot become the user nobody");
             return std::string();
         },
-        body);
+        [&] {
+            const UserFoldersOfItsOwn folders;
+            body();
+        });
 }
 
 // The turn of one of two parts that run side by side (inTurns).

@@ -1,7 +1,5 @@
 #include "headless_program.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
@@ -17,6 +15,9 @@
 #include "session/ini_text.h"
 #include "shell/startup.h"
 #include "storage/working_database.h"
+
+#include "own_folders.h"
+#include "resolved_path.h"
 
 namespace headless {
 
@@ -44,25 +45,36 @@ std::string pathRead(const std::string& ini) {
 
 }  // namespace
 
-Program::OwnFolder::OwnFolder() : startedIn_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "korvane-headless-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw CommandError("cartella temporanea non creata");
-    path_ = pattern;
+Program::OwnFolder::OwnFolder() {
+    std::error_code error;
+    startedIn_ = fs::current_path(error);
+    if (error) throw CommandError("la cartella di avvio non esiste più");
+    const fs::path temporary = fs::temp_directory_path(error);
+    if (!error) path_ = own_folders::make((temporary / "korvane-headless-XXXXXX").string());
+    if (path_.empty()) throw CommandError("cartella temporanea non creata");
     fs::current_path(path_);
 }
 
 Program::OwnFolder::~OwnFolder() {
     std::error_code ignored;
     fs::current_path(startedIn_, ignored);
-    fs::remove_all(path_, ignored);
+    own_folders::remove(path_);
 }
 
 void Program::refuseUserDatabase(const fs::path& database) const {
+    const fs::path file = resolvedAsFarAsPossible(folder_.path() / database);
+    // The runner's own folder is never the user's, wherever it lies.
+    if (within(file, resolvedAsFarAsPossible(folder_.path()))) return;
     // The user's data folder as a program started where the runner was
-    // started takes it by default.
-    const fs::path userFolder = fs::weakly_canonical(folder_.startedIn() / session::defaultDataFolder());
-    const fs::path inside = fs::weakly_canonical(folder_.path() / database).lexically_relative(userFolder);
-    if (!inside.empty() && *inside.begin() != "..")
+    // started takes it by default. Without HOME and XDG_DATA_HOME that is
+    // the very folder it was started in, where it keeps its database: the
+    // files there are the user's, the folders below it not (else a runner
+    // started in / would refuse every database).
+    const std::string dataFolder = session::defaultDataFolder();
+    const fs::path userFolder = resolvedAsFarAsPossible(folder_.startedIn() / dataFolder);
+    const bool theUsers =
+        fs::path(dataFolder).lexically_normal() == "." ? file.parent_path() == userFolder : within(file, userFolder);
+    if (theUsers)
         throw CommandError("il database è nella cartella dei dati dell'utente, dove gli script non lavorano: " +
                            database.string());
 }
@@ -91,8 +103,11 @@ Program::Program(const Options& options) {
         // message of a database just created; a PATH of the caller's, or a
         // name the copy fails on, sees the program's own start.
         if (options.database == "fresh" && !pathGiven) {
-            if (!fs::exists(options.templateDatabase))
-                throw CommandError("database di partenza assente: " + options.templateDatabase);
+            std::error_code error;
+            if (!fs::exists(options.templateDatabase, error))
+                throw CommandError(
+                    std::string(error ? "database di partenza non raggiungibile: " : "database di partenza assente: ") +
+                    options.templateDatabase);
             try {
                 storage::creaDaModello(options.templateDatabase, database);
             } catch (const std::system_error&) {

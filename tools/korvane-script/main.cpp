@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "ending_signals.h"
 #include "script_runner.h"
 #include "shell/startup.h"
 
 int main(int argc, char** argv) {
+    scenario::removeOwnFoldersOnEndingSignals();
     if (argc != 2) {
         std::cerr << "uso: korvane-script FILE.ks | -\n";
         return 2;

@@ -217,6 +217,8 @@ TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
              "/bralo.sqlite\r"},
         {"name too long", fresh + "/", std::string(300, 'x'), true,
          stop + "il database di lavoro non si può creare nella sua cartella (il nome è troppo lungo)."},
+        {"a file in the way", (programFolder / "init.ini").string() + "/dati/", "bralo", true,
+         stop + "la cartella del database non si può creare (una parte del percorso è un file, non una cartella)."},
         {"null character", fresh + std::string(1, '\0') + "altro/", "bralo", true,
          stop + "il percorso del database contiene un carattere nullo, che i nomi dei file non ammettono.\rDatabase: " +
              fresh + "<NUL>altro/bralo.sqlite\r"},
@@ -233,6 +235,56 @@ TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
         EXPECT_FALSE(fs::exists(folder.path() / "nuova"));
         EXPECT_EQ(forms::app().loaded("frmMDI"), nullptr);
     }
+}
+
+// A folder of the database that cannot be looked into is told as one that
+// cannot be reached, with its remedy, not as one that cannot be made.
+TEST_P(BrokenDatabase, AFolderThatCannotBeReachedIsToldAsSuch) {
+    struct Case {
+        const char* name;
+        // Readies, under a folder of the test's own, the database's folder.
+        fs::path (*prepare)(const fs::path& own);
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"no permission to look into it",
+         [](const fs::path& own) {
+             fs::create_directories(own / "chiusa" / "dati");
+             fs::permissions(own / "chiusa", fs::perms::none);
+             return own / "chiusa" / "dati";
+         },
+         "mancano i permessi"},
+        {"a link to itself",
+         [](const fs::path& own) {
+             fs::create_symlink(own / "giro", own / "giro");
+             return own / "giro" / "dati";
+         },
+         "i collegamenti del percorso formano un ciclo"},
+    };
+    // Permission bits do not stop root.
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const testing_support::ScratchFolder own;
+                programFolder = own.path() / "programma";
+                fs::create_directories(programFolder);
+                const fs::path unreachable = c.prepare(own.path());
+                start(true, "PATH=" + unreachable.string() + "/\n");
+                const std::vector<std::string> shown = testing_support::messageTexts(*port);
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown.front(),
+                          "Il programma non può partire: la cartella del database non si può raggiungere (" +
+                              std::string(c.cause) + ").\rCartella: " + unreachable.string() +
+                              "\r\rRenderla raggiungibile, o indicare un'altra cartella nella riga "
+                              "PATH del file " +
+                              (programFolder / "init.ini").string() + ", poi riavviare il programma.");
+                EXPECT_EQ(forms::app().loaded("frmMDI"), nullptr);
+                // So that the folder can be removed.
+                std::error_code ignored;
+                fs::permissions(own.path() / "chiusa", fs::perms::owner_all, ignored);
+            }
+        }))
+        GTEST_SKIP() << *skipped;
 }
 
 // A PATH relative to the program's current folder is told from the root.

@@ -49,6 +49,7 @@ TEST(ScriptRunner, NeverWorksOnTheUsersDatabase) {
     fs::create_directories(userFolder);
     fs::copy_file(testing_support::templateDatabaseFile(), userDatabase);
     const std::string before = bytesOf(userDatabase);
+    fs::create_directory_symlink(userFolder, home.path() / "scorciatoia");
 
     const Case cases[] = {
         {"PATH naming it", [](const std::string& u) { return std::vector<std::string>{"ini PATH=" + u}; }},
@@ -60,6 +61,11 @@ TEST(ScriptRunner, NeverWorksOnTheUsersDatabase) {
          }},
         {"database naming it",
          [](const std::string& u) { return std::vector<std::string>{"database " + u + "bralo.sqlite"}; }},
+        // A new file, which the program would make there.
+        {"database naming a new file through a link to it",
+         [](const std::string& u) {
+             return std::vector<std::string>{"database " + u + "../scorciatoia/nuovo.sqlite"};
+         }},
         // The program ends on an init.ini it cannot read, and its defaults
         // name the user's database.
         {"sql after an init.ini the program cannot read",
