@@ -22,14 +22,14 @@ std::atomic<long long> atteseIniziate{0};
 // true to try again after the sleep, false to refuse the statement.
 int attendi(void*, int volte) {
     if (volte == 0) ++atteseIniziate;
+    // The n-th sleep, in ms: the last step repeats.
     static constexpr std::array<long long, 12> passi{1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
-    const auto n = static_cast<std::size_t>(volte);
+    const auto passo = [](int n) { return passi[std::min(static_cast<std::size_t>(n), passi.size() - 1)]; };
     long long dormito = 0;
-    for (std::size_t i = 0; i < std::min(n, passi.size()); ++i) dormito += passi[i];
-    if (n > passi.size()) dormito += static_cast<long long>(n - passi.size()) * passi.back();
+    for (int n = 0; n < volte; ++n) dormito += passo(n);
     const long long resta = attesaMs - dormito;
     if (resta <= 0) return 0;
-    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(resta, passi[std::min(n, passi.size() - 1)])));
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::min(resta, passo(volte))));
     return 1;
 }
 
