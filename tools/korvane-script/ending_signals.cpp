@@ -9,27 +9,59 @@
 
 namespace scenario {
 
-void removeOwnFoldersOnEndingSignals() {
+namespace {
+
+// The signals the runner catches: set once, before any thread starts.
+sigset_t caught;
+
+// Every signal whose default action ends a process, but SIGKILL and those
+// of a fault (see the header).
+sigset_t endingSignals() {
     sigset_t ending;
     sigemptyset(&ending);
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT,
+                             SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR})
+        sigaddset(&ending, signal);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&ending, signal);
+    return ending;
+}
+
+void endBy(int signal) {
+    headless::own_folders::removeAllForGood();
+    // With its default action, unblocked in this thread alone, the signal
+    // (pending already, or raised now) ends the process.
+    std::signal(signal, SIG_DFL);
+    sigset_t one;
+    sigemptyset(&one);
+    sigaddset(&one, signal);
+    pthread_sigmask(SIG_UNBLOCK, &one, nullptr);
+    std::raise(signal);
+}
+
+}  // namespace
+
+void removeOwnFoldersOnEndingSignals() {
+    const sigset_t ending = endingSignals();
+    sigemptyset(&caught);
+    for (int signal = 1; signal <= SIGRTMAX; ++signal) {
         struct sigaction current {};
-        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) sigaddset(&ending, signal);
+        if (sigismember(&ending, signal) == 1 && ::sigaction(signal, nullptr, &current) == 0 &&
+            current.sa_handler != SIG_IGN)
+            sigaddset(&caught, signal);
     }
-    if (sigisemptyset(&ending)) return;
-    pthread_sigmask(SIG_BLOCK, &ending, nullptr);
-    std::thread([ending] {
+    if (sigisemptyset(&caught)) return;
+    pthread_sigmask(SIG_BLOCK, &caught, nullptr);
+    std::thread([] {
         int signal = 0;
-        if (sigwait(&ending, &signal) != 0) return;
-        headless::own_folders::removeAllForGood();
-        // Delivered to this thread alone, with the default action: it ends the process.
-        std::signal(signal, SIG_DFL);
-        sigset_t caught;
-        sigemptyset(&caught);
-        sigaddset(&caught, signal);
-        pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
-        std::raise(signal);
+        if (sigwait(&caught, &signal) == 0) endBy(signal);
     }).detach();
+}
+
+void endBySignalsRaisedHere() {
+    sigset_t pending;
+    if (sigpending(&pending) != 0) return;
+    for (const int signal : {SIGPIPE, SIGXFSZ})
+        if (sigismember(&caught, signal) == 1 && sigismember(&pending, signal) == 1) endBy(signal);
 }
 
 }  // namespace scenario

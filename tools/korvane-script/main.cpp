@@ -1,41 +1,65 @@
 // korvane-script FILE.ks (or - for standard input): runs a scenario script.
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
-#include <vector>
+#include <system_error>
 
 #include "ending_signals.h"
+#include "script_file.h"
 #include "script_runner.h"
 #include "shell/startup.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The runner's own file, however it was started: by a path, through PATH
+// (argv[0] is then its bare name) or through a link.
+std::string runnerFile(const char* argv0) {
+    std::error_code error;
+    const fs::path file = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string(argv0) : file.string();
+}
+
+// The supplied database: KORVANE_TEMPLATE_DB, else the file beside the
+// runner; from the root, as the program works in a folder of its own.
+// Started in a folder removed since, a relative path stays as it is: the
+// program's start refuses the script, as that folder is gone.
+std::string templateDatabase(const char* argv0) {
+    const char* given = std::getenv("KORVANE_TEMPLATE_DB");
+    const fs::path file = given && *given ? fs::path(given) : fs::path(shell::templateBeside(runnerFile(argv0)));
+    std::error_code error;
+    const fs::path absolute = fs::absolute(file, error);
+    return (error ? file : absolute).string();
+}
+
+// The runner's status, once what it wrote is out: a write that found the
+// reader gone ends it by SIGPIPE instead.
+int ended(int status) {
+    std::cout.flush();
+    std::cerr.flush();
+    std::fflush(stdout);
+    scenario::endBySignalsRaisedHere();
+    return status;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     scenario::removeOwnFoldersOnEndingSignals();
     if (argc != 2) {
         std::cerr << "uso: korvane-script FILE.ks | -\n";
-        return 2;
+        return ended(2);
     }
-    std::vector<std::string> lines;
-    std::string line;
-    std::string file = argv[1];
-    std::ifstream in;
-    if (file != "-") {
-        in.open(file);
-        if (!in) {
-            std::cerr << "impossibile leggere " << file << "\n";
-            return 2;
-        }
+    const scenario::ScriptText script = scenario::readScript(argv[1]);
+    if (!script.unreadable.empty()) {
+        std::cerr << script.unreadable << "\n";
+        return ended(2);
     }
-    std::istream& source = file == "-" ? std::cin : in;
-    while (std::getline(source, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    const char* templateDb = std::getenv("KORVANE_TEMPLATE_DB");
-    std::string templatePath =
-        std::filesystem::absolute(templateDb && *templateDb ? std::string(templateDb) : shell::templateBeside(argv[0]))
-            .string();
-    scenario::Result result = scenario::runScript(lines, templatePath, std::cout);
-    return result.failed == 0 && !result.commandFailed ? 0 : 1;
+    const scenario::Result result =
+        scenario::runScript(script.lines, templateDatabase(argv[0]), std::cout, scenario::endBySignalsRaisedHere);
+    return ended(result.failed == 0 && !result.commandFailed ? 0 : 1);
 }

@@ -29,7 +29,7 @@ public:
     Runner(std::string templateDatabase, std::ostream& out) : template_(std::move(templateDatabase)), out_(out) {}
     ~Runner() { finish(); }
 
-    void run(const std::vector<std::string>& lines) {
+    void run(const std::vector<std::string>& lines, const std::function<void()>& afterEachCommand) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             if (line.empty() || line[0] == '#') continue;
@@ -40,6 +40,7 @@ public:
                 result_.commandFailed = true;
                 break;
             }
+            if (afterEachCommand) afterEachCommand();
         }
         out_ << result_.passed << " passed, " << result_.failed + (result_.commandFailed ? 1 : 0) << " failed\n";
     }
@@ -287,9 +288,10 @@ private:
 
 }  // namespace
 
-Result runScript(const std::vector<std::string>& lines, const std::string& templateDatabase, std::ostream& out) {
+Result runScript(const std::vector<std::string>& lines, const std::string& templateDatabase, std::ostream& out,
+                 const std::function<void()>& afterEachCommand) {
     Runner runner(templateDatabase, out);
-    runner.run(lines);
+    runner.run(lines, afterEachCommand);
     return runner.result();
 }
 

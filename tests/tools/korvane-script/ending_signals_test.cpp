@@ -1,10 +1,13 @@
-// The runner ended by SIGTERM, SIGHUP or SIGINT in the middle of a step
-// leaves nothing in the temporary folder, and ends as that signal ends a
-// process, so whoever started it learns which signal ended it. A signal it
-// was started ignoring (nohup) stays ignored.
+// The runner ended by a signal that ends a process and may be caught, sent
+// to it in the middle of a step or raised by a write of its own, leaves
+// nothing in the temporary folder, and ends as that signal ends a process,
+// so whoever started it learns which signal ended it. A signal it was
+// started ignoring (nohup) stays ignored.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "support/scratch_database.h"
@@ -24,25 +28,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Case {
-    const char* name;
-    int signal;
-    int ignoredAtStart;  // sent first; 0 for none
+// Every signal the runner catches, to be set to their default action in a
+// new runner as a shell starts a program in the foreground.
+const int kEnding[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGABRT, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM,
+                       SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR};
+
+// How the runner is started on a script: the signal it is started ignoring
+// (0 for none), its standard output (/dev/null when -1) and a file size
+// limit (none when 0).
+struct Start {
+    int ignored = 0;
+    int output = -1;
+    rlim_t fileSizeLimit = 0;
 };
 
-// The runner on `script`, with `temporary` as its temporary folder, started
-// as a shell starts a program in the foreground: no signal blocked or
-// ignored, but `ignored` when it is not 0.
-pid_t startRunner(const fs::path& script, const fs::path& temporary, int ignored) {
+pid_t startRunner(const fs::path& script, const fs::path& temporary, const Start& start) {
     const pid_t child = ::fork();
     if (child != 0) return child;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) std::signal(signal, signal == ignored ? SIG_IGN : SIG_DFL);
+    for (const int signal : kEnding) std::signal(signal, signal == start.ignored ? SIG_IGN : SIG_DFL);
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) std::signal(signal, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
+    // A signal that dumps core leaves no file in the test's folders.
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    if (start.fileSizeLimit != 0) {
+        const rlimit limit{start.fileSizeLimit, start.fileSizeLimit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
     ::setenv("TMPDIR", temporary.c_str(), 1);
     ::setenv("KORVANE_TEMPLATE_DB", testing_support::templateDatabaseFile().c_str(), 1);
-    if (std::freopen("/dev/null", "w", stdout) == nullptr) ::_exit(126);
+    if (start.output >= 0 ? ::dup2(start.output, STDOUT_FILENO) < 0 : std::freopen("/dev/null", "w", stdout) == nullptr)
+        ::_exit(126);
     ::execl(KORVANE_SCRIPT_RUNNER, KORVANE_SCRIPT_RUNNER, script.c_str(), nullptr);
     ::_exit(127);
 }
@@ -55,15 +73,28 @@ bool startingProgram(const fs::path& temporary) {
     });
 }
 
+bool endedBy(int status, int signal) { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
+
+// A folder of the test's own, with a temporary folder for the runner.
+struct Here {
+    testing_support::ScratchFolder folder;
+    fs::path temporary = folder.path() / "tmp";
+    Here() { fs::create_directory(temporary); }
+};
+
+struct Case {
+    const char* name;
+    int signal;
+    int ignoredAtStart;  // sent first; 0 for none
+};
+
 class EndingSignal : public ::testing::TestWithParam<Case> {};
 
 TEST_P(EndingSignal, LeavesNothingAndEndsTheRunnerAsItEndsAProcess) {
-    const testing_support::ScratchFolder here;
-    const fs::path temporary = here.path() / "tmp";
-    fs::create_directory(temporary);
-    const fs::path database = here.path() / "bralo.sqlite";
+    const Here here;
+    const fs::path database = here.folder.path() / "bralo.sqlite";
     fs::copy_file(testing_support::templateDatabaseFile(), database);
-    const fs::path script = here.path() / "attesa.ks";
+    const fs::path script = here.folder.path() / "attesa.ks";
     std::ofstream(script) << "database " << database.string() << "\nexpect open frmQuery1 = True\n";
     // Locked by another program: the program's start waits for the file
     // (5 s), and the signal comes meanwhile.
@@ -73,10 +104,10 @@ TEST_P(EndingSignal, LeavesNothingAndEndsTheRunnerAsItEndsAProcess) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     const Case& c = GetParam();
-    const pid_t runner = startRunner(script, temporary, c.ignoredAtStart);
+    const pid_t runner = startRunner(script, here.temporary, {c.ignoredAtStart});
     ASSERT_GT(runner, 0);
     int status = 0;
-    while (!startingProgram(temporary)) {
+    while (!startingProgram(here.temporary)) {
         ASSERT_EQ(::waitpid(runner, &status, WNOHANG), 0) << "the runner ended before it started the program";
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -86,14 +117,65 @@ TEST_P(EndingSignal, LeavesNothingAndEndsTheRunnerAsItEndsAProcess) {
     ASSERT_EQ(::kill(runner, c.signal), 0);
     ASSERT_EQ(::waitpid(runner, &status, 0), runner);
 
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "status " << status;
-    EXPECT_TRUE(fs::is_empty(temporary));
+    EXPECT_TRUE(endedBy(status, c.signal)) << "status " << status;
+    EXPECT_TRUE(fs::is_empty(here.temporary));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScriptRunner, EndingSignal,
                          ::testing::Values(Case{"TERM", SIGTERM, 0}, Case{"HUP", SIGHUP, 0}, Case{"INT", SIGINT, 0},
+                                           Case{"QUIT", SIGQUIT, 0}, Case{"ABRT", SIGABRT, 0}, Case{"USR1", SIGUSR1, 0},
+                                           Case{"USR2", SIGUSR2, 0}, Case{"PIPE", SIGPIPE, 0}, Case{"ALRM", SIGALRM, 0},
+                                           Case{"STKFLT", SIGSTKFLT, 0}, Case{"XCPU", SIGXCPU, 0},
+                                           Case{"XFSZ", SIGXFSZ, 0}, Case{"VTALRM", SIGVTALRM, 0},
+                                           Case{"PROF", SIGPROF, 0}, Case{"POLL", SIGPOLL, 0}, Case{"PWR", SIGPWR, 0},
+                                           Case{"RTMIN", SIGRTMIN, 0}, Case{"RTMAX", SIGRTMAX, 0},
                                            // HUP has the lower number: caught, it would end the runner first.
                                            Case{"TERM_after_an_ignored_HUP", SIGTERM, SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A script whose output fills several pipes' worth.
+fs::path longOutput(const fs::path& folder) {
+    const fs::path script = folder / "lungo.ks";
+    std::ofstream out(script);
+    for (int i = 0; i < 10000; ++i) out << "expect config DB = bralo\n";
+    return script;
+}
+
+// The reader of its output gone after the first line, the runner's next
+// write raises SIGPIPE, which ends it; started ignoring SIGPIPE, it goes on
+// to the end of the script.
+TEST(RaisedByItsOwnWrite, AClosedPipeEndsTheRunnerUnlessItIsIgnored) {
+    for (const bool ignored : {false, true}) {
+        SCOPED_TRACE(ignored ? "ignored" : "caught");
+        const Here here;
+        int pipe[2];
+        // Only the runner's output, not a copy in the runner, holds the write end.
+        ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+        const pid_t runner =
+            startRunner(longOutput(here.folder.path()), here.temporary, {ignored ? SIGPIPE : 0, pipe[1]});
+        ::close(pipe[1]);
+        char first = 0;
+        ASSERT_EQ(::read(pipe[0], &first, 1), 1);
+        ::close(pipe[0]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(runner, &status, 0), runner);
+        if (ignored) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        else EXPECT_TRUE(endedBy(status, SIGPIPE)) << "status " << status;
+        EXPECT_TRUE(fs::is_empty(here.temporary));
+    }
+}
+
+// A file size limit below the supplied database: the copy the runner makes
+// raises SIGXFSZ, which ends it.
+TEST(RaisedByItsOwnWrite, AWritePastTheFileSizeLimitEndsTheRunner) {
+    const Here here;
+    const fs::path script = here.folder.path() / "avvio.ks";
+    std::ofstream(script) << "expect open frmQuery1 = True\n";
+    const pid_t runner = startRunner(script, here.temporary, {0, -1, 64 * 1024});
+    int status = 0;
+    ASSERT_EQ(::waitpid(runner, &status, 0), runner);
+    EXPECT_TRUE(endedBy(status, SIGXFSZ)) << "status " << status;
+    EXPECT_TRUE(fs::is_empty(here.temporary));
+}
 
 }  // namespace

@@ -1,0 +1,133 @@
+// The runner as a command: started through PATH or a link on it, from any
+// folder, it finds the supplied database beside its own file; started in a
+// folder removed since, it refuses the script in its own words, never with
+// a file system's exception; a folder is no script.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/scratch_database.h"
+#include "support/scratch_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kRunner = KORVANE_SCRIPT_RUNNER;
+
+// How the runner is started, in `here`, a folder of the case's own that
+// holds the script prova.ks.
+struct Start {
+    std::string program;                   // a path, or a name looked up on PATH
+    std::vector<std::string> arguments;    // after the program's name
+    std::string path;                      // PATH; "" keeps the test's
+    std::optional<std::string> template_;  // KORVANE_TEMPLATE_DB, unset when none
+    fs::path workingFolder;                // made for the start
+    bool workingFolderRemoved = false;     // before the runner starts in it
+    fs::path standardInput = "/dev/null";
+};
+
+struct Ended {
+    int status = 0;
+    std::string out, err;
+};
+
+Ended run(const Start& start, const fs::path& here) {
+    fs::create_directories(start.workingFolder);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::chdir(start.workingFolder.c_str()) != 0) ::_exit(126);
+        if (start.workingFolderRemoved && ::rmdir(start.workingFolder.c_str()) != 0) ::_exit(126);
+        if (!start.path.empty()) ::setenv("PATH", start.path.c_str(), 1);
+        if (start.template_) ::setenv("KORVANE_TEMPLATE_DB", start.template_->c_str(), 1);
+        else ::unsetenv("KORVANE_TEMPLATE_DB");
+        const int in = ::open(start.standardInput.c_str(), O_RDONLY);
+        const int out = ::open((here / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int err = ::open((here / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
+        std::vector<char*> argv{const_cast<char*>(start.program.c_str())};
+        for (const std::string& a : start.arguments) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    Ended ended;
+    ::waitpid(child, &ended.status, 0);
+    ended.out = testing_support::bytesOf(here / "out");
+    ended.err = testing_support::bytesOf(here / "err");
+    return ended;
+}
+
+struct Case {
+    const char* name;
+    Start (*start)(const fs::path& here);
+    int exitCode;
+    const char* said;  // in the runner's output or error
+};
+
+const std::string kBinFolder = kRunner.parent_path().string();
+
+const Case kCases[] = {
+    {"through_PATH_from_another_folder",
+     [](const fs::path& here) {
+         return Start{"korvane-script", {"prova.ks"}, kBinFolder + ":/usr/bin:/bin", std::nullopt, here};
+     },
+     0, "1 passed, 0 failed"},
+    {"through_a_link_on_PATH",
+     [](const fs::path& here) {
+         fs::create_directory(here / "comandi");
+         fs::create_symlink(kRunner, here / "comandi" / "korvane-script");
+         return Start{
+             "korvane-script", {"prova.ks"}, (here / "comandi").string() + ":/usr/bin:/bin", std::nullopt, here};
+     },
+     0, "1 passed, 0 failed"},
+    {"through_PATH_from_a_removed_folder",
+     [](const fs::path& here) {
+         return Start{"korvane-script",
+                      {(here / "prova.ks").string()},
+                      kBinFolder + ":/usr/bin:/bin",
+                      std::nullopt,
+                      here / "via",
+                      true};
+     },
+     1, "(la cartella di avvio non esiste più)"},
+    {"a_relative_supplied_database_from_a_removed_folder",
+     [](const fs::path& here) {
+         return Start{kRunner.string(), {(here / "prova.ks").string()}, "", "modello.sqlite", here / "via", true};
+     },
+     1, "(la cartella di avvio non esiste più)"},
+    {"a_folder_as_the_script",
+     [](const fs::path& here) {
+         return Start{kRunner.string(), {here.string()}, "", std::nullopt, here};
+     },
+     2, "(è una cartella)"},
+    {"a_folder_on_standard_input",
+     [](const fs::path& here) { return Start{kRunner.string(), {"-"}, "", std::nullopt, here, false, here}; }, 2,
+     "impossibile leggere lo standard input (è una cartella)"},
+};
+
+class RunnerCommand : public ::testing::TestWithParam<Case> {};
+
+TEST_P(RunnerCommand, FindsWhatIsSuppliedAndAnswersInItsOwnWords) {
+    const Case& c = GetParam();
+    const testing_support::ScratchFolder here;
+    std::ofstream(here.path() / "prova.ks") << "expect open frmQuery1 = True\n";
+    const Ended ended = run(c.start(here.path()), here.path());
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == c.exitCode) << "status " << ended.status << "\n"
+                                                                                    << ended.out << ended.err;
+    EXPECT_NE((ended.out + ended.err).find(c.said), std::string::npos) << ended.out << ended.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptRunner, RunnerCommand, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
