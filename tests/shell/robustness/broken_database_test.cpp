@@ -204,7 +204,7 @@ TEST_P(BrokenDatabase, AReadOnlyDatabaseRefusesAChangeInWordsUntilItMayBeWritten
 TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
     struct Case {
         const char* name;
-        std::string path;  // the PATH line's value, under a folder that is not there
+        std::string path;  // the PATH line's value
         std::string db;
         bool templateThere;
         std::string message;
@@ -216,6 +216,8 @@ TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
          stop + "il database non esiste e manca il database di partenza da cui crearlo.\rDatabase: " + fresh +
              "/bralo.sqlite\r"},
         {"name too long", fresh + "/", std::string(300, 'x'), true,
+         stop + "il database di lavoro non si può creare nella sua cartella (il nome è troppo lungo)."},
+        {"name too long in a folder that is there", folder.path().string() + "/", std::string(300, 'x'), true,
          stop + "il database di lavoro non si può creare nella sua cartella (il nome è troppo lungo)."},
         {"a file in the way", (programFolder / "init.ini").string() + "/dati/", "bralo", true,
          stop + "la cartella del database non si può creare (una parte del percorso è un file, non una cartella)."},
