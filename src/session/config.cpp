@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -116,24 +117,38 @@ std::string nonTesto(const fs::path& file, int riga) {
            "\r\rSalvarlo come testo (UTF-8 o UTF-16), poi riavviare il programma.";
 }
 
+// The init.ini of a folder, from the root; none for a folder that cannot
+// be reached, as the start folder removed since the program started.
+std::optional<fs::path> fileIniIn(const std::string& folder) {
+    std::error_code errore;
+    fs::path file = fs::absolute(fs::path(folder) / "init.ini", errore);
+    if (errore) return std::nullopt;
+    return file;
+}
+
 }  // namespace
 
 FileIni leggiFileIni(const std::vector<std::string>& folders) {
     config() = Config{defaultDataFolder()};
+    // The file the messages name when there is none: that of the first
+    // folder that can be reached.
+    std::optional<fs::path> primo;
     for (const std::string& folder : folders) {
-        const fs::path file = fs::absolute(fs::path(folder) / "init.ini");
-        const Lettura letto = leggiBytes(file);
+        const std::optional<fs::path> file = fileIniIn(folder);
+        if (!file) continue;
+        if (!primo) primo = file;
+        const Lettura letto = leggiBytes(*file);
         if (!letto.presente) continue;
-        if (letto.errore != 0) return {file.string(), nonLeggibile(file, letto.errore)};
+        if (letto.errore != 0) return {file->string(), nonLeggibile(*file, letto.errore)};
         const TestoIni testo = testoDelFileIni(letto.bytes);
-        if (testo.rigaIlleggibile != 0) return {file.string(), nonTesto(file, testo.rigaIlleggibile)};
+        if (testo.rigaIlleggibile != 0) return {file->string(), nonTesto(*file, testo.rigaIlleggibile)};
         config() = parseIni(testo.testo);
-        return {file.string(), ""};
+        return {file->string(), ""};
     }
-    if (folders.empty()) return {"init.ini", ""};
-    const fs::path created = fs::absolute(fs::path(folders.front()) / "init.ini");
-    std::ofstream touch(created);
-    return {created.string(), ""};
+    if (!primo) return {"init.ini", ""};
+    // Left empty in the start folder alone, where the user looks for it.
+    if (fileIniIn(folders.front()) == primo) std::ofstream touch(*primo);
+    return {primo->string(), ""};
 }
 
 std::string databaseFile() { return config().PATH + config().DB + ".sqlite"; }

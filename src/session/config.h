@@ -29,8 +29,10 @@ struct FileIni {
 
 // Reads "init.ini" from the first of the folders that has one (the current
 // folder first, then the program's folder); when none has it, the file is
-// created empty in the first folder and the defaults stay. The text may be
-// UTF-8, with or without its byte-order mark, or UTF-16 with its mark.
+// created empty in the first folder and the defaults stay. A folder that
+// cannot be reached (a start folder removed since) is skipped and gets no
+// file. The text may be UTF-8, with or without its byte-order mark, or
+// UTF-16 with its mark.
 FileIni leggiFileIni(const std::vector<std::string>& folders);
 // One line of an "init.ini": the key before "=" in capitals, and the value
 // after it, both without the blanks around them.

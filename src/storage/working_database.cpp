@@ -16,6 +16,7 @@
 #include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error_text.h"
+#include "platform/db/path_reach.h"
 #include "session/config.h"
 #include "storage/database_layout.h"
 
@@ -179,9 +180,14 @@ std::string cartellaNonCreabile(const std::string& cartella, int codice, const s
            ", poi riavviare il programma.";
 }
 
-std::string cartellaIrraggiungibile(const std::string& cartella, int codice, const std::string& fileIni) {
+// The folder named is the one to make reachable: the first on the way that
+// cannot be looked into, which may lie above the database's own; else (a
+// loop of links) the database's folder.
+std::string cartellaIrraggiungibile(const std::string& file, int codice, const std::string& fileIni) {
+    std::string cartella = codice == EACCES || codice == EPERM ? db::primaCartellaChiusa(file) : "";
+    if (cartella.empty()) cartella = fs::path(file).parent_path().string();
     return std::string(kNonParte) + "la cartella del database non si può raggiungere (" + causaDiSistema(codice) +
-           ").\rCartella: " + db::percorsoMostrato(cartella) +
+           ").\rCartella: " + db::percorsoMostrato(cartella) + "\rDatabase: " + db::percorsoMostrato(file) +
            "\r\rRenderla raggiungibile, o indicare un'altra cartella nella riga PATH " + delFile(fileIni) +
            ", poi riavviare il programma.";
 }
@@ -302,11 +308,13 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
     if (file.find('\0') != std::string::npos) return {Stato::Inutilizzabile, carattereNullo(file, fileIni)};
     rimuoviCopieInterrotte(file);
     std::error_code stato;
-    if (fs::exists(file, stato)) return verifica(file, fileIni);
+    // A link at the path that leads to no file (nowhere, or round in a loop)
+    // is the file's fault, which the engine's open tells naming the file.
+    if (fs::exists(file, stato) || db::collegamentoSenzaFile(file)) return verifica(file, fileIni);
     // A path that cannot be looked into is no folder to make; a name too
     // long is told by the copy, which names the file.
     if (stato && stato != std::errc::filename_too_long)
-        return {Stato::Inutilizzabile, cartellaIrraggiungibile(fs::path(file).parent_path(), stato.value(), fileIni)};
+        return {Stato::Inutilizzabile, cartellaIrraggiungibile(file, stato.value(), fileIni)};
     if (modello.empty() || !fs::exists(modello, stato))
         return {Stato::Inutilizzabile, modelloMancante(file, modello, fileIni)};
     try {

@@ -1,12 +1,14 @@
 #include "platform/db/error_text.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cctype>
 #include <cerrno>
 #include <filesystem>
 
 #include "platform/basic/text.h"
+#include "platform/db/path_reach.h"
 
 namespace db {
 
@@ -29,20 +31,34 @@ std::string nomeColonnaMancante(const std::string& messaggio) {
     return dove == std::string::npos ? "" : messaggio.substr(dove + segno.size());
 }
 
-bool eUnaCartella(const std::string& file) {
-    std::error_code ignorato;
-    return std::filesystem::is_directory(file, ignorato);
-}
-
-bool esiste(const std::string& file) {
-    std::error_code ignorato;
-    return std::filesystem::exists(file, ignorato);
-}
-
-// A link at the path that leads nowhere, or round in a loop.
-bool collegamentoSenzaFile(const std::string& file) {
-    std::error_code ignorato;
-    return std::filesystem::is_symlink(std::filesystem::symlink_status(file, ignorato)) && !esiste(file);
+// Why the engine could not open the file, by what the system says of its
+// path: what blocks is named, a file that is there is not told missing.
+Causa fileNonApribile(const std::string& file) {
+    const Causa nonAccessibile{"il file o la sua cartella non sono accessibili",
+                               "controllare i permessi del file e della sua cartella"};
+    struct stat info {};
+    if (::stat(file.c_str(), &info) == 0)
+        return S_ISDIR(info.st_mode) ? Causa{"al posto del file c'è una cartella", "", true} : nonAccessibile;
+    const int errore = errno;
+    if (collegamentoSenzaFile(file))
+        return {"al posto del file c'è un collegamento che non porta a nessun file", "", true};
+    switch (errore) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG: return {"il file non esiste", "", true};
+    case ELOOP:
+        return {"il file non si può raggiungere (i collegamenti del percorso formano un ciclo)",
+                "correggere i collegamenti del percorso", true};
+    case EACCES:
+    case EPERM:
+        if (const std::string chiusa = primaCartellaChiusa(file); !chiusa.empty())
+            return {"il file non si può raggiungere (mancano i permessi per entrare nella cartella " +
+                        percorsoMostrato(chiusa) + ")",
+                    "rendere raggiungibile quella cartella"};
+        break;
+    default: break;
+    }
+    return nonAccessibile;
 }
 
 }  // namespace
@@ -73,13 +89,7 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
         return {"il file non è un database valido o è danneggiato", "ripristinarlo da una copia", true};
-    case SQLITE_CANTOPEN:
-        if (eUnaCartella(file)) return {"al posto del file c'è una cartella", "", true};
-        if (collegamentoSenzaFile(file))
-            return {"al posto del file c'è un collegamento che non porta a nessun file", "", true};
-        if (!esiste(file)) return {"il file non esiste", "", true};
-        return {"il file o la sua cartella non sono accessibili",
-                "controllare i permessi del file e della sua cartella"};
+    case SQLITE_CANTOPEN: return fileNonApribile(file);
     case SQLITE_PERM:
     case SQLITE_AUTH:
         return {"mancano i permessi sul file o sulla sua cartella",

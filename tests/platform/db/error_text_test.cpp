@@ -11,8 +11,10 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/db/connection.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -147,6 +149,81 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
             EXPECT_EQ(text.find(sqlite3_errstr(error.code())), std::string::npos) << text;
         }
     }
+}
+
+// A file that is there but cannot be reached names what blocks it: the
+// first folder on the way that cannot be entered (permission bits do not
+// stop root), or the loop of links on the way; never "il file non esiste".
+TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
+    struct Case {
+        const char* name;
+        // Readies the file under a folder of the test's own; gives the path
+        // to open and the folder the message names ("" for none).
+        std::pair<fs::path, fs::path> (*prepare)(const fs::path& own);
+        const char* cause;  // "%" stands for the folder named
+        const char* remedy;
+    };
+    const Case cases[] = {
+        {"its own folder closed",
+         [](const fs::path& own) {
+             fs::create_directories(own / "gui" / "db");
+             testing_support::createDatabaseFile(own / "gui" / "db" / "bralo.sqlite");
+             fs::permissions(own / "gui" / "db", fs::perms::none);
+             return std::pair{own / "gui" / "db" / "bralo.sqlite", own / "gui" / "db"};
+         },
+         "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
+         "rendere raggiungibile quella cartella"},
+        {"a folder above it closed",
+         [](const fs::path& own) {
+             fs::create_directories(own / "gui" / "db");
+             testing_support::createDatabaseFile(own / "gui" / "db" / "bralo.sqlite");
+             fs::permissions(own / "gui", fs::perms::none);
+             return std::pair{own / "gui" / "db" / "bralo.sqlite", own / "gui"};
+         },
+         "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
+         "rendere raggiungibile quella cartella"},
+        {"a closed folder behind a link on the way",
+         [](const fs::path& own) {
+             fs::create_directories(own / "gui" / "db");
+             testing_support::createDatabaseFile(own / "gui" / "db" / "bralo.sqlite");
+             fs::create_symlink("gui/db", own / "scorciatoia");
+             fs::permissions(own / "gui", fs::perms::none);
+             return std::pair{own / "scorciatoia" / "bralo.sqlite", own / "gui"};
+         },
+         "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
+         "rendere raggiungibile quella cartella"},
+        {"a loop of links on the way",
+         [](const fs::path& own) {
+             fs::create_symlink("giro", own / "giro");
+             return std::pair{own / "giro" / "dati" / "bralo.sqlite", fs::path()};
+         },
+         "il file non si può raggiungere (i collegamenti del percorso formano un ciclo)",
+         "correggere i collegamenti del percorso, o indicare un altro database nelle righe PATH e DB di init.ini"},
+    };
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const testing_support::ScratchFolder own;
+                const auto [file, named] = c.prepare(own.path());
+                std::string cause = c.cause;
+                if (const auto mark = cause.find('%'); mark != std::string::npos)
+                    cause.replace(mark, 1, named.string());
+                try {
+                    db::Connection().open(file.string());
+                    ADD_FAILURE() << "nothing failed";
+                } catch (const db::DbError& error) {
+                    EXPECT_EQ(std::string(error.what()), "Apertura del database non riuscita: " + cause +
+                                                             ".\rDatabase: " + file.string() + "\r" + kNonAperto +
+                                                             ": " + c.remedy + ", poi ripetere l'operazione.");
+                    EXPECT_FALSE(error.eUnaSituazione());
+                }
+                // So that the folder can be removed.
+                std::error_code ignored;
+                fs::permissions(own.path() / "gui", fs::perms::owner_all, ignored);
+                fs::permissions(own.path() / "gui" / "db", fs::perms::owner_all, ignored);
+            }
+        }))
+        GTEST_SKIP() << *skipped;
 }
 
 // Another program holding the file beyond the engine's wait: five seconds

@@ -133,6 +133,38 @@ TEST_F(ConfigTest, FileIsTakenFromTheFirstFolderThatHasOne) {
     EXPECT_FALSE(session::config().DEBUG);
 }
 
+// The program started from a folder that was removed since: that folder
+// holds no file and gets none, the program's folder's is read, and without
+// one the defaults hold.
+TEST_F(ConfigTest, AStartFolderThatIsGoneIsSkipped) {
+    const fs::path program = folder.path() / "programma", gone = folder.path() / "rimossa";
+    fs::create_directories(program);
+    fs::create_directories(gone);
+    struct BackToTheFolder {
+        fs::path before = fs::current_path();
+        ~BackToTheFolder() { fs::current_path(before); }
+    } back;
+    fs::current_path(gone);
+    fs::remove(gone);
+    const struct {
+        const char* programIni;  // nullptr: the program's folder has none
+        const char* db;
+    } cases[] = {{nullptr, "bralo"}, {"DB=programma\n", "programma"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.db);
+        if (c.programIni) writeFile(program / "init.ini", c.programIni);
+        session::FileIni read;
+        // The program's folder is given from the root; the start folder is
+        // then the empty text Qt gives for a current folder it cannot tell.
+        ASSERT_NO_THROW(read = session::leggiFileIni({"", program.string()}));
+        EXPECT_EQ(read.percorso, (program / "init.ini").string());
+        EXPECT_EQ(read.errore, "");
+        EXPECT_EQ(session::config().DB, c.db);
+        EXPECT_EQ(session::config().PATH, defaultPath);
+        EXPECT_EQ(fs::exists(program / "init.ini"), c.programIni != nullptr);
+    }
+}
+
 // Not zero, though too large for any number.
 TEST_F(ConfigTest, ADebugNumberTooLargeForANumberIsNotZero) {
     for (const std::string& value : {"1" + std::string(400, '0'), "-" + std::string(320, '9')}) {

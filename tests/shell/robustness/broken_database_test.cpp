@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/connection.h"
@@ -35,11 +36,14 @@ namespace fs = std::filesystem;
 using testing_support::bytesOf;
 using testing_support::templateDatabaseFile;
 
-// Every file under the folder with its content: what a start may not change.
+// Every file under the folder with its content, and every link with where
+// it points: what a start may not change.
 std::vector<std::pair<std::string, std::string>> contentsOf(const fs::path& folder) {
     std::vector<std::pair<std::string, std::string>> all;
     for (const auto& entry : fs::recursive_directory_iterator(folder))
-        all.emplace_back(entry.path().string(), entry.is_regular_file() ? bytesOf(entry.path()) : "(cartella)");
+        all.emplace_back(entry.path().string(), entry.is_symlink()        ? "-> " + fs::read_symlink(entry).string()
+                                                : entry.is_regular_file() ? bytesOf(entry.path())
+                                                                          : "(cartella)");
     std::sort(all.begin(), all.end());
     return all;
 }
@@ -96,6 +100,9 @@ TEST_P(BrokenDatabase, EachCaseIsExplainedOnceInItalianAndLosesNothing) {
          stop + "il file non è un database valido o è danneggiato.", false},
         {"folder at the path", [](const fs::path& f) { fs::create_directory(f); }, true,
          stop + "al posto del file c'è una cartella.", false},
+        // The file is the fault, not its folder, which can be reached.
+        {"a link in a loop at the path", [](const fs::path& f) { fs::create_symlink(f.filename(), f); }, true,
+         stop + "al posto del file c'è un collegamento che non porta a nessun file.", false},
         {"missing table",
          [](const fs::path& f) { templateCopy(f, [](db::Connection& c) { c.executeScript("DROP TABLE MIXFILE;"); }); },
          true, stop + "nel database manca la tabella MIXFILE.", false},
@@ -204,7 +211,7 @@ TEST_P(BrokenDatabase, AReadOnlyDatabaseRefusesAChangeInWordsUntilItMayBeWritten
 TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
     struct Case {
         const char* name;
-        std::string path;  // the PATH line's value, under a folder that is not there
+        std::string path;  // the PATH line's value
         std::string db;
         bool templateThere;
         std::string message;
@@ -216,6 +223,8 @@ TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
          stop + "il database non esiste e manca il database di partenza da cui crearlo.\rDatabase: " + fresh +
              "/bralo.sqlite\r"},
         {"name too long", fresh + "/", std::string(300, 'x'), true,
+         stop + "il database di lavoro non si può creare nella sua cartella (il nome è troppo lungo)."},
+        {"name too long in a folder that is there", folder.path().string() + "/", std::string(300, 'x'), true,
          stop + "il database di lavoro non si può creare nella sua cartella (il nome è troppo lungo)."},
         {"a file in the way", (programFolder / "init.ini").string() + "/dati/", "bralo", true,
          stop + "la cartella del database non si può creare (una parte del percorso è un file, non una cartella)."},
@@ -237,27 +246,37 @@ TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
     }
 }
 
-// A folder of the database that cannot be looked into is told as one that
-// cannot be reached, with its remedy, not as one that cannot be made.
+// A folder on the way to the database that cannot be looked into is told
+// as one that cannot be reached, with its remedy, not as one that cannot be
+// made: the first such folder from the root, the one to make reachable, and
+// the database meant.
 TEST_P(BrokenDatabase, AFolderThatCannotBeReachedIsToldAsSuch) {
     struct Case {
         const char* name;
-        // Readies, under a folder of the test's own, the database's folder.
-        fs::path (*prepare)(const fs::path& own);
+        // Readies, under a folder of the test's own, the database's folder;
+        // gives it and the folder the message names.
+        std::pair<fs::path, fs::path> (*prepare)(const fs::path& own);
         const char* cause;
     };
     const Case cases[] = {
         {"no permission to look into it",
          [](const fs::path& own) {
+             fs::create_directories(own / "chiusa");
+             fs::permissions(own / "chiusa", fs::perms::none);
+             return std::pair{own / "chiusa", own / "chiusa"};
+         },
+         "mancano i permessi"},
+        {"no permission to look into a folder above it",
+         [](const fs::path& own) {
              fs::create_directories(own / "chiusa" / "dati");
              fs::permissions(own / "chiusa", fs::perms::none);
-             return own / "chiusa" / "dati";
+             return std::pair{own / "chiusa" / "dati", own / "chiusa"};
          },
          "mancano i permessi"},
         {"a link to itself",
          [](const fs::path& own) {
              fs::create_symlink(own / "giro", own / "giro");
-             return own / "giro" / "dati";
+             return std::pair{own / "giro" / "dati", own / "giro" / "dati"};
          },
          "i collegamenti del percorso formano un ciclo"},
     };
@@ -268,13 +287,14 @@ TEST_P(BrokenDatabase, AFolderThatCannotBeReachedIsToldAsSuch) {
                 const testing_support::ScratchFolder own;
                 programFolder = own.path() / "programma";
                 fs::create_directories(programFolder);
-                const fs::path unreachable = c.prepare(own.path());
+                const auto [unreachable, named] = c.prepare(own.path());
                 start(true, "PATH=" + unreachable.string() + "/\n");
                 const std::vector<std::string> shown = testing_support::messageTexts(*port);
                 ASSERT_EQ(shown.size(), 1u);
                 EXPECT_EQ(shown.front(),
                           "Il programma non può partire: la cartella del database non si può raggiungere (" +
-                              std::string(c.cause) + ").\rCartella: " + unreachable.string() +
+                              std::string(c.cause) + ").\rCartella: " + named.string() +
+                              "\rDatabase: " + (unreachable / "bralo.sqlite").string() +
                               "\r\rRenderla raggiungibile, o indicare un'altra cartella nella riga "
                               "PATH del file " +
                               (programFolder / "init.ini").string() + ", poi riavviare il programma.");
@@ -282,6 +302,44 @@ TEST_P(BrokenDatabase, AFolderThatCannotBeReachedIsToldAsSuch) {
                 // So that the folder can be removed.
                 std::error_code ignored;
                 fs::permissions(own.path() / "chiusa", fs::perms::owner_all, ignored);
+            }
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
+// A database that was there at the start and whose folder, or a folder
+// above it, can no longer be entered: Nuovo names the folder to open again,
+// not a file that does not exist.
+TEST_P(BrokenDatabase, NuovoBehindAFolderClosedSinceTheStartNamesIt) {
+    struct Case {
+        const char* name;
+        const char* closed;  // under the test's own folder
+    };
+    const Case cases[] = {
+        {"the database's folder", "gui/db"},
+        {"a folder above it", "gui"},
+    };
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const testing_support::ScratchFolder own;
+                programFolder = own.path() / "programma";
+                const fs::path data = own.path() / "gui" / "db", closed = own.path() / c.closed;
+                fs::create_directories(programFolder);
+                start(true, "PATH=" + data.string() + "/\n");
+                ASSERT_NE(forms::app().loaded("frmMDI"), nullptr);
+                fs::permissions(closed, fs::perms::none);
+                port->clear();
+                forms::userMenu(*forms::findMenu(testing_support::aperta("frmMDI").menus, "Nuovo"));
+                fs::permissions(closed, fs::perms::owner_all);
+                const std::vector<std::string> shown = testing_support::messageTexts(*port);
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown.front(),
+                          "Errore: Apertura del database non riuscita: il file non si può raggiungere (mancano i "
+                          "permessi per entrare nella cartella " +
+                              closed.string() + ").\rDatabase: " + (data / "bralo.sqlite").string() +
+                              "\rIl database non è stato aperto: rendere raggiungibile quella cartella, poi ripetere "
+                              "l'operazione.");
             }
         }))
         GTEST_SKIP() << *skipped;
