@@ -11,7 +11,10 @@ namespace testing_support {
 
 class BusyWaits {
 public:
-    BusyWaits() : atStart_(db::atteseSeOccupato()) { db::impostaAttesaSeOccupato(std::chrono::milliseconds(20)); }
+    explicit BusyWaits(std::chrono::milliseconds wait = std::chrono::milliseconds(20))
+        : atStart_(db::atteseSeOccupato()) {
+        db::impostaAttesaSeOccupato(wait);
+    }
     ~BusyWaits() { db::impostaAttesaSeOccupato(std::chrono::milliseconds(5000)); }
     BusyWaits(const BusyWaits&) = delete;
     BusyWaits& operator=(const BusyWaits&) = delete;

@@ -102,6 +102,29 @@ TEST(ConnectionWorkingTables, AreMadeByTheNextStatementWhenTheFirstFails) {
     EXPECT_EQ(other.query(rows).rows()[0][0].toText(), "del file");
 }
 
+// A connection object closed and opened again makes its work tables again:
+// its writes to them stay its own, and another connection reads the file's
+// rows.
+TEST(ConnectionWorkingTables, AreMadeAgainWhenTheConnectionIsOpenedAgain) {
+    testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "lavoro.sqlite";
+    testing_support::createDatabaseFile(file);
+    db::Connection other;
+    other.open(file.string());
+    other.executeScript("CREATE TABLE stampa (NOMEMIX TEXT); INSERT INTO stampa VALUES ('del file');");
+
+    db::Connection conn;
+    conn.tabelleDiLavoro({"stampa"});
+    conn.open(file.string());
+    conn.execute("INSERT INTO stampa VALUES ('Ponte')");
+    conn.close();
+    conn.open(file.string());
+    conn.execute("INSERT INTO stampa VALUES ('Viadotto')");
+    const std::string rows = "SELECT group_concat(NOMEMIX, ' ') FROM stampa";
+    EXPECT_EQ(conn.query(rows).rows()[0][0].toText(), "Viadotto");
+    EXPECT_EQ(other.query(rows).rows()[0][0].toText(), "del file");
+}
+
 // A file the engine found read-only and may write now is opened anew by the
 // next write, with the rows: while another program holds the file, that
 // opening is refused after one wait and the connection keeps its handle and
