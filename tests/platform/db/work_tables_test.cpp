@@ -78,51 +78,51 @@ TEST(ConnectionWorkingTables, HoldTheConnectionsOwnRows) {
     }
 }
 
+// A file whose stampa holds a row, read by another connection, and a
+// connection with stampa as its work table.
+class WorkTableOnAFile : public ::testing::Test {
+protected:
+    WorkTableOnAFile() {
+        testing_support::createDatabaseFile(file);
+        other.open(file.string());
+        other.executeScript("CREATE TABLE stampa (NOMEMIX TEXT); INSERT INTO stampa VALUES ('del file');");
+        conn.tabelleDiLavoro({"stampa"});
+        conn.open(file.string());
+    }
+    std::string rowsOf(db::Connection& connection) {
+        return connection.query("SELECT group_concat(NOMEMIX, ' ') FROM stampa").rows()[0][0].toText();
+    }
+
+    testing_support::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "lavoro.sqlite";
+    db::Connection other;
+    db::Connection conn;
+};
+
 // A first statement that cannot make the working tables (another
 // connection holds the file locked, past the wait for it) fails; the next
 // one makes them, and its writes stay out of the file.
-TEST(ConnectionWorkingTables, AreMadeByTheNextStatementWhenTheFirstFails) {
-    testing_support::ScratchFolder folder;
-    const std::filesystem::path file = folder.path() / "lavoro.sqlite";
-    testing_support::createDatabaseFile(file);
-    db::Connection other;
-    other.open(file.string());
-    other.executeScript("CREATE TABLE stampa (NOMEMIX TEXT); INSERT INTO stampa VALUES ('del file');");
-
-    db::Connection conn;
-    conn.tabelleDiLavoro({"stampa"});
-    conn.open(file.string());
+TEST_F(WorkTableOnAFile, IsMadeByTheNextStatementWhenTheFirstFails) {
+    const testing_support::BusyWaits waits;
     other.execute("BEGIN EXCLUSIVE");
     EXPECT_THROW(conn.query("SELECT count(*) FROM stampa"), db::DbError);
     other.commit();
 
     conn.execute("INSERT INTO stampa VALUES ('Ponte')");
-    const std::string rows = "SELECT group_concat(NOMEMIX, ' ') FROM stampa";
-    EXPECT_EQ(conn.query(rows).rows()[0][0].toText(), "Ponte");
-    EXPECT_EQ(other.query(rows).rows()[0][0].toText(), "del file");
+    EXPECT_EQ(rowsOf(conn), "Ponte");
+    EXPECT_EQ(rowsOf(other), "del file");
 }
 
 // A connection object closed and opened again makes its work tables again:
 // its writes to them stay its own, and another connection reads the file's
 // rows.
-TEST(ConnectionWorkingTables, AreMadeAgainWhenTheConnectionIsOpenedAgain) {
-    testing_support::ScratchFolder folder;
-    const std::filesystem::path file = folder.path() / "lavoro.sqlite";
-    testing_support::createDatabaseFile(file);
-    db::Connection other;
-    other.open(file.string());
-    other.executeScript("CREATE TABLE stampa (NOMEMIX TEXT); INSERT INTO stampa VALUES ('del file');");
-
-    db::Connection conn;
-    conn.tabelleDiLavoro({"stampa"});
-    conn.open(file.string());
+TEST_F(WorkTableOnAFile, IsMadeAgainWhenTheConnectionIsOpenedAgain) {
     conn.execute("INSERT INTO stampa VALUES ('Ponte')");
     conn.close();
     conn.open(file.string());
     conn.execute("INSERT INTO stampa VALUES ('Viadotto')");
-    const std::string rows = "SELECT group_concat(NOMEMIX, ' ') FROM stampa";
-    EXPECT_EQ(conn.query(rows).rows()[0][0].toText(), "Viadotto");
-    EXPECT_EQ(other.query(rows).rows()[0][0].toText(), "del file");
+    EXPECT_EQ(rowsOf(conn), "Viadotto");
+    EXPECT_EQ(rowsOf(other), "del file");
 }
 
 // A file the engine found read-only and may write now is opened anew by the
