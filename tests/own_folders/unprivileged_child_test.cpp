@@ -5,6 +5,7 @@
 // folder.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -36,6 +37,11 @@ void checkItsFolders() {
     EXPECT_TRUE(fs::exists(file)) << file;
     std::error_code ignored;
     fs::remove(file, ignored);
+    // A runtime folder is its user's alone.
+    struct stat runtime {};
+    ASSERT_EQ(::stat(std::getenv("XDG_RUNTIME_DIR"), &runtime), 0);
+    EXPECT_EQ(runtime.st_mode & 07777, 0700u);
+    EXPECT_EQ(runtime.st_uid, ::geteuid());
 }
 
 // Whether the system's temporary folder is one only root may enter, as
