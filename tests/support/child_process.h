@@ -10,12 +10,14 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "support/temporary_folder_for_nobody.h"
 #include "support/user_folders.h"
 
 namespace testing_support {
@@ -72,20 +74,20 @@ inline std::optional<std::string> inChildProcess(const std::function<std::string
     return std::nullopt;
 }
 
-// The user the unprivileged parts run as when the tests run as root.
-inline constexpr uid_t kNobody = 65534;
-inline constexpr gid_t kNogroup = 65534;
-
 // Runs `body` in a child process as an unprivileged user: nobody when the
 // test runs as root, else the user running it. The child works in the
-// system's temporary folder, with its home, data, config, cache and runtime
-// folders made there and removed before it ends: the folders the tests run
-// in may be ones that only root can enter (a checkout under root's home,
-// or root's home itself), and the program asks for its current folder and
-// looks at the user's data folder.
+// system's temporary folder, or in one made for nobody when that one is
+// closed to it, with its home, data, config, cache and runtime folders made
+// there and removed before it ends: the folders the tests run in may be
+// ones that only root can enter (a checkout under root's home, or root's
+// home itself), and the program asks for its current folder and looks at
+// the user's data folder.
 inline std::optional<std::string> asUnprivilegedUser(const std::function<void()>& body) {
+    const TemporaryFolderForNobody temporary;
     return inChildProcess(
-        [] {
+        [&] {
+            if (!temporary.reason().empty()) return temporary.reason();
+            if (temporary.made()) ::setenv("TMPDIR", temporary.made()->c_str(), 1);
             std::error_code error;
             std::filesystem::current_path(std::filesystem::temp_directory_path(error), error);
             if (error) return "no temporary folder to work in: " + error.message();

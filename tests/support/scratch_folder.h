@@ -14,15 +14,14 @@
 
 namespace testing_support {
 
-// A new empty folder under the system's temporary folder, removed with
-// everything in it when the object goes.
+// A new empty folder under the system's temporary folder, or under
+// `parent`, removed with everything in it when the object goes.
 class ScratchFolder {
 public:
-    ScratchFolder() {
+    explicit ScratchFolder(const std::filesystem::path& parent = std::filesystem::temp_directory_path()) {
         static std::atomic<int> serial{0};
         std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("korvane-test-" + std::to_string(random()) + "-" + std::to_string(serial++));
+        path_ = parent / ("korvane-test-" + std::to_string(random()) + "-" + std::to_string(serial++));
         std::filesystem::create_directories(path_);
     }
     ~ScratchFolder() {

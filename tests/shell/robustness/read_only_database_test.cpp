@@ -23,6 +23,7 @@
 #include "support/design_roads.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
+#include "support/temporary_folder_for_nobody.h"
 
 namespace {
 
@@ -132,9 +133,11 @@ const char* const kChange = "expect message = \n"
 class ReadOnlyDatabase : public ::testing::TestWithParam<session::Edition> {
 protected:
     // One database with a saved design, its chart and two aggregates, made
-    // by the whole design of the scenarios, where every user may read it.
+    // by the whole design of the scenarios, where every user may read it:
+    // in nobody's temporary folder when the system's is closed to nobody.
     static void SetUpTestSuite() {
-        shared_ = new testing_support::ScratchFolder;
+        forNobody_ = new testing_support::TemporaryFolderForNobody;
+        shared_ = new testing_support::ScratchFolder(forNobody_->path());
         fs::permissions(shared_->path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                              fs::perms::others_read | fs::perms::others_exec);
         fs::copy_file(testing_support::templateDatabaseFile(), templateCopy());
@@ -150,6 +153,8 @@ protected:
     static void TearDownTestSuite() {
         delete shared_;
         shared_ = nullptr;
+        delete forNobody_;
+        forNobody_ = nullptr;
     }
     static fs::path templateCopy() { return shared_->path() / "modello.sqlite"; }
     static fs::path designed() { return shared_->path() / "progettato.sqlite"; }
@@ -162,9 +167,11 @@ protected:
         return database;
     }
 
+    static testing_support::TemporaryFolderForNobody* forNobody_;
     static testing_support::ScratchFolder* shared_;
 };
 
+testing_support::TemporaryFolderForNobody* ReadOnlyDatabase::forNobody_ = nullptr;
 testing_support::ScratchFolder* ReadOnlyDatabase::shared_ = nullptr;
 
 TEST_P(ReadOnlyDatabase, IsConsultedWithoutTraceInEveryJournalModeAndWrittenOnceAllowed) {
