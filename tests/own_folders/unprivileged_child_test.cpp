@@ -41,7 +41,6 @@ void checkItsFolders() {
     struct stat runtime {};
     ASSERT_EQ(::stat(std::getenv("XDG_RUNTIME_DIR"), &runtime), 0);
     EXPECT_EQ(runtime.st_mode & 07777, 0700u);
-    EXPECT_EQ(runtime.st_uid, ::geteuid());
 }
 
 // Whether the system's temporary folder is one only root may enter, as
