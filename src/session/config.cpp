@@ -133,10 +133,14 @@ FileIni leggiFileIni(const std::vector<std::string>& folders) {
     // The file the messages name when there is none: that of the first
     // folder that can be reached.
     std::optional<fs::path> primo;
+    bool primoNellaPrimaCartella = false;
     for (const std::string& folder : folders) {
         const std::optional<fs::path> file = fileIniIn(folder);
         if (!file) continue;
-        if (!primo) primo = file;
+        if (!primo) {
+            primo = file;
+            primoNellaPrimaCartella = &folder == &folders.front();
+        }
         const Lettura letto = leggiBytes(*file);
         if (!letto.presente) continue;
         if (letto.errore != 0) return {file->string(), nonLeggibile(*file, letto.errore)};
@@ -147,7 +151,7 @@ FileIni leggiFileIni(const std::vector<std::string>& folders) {
     }
     if (!primo) return {"init.ini", ""};
     // Left empty in the start folder alone, where the user looks for it.
-    if (fileIniIn(folders.front()) == primo) std::ofstream touch(*primo);
+    if (primoNellaPrimaCartella) std::ofstream touch(*primo);
     return {primo->string(), ""};
 }
 

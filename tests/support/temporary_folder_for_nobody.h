@@ -35,8 +35,9 @@ inline bool nobodyMayWriteIn(const std::filesystem::path& folder) {
         ::_exit(may ? 0 : 1);
     }
     int status = 0;
-    while (::waitpid(probe, &status, 0) < 0 && errno == EINTR) {}
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    pid_t ended = 0;
+    while ((ended = ::waitpid(probe, &status, 0)) < 0 && errno == EINTR) {}
+    return ended == probe && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 // Run as root on a system's temporary folder closed to nobody: a new

@@ -5,7 +5,8 @@
 // starts it) stays ignored. SIGKILL and SIGSTOP cannot be caught; the
 // signals of a fault in the runner's own code (SIGSEGV, SIGBUS, SIGFPE,
 // SIGILL, SIGTRAP, SIGSYS) keep their default action, as nothing can be
-// trusted to run after them.
+// trusted to run after them; so does an abort of the runner's own (its
+// SIGABRT), which the C library delivers to the thread that aborts.
 
 namespace scenario {
 

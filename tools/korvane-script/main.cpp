@@ -1,6 +1,5 @@
 // korvane-script FILE.ks (or - for standard input): runs a scenario script.
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -41,7 +40,6 @@ std::string templateDatabase(const char* argv0) {
 int ended(int status) {
     std::cout.flush();
     std::cerr.flush();
-    std::fflush(stdout);
     scenario::endBySignalsRaisedHere();
     return status;
 }

@@ -40,7 +40,8 @@ ScriptText readScript(const std::string& file) {
     // Read by the system's calls, which tell a folder from a file (a
     // stream reads a folder as an empty file).
     const int fd = standardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {{}, "impossibile leggere " + named + " (" + cause(errno) + ")"};
+    const int openError = errno;
+    if (fd < 0) return {{}, "impossibile leggere " + named + " (" + cause(openError) + ")"};
     std::string text;
     char block[1 << 16];
     int error = 0;

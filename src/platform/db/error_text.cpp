@@ -44,8 +44,8 @@ Causa fileNonApribile(const std::string& file) {
         return {"al posto del file c'è un collegamento che non porta a nessun file", "", true};
     switch (errore) {
     case ENOENT:
-    case ENOTDIR:
-    case ENAMETOOLONG: return {"il file non esiste", "", true};
+    case ENOTDIR: return {"il file non esiste", "", true};
+    case ENAMETOOLONG: return {"il nome del file è troppo lungo", "", true};
     case ELOOP:
         return {"il file non si può raggiungere (i collegamenti del percorso formano un ciclo)",
                 "correggere i collegamenti del percorso", true};

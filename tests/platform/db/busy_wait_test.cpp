@@ -11,10 +11,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <system_error>
 #include <thread>
 
 #include "platform/db/connection.h"
 #include "support/busy_waits.h"
+#include "support/scoped_env.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -23,8 +25,8 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
-// Set to 400 ms, the wait is the steps' twelve sleeps (328 ms) and what is
-// left of it (72 ms): one wait, then the write is refused, never a hang.
+// The wait set to 400 ms: one wait of that long, then the write is
+// refused, never a hang.
 TEST(BusyWait, RefusesTheStatementOnceTheWaitSetIsOver) {
     const testing_support::ScratchFolder folder;
     const fs::path file = folder.path() / "occupato.sqlite";
@@ -44,8 +46,18 @@ TEST(BusyWait, RefusesTheStatementOnceTheWaitSetIsOver) {
     EXPECT_LT(waited.count(), 2000);
 }
 
-// The runner, a program of its own, started while another program holds
-// its database, goes through once the lock is let go 2 s later.
+// Whether the runner's folder in `temporary` holds its init.ini: the
+// program's start, which meets the lock, comes next.
+bool startingProgram(const fs::path& temporary) {
+    std::error_code error;
+    for (const fs::directory_entry& folder : fs::directory_iterator(temporary, error))
+        if (fs::exists(folder.path() / "init.ini", error)) return true;
+    return false;
+}
+
+// The runner, a program of its own, starts while another program holds its
+// database: still waiting 2 s later, it goes through once the lock is let
+// go.
 TEST(BusyWait, AProgramOutwaitsALockOfTwoSeconds) {
     const testing_support::ScratchFolder folder;
     const fs::path database = folder.path() / "bralo.sqlite";
@@ -54,27 +66,34 @@ TEST(BusyWait, AProgramOutwaitsALockOfTwoSeconds) {
     fs::copy_file(supplied, database);
     const fs::path script = folder.path() / "attesa.ks";
     std::ofstream(script) << "database " << database.string() << "\nexpect open frmQuery1 = True\n";
+    const fs::path temporary = folder.path() / "tmp";
+    fs::create_directory(temporary);
+    const testing_support::ScopedEnv runnersTemporary("TMPDIR", temporary.c_str());
     const fs::path output = folder.path() / "uscita.txt";
+    const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(out, 0);
     db::Connection other;
     other.open(database.string());
     other.execute("BEGIN EXCLUSIVE");
 
-    const Clock::time_point started = Clock::now();
     const pid_t runner = ::fork();
     if (runner == 0) {
-        const int out = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0) ::_exit(126);
+        if (::dup2(out, STDOUT_FILENO) < 0) ::_exit(126);
         ::execl(KORVANE_SCRIPT_RUNNER, KORVANE_SCRIPT_RUNNER, script.c_str(), nullptr);
         ::_exit(127);
     }
+    ::close(out);
     ASSERT_GT(runner, 0);
-    std::this_thread::sleep_for(std::chrono::seconds(2));
-    other.commit();
     int status = 0;
+    while (!startingProgram(temporary)) {
+        ASSERT_EQ(::waitpid(runner, &status, WNOHANG), 0) << "the runner ended before it started the program";
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    ASSERT_EQ(::waitpid(runner, &status, WNOHANG), 0) << testing_support::bytesOf(output);
+    other.commit();
     ASSERT_EQ(::waitpid(runner, &status, 0), runner);
-
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << testing_support::bytesOf(output);
-    EXPECT_GE(Clock::now() - started, std::chrono::seconds(2));
 }
 
 }  // namespace

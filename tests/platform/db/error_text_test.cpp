@@ -151,6 +151,20 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
     }
 }
 
+// A name longer than a file's name may be is told as such, not as a file
+// that is not there.
+TEST(DatabaseErrorText, ANameTooLongIsToldAsSuch) {
+    testing_support::ScratchFolder folder;
+    try {
+        db::Connection().open((folder.path() / (std::string(300, 'x') + ".sqlite")).string());
+        ADD_FAILURE() << "opened";
+    } catch (const db::DbError& error) {
+        const std::string text = error.what();
+        EXPECT_EQ(text.rfind("Apertura del database non riuscita: il nome del file è troppo lungo.\rDatabase: ", 0), 0u)
+            << text;
+    }
+}
+
 // A file that is there but cannot be reached names what blocks it: the
 // first folder on the way that cannot be entered (permission bits do not
 // stop root), or the loop of links on the way; never "il file non esiste".

@@ -81,7 +81,7 @@ protected:
         port = session->port();
         shell::StartOptions options;
         options.iniFolders = {programFolder.string()};
-        options.templateDatabase = templateThere ? templateDatabaseFile() : (programFolder / "assente.sqlite").string();
+        options.templateDatabase = templateThere ? supplied : (programFolder / "assente.sqlite").string();
         forms::app().runEvent([&] { shell::startProgram(options); });
     }
 
@@ -89,6 +89,8 @@ protected:
     fs::path programFolder = folder.path() / "programma";
     fs::path dataFolder = folder.path() / "dati";
     fs::path database = dataFolder / "bralo.sqlite";
+    // The supplied database the program starts with.
+    std::string supplied = templateDatabaseFile();
     std::optional<testing_support::FreshSession> session;
     std::shared_ptr<forms::QueueMessagePort> port;
 };
@@ -319,6 +321,9 @@ TEST_P(BrokenDatabase, NuovoBehindAFolderClosedSinceTheStartNamesIt) {
         {"the database's folder", "gui/db"},
         {"a folder above it", "gui"},
     };
+    // Copied where the unprivileged user may read it: the build's may lie
+    // in a folder closed to it (a checkout under root's home).
+    const std::string suppliedBytes = bytesOf(supplied);
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
@@ -326,6 +331,8 @@ TEST_P(BrokenDatabase, NuovoBehindAFolderClosedSinceTheStartNamesIt) {
                 programFolder = own.path() / "programma";
                 const fs::path data = own.path() / "gui" / "db", closed = own.path() / c.closed;
                 fs::create_directories(programFolder);
+                supplied = (own.path() / "modello.sqlite").string();
+                std::ofstream(supplied, std::ios::binary) << suppliedBytes;
                 start(true, "PATH=" + data.string() + "/\n");
                 ASSERT_NE(forms::app().loaded("frmMDI"), nullptr);
                 fs::permissions(closed, fs::perms::none);

@@ -21,6 +21,7 @@
 #include <string>
 #include <thread>
 
+#include "support/child_environment.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -43,8 +44,17 @@ struct Start {
 };
 
 pid_t startRunner(const fs::path& script, const fs::path& temporary, const Start& start) {
+    // All made before the fork: the child only makes system calls.
+    testing_support::ChildEnvironment environment;
+    environment.set("TMPDIR", temporary.string()).set("KORVANE_TEMPLATE_DB", testing_support::templateDatabaseFile());
+    char* const* envp = environment.envp();
+    const std::string scriptFile = script.string();
+    const int output = start.output >= 0 ? start.output : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
     const pid_t child = ::fork();
-    if (child != 0) return child;
+    if (child != 0) {
+        if (start.output < 0) ::close(output);
+        return child;
+    }
     for (const int signal : kEnding) std::signal(signal, signal == start.ignored ? SIG_IGN : SIG_DFL);
     for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) std::signal(signal, SIG_DFL);
     sigset_t none;
@@ -57,11 +67,9 @@ pid_t startRunner(const fs::path& script, const fs::path& temporary, const Start
         const rlimit limit{start.fileSizeLimit, start.fileSizeLimit};
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
-    ::setenv("TMPDIR", temporary.c_str(), 1);
-    ::setenv("KORVANE_TEMPLATE_DB", testing_support::templateDatabaseFile().c_str(), 1);
-    if (start.output >= 0 ? ::dup2(start.output, STDOUT_FILENO) < 0 : std::freopen("/dev/null", "w", stdout) == nullptr)
-        ::_exit(126);
-    ::execl(KORVANE_SCRIPT_RUNNER, KORVANE_SCRIPT_RUNNER, script.c_str(), nullptr);
+    if (output < 0 || ::dup2(output, STDOUT_FILENO) < 0) ::_exit(126);
+    char* const argv[] = {const_cast<char*>(KORVANE_SCRIPT_RUNNER), const_cast<char*>(scriptFile.c_str()), nullptr};
+    ::execve(KORVANE_SCRIPT_RUNNER, argv, envp);
     ::_exit(127);
 }
 

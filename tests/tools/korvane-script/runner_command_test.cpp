@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "support/scratch_database.h"
+#include "support/child_environment.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -25,16 +25,25 @@ namespace fs = std::filesystem;
 const fs::path kRunner = KORVANE_SCRIPT_RUNNER;
 
 // How the runner is started, in `here`, a folder of the case's own that
-// holds the script prova.ks.
+// holds the script prova.ks. A command found on PATH is started as a shell
+// starts it: its file, with its bare name as argv[0].
 struct Start {
-    std::string program;                   // a path, or a name looked up on PATH
-    std::vector<std::string> arguments;    // after the program's name
+    fs::path program;                      // the file started
+    std::string name;                      // argv[0]
+    std::vector<std::string> arguments;    // after argv[0]
     std::string path;                      // PATH; "" keeps the test's
     std::optional<std::string> template_;  // KORVANE_TEMPLATE_DB, unset when none
     fs::path workingFolder;                // made for the start
     bool workingFolderRemoved = false;     // before the runner starts in it
     fs::path standardInput = "/dev/null";
 };
+
+std::vector<char*> pointersTo(std::vector<std::string>& texts) {
+    std::vector<char*> pointers;
+    for (std::string& text : texts) pointers.push_back(text.data());
+    pointers.push_back(nullptr);
+    return pointers;
+}
 
 struct Ended {
     int status = 0;
@@ -43,23 +52,28 @@ struct Ended {
 
 Ended run(const Start& start, const fs::path& here) {
     fs::create_directories(start.workingFolder);
+    // All made before the fork: the child only makes system calls.
+    std::vector<std::string> arguments{start.name};
+    arguments.insert(arguments.end(), start.arguments.begin(), start.arguments.end());
+    const std::vector<char*> argv = pointersTo(arguments);
+    testing_support::ChildEnvironment environment;
+    if (!start.path.empty()) environment.set("PATH", start.path);
+    if (start.template_) environment.set("KORVANE_TEMPLATE_DB", *start.template_);
+    else environment.unset("KORVANE_TEMPLATE_DB");
+    char* const* envp = environment.envp();
+    const std::string folder = start.workingFolder.string(), program = start.program.string();
+    const int in = ::open(start.standardInput.c_str(), O_RDONLY | O_CLOEXEC);
+    const int out = ::open((here / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int err = ::open((here / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::chdir(start.workingFolder.c_str()) != 0) ::_exit(126);
-        if (start.workingFolderRemoved && ::rmdir(start.workingFolder.c_str()) != 0) ::_exit(126);
-        if (!start.path.empty()) ::setenv("PATH", start.path.c_str(), 1);
-        if (start.template_) ::setenv("KORVANE_TEMPLATE_DB", start.template_->c_str(), 1);
-        else ::unsetenv("KORVANE_TEMPLATE_DB");
-        const int in = ::open(start.standardInput.c_str(), O_RDONLY);
-        const int out = ::open((here / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = ::open((here / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(126);
-        std::vector<char*> argv{const_cast<char*>(start.program.c_str())};
-        for (const std::string& a : start.arguments) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        ::execvp(argv[0], argv.data());
+        if (in < 0 || out < 0 || err < 0 || ::dup2(in, 0) < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0 ||
+            ::chdir(folder.c_str()) != 0 || (start.workingFolderRemoved && ::rmdir(folder.c_str()) != 0))
+            ::_exit(126);
+        ::execve(program.c_str(), argv.data(), envp);
         ::_exit(127);
     }
+    for (const int fd : {in, out, err}) ::close(fd);
     Ended ended;
     ::waitpid(child, &ended.status, 0);
     ended.out = testing_support::bytesOf(here / "out");
@@ -74,45 +88,42 @@ struct Case {
     const char* said;  // in the runner's output or error
 };
 
-const std::string kBinFolder = kRunner.parent_path().string();
+const std::string kOnPath = kRunner.parent_path().string() + ":/usr/bin:/bin";
 
 const Case kCases[] = {
     {"through_PATH_from_another_folder",
-     [](const fs::path& here) {
-         return Start{"korvane-script", {"prova.ks"}, kBinFolder + ":/usr/bin:/bin", std::nullopt, here};
-     },
+     [](const fs::path& here) { return Start{kRunner, "korvane-script", {"prova.ks"}, kOnPath, std::nullopt, here}; },
      0, "1 passed, 0 failed"},
     {"through_a_link_on_PATH",
      [](const fs::path& here) {
          fs::create_directory(here / "comandi");
          fs::create_symlink(kRunner, here / "comandi" / "korvane-script");
-         return Start{
-             "korvane-script", {"prova.ks"}, (here / "comandi").string() + ":/usr/bin:/bin", std::nullopt, here};
+         return Start{here / "comandi" / "korvane-script",
+                      "korvane-script",
+                      {"prova.ks"},
+                      (here / "comandi").string() + ":/usr/bin:/bin",
+                      std::nullopt,
+                      here};
      },
      0, "1 passed, 0 failed"},
     {"through_PATH_from_a_removed_folder",
      [](const fs::path& here) {
-         return Start{"korvane-script",
-                      {(here / "prova.ks").string()},
-                      kBinFolder + ":/usr/bin:/bin",
-                      std::nullopt,
-                      here / "via",
+         return Start{kRunner, "korvane-script", {(here / "prova.ks").string()}, kOnPath, std::nullopt, here / "via",
                       true};
      },
      1, "(la cartella di avvio non esiste più)"},
     {"a_relative_supplied_database_from_a_removed_folder",
      [](const fs::path& here) {
-         return Start{kRunner.string(), {(here / "prova.ks").string()}, "", "modello.sqlite", here / "via", true};
+         return Start{kRunner, kRunner.string(), {(here / "prova.ks").string()}, "", "modello.sqlite", here / "via",
+                      true};
      },
      1, "(la cartella di avvio non esiste più)"},
     {"a_folder_as_the_script",
-     [](const fs::path& here) {
-         return Start{kRunner.string(), {here.string()}, "", std::nullopt, here};
-     },
-     2, "(è una cartella)"},
+     [](const fs::path& here) { return Start{kRunner, kRunner.string(), {here.string()}, "", std::nullopt, here}; }, 2,
+     "(è una cartella)"},
     {"a_folder_on_standard_input",
-     [](const fs::path& here) { return Start{kRunner.string(), {"-"}, "", std::nullopt, here, false, here}; }, 2,
-     "impossibile leggere lo standard input (è una cartella)"},
+     [](const fs::path& here) { return Start{kRunner, kRunner.string(), {"-"}, "", std::nullopt, here, false, here}; },
+     2, "impossibile leggere lo standard input (è una cartella)"},
 };
 
 class RunnerCommand : public ::testing::TestWithParam<Case> {};
