@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <thread>
+#include <vector>
 
 #include "own_folders.h"
 
@@ -16,13 +17,10 @@ sigset_t caught;
 
 // Every signal whose default action ends a process, but SIGKILL and those
 // of a fault (see the header).
-sigset_t endingSignals() {
-    sigset_t ending;
-    sigemptyset(&ending);
-    for (const int signal : {SIGHUP, SIGINT, SIGQUIT, SIGABRT, SIGUSR1, SIGUSR2, SIGPIPE, SIGALRM, SIGTERM, SIGSTKFLT,
-                             SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR})
-        sigaddset(&ending, signal);
-    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) sigaddset(&ending, signal);
+std::vector<int> endingSignals() {
+    std::vector<int> ending{SIGHUP,  SIGINT,    SIGQUIT, SIGABRT, SIGUSR1,   SIGUSR2, SIGPIPE, SIGALRM,
+                            SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR};
+    for (int signal = SIGRTMIN; signal <= SIGRTMAX; ++signal) ending.push_back(signal);
     return ending;
 }
 
@@ -41,13 +39,10 @@ void endBy(int signal) {
 }  // namespace
 
 void removeOwnFoldersOnEndingSignals() {
-    const sigset_t ending = endingSignals();
     sigemptyset(&caught);
-    for (int signal = 1; signal <= SIGRTMAX; ++signal) {
+    for (const int signal : endingSignals()) {
         struct sigaction current {};
-        if (sigismember(&ending, signal) == 1 && ::sigaction(signal, nullptr, &current) == 0 &&
-            current.sa_handler != SIG_IGN)
-            sigaddset(&caught, signal);
+        if (::sigaction(signal, nullptr, &current) == 0 && current.sa_handler != SIG_IGN) sigaddset(&caught, signal);
     }
     if (sigisemptyset(&caught)) return;
     pthread_sigmask(SIG_BLOCK, &caught, nullptr);
