@@ -1,7 +1,7 @@
 # Runs one test, the command after "--", in folders of its own: HOME, the
 # data, config, cache and runtime folders (XDG_*) and the working folder in
 # FOLDERS, made anew, and a temporary folder (TMPDIR) made in the system's
-# one and removed afterwards. Fails as the command fails, and also when it
+# one (TMPDIR when that folder is there, else /tmp) and removed afterwards. Fails as the command fails, and also when it
 # left anything in the home, data, runtime, working or temporary folder:
 # a test writes only into folders it removes, or into its own config and
 # cache folders (where Qt's file dialog keeps its history).
@@ -29,8 +29,10 @@ foreach(folder home data config cache runtime work)
 endforeach()
 file(CHMOD "${FOLDERS}/runtime" PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# TMPDIR when it names a folder that is there: a missing one is not made,
+# as nothing would remove it afterwards (several tests share it).
 set(system_temp "$ENV{TMPDIR}")
-if(NOT system_temp)
+if(NOT IS_DIRECTORY "${system_temp}")
   set(system_temp /tmp)
 endif()
 get_filename_component(name "${FOLDERS}" NAME)
