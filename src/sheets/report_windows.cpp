@@ -67,10 +67,11 @@ std::string nomeLibero(const std::string& base) {
     return name;
 }
 
-// A store that found the database held by another program.
-bool occupato(const std::exception& error) {
+// A store refused for a while (another program holds the database, a
+// folder on the way cannot be entered): the same close goes through later.
+bool passeggera(const std::exception& error) {
     const auto* refusal = dynamic_cast<const db::DbError*>(&error);
-    return refusal && refusal->causa().occupato;
+    return refusal && refusal->causa().passeggera;
 }
 
 // A chart's store refused for a cause that closing again does not get
@@ -205,9 +206,9 @@ void frmStampaGrafico::onUnload() {
         SalvaCurve(session::cnn1(), session::designState().nomeFile);
     } catch (const db::DbError& refusal) {
         if (refusal.code() == 0) throw;  // the program's own fault, told as such
-        if (!refusal.causa().occupato) throw CurvaRifiutata(refusal);
+        if (!refusal.causa().passeggera) throw CurvaRifiutata(refusal);
         // The window stays open with its chart, to be stored once the file
-        // is free.
+        // is free or its folder open again.
         throw refusal.conNonFatto("La curva del foglio \"" + nomeFoglio() +
                                   "\" non è ancora salvata e il foglio resta aperto");
     }
@@ -230,11 +231,11 @@ void chiudiStampe(FineDesign fine) {
         auto& viewer = dynamic_cast<ReportWindow&>(**open);
         const std::string sheet = viewer.nomeFoglio();
         try {
-            forms::app().unloadRegardless(viewer, occupato);
+            forms::app().unloadRegardless(viewer, passeggera);
         } catch (const forms::UnansweredQuestion&) {
             throw;  // no failure of the closing step: a run without a display had no answer to give
         } catch (const std::exception& error) {
-            if (occupato(error)) throw;  // the viewer stays open, and so does the design
+            if (passeggera(error)) throw;  // the viewer stays open, and so does the design
             const forms::AvvisoErrore avviso = chiusoComunque(error, sheet, fine);
             forms::msgBox(avviso.testo, forms::MsgButtons::OK, avviso.icona);
         }

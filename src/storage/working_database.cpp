@@ -210,6 +210,28 @@ std::string modelloMancante(const std::string& file, const std::string& modello,
            "\r\rIndicare un database esistente " + db::righeIni(delFile(fileIni)) + ", o reinstallare il programma.";
 }
 
+std::string modelloIlleggibile(const std::string& file, const std::string& modello, const ModelloIlleggibile& e,
+                               const std::string& fileIni) {
+    const std::string altro = "ndicare un database esistente " + db::righeIni(delFile(fileIni));
+    return std::string(kNonParte) +
+           "il database non esiste e il database di partenza da cui crearlo non si può leggere (" + e.perche() +
+           ").\rDatabase: " + db::percorsoMostrato(file) + "\rDatabase di partenza: " + db::percorsoMostrato(modello) +
+           "\r\r" + (e.permessi() ? "Rendere leggibile il database di partenza, o i" + altro : "I" + altro) +
+           ", o reinstallare il programma.";
+}
+
+// What stands on the way where a folder of the database should be: a file,
+// or a link that leads nowhere (a folder cannot be made through it).
+std::string percorsoBloccato(const std::string& file, const db::Ostacolo& ostacolo, const std::string& fileIni) {
+    const bool unFile = ostacolo.tipo == db::Ostacolo::Tipo::NonCartella;
+    return std::string(kNonParte) + "la cartella del database non si può creare (sul percorso c'è " +
+           (unFile ? "un file al posto di una cartella" : "un collegamento che non porta a nessuna cartella") + ").\r" +
+           (unFile ? "File: " : "Collegamento: ") + db::percorsoMostrato(ostacolo.dove) +
+           "\rDatabase: " + db::percorsoMostrato(file) + "\r\r" +
+           (unFile ? "Spostare o rinominare quel file" : "Correggere il collegamento") +
+           ", o indicare un'altra cartella nella riga PATH " + delFile(fileIni) + ", poi riavviare il programma.";
+}
+
 // A name with a null character, which no file name may hold: the
 // character is shown as <NUL>, as a message cannot hold it either.
 std::string carattereNullo(const std::string& file, const std::string& fileIni) {
@@ -254,8 +276,14 @@ EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
 }  // namespace
 
 bool copiaModello(const std::string& modello, const std::string& file) {
-    const Descrittore sorgente(::open(modello.c_str(), O_RDONLY | O_CLOEXEC));
-    if (sorgente.get() < 0) fallito("open");
+    const Descrittore sorgente(::open(modello.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (sorgente.get() < 0 || ::fstat(sorgente.get(), &info) != 0) {
+        const int errore = errno;
+        throw ModelloIlleggibile(errore, causaDiSistema(errore));
+    }
+    if (S_ISDIR(info.st_mode)) throw ModelloIlleggibile(EISDIR, "al suo posto c'è una cartella");
+    if (!S_ISREG(info.st_mode)) throw ModelloIlleggibile(EINVAL, "non è un file");
     const fs::path cartella = fs::path(file).parent_path();
     const std::vector<fs::path> nuove = cartelleMancanti(cartella);
     std::string temporaneo;
@@ -315,10 +343,16 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
     // long is told by the copy, which names the file.
     if (stato && stato != std::errc::filename_too_long)
         return {Stato::Inutilizzabile, cartellaIrraggiungibile(file, stato.value(), fileIni)};
-    if (modello.empty() || !fs::exists(modello, stato))
+    if (const db::Ostacolo ostacolo = db::ostacoloSulPercorso(file);
+        ostacolo.tipo == db::Ostacolo::Tipo::NonCartella || ostacolo.tipo == db::Ostacolo::Tipo::CollegamentoSenzaMeta)
+        return {Stato::Inutilizzabile, percorsoBloccato(file, ostacolo, fileIni)};
+    // One that is there but cannot be looked at is told by the copy, with why.
+    if (modello.empty() || (!fs::exists(modello, stato) && !stato))
         return {Stato::Inutilizzabile, modelloMancante(file, modello, fileIni)};
     try {
         if (!creaDaModello(modello, file)) return verifica(file, fileIni);
+    } catch (const ModelloIlleggibile& e) {
+        return {Stato::Inutilizzabile, modelloIlleggibile(file, modello, e, fileIni)};
     } catch (const fs::filesystem_error& e) {
         return {Stato::Inutilizzabile, cartellaNonCreabile(fs::path(file).parent_path(), e.code().value(), fileIni)};
     } catch (const std::system_error& e) {

@@ -3,9 +3,26 @@
 // it is missing, checked when it is there, and what the user is told when
 // it cannot be used.
 
+#include <cerrno>
 #include <string>
+#include <system_error>
+#include <utility>
 
 namespace storage {
+
+// The template cannot be read (its permissions, a folder in its place, ...):
+// why, in the user's words. Nothing was made.
+class ModelloIlleggibile : public std::system_error {
+public:
+    ModelloIlleggibile(int codice, std::string perche)
+        : std::system_error(codice, std::generic_category(), "template"), perche_(std::move(perche)) {}
+    const std::string& perche() const { return perche_; }
+    // The user may make it readable (its permissions, or its folder's).
+    bool permessi() const { return code().value() == EACCES || code().value() == EPERM; }
+
+private:
+    std::string perche_;
+};
 
 // Copies the template to `file` so that no program ever finds half a
 // database there: the copy is written beside it under a name of its own,
@@ -13,7 +30,9 @@ namespace storage {
 // template's permission bits), and linked into place only when whole. When
 // another program put a database there first, that one stays and the copy
 // goes. Creates the folder when missing. True when this call put the
-// database there; a file-system failure throws std::system_error.
+// database there; a template that cannot be read throws ModelloIlleggibile
+// (only a regular file is read: a FIFO would keep the copy waiting), any
+// other file-system failure std::system_error.
 bool copiaModello(const std::string& modello, const std::string& file);
 
 // copiaModello, then the new file in rollback-journal mode, whatever the

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,6 +21,24 @@
 #include "session/config.h"
 #include "support/headless_application.h"
 #include "support/scratch_folder.h"
+
+namespace {
+
+// In a process of the test's that copies the template: the descriptor on
+// which it tells that it reached the link that puts its copy in place,
+// where it then waits to be ended.
+int holdAtTheLink = -1;
+
+}  // namespace
+
+// The program's call, seen first by the linker: held where the test asks.
+extern "C" int link(const char* from, const char* to) noexcept {
+    if (holdAtTheLink >= 0) {
+        (void)::write(holdAtTheLink, "l", 1);
+        for (;;) ::pause();
+    }
+    return static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+}
 
 namespace {
 
@@ -175,31 +194,30 @@ TEST_F(TemplateCopy, AStartRemovesTheCopiesNoLiveProgramIsWriting) {
     for (const std::string& name : others) std::ofstream(target.parent_path() / name) << "x";
     std::ofstream(target.parent_path() / "bralo.sqlite.1-2.tmp") << "a copy its program left";
 
-    // A program copying from a source that gives its bytes slowly.
-    const fs::path slow = folder.path() / "lento.sqlite";
-    ASSERT_EQ(::mkfifo(slow.c_str(), 0600), 0);
+    // A program copying the template, held where it puts the whole copy in
+    // place: it has written its copy and still holds it.
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
     const pid_t copying = ::fork();
     ASSERT_GE(copying, 0);
     if (copying == 0) {
+        ::close(held[0]);
+        holdAtTheLink = held[1];
         try {
-            storage::copiaModello(slow.string(), target.string());
+            storage::copiaModello(modello.string(), target.string());
         } catch (...) {}
         ::_exit(0);
     }
-    const int feed = ::open(slow.c_str(), O_WRONLY);
-    ASSERT_GE(feed, 0);
-    const std::string bytes(1 << 16, 'x');
-    ASSERT_EQ(::write(feed, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    ::close(held[1]);
+    char reached = 0;
+    ASSERT_EQ(::read(held[0], &reached, 1), 1) << "the copying program never reached the link";
+    ::close(held[0]);
     const std::string prefix = "bralo.sqlite." + std::to_string(copying) + "-";
-    auto itsCopy = [&] {
-        for (const fs::path& f : leftovers())
-            if (f.filename().string().rfind(prefix, 0) == 0) return f;
-        return fs::path();
-    };
-    for (int wait = 0; wait < 500 && (itsCopy().empty() || fs::file_size(itsCopy()) < bytes.size()); ++wait)
-        ::usleep(10000);
-    const fs::path live = itsCopy();
+    fs::path live;
+    for (const fs::path& f : leftovers())
+        if (f.filename().string().rfind(prefix, 0) == 0) live = f;
     ASSERT_FALSE(live.empty());
+    EXPECT_EQ(bytesOf(live), bytesOf(modello));
 
     const storage::EsitoDatabase made = storage::preparaDatabase(modello.string(), "init.ini");
     EXPECT_EQ(made.stato, storage::EsitoDatabase::Stato::Creato) << made.messaggio;
@@ -208,7 +226,6 @@ TEST_F(TemplateCopy, AStartRemovesTheCopiesNoLiveProgramIsWriting) {
 
     ::kill(copying, SIGKILL);
     ::waitpid(copying, nullptr, 0);
-    ::close(feed);
     storage::preparaDatabase(modello.string(), "init.ini");
     EXPECT_FALSE(fs::exists(live));
     for (const std::string& name : others) EXPECT_TRUE(fs::exists(target.parent_path() / name)) << name;

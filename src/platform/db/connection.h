@@ -59,7 +59,9 @@ public:
     bool comeRiaperta() const;
     // The path no longer names the file the connection opened: another file
     // was put in its place, it was renamed or deleted, or the link at the
-    // path now points to another file. The connection still reads the file
+    // path now points to another file. A path that cannot be looked at (a
+    // folder on the way closed for a moment) is no sign of it: a change is
+    // refused while it lasts, and goes through once the folder opens. The connection still reads the file
     // it opened, but a statement that would change it is refused (so is
     // every later one on the path, by any connection of the program, which
     // was told to restart). A file that moved takes with it the log that
@@ -156,15 +158,23 @@ private:
     // opened (replaced, renamed or deleted); none for a database without a
     // file.
     std::optional<bool> spostato() const;
-    // The path, a link followed, names a file other than the one the engine
-    // opened (the engine itself tells only whether that file moved).
-    bool altroFileAlPercorso() const;
+    // What the path (a link followed) and the name the engine opened lead
+    // to now, as the program sees them: the engine's word (spostato) counts
+    // a name it may not look at as moved, and tells only whether the file
+    // it opened moved, not where a link at the path points.
+    enum class AlPercorso {
+        IlFileAperto,
+        AltroFile,   // another file, or none: gone, a link elsewhere or to nothing
+        NonVisibile  // a folder on the way cannot be entered: no sign either way
+    };
+    AlPercorso alPercorso() const;
     // A connection of the program found another file, or none, at the path
     // than the one it opened: the program was told to restart.
     bool percorsoSostituito() const;
     // Before a statement that changes the file: refused when the path no
     // longer names it, or named another file for a connection of the
-    // program before.
+    // program before; refused this once, naming the folder, while a folder
+    // on the way cannot be entered.
     void verificaFile();
     // Notes the files of the log once the engine uses them (fileSostituito).
     void notaRegistro();

@@ -31,20 +31,47 @@ std::string nomeColonnaMancante(const std::string& messaggio) {
     return dove == std::string::npos ? "" : messaggio.substr(dove + segno.size());
 }
 
+// What stands at the path in place of the database file: a folder, or
+// something that is no file (never opened: a FIFO would keep the open
+// waiting).
+Causa alPostoDelFile(mode_t tipo) {
+    if (S_ISDIR(tipo)) return {"al posto del file c'è una cartella", "", true};
+    const char* cosa = S_ISFIFO(tipo)                   ? "una FIFO"
+                       : S_ISCHR(tipo) || S_ISBLK(tipo) ? "un dispositivo"
+                       : S_ISSOCK(tipo)                 ? "un socket"
+                                                        : "un file speciale";
+    return {std::string("al posto del file c'è ") + cosa + ", non un file", "", true};
+}
+
+// No file at the path: what stands on the way where a folder should be, if
+// anything does, else the file is not there.
+Causa nessunFile(const std::string& file) {
+    const Ostacolo ostacolo = ostacoloSulPercorso(file);
+    switch (ostacolo.tipo) {
+    case Ostacolo::Tipo::NonCartella:
+        return {"sul percorso c'è un file al posto di una cartella (" + percorsoMostrato(ostacolo.dove) + ")",
+                "spostare o rinominare quel file", true};
+    case Ostacolo::Tipo::CollegamentoSenzaMeta:
+        return {"sul percorso c'è un collegamento che non porta a nessuna cartella (" +
+                    percorsoMostrato(ostacolo.dove) + ")",
+                "correggere il collegamento", true};
+    default: return {"il file non esiste", "", true};
+    }
+}
+
 // Why the engine could not open the file, by what the system says of its
 // path: what blocks is named, a file that is there is not told missing.
 Causa fileNonApribile(const std::string& file) {
     const Causa nonAccessibile{"il file o la sua cartella non sono accessibili",
                                "controllare i permessi del file e della sua cartella"};
     struct stat info {};
-    if (::stat(file.c_str(), &info) == 0)
-        return S_ISDIR(info.st_mode) ? Causa{"al posto del file c'è una cartella", "", true} : nonAccessibile;
+    if (::stat(file.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? nonAccessibile : alPostoDelFile(info.st_mode);
     const int errore = errno;
     if (collegamentoSenzaFile(file))
         return {"al posto del file c'è un collegamento che non porta a nessun file", "", true};
     switch (errore) {
     case ENOENT:
-    case ENOTDIR: return {"il file non esiste", "", true};
+    case ENOTDIR: return nessunFile(file);
     case ENAMETOOLONG: return {"il nome del file è troppo lungo", "", true};
     case ELOOP:
         return {"il file non si può raggiungere (i collegamenti del percorso formano un ciclo)",
@@ -54,7 +81,7 @@ Causa fileNonApribile(const std::string& file) {
         if (const std::string chiusa = primaCartellaChiusa(file); !chiusa.empty())
             return {"il file non si può raggiungere (mancano i permessi per entrare nella cartella " +
                         percorsoMostrato(chiusa) + ")",
-                    "rendere raggiungibile quella cartella"};
+                    "rendere raggiungibile quella cartella", false, false, true};
         break;
     default: break;
     }
@@ -75,9 +102,16 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     // own files (the index of the log, a journal) as a failed read or write.
     const bool discoPieno = erroreDiSistema == ENOSPC || erroreDiSistema == EDQUOT;
     if (discoPieno && ((codice & 0xFF) == SQLITE_IOERR || (codice & 0xFF) == SQLITE_CANTOPEN)) codice = SQLITE_FULL;
+    // Nor is a file beside it that the system refuses to reach (the log's
+    // index behind a folder closed since) a fault of the disk.
+    if ((codice & 0xFF) == SQLITE_IOERR && (erroreDiSistema == EACCES || erroreDiSistema == EPERM))
+        codice = SQLITE_CANTOPEN;
     // Writing into a file that is no longer at its path would be lost, or
     // mixed into the file now there; only a new start opens that one.
-    if (codice == SQLITE_READONLY_DBMOVED) return causaFileSostituito();
+    // The engine counts a file it may not look at as moved: a folder on the
+    // way closed is told as such.
+    if (codice == SQLITE_READONLY_DBMOVED)
+        return primaCartellaChiusa(file).empty() ? causaFileSostituito() : fileNonApribile(file);
     switch (codice & 0xFF) {
     case SQLITE_READONLY:
         return {"il file o la sua cartella sono in sola lettura", "rendere scrivibili il file e la sua cartella"};

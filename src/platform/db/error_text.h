@@ -18,9 +18,10 @@ struct Causa {
     // A state of the machine the user can change (another program holding
     // the database, a full disk), no fault: told as it is, with what to do.
     bool situazione = false;
-    // Another program holds the database: the same step goes through once
-    // it is free.
-    bool occupato = false;
+    // Another program holds the database, or a folder on the way to it
+    // cannot be entered for a moment: the same step goes through once that
+    // is over, so what asked for it stays open meanwhile.
+    bool passeggera = false;
 };
 
 // Where the configuration file names the database, `fileIni` saying which

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -19,10 +21,11 @@ constexpr int kCollegamentiMassimi = 40;
 
 }  // namespace
 
-std::string primaCartellaChiusa(const std::string& percorso) {
+Ostacolo ostacoloSulPercorso(const std::string& percorso) {
+    using Tipo = Ostacolo::Tipo;
     std::error_code errore;
     const fs::path assoluto = fs::absolute(percorso, errore);
-    if (errore) return "";
+    if (errore) return {};
     // The names still to follow, the next one last; a link puts the names of
     // its target in its place.
     std::vector<fs::path> restanti(assoluto.begin(), assoluto.end());
@@ -30,29 +33,47 @@ std::string primaCartellaChiusa(const std::string& percorso) {
     // Reached so far, with no link in it.
     fs::path cartella = assoluto.root_path();
     int collegamenti = 0;
+    // The outermost link being followed, and how many names come after its
+    // target's: a name missing among those is the link's fault.
+    std::optional<std::pair<fs::path, std::size_t>> collegamento;
     while (!restanti.empty()) {
         const fs::path nome = restanti.back();
         restanti.pop_back();
+        if (collegamento && restanti.size() < collegamento->second) collegamento.reset();
         if (nome.empty() || nome == "." || nome == nome.root_path()) continue;
+        struct stat info {};
         if (nome == "..") {
+            // Going up is a look into the folder too.
+            if (::lstat((cartella / nome).c_str(), &info) != 0 && (errno == EACCES || errno == EPERM))
+                return {Tipo::CartellaChiusa, cartella.string()};
             cartella = cartella.parent_path();
             continue;
         }
         const fs::path prossimo = cartella / nome;
-        struct stat info {};
-        if (::lstat(prossimo.c_str(), &info) != 0) return errno == EACCES || errno == EPERM ? cartella.string() : "";
-        if (!S_ISLNK(info.st_mode)) {
-            cartella = prossimo;
+        if (::lstat(prossimo.c_str(), &info) != 0) {
+            if (errno == EACCES || errno == EPERM) return {Tipo::CartellaChiusa, cartella.string()};
+            if (errno == ENOENT && collegamento) return {Tipo::CollegamentoSenzaMeta, collegamento->first.string()};
+            return {};
+        }
+        if (S_ISLNK(info.st_mode)) {
+            if (++collegamenti > kCollegamentiMassimi) return {Tipo::Ciclo, ""};
+            const fs::path destinazione = fs::read_symlink(prossimo, errore);
+            if (errore) return {};
+            if (!collegamento) collegamento.emplace(prossimo, restanti.size());
+            if (destinazione.is_absolute()) cartella = destinazione.root_path();
+            const std::vector<fs::path> nomi(destinazione.begin(), destinazione.end());
+            restanti.insert(restanti.end(), nomi.rbegin(), nomi.rend());
             continue;
         }
-        if (++collegamenti > kCollegamentiMassimi) return "";
-        const fs::path destinazione = fs::read_symlink(prossimo, errore);
-        if (errore) return "";
-        if (destinazione.is_absolute()) cartella = destinazione.root_path();
-        const std::vector<fs::path> nomi(destinazione.begin(), destinazione.end());
-        restanti.insert(restanti.end(), nomi.rbegin(), nomi.rend());
+        if (!S_ISDIR(info.st_mode) && !restanti.empty()) return {Tipo::NonCartella, prossimo.string()};
+        cartella = prossimo;
     }
-    return "";
+    return {};
+}
+
+std::string primaCartellaChiusa(const std::string& percorso) {
+    const Ostacolo ostacolo = ostacoloSulPercorso(percorso);
+    return ostacolo.tipo == Ostacolo::Tipo::CartellaChiusa ? ostacolo.dove : "";
 }
 
 bool collegamentoSenzaFile(const std::string& percorso) {

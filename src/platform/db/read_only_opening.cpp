@@ -65,6 +65,10 @@ std::string uri(const std::string& path) {
 void Connection::open(const std::string& path) {
     avviaMotore();
     close();
+    // Something other than a file at the path is named, never opened: a
+    // FIFO would keep a read-only open waiting for a writer.
+    if (struct stat info{}; ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+        throw DbError(Operazione::Apertura, SQLITE_CANTOPEN, causaErrore(SQLITE_CANTOPEN, "", path), path);
     // Another connection of the program whose file was replaced gives its
     // log back first: the engine would take it for the log of the file now
     // at the path.
@@ -116,7 +120,7 @@ bool Connection::scriverebbe() const { return scrivibile(path_) && byteIntestazi
 
 bool Connection::comeRiaperta() const {
     if (!handle_ || sqlite3_get_autocommit(handle_) == 0) return false;
-    if (spostato().value_or(true) || altroFileAlPercorso()) return false;
+    if (spostato().value_or(true) || alPercorso() != AlPercorso::IlFileAperto) return false;
     return soloLettura() != scriverebbe();
 }
 

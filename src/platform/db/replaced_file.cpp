@@ -2,13 +2,16 @@
 // connection opened (another file put in its place, the file renamed or
 // deleted, the link at the path pointed to another file). Noticed before a
 // statement changes the file, which is then refused on the path for the
-// rest of the program; and the log that the engine keeps beside a file that
-// moved is folded into that file and taken away from the path, where the
-// engine would take it for the log of the file found there.
+// rest of the program; a path the program may not look at for a moment (a
+// folder on the way closed) is no sign of it, and refuses a change only
+// while it lasts. The log that the engine keeps beside a file that moved is
+// folded into that file and taken away from the path, where the engine
+// would take it for the log of the file found there.
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <mutex>
 #include <set>
 
@@ -23,6 +26,22 @@ namespace {
 // program than the one it opened: the program was told to restart.
 std::mutex sostituitiMutex;
 std::set<std::string> sostituiti;
+
+// What the system shows at a path, a link followed: the identity of the
+// regular file there, or none (nothing there, a link to nowhere or round in
+// a loop, something that is no file); not `visto` when it refuses to look
+// (a folder on the way cannot be entered), which tells nothing of the file.
+struct Sguardo {
+    bool visto = true;
+    std::optional<std::pair<unsigned long long, unsigned long long>> file;
+};
+
+Sguardo guarda(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return {errno == ENOENT || errno == ENOTDIR || errno == ELOOP, {}};
+    if (!S_ISREG(info.st_mode)) return {};
+    return {true, std::pair<unsigned long long, unsigned long long>{info.st_dev, info.st_ino}};
+}
 
 }  // namespace
 
@@ -51,9 +70,15 @@ std::optional<bool> Connection::spostato() const {
     return moved != 0;
 }
 
-bool Connection::fileSostituito() const { return handle_ && (spostato().value_or(false) || altroFileAlPercorso()); }
+bool Connection::fileSostituito() const { return alPercorso() == AlPercorso::AltroFile; }
 
-bool Connection::altroFileAlPercorso() const { return identita_ && identitaDi(path_, true) != identita_; }
+Connection::AlPercorso Connection::alPercorso() const {
+    if (!handle_ || fileAperto_.empty()) return AlPercorso::IlFileAperto;
+    const Sguardo aperto = guarda(fileAperto_), alPercorso = guarda(path_);
+    if (!aperto.visto || !alPercorso.visto) return AlPercorso::NonVisibile;
+    if (!identita_) return spostato().value_or(false) ? AlPercorso::AltroFile : AlPercorso::IlFileAperto;
+    return aperto.file == identita_ && alPercorso.file == identita_ ? AlPercorso::IlFileAperto : AlPercorso::AltroFile;
+}
 
 bool Connection::percorsoSostituito() const {
     const std::lock_guard lock(sostituitiMutex);
@@ -61,10 +86,14 @@ bool Connection::percorsoSostituito() const {
 }
 
 void Connection::verificaFile() {
-    if (fileSostituito()) lasciaRegistro();
+    const AlPercorso stato = alPercorso();
+    if (stato == AlPercorso::AltroFile) lasciaRegistro();
     if (percorsoSostituito())
-        throw DbError(Operazione::Scrittura, SQLITE_READONLY_DBMOVED, causaErrore(SQLITE_READONLY_DBMOVED, "", path_),
-                      path_);
+        throw DbError(Operazione::Scrittura, SQLITE_READONLY_DBMOVED, causaFileSostituito(), path_);
+    // The engine could make no journal beside the file meanwhile; the
+    // same write goes through once the folder may be entered again.
+    if (stato == AlPercorso::NonVisibile)
+        throw DbError(Operazione::Scrittura, SQLITE_CANTOPEN, causaErrore(SQLITE_CANTOPEN, "", path_), path_);
 }
 
 void Connection::notaRegistro() {

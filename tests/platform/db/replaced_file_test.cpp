@@ -236,4 +236,56 @@ TEST(ConnectionReplacedFile, ALinkPointedElsewhereRefusesEveryChange) {
     }
 }
 
+// A folder on the way closed for a moment is no replaced file: a change is
+// refused while it lasts, naming the folder that cannot be entered, and goes
+// through once the folder opens, by the same connection and by later ones.
+TEST(ConnectionReplacedFile, AFolderClosedForAMomentRefusesAChangeOnlyWhileItLasts) {
+    using namespace replaced;
+    const struct {
+        const char* what;
+        const char* closed;    // under the case's folder
+        const char* database;  // the path the connection opens
+        const char* linkedTo;  // where a link at that path leads, or null
+    } cases[] = {
+        {"the database's folder", "db", "db/bralo.sqlite", nullptr},
+        {"a folder above it", "esterna", "esterna/db/bralo.sqlite", nullptr},
+        {"the folder of the file a link leads to", "altrove", "bralo.sqlite", "altrove/db/vero.sqlite"},
+    };
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.what);
+                const testing_support::ScratchFolder folder;
+                const fs::path path = folder.path() / c.database, closed = folder.path() / c.closed;
+                const fs::path file = c.linkedTo ? folder.path() / c.linkedTo : path;
+                fs::create_directories(file.parent_path());
+                backupHolding(file, "prima");
+                if (c.linkedTo) fs::create_symlink(file, path);
+                db::Connection conn;
+                conn.open(path.string());
+                EXPECT_EQ(rows(conn), "prima");
+
+                fs::permissions(closed, fs::perms::none);
+                try {
+                    conn.execute("INSERT INTO t VALUES ('chiusa')");
+                    ADD_FAILURE() << "written";
+                } catch (const db::DbError& error) {
+                    EXPECT_EQ(error.what(), "Scrittura nel database non riuscita: il file non si può raggiungere "
+                                            "(mancano i permessi per entrare nella cartella " +
+                                                closed.string() + ").\rDatabase: " + path.string() +
+                                                "\rNessun dato è stato salvato: rendere raggiungibile quella "
+                                                "cartella, poi ripetere l'operazione.");
+                }
+                EXPECT_FALSE(conn.fileSostituito());
+                fs::permissions(closed, fs::perms::owner_all);
+
+                conn.execute("INSERT INTO t VALUES ('aperta')");
+                db::Connection later;
+                later.open(path.string());
+                later.execute("INSERT INTO t VALUES ('dopo')");
+                EXPECT_EQ(rows(later), "prima aperta dopo");
+            }
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
@@ -229,7 +231,9 @@ TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
         {"name too long in a folder that is there", folder.path().string() + "/", std::string(300, 'x'), true,
          stop + "il database di lavoro non si può creare nella sua cartella (il nome è troppo lungo)."},
         {"a file in the way", (programFolder / "init.ini").string() + "/dati/", "bralo", true,
-         stop + "la cartella del database non si può creare (una parte del percorso è un file, non una cartella)."},
+         stop +
+             "la cartella del database non si può creare (sul percorso c'è un file al posto di una cartella).\rFile: " +
+             (programFolder / "init.ini").string() + "\r"},
         {"null character", fresh + std::string(1, '\0') + "altro/", "bralo", true,
          stop + "il percorso del database contiene un carattere nullo, che i nomi dei file non ammettono.\rDatabase: " +
              fresh + "<NUL>altro/bralo.sqlite\r"},
@@ -304,6 +308,110 @@ TEST_P(BrokenDatabase, AFolderThatCannotBeReachedIsToldAsSuch) {
                 // So that the folder can be removed.
                 std::error_code ignored;
                 fs::permissions(own.path() / "chiusa", fs::perms::owner_all, ignored);
+            }
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
+// What stands where the database, or a folder of its path, should be is
+// named as what it is, whatever its permissions, and so is the supplied
+// database when it cannot be read; never a fault of the disk, and nothing is
+// made. Run as an unprivileged user, so that permission bits apply.
+TEST_P(BrokenDatabase, WhatStandsInTheWayIsNamed) {
+    const std::string stop = "Il programma non può partire: ";
+    struct Case {
+        const char* name;
+        // Readies the case under a folder of the test's own; gives the PATH
+        // line's folder, and the supplied database when it is the fault.
+        std::pair<fs::path, fs::path> (*prepare)(const fs::path& own);
+        // The message, with %O for the test's own folder and %I for init.ini.
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a folder the user may not write at the path",
+         [](const fs::path& own) {
+             fs::create_directories(own / "dati" / "bralo.sqlite");
+             fs::permissions(own / "dati" / "bralo.sqlite", fs::perms::owner_read | fs::perms::owner_exec);
+             return std::pair{own / "dati", fs::path()};
+         },
+         "al posto del file c'è una cartella.\rDatabase: %O/dati/bralo.sqlite\r\rIndicare un altro database nelle "
+         "righe PATH e DB del file %I, poi riavviare il programma."},
+        {"a FIFO at the path",
+         [](const fs::path& own) {
+             fs::create_directories(own / "dati");
+             ::mkfifo((own / "dati" / "bralo.sqlite").c_str(), 0600);
+             return std::pair{own / "dati", fs::path()};
+         },
+         "al posto del file c'è una FIFO, non un file.\rDatabase: %O/dati/bralo.sqlite\r\rIndicare un altro "
+         "database nelle righe PATH e DB del file %I, poi riavviare il programma."},
+        {"a file on the way",
+         [](const fs::path& own) {
+             std::ofstream(own / "reg") << "x";
+             return std::pair{own / "reg" / "sub", fs::path()};
+         },
+         "la cartella del database non si può creare (sul percorso c'è un file al posto di una cartella).\rFile: "
+         "%O/reg\rDatabase: %O/reg/sub/bralo.sqlite\r\rSpostare o rinominare quel file, o indicare un'altra "
+         "cartella nella riga PATH del file %I, poi riavviare il programma."},
+        {"a link to nowhere as the database's folder",
+         [](const fs::path& own) {
+             fs::create_symlink(own / "assente", own / "dang");
+             return std::pair{own / "dang", fs::path()};
+         },
+         "la cartella del database non si può creare (sul percorso c'è un collegamento che non porta a nessuna "
+         "cartella).\rCollegamento: %O/dang\rDatabase: %O/dang/bralo.sqlite\r\rCorreggere il collegamento, o "
+         "indicare un'altra cartella nella riga PATH del file %I, poi riavviare il programma."},
+        {"a link to nowhere above it",
+         [](const fs::path& own) {
+             fs::create_symlink("assente/dentro", own / "dang");
+             return std::pair{own / "dang" / "sub", fs::path()};
+         },
+         "la cartella del database non si può creare (sul percorso c'è un collegamento che non porta a nessuna "
+         "cartella).\rCollegamento: %O/dang\rDatabase: %O/dang/sub/bralo.sqlite\r\rCorreggere il collegamento, "
+         "o indicare un'altra cartella nella riga PATH del file %I, poi riavviare il programma."},
+        {"the supplied database unreadable",
+         [](const fs::path& own) {
+             std::ofstream(own / "modello.sqlite") << "x";
+             fs::permissions(own / "modello.sqlite", fs::perms::none);
+             return std::pair{own / "dati", own / "modello.sqlite"};
+         },
+         "il database non esiste e il database di partenza da cui crearlo non si può leggere (mancano i "
+         "permessi).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: %O/modello.sqlite\r\rRendere "
+         "leggibile il database di partenza, o indicare un database esistente nelle righe PATH e DB del file %I, o "
+         "reinstallare il programma."},
+        {"the supplied database a folder",
+         [](const fs::path& own) {
+             fs::create_directories(own / "modello.sqlite");
+             return std::pair{own / "dati", own / "modello.sqlite"};
+         },
+         "il database non esiste e il database di partenza da cui crearlo non si può leggere (al suo posto c'è "
+         "una cartella).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: %O/modello.sqlite\r\rIndicare "
+         "un database esistente nelle righe PATH e DB del file %I, o reinstallare il programma."},
+    };
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const testing_support::ScratchFolder own;
+                programFolder = own.path() / "programma";
+                fs::create_directories(programFolder);
+                const auto [path, unreadable] = c.prepare(own.path());
+                // A supplied database the program could read, unless it is the fault.
+                supplied = unreadable.empty() ? (own.path() / "assente.sqlite").string() : unreadable.string();
+                const auto before = contentsOf(own.path());
+                start(true, "PATH=" + path.string() + "/\n");
+                std::string expected = stop + c.message;
+                expected = basic::replaceAll(expected, "%O", own.path().string());
+                expected = basic::replaceAll(expected, "%I", (programFolder / "init.ini").string());
+                const std::vector<std::string> shown = testing_support::messageTexts(*port);
+                ASSERT_EQ(shown.size(), 1u);
+                EXPECT_EQ(shown.front(), expected);
+                EXPECT_EQ(forms::app().loaded("frmMDI"), nullptr);
+                // Nothing made but the init.ini of the start.
+                auto after = contentsOf(own.path());
+                std::erase_if(after, [&](const auto& entry) { return entry.first == (programFolder / "init.ini"); });
+                EXPECT_EQ(after, before);
+                // So that the folder can be removed.
+                std::error_code ignored;
+                fs::permissions(own.path() / "dati" / "bralo.sqlite", fs::perms::owner_all, ignored);
             }
         }))
         GTEST_SKIP() << *skipped;
