@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -91,6 +93,21 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
          "Apertura del database non riuscita: al posto del file c'è una cartella.\rDatabase: ", kNonAperto},
         {"missing file", [](const fs::path& f) { db::Connection().open(f.string()); },
          "Apertura del database non riuscita: il file non esiste.\rDatabase: ", kNonAperto},
+        {"a link to a missing file in its place",
+         [](const fs::path& f) {
+             fs::create_symlink("assente.sqlite", f);
+             db::Connection().open(f.string());
+         },
+         "Apertura del database non riuscita: al posto del file c'è un collegamento che non porta a nessun "
+         "file.\rDatabase: ",
+         kNonAperto},
+        // Never opened: a read-only open of a FIFO would wait for a writer.
+        {"a FIFO in its place",
+         [](const fs::path& f) {
+             ::mkfifo(f.c_str(), 0600);
+             db::Connection().open(f.string());
+         },
+         "Apertura del database non riuscita: al posto del file c'è una FIFO, non un file.\rDatabase: ", kNonAperto},
         {"a link to itself in its place",
          [](const fs::path& f) {
              fs::create_symlink(f.filename(), f);
@@ -167,7 +184,9 @@ TEST(DatabaseErrorText, ANameTooLongIsToldAsSuch) {
 
 // A file that is there but cannot be reached names what blocks it: the
 // first folder on the way that cannot be entered (permission bits do not
-// stop root), or the loop of links on the way; never "il file non esiste".
+// stop root), links and ".." followed as the system follows them, or the
+// loop of links on the way; and a path that leads to no file names what
+// stands where a folder should be. Never "il file non esiste" for these.
 TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
     struct Case {
         const char* name;
@@ -206,6 +225,53 @@ TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
          },
          "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
          "rendere raggiungibile quella cartella"},
+        {"a closed folder reached through ..",
+         [](const fs::path& own) {
+             fs::create_directories(own / "gui" / "db");
+             fs::create_directories(own / "altro");
+             testing_support::createDatabaseFile(own / "gui" / "db" / "bralo.sqlite");
+             fs::permissions(own / "gui", fs::perms::none);
+             return std::pair{own / "altro" / ".." / "gui" / "db" / "bralo.sqlite", own / "gui"};
+         },
+         "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
+         "rendere raggiungibile quella cartella"},
+        {"a closed folder behind an absolute link",
+         [](const fs::path& own) {
+             fs::create_directories(own / "gui" / "db");
+             testing_support::createDatabaseFile(own / "gui" / "db" / "bralo.sqlite");
+             fs::create_symlink(own / "gui" / "db", own / "scorciatoia");
+             fs::permissions(own / "gui", fs::perms::none);
+             return std::pair{own / "scorciatoia" / "bralo.sqlite", own / "gui"};
+         },
+         "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
+         "rendere raggiungibile quella cartella"},
+        // As many links as the system follows, and no more.
+        {"a closed folder at the end of a chain of 40 links",
+         [](const fs::path& own) {
+             fs::create_directories(own / "gui" / "db");
+             testing_support::createDatabaseFile(own / "gui" / "db" / "bralo.sqlite");
+             for (int i = 1; i < 40; ++i)
+                 fs::create_symlink("l" + std::to_string(i + 1), own / ("l" + std::to_string(i)));
+             fs::create_symlink("gui/db", own / "l40");
+             fs::permissions(own / "gui", fs::perms::none);
+             return std::pair{own / "l1" / "bralo.sqlite", own / "gui"};
+         },
+         "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
+         "rendere raggiungibile quella cartella"},
+        {"a file where a folder of the path should be",
+         [](const fs::path& own) {
+             std::ofstream(own / "gui") << "x";
+             return std::pair{own / "gui" / "db" / "bralo.sqlite", own / "gui"};
+         },
+         "sul percorso c'è un file al posto di una cartella (%)",
+         "spostare o rinominare quel file, o indicare un altro database nelle righe PATH e DB di init.ini"},
+        {"a link to nowhere where a folder of the path should be",
+         [](const fs::path& own) {
+             fs::create_symlink("assente", own / "gui");
+             return std::pair{own / "gui" / "db" / "bralo.sqlite", own / "gui"};
+         },
+         "sul percorso c'è un collegamento che non porta a nessuna cartella (%)",
+         "correggere il collegamento, o indicare un altro database nelle righe PATH e DB di init.ini"},
         {"a loop of links on the way",
          [](const fs::path& own) {
              fs::create_symlink("giro", own / "giro");

@@ -279,6 +279,15 @@ TEST_P(BrokenDatabase, AFolderThatCannotBeReachedIsToldAsSuch) {
              return std::pair{own / "chiusa" / "dati", own / "chiusa"};
          },
          "mancano i permessi"},
+        // Going up from a folder is a look into it too.
+        {"no permission to look into a folder the path leaves through ..",
+         [](const fs::path& own) {
+             fs::create_directories(own / "chiusa");
+             fs::create_directories(own / "dati");
+             fs::permissions(own / "chiusa", fs::perms::none);
+             return std::pair{own / "chiusa" / ".." / "dati", own / "chiusa"};
+         },
+         "mancano i permessi"},
         {"a link to itself",
          [](const fs::path& own) {
              fs::create_symlink(own / "giro", own / "giro");
