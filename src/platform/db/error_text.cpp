@@ -31,18 +31,6 @@ std::string nomeColonnaMancante(const std::string& messaggio) {
     return dove == std::string::npos ? "" : messaggio.substr(dove + segno.size());
 }
 
-// What stands at the path in place of the database file: a folder, or
-// something that is no file (never opened: a FIFO would keep the open
-// waiting).
-Causa alPostoDelFile(mode_t tipo) {
-    if (S_ISDIR(tipo)) return {"al posto del file c'è una cartella", "", true};
-    const char* cosa = S_ISFIFO(tipo)                   ? "una FIFO"
-                       : S_ISCHR(tipo) || S_ISBLK(tipo) ? "un dispositivo"
-                       : S_ISSOCK(tipo)                 ? "un socket"
-                                                        : "un file speciale";
-    return {std::string("al posto del file c'è ") + cosa + ", non un file", "", true};
-}
-
 // No file at the path: what stands on the way where a folder should be, if
 // anything does, else the file is not there.
 Causa nessunFile(const std::string& file) {
@@ -64,12 +52,11 @@ Causa nessunFile(const std::string& file) {
 Causa fileNonApribile(const std::string& file) {
     const Causa nonAccessibile{"il file o la sua cartella non sono accessibili",
                                "controllare i permessi del file e della sua cartella"};
+    if (const std::string cosa = cosaAlPostoDiUnFile(file); !cosa.empty())
+        return {"al posto del file c'è " + cosa, "", true};
     struct stat info {};
-    if (::stat(file.c_str(), &info) == 0) return S_ISREG(info.st_mode) ? nonAccessibile : alPostoDelFile(info.st_mode);
-    const int errore = errno;
-    if (collegamentoSenzaFile(file))
-        return {"al posto del file c'è un collegamento che non porta a nessun file", "", true};
-    switch (errore) {
+    if (::stat(file.c_str(), &info) == 0) return nonAccessibile;
+    switch (errno) {
     case ENOENT:
     case ENOTDIR: return nessunFile(file);
     case ENAMETOOLONG: return {"il nome del file è troppo lungo", "", true};

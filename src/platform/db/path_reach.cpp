@@ -83,4 +83,16 @@ bool collegamentoSenzaFile(const std::string& percorso) {
     return errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
 }
 
+std::string cosaAlPostoDiUnFile(const std::string& percorso) {
+    struct stat info {};
+    if (::stat(percorso.c_str(), &info) != 0)
+        return collegamentoSenzaFile(percorso) ? "un collegamento che non porta a nessun file" : "";
+    if (S_ISREG(info.st_mode)) return "";
+    if (S_ISDIR(info.st_mode)) return "una cartella";
+    if (S_ISFIFO(info.st_mode)) return "una FIFO";
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "un dispositivo";
+    if (S_ISSOCK(info.st_mode)) return "un socket";
+    return "un file speciale";
+}
+
 }  // namespace db

@@ -32,4 +32,9 @@ std::string primaCartellaChiusa(const std::string& percorso);
 // nowhere, or round in a loop.
 bool collegamentoSenzaFile(const std::string& percorso);
 
+// What stands at `percorso` instead of a file, in words ("una cartella",
+// "una FIFO", "un collegamento che non porta a nessun file", ...): never to
+// be opened as one. "" for a file (or a link to one) and for nothing there.
+std::string cosaAlPostoDiUnFile(const std::string& percorso);
+
 }  // namespace db

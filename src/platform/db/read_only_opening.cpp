@@ -12,6 +12,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/engine.h"
+#include "platform/db/path_reach.h"
 #include "platform/db/wal_index_in_memory.h"
 
 namespace db {
@@ -67,7 +68,7 @@ void Connection::open(const std::string& path) {
     close();
     // Something other than a file at the path is named, never opened: a
     // FIFO would keep a read-only open waiting for a writer.
-    if (struct stat info{}; ::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode))
+    if (!cosaAlPostoDiUnFile(path).empty())
         throw DbError(Operazione::Apertura, SQLITE_CANTOPEN, causaErrore(SQLITE_CANTOPEN, "", path), path);
     // Another connection of the program whose file was replaced gives its
     // log back first: the engine would take it for the log of the file now

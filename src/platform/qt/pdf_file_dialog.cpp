@@ -9,6 +9,7 @@
 #include <QMessageBox>
 
 #include "platform/db/connection.h"
+#include "platform/db/path_reach.h"
 #include "platform/qt/file_icons.h"
 #include "platform/qt/modal_dialog.h"
 
@@ -53,6 +54,13 @@ public:
                                  .arg(QDir::toNativeSeparators(file)));
                 return;
             }
+        // Only a file is written: a FIFO would keep the program waiting, and
+        // through a link that leads nowhere the PDF would land elsewhere.
+        if (const std::string cosa = db::cosaAlPostoDiUnFile(QFile::encodeName(pdf).toStdString()); !cosa.empty()) {
+            refuse(this, QStringLiteral("Al posto del file \"%1\" c'è %2.\n\nScegliere un altro nome.")
+                             .arg(QDir::toNativeSeparators(pdf), QString::fromStdString(cosa)));
+            return;
+        }
         // Qt's dialog would ask about, and hand back, the name without ".pdf".
         if (QFileInfo::exists(pdf) &&
             QMessageBox::warning(

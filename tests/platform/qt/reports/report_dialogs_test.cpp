@@ -301,15 +301,24 @@ TEST_F(ReportDialogs, SavedPdfNamesEndInPdfAndWildcardsAreRefused) {
     struct Case {
         const char* typed;
         const char* saved;  // "": the dialog stays open
-        const char* asked;  // the start of the message shown, "" for none
+        const char* asked;  // the start of the message shown, "" for none; % for the folder
     };
-    for (const Case& c : {Case{"riepilogo", "riepilogo.pdf", ""}, Case{"riepilogo.v2", "riepilogo.v2.pdf", ""},
-                          Case{"Riepilogo.PDF", "Riepilogo.PDF", ""}, Case{"riepilogo", "", "Il file \""},
-                          Case{"*", "", "Il nome \"*\" contiene caratteri non ammessi"},
-                          Case{"mix?.pdf", "", "Il nome \"mix?.pdf\" contiene caratteri non ammessi"},
-                          Case{"mix[1]", "", "Il nome \"mix[1]\" contiene caratteri non ammessi"},
-                          Case{"getto del viadotto sul fiume, prova [2]", "",
-                               "Il nome \"getto del viadotto sul fiume, prova [2]\" contiene caratteri non ammessi"}}) {
+    // What stands at a name instead of a file.
+    ASSERT_EQ(::mkfifo((folder / "coda.pdf").c_str(), 0600), 0);
+    fs::create_symlink("assente/altrove.pdf", folder / "altrove.pdf");
+    fs::create_directory(folder / "cartella.pdf");
+    for (const Case& c :
+         {Case{"riepilogo", "riepilogo.pdf", ""}, Case{"riepilogo.v2", "riepilogo.v2.pdf", ""},
+          Case{"Riepilogo.PDF", "Riepilogo.PDF", ""}, Case{"riepilogo", "", "Il file \""},
+          Case{"*", "", "Il nome \"*\" contiene caratteri non ammessi"},
+          Case{"mix?.pdf", "", "Il nome \"mix?.pdf\" contiene caratteri non ammessi"},
+          Case{"mix[1]", "", "Il nome \"mix[1]\" contiene caratteri non ammessi"},
+          Case{"getto del viadotto sul fiume, prova [2]", "",
+               "Il nome \"getto del viadotto sul fiume, prova [2]\" contiene caratteri non ammessi"},
+          // Never opened: the save would wait for a reader.
+          Case{"coda", "", "Al posto del file \"%/coda.pdf\" c'è una FIFO."},
+          Case{"altrove.pdf", "", "Al posto del file \"%/altrove.pdf\" c'è un collegamento che non porta"},
+          Case{"cartella", "", "Al posto del file \"%/cartella.pdf\" c'è una cartella."}}) {
         SCOPED_TRACE(c.typed);
         QStringList messages;
         whileModal(button(*viewer, QStringLiteral("Salva PDF...")), [&](QDialog& dialog) {
@@ -321,7 +330,8 @@ TEST_F(ReportDialogs, SavedPdfNamesEndInPdfAndWildcardsAreRefused) {
             EXPECT_TRUE(messages.isEmpty());
         } else {
             ASSERT_EQ(messages.size(), 1);
-            EXPECT_TRUE(messages[0].startsWith(QString::fromUtf8(c.asked))) << messages[0].toStdString();
+            const QString asked = QString::fromUtf8(c.asked).replace(QLatin1Char('%'), folderText);
+            EXPECT_TRUE(messages[0].startsWith(asked)) << messages[0].toStdString();
             if (messages[0].contains(QStringLiteral("caratteri non ammessi"))) expectWildcardListOnOneLine(messages[0]);
         }
         if (*c.saved != '\0') {
@@ -334,7 +344,9 @@ TEST_F(ReportDialogs, SavedPdfNamesEndInPdfAndWildcardsAreRefused) {
     std::set<std::string> pdfs;
     for (const auto& entry : fs::directory_iterator(folder))
         if (!entry.path().filename().string().starts_with("bralo.sqlite")) pdfs.insert(entry.path().filename());
-    EXPECT_EQ(pdfs, (std::set<std::string>{"riepilogo.pdf", "riepilogo.v2.pdf", "Riepilogo.PDF"}));
+    EXPECT_EQ(pdfs, (std::set<std::string>{"riepilogo.pdf", "riepilogo.v2.pdf", "Riepilogo.PDF", "coda.pdf",
+                                           "altrove.pdf", "cartella.pdf"}));
+    EXPECT_FALSE(fs::exists(folder / "assente"));
 }
 
 // The print dialog offers printers only: without one the user is told so
