@@ -1,12 +1,8 @@
 #include "session/config.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
@@ -14,6 +10,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/db/error_text.h"
+#include "session/ini_file.h"
 #include "session/ini_text.h"
 #include "session/session.h"
 
@@ -79,36 +76,42 @@ Config parseIni(const std::string& content) {
 
 namespace {
 
-struct Lettura {
-    bool presente = false;
-    int errore = 0;  // the system's error number when it is there but cannot be read
-    std::string bytes;
-};
-
-Lettura leggiBytes(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {errno != ENOENT && errno != ENOTDIR, errno, ""};
-    Lettura letto{true, 0, ""};
-    char blocco[4096];
-    for (;;) {
-        const ssize_t n = ::read(fd, blocco, sizeof blocco);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) letto.errore = errno;
-        if (n <= 0) break;
-        letto.bytes.append(blocco, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return letto;
-}
-
 const char* const kNonParte = "Il programma non può partire: il file di configurazione ";
 
 std::string nonLeggibile(const fs::path& file, int errore) {
-    const std::string causa = errore == EACCES || errore == EPERM ? "mancano i permessi"
-                              : errore == EISDIR                  ? "al suo posto c'è una cartella"
-                                                                  : "il sistema non lo consente";
+    const std::string causa = errore == EACCES || errore == EPERM ? "mancano i permessi" : "il sistema non lo consente";
     return std::string(kNonParte) + "non si può leggere (" + causa + ").\rFile: " + db::percorsoMostrato(file) +
            "\r\rRenderlo leggibile, poi riavviare il programma.";
+}
+
+struct Nome {
+    std::string cosa;
+    std::string daRimuovere;
+};
+
+Nome nomeDi(Intralcio intralcio) {
+    switch (intralcio) {
+    case Intralcio::Cartella: return {"una cartella", "la cartella"};
+    case Intralcio::Fifo: return {"una pipe con nome (FIFO)", "la pipe"};
+    case Intralcio::Dispositivo: return {"un dispositivo", "il dispositivo"};
+    case Intralcio::Socket: return {"un socket", "il socket"};
+    case Intralcio::FileTroppoGrande:
+        return {"un file troppo grande (oltre " + std::to_string(kLimiteFileIni / (1024 * 1024)) + " MiB)", "il file"};
+    case Intralcio::CollegamentoSenzaFile:
+    case Intralcio::Nessuno: break;
+    }
+    return {"un collegamento che non porta a nessun file", "il collegamento"};
+}
+
+// Named as what it is, with a remedy about that thing: a link is removed,
+// never what it leads to (a device of the system).
+std::string nonUnFile(const fs::path& file, const BytesIni& letto) {
+    const Nome nome = nomeDi(letto.intralcio);
+    const bool tramiteCollegamento = letto.collegamento && letto.intralcio != Intralcio::CollegamentoSenzaFile;
+    return std::string("Il programma non può partire: al posto del file di configurazione c'è ") +
+           (tramiteCollegamento ? "un collegamento a " : "") + nome.cosa + ".\rFile: " + db::percorsoMostrato(file) +
+           "\r\rRimuovere o rinominare " + (letto.collegamento ? "il collegamento" : nome.daRimuovere) +
+           ", oppure mettere al suo posto un file di testo, poi riavviare il programma.";
 }
 
 std::string nonTesto(const fs::path& file, int riga) {
@@ -141,8 +144,9 @@ FileIni leggiFileIni(const std::vector<std::string>& folders) {
             primo = file;
             primoNellaPrimaCartella = &folder == &folders.front();
         }
-        const Lettura letto = leggiBytes(*file);
+        const BytesIni letto = leggiBytesIni(*file);
         if (!letto.presente) continue;
+        if (letto.intralcio != Intralcio::Nessuno) return {file->string(), nonUnFile(*file, letto)};
         if (letto.errore != 0) return {file->string(), nonLeggibile(*file, letto.errore)};
         const TestoIni testo = testoDelFileIni(letto.bytes);
         if (testo.rigaIlleggibile != 0) return {file->string(), nonTesto(*file, testo.rigaIlleggibile)};
@@ -151,7 +155,7 @@ FileIni leggiFileIni(const std::vector<std::string>& folders) {
     }
     if (!primo) return {"init.ini", ""};
     // Left empty in the start folder alone, where the user looks for it.
-    if (primoNellaPrimaCartella) std::ofstream touch(*primo);
+    if (primoNellaPrimaCartella) creaFileIniVuoto(*primo);
     return {primo->string(), ""};
 }
 

@@ -23,15 +23,18 @@ struct FileIni {
     // The file's full path, for messages that tell the user what to change.
     std::string percorso;
     // When the file is there but cannot be read (permissions, bytes that
-    // are no text), the start-up message that says so; else "".
+    // are no text), or something else stands at its name (a folder, a
+    // FIFO, a device, a socket, a link to no file, a file past the bound),
+    // the start-up message that says so; else "".
     std::string errore;
 };
 
 // Reads "init.ini" from the first of the folders that has one (the current
-// folder first, then the program's folder); when none has it, the file is
-// created empty in the first folder and the defaults stay. A folder that
-// cannot be reached (a start folder removed since) is skipped and gets no
-// file. The text may be UTF-8, with or without its byte-order mark, or
+// folder first, then the program's folder); only a regular file, or a link
+// to one, is read, and never waited on. When none has it, the file is
+// created empty in the first folder, only as a new file there, and the
+// defaults stay. A folder that cannot be reached (a start folder removed
+// since) is skipped and gets no file. The text may be UTF-8, with or without its byte-order mark, or
 // UTF-16 with its mark.
 FileIni leggiFileIni(const std::vector<std::string>& folders);
 // One line of an "init.ini": the key before "=" in capitals, and the value

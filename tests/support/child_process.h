@@ -74,6 +74,18 @@ inline std::optional<std::string> inChildProcess(const std::function<std::string
     return std::nullopt;
 }
 
+// Runs `body` in a child process that the system ends after `seconds`: a
+// fault that waits for ever, or reads without end, fails the test instead
+// of holding it.
+inline void inChildProcessWithin(unsigned seconds, const std::function<void()>& body) {
+    (void)inChildProcess(
+        [seconds] {
+            ::alarm(seconds);
+            return std::string();
+        },
+        body);
+}
+
 // Runs `body` in a child process as an unprivileged user: nobody when the
 // test runs as root, else the user running it. The child works in the
 // system's temporary folder, or in one made for nobody when that one is

@@ -3,9 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "support/child_process.h"
 #include "support/scoped_env.h"
@@ -236,13 +241,104 @@ TEST_F(ConfigTest, AFileThatCannotBeReadIsToldNamingIt) {
                   std::string("Il programma non può partire: il file di configurazione ") + c.cause + ".\rFile: " +
                       file.string() + "\r\rSalvarlo come testo (UTF-8 o UTF-16), poi riavviare il programma.");
     }
+}
 
-    fs::remove(file);
-    fs::create_directory(file);
-    EXPECT_EQ(session::leggiFileIni({folder.path().string()}).errore,
-              "Il programma non può partire: il file di configurazione non si può leggere (al suo posto c'è una "
-              "cartella).\rFile: " +
-                  file.string() + "\r\rRenderlo leggibile, poi riavviare il programma.");
+// Each entry under the folder, links not followed: its kind, with a file's
+// size or a link's target.
+std::vector<std::string> entriesOf(const fs::path& folder) {
+    std::vector<std::string> all;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        std::string seen =
+            entry.path().string() + " " + std::to_string(static_cast<int>(entry.symlink_status().type()));
+        if (entry.is_symlink()) seen += " -> " + fs::read_symlink(entry).string();
+        else if (entry.is_regular_file()) seen += " " + std::to_string(entry.file_size());
+        all.push_back(seen);
+    }
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+// A few lines are an init.ini; this much is something else put there.
+constexpr std::size_t kBound = 1024 * 1024;
+
+// Anything but a regular file at the name, in either folder, is named with
+// what it is and a remedy that works; nothing is waited on or read without
+// end, and nothing is made, through a link or beside it. Each row runs in a
+// child process with a time limit, so a FIFO waited on fails the row.
+TEST_F(ConfigTest, WhatIsNoFileAtTheNameIsToldAndLeftAsItIs) {
+    const fs::path current = folder.path() / "corrente", program = folder.path() / "programma",
+                   elsewhere = folder.path() / "altrove";
+    struct Case {
+        const char* name;
+        bool inProgramFolder;
+        std::function<void(const fs::path& file)> make;
+        const char* what;
+        const char* remove;
+    };
+    const Case cases[] = {
+        {"a folder", false, [](const fs::path& f) { fs::create_directory(f); }, "una cartella", "la cartella"},
+        {"a FIFO", false, [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "una pipe con nome (FIFO)", "la pipe"},
+        {"a socket", false, [](const fs::path& f) { ASSERT_EQ(::mknod(f.c_str(), S_IFSOCK | 0644, 0), 0); },
+         "un socket", "il socket"},
+        {"a link to an endless device", false, [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         "un collegamento a un dispositivo", "il collegamento"},
+        {"a file past the bound", false,
+         [](const fs::path& f) { writeFile(f, "DB=grande" + std::string(kBound - 8, ' ')); },
+         "un file troppo grande (oltre 1 MiB)", "il file"},
+        {"a link to no file", false, [](const fs::path& f) { fs::create_symlink("../altrove/target.ini", f); },
+         "un collegamento che non porta a nessun file", "il collegamento"},
+        {"a link through a file", false, [](const fs::path& f) { fs::create_symlink("/dev/null/oltre", f); },
+         "un collegamento che non porta a nessun file", "il collegamento"},
+        {"a FIFO in the program's folder", true, [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         "una pipe con nome (FIFO)", "la pipe"},
+        {"a link in a loop in the program's folder", true, [](const fs::path& f) { fs::create_symlink("init.ini", f); },
+         "un collegamento che non porta a nessun file", "il collegamento"},
+    };
+    for (const Case& c : cases) {
+        for (const fs::path& made : {current, program, elsewhere}) {
+            fs::remove_all(made);
+            fs::create_directories(made);
+        }
+        testing_support::inChildProcessWithin(10, [&] {
+            SCOPED_TRACE(c.name);
+            const fs::path file = (c.inProgramFolder ? program : current) / "init.ini";
+            c.make(file);
+            const std::vector<std::string> before = entriesOf(folder.path());
+            const session::FileIni read = session::leggiFileIni({current.string(), program.string()});
+            EXPECT_EQ(read.percorso, file.string());
+            EXPECT_EQ(read.errore,
+                      std::string("Il programma non può partire: al posto del file di configurazione c'è ") + c.what +
+                          ".\rFile: " + file.string() + "\r\rRimuovere o rinominare " + c.remove +
+                          ", oppure mettere al suo posto un file di testo, poi riavviare il programma.");
+            EXPECT_EQ(entriesOf(folder.path()), before);
+        });
+    }
+}
+
+// A link to a file is read as the file (a user may keep it elsewhere), and
+// a file up to the bound whole.
+TEST_F(ConfigTest, ALinkToAFileAndAFileUpToTheBoundAreRead) {
+    const fs::path elsewhere = folder.path() / "altrove", file = folder.path() / "init.ini";
+    fs::create_directories(elsewhere);
+    writeFile(elsewhere / "mio.ini", "DB=altrove\n");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* db;
+    };
+    const Case cases[] = {
+        {"a link to a file", [&] { fs::create_symlink("altrove/mio.ini", file); }, "altrove"},
+        {"a file at the bound", [&] { writeFile(file, "DB=limite" + std::string(kBound - 9, ' ')); }, "limite"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        c.make();
+        const session::FileIni read = session::leggiFileIni({folder.path().string()});
+        EXPECT_EQ(read.errore, "");
+        EXPECT_EQ(session::config().DB, c.db);
+    }
 }
 
 TEST_F(ConfigTest, AFileWithoutReadPermissionIsToldNamingIt) {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -79,6 +80,10 @@ protected:
     void start(bool templateThere) { start(templateThere, "PATH=" + dataFolder.string() + "/\nDB=bralo\n"); }
     void start(bool templateThere, const std::string& ini) {
         std::ofstream(programFolder / "init.ini", std::ios::binary) << ini;
+        startOnItsInitIni(templateThere);
+    }
+    // The start on whatever stands at init.ini in the program's folder.
+    void startOnItsInitIni(bool templateThere) {
         session.emplace(GetParam());
         port = session->port();
         shell::StartOptions options;
@@ -509,19 +514,48 @@ TEST_P(BrokenDatabase, CaricaOnADatabaseThatLostAColumnNamesTheFile) {
                   "init.ini, poi ripetere l'operazione.");
 }
 
-// An init.ini that cannot be read ends the start with one message that
-// names it: no other database is used silently.
+// An init.ini that is no text, or no file at all, ends the start in one
+// message naming it, before any database is made: no other database is
+// used silently. A FIFO is not waited on and an endless device not read
+// (each row has a time limit).
 TEST_P(BrokenDatabase, AnInitIniThatCannotBeReadEndsTheStartNamingIt) {
-    fs::create_directories(programFolder);
-    start(true, "PATH=" + dataFolder.string() + "/\nDB=Societ\xE0\n");
-    const std::vector<std::string> shown = testing_support::messageTexts(*port);
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown.front().rfind("Il programma non può partire: il file di configurazione contiene alla riga 2", 0),
-              0u)
-        << shown.front();
-    EXPECT_NE(shown.front().find("\rFile: " + (programFolder / "init.ini").string() + "\r"), std::string::npos);
-    EXPECT_EQ(forms::app().loaded("frmMDI"), nullptr);
-    EXPECT_FALSE(fs::exists(dataFolder));
+    const std::string stop = "Il programma non può partire: ";
+    const std::string instead = stop + "al posto del file di configurazione c'è ";
+    const struct {
+        const char* name;
+        std::function<void(const fs::path& file)> make;
+        std::string message;  // its start
+    } cases[] = {
+        {"bytes that are no text",
+         [&](const fs::path& f) {
+             std::ofstream(f, std::ios::binary) << "PATH=" + dataFolder.string() + "/\nDB=Societ\xE0\n";
+         },
+         stop + "il file di configurazione contiene alla riga 2"},
+        {"a folder", [](const fs::path& f) { fs::create_directory(f); }, instead + "una cartella."},
+        {"a FIFO", [](const fs::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0644), 0); },
+         instead + "una pipe con nome (FIFO)."},
+        {"a link to an endless device", [](const fs::path& f) { fs::create_symlink("/dev/zero", f); },
+         instead + "un collegamento a un dispositivo."},
+        {"a link to no file", [&](const fs::path& f) { fs::create_symlink(dataFolder / "init.ini", f); },
+         instead + "un collegamento che non porta a nessun file."},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(programFolder);
+        fs::create_directories(programFolder);
+        testing_support::inChildProcessWithin(30, [&] {
+            SCOPED_TRACE(c.name);
+            // A start on the defaults would make its database there.
+            ::setenv("XDG_DATA_HOME", dataFolder.c_str(), 1);
+            c.make(programFolder / "init.ini");
+            startOnItsInitIni(true);
+            const std::vector<std::string> shown = testing_support::messageTexts(*port);
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_EQ(shown.front().rfind(c.message, 0), 0u) << shown.front();
+            EXPECT_NE(shown.front().find("\rFile: " + (programFolder / "init.ini").string() + "\r"), std::string::npos);
+            EXPECT_EQ(forms::app().loaded("frmMDI"), nullptr);
+            EXPECT_FALSE(fs::exists(dataFolder));
+        });
+    }
 }
 
 // Small disks of the child's own: tmpfs mounts in a mount namespace that
