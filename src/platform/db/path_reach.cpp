@@ -89,7 +89,7 @@ std::string cosaAlPostoDiUnFile(const std::string& percorso) {
         return collegamentoSenzaFile(percorso) ? "un collegamento che non porta a nessun file" : "";
     if (S_ISREG(info.st_mode)) return "";
     if (S_ISDIR(info.st_mode)) return "una cartella";
-    if (S_ISFIFO(info.st_mode)) return "una FIFO";
+    if (S_ISFIFO(info.st_mode)) return "una pipe con nome (FIFO)";
     if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "un dispositivo";
     if (S_ISSOCK(info.st_mode)) return "un socket";
     return "un file speciale";

@@ -33,7 +33,7 @@ std::string primaCartellaChiusa(const std::string& percorso);
 bool collegamentoSenzaFile(const std::string& percorso);
 
 // What stands at `percorso` instead of a file, in words ("una cartella",
-// "una FIFO", "un collegamento che non porta a nessun file", ...): never to
+// "una pipe con nome (FIFO)", "un collegamento che non porta a nessun file", ...): never to
 // be opened as one. "" for a file (or a link to one) and for nothing there.
 std::string cosaAlPostoDiUnFile(const std::string& percorso);
 

@@ -107,7 +107,7 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
              ::mkfifo(f.c_str(), 0600);
              db::Connection().open(f.string());
          },
-         "Apertura del database non riuscita: al posto del file c'è una FIFO.\rDatabase: ", kNonAperto},
+         "Apertura del database non riuscita: al posto del file c'è una pipe con nome (FIFO).\rDatabase: ", kNonAperto},
         {"a link to itself in its place",
          [](const fs::path& f) {
              fs::create_symlink(f.filename(), f);

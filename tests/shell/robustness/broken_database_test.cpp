@@ -356,7 +356,7 @@ TEST_P(BrokenDatabase, WhatStandsInTheWayIsNamed) {
              ::mkfifo((own / "dati" / "bralo.sqlite").c_str(), 0600);
              return std::pair{own / "dati", fs::path()};
          },
-         "al posto del file c'è una FIFO.\rDatabase: %O/dati/bralo.sqlite\r\rIndicare un altro "
+         "al posto del file c'è una pipe con nome (FIFO).\rDatabase: %O/dati/bralo.sqlite\r\rIndicare un altro "
          "database nelle righe PATH e DB del file %I, poi riavviare il programma."},
         {"a file on the way",
          [](const fs::path& own) {

@@ -316,7 +316,7 @@ TEST_F(ReportDialogs, SavedPdfNamesEndInPdfAndWildcardsAreRefused) {
           Case{"getto del viadotto sul fiume, prova [2]", "",
                "Il nome \"getto del viadotto sul fiume, prova [2]\" contiene caratteri non ammessi"},
           // Never opened: the save would wait for a reader.
-          Case{"coda", "", "Al posto del file \"%/coda.pdf\" c'è una FIFO."},
+          Case{"coda", "", "Al posto del file \"%/coda.pdf\" c'è una pipe con nome (FIFO)."},
           Case{"altrove.pdf", "", "Al posto del file \"%/altrove.pdf\" c'è un collegamento che non porta"},
           Case{"cartella", "", "Al posto del file \"%/cartella.pdf\" c'è una cartella."}}) {
         SCOPED_TRACE(c.typed);
