@@ -1,12 +1,14 @@
 #include "headless_program.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <ranges>
 #include <system_error>
 
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
@@ -41,6 +43,16 @@ std::string pathRead(const std::string& ini) {
     for (const session::RigaIni& line : session::righeIni(session::testoDelFileIni(ini).testo))
         if (line.chiave == "PATH") path = line.valore;
     return path;
+}
+
+// Whether the statement only reads: a SELECT, which cannot change the file.
+// Told by its first word, as a statement that names a missing table cannot
+// be compiled to ask the engine; any other (WITH may lead to a change) is
+// run as a write.
+bool onlyReads(const std::string& statement) {
+    const std::string text = basic::trim(statement);
+    const auto end = std::ranges::find_if(text, [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); });
+    return basic::upper(std::string_view(text.begin(), end)) == "SELECT";
 }
 
 }  // namespace
@@ -146,7 +158,12 @@ const std::vector<Program::Action>& Program::actionTable() {
         {"dblclick", [](Program& p, const std::string& target) { forms::userDblClick(p.control(target)); }},
         {"pick", [](Program& p, const std::string& argument) { p.pick(argument); }},
         {"close", [](Program& p, const std::string& window) { forms::userClose(p.openWindow(window)); }},
-        {"sql", [](Program& p, const std::string& statement) { p.connessioneScript().execute(statement); }},
+        {"sql",
+         [](Program& p, const std::string& statement) {
+             // A read runs as a read, so that a refusal is told as one.
+             if (onlyReads(statement)) p.connessioneScript().query(statement);
+             else p.connessioneScript().execute(statement);
+         }},
     };
     return table;
 }
