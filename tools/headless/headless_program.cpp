@@ -18,8 +18,9 @@
 #include "shell/startup.h"
 #include "storage/working_database.h"
 
-#include "own_folders.h"
+#include "pause_point.h"
 #include "resolved_path.h"
+#include "temporary_folder.h"
 
 namespace headless {
 
@@ -61,16 +62,17 @@ Program::OwnFolder::OwnFolder() {
     std::error_code error;
     startedIn_ = fs::current_path(error);
     if (error) throw CommandError("la cartella di avvio non esiste più");
-    const fs::path temporary = fs::temp_directory_path(error);
-    if (!error) path_ = own_folders::make((temporary / "korvane-headless-XXXXXX").string());
-    if (path_.empty()) throw CommandError("cartella temporanea non creata");
+    NewFolder made = makeTemporaryFolder("korvane-headless-");
+    if (made.path.empty()) throw CommandError(made.refusal);
+    path_ = std::move(made.path);
     fs::current_path(path_);
+    pausePoint("folder");
 }
 
 Program::OwnFolder::~OwnFolder() {
     std::error_code ignored;
     fs::current_path(startedIn_, ignored);
-    own_folders::remove(path_);
+    fs::remove_all(path_, ignored);
 }
 
 void Program::refuseUserDatabase(const fs::path& database) const {
@@ -103,6 +105,7 @@ Program::Program(const Options& options) {
         ini += "PATH=" + given.parent_path().string() + "/\nDB=" + given.stem().string() + "\n";
     }
     std::ofstream(folder_.path() / "init.ini") << ini;
+    pausePoint("init.ini");
     // An init.ini whose bytes are no text ends the program before it opens
     // any database.
     const session::TestoIni text = session::testoDelFileIni(ini);
@@ -125,6 +128,7 @@ Program::Program(const Options& options) {
             } catch (const std::system_error&) {
                 // The program's start tells the user why.
             }
+            pausePoint("database");
         }
     }
 
@@ -136,6 +140,7 @@ Program::Program(const Options& options) {
     start.iniFolders = {folder_.path().string()};
     start.templateDatabase = options.templateDatabase;
     forms::app().runEvent([&] { shell::startProgram(start); });
+    pausePoint("program");
 }
 
 Program::~Program() {
