@@ -12,7 +12,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -23,6 +22,7 @@
 #include <thread>
 
 #include "support/child_environment.h"
+#include "support/runner_start.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -86,15 +86,6 @@ pid_t startRunner(const fs::path& script, const fs::path& temporary, const Start
     ::_exit(127);
 }
 
-// Whether the program's folder, in the runner's in `temporary`, holds its
-// init.ini: the program's start comes next.
-bool startingProgram(const fs::path& temporary) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(temporary, error), end; !error && entry != end; entry.increment(error))
-        if (entry->path().filename() == "init.ini") return true;
-    return false;
-}
-
 bool endedBy(int status, int signal) { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
 
 // A folder of the test's own, with a temporary folder for the runner.
@@ -129,7 +120,7 @@ TEST_P(EndingSignal, LeavesNothingAndEndsTheRunnerAsItEndsAProcess) {
     const pid_t runner = startRunner(script, here.temporary, {.ignored = c.ignoredAtStart});
     ASSERT_GT(runner, 0);
     int status = 0;
-    while (!startingProgram(here.temporary)) {
+    while (!testing_support::runnerStartingProgram(here.temporary)) {
         ASSERT_EQ(::waitpid(runner, &status, WNOHANG), 0) << "the runner ended before it started the program";
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
