@@ -1,12 +1,14 @@
 #include "headless_program.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <ranges>
 #include <system_error>
 
 #include "platform/basic/numbers.h"
+#include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
@@ -16,8 +18,9 @@
 #include "shell/startup.h"
 #include "storage/working_database.h"
 
-#include "own_folders.h"
+#include "pause_point.h"
 #include "resolved_path.h"
+#include "temporary_folder.h"
 
 namespace headless {
 
@@ -43,22 +46,33 @@ std::string pathRead(const std::string& ini) {
     return path;
 }
 
+// Whether the statement only reads: a SELECT, which cannot change the file.
+// Told by its first word, as a statement that names a missing table cannot
+// be compiled to ask the engine; any other (WITH may lead to a change) is
+// run as a write.
+bool onlyReads(const std::string& statement) {
+    const std::string text = basic::trim(statement);
+    const auto end = std::ranges::find_if(text, [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); });
+    return basic::upper(std::string_view(text.begin(), end)) == "SELECT";
+}
+
 }  // namespace
 
 Program::OwnFolder::OwnFolder() {
     std::error_code error;
     startedIn_ = fs::current_path(error);
     if (error) throw CommandError("la cartella di avvio non esiste più");
-    const fs::path temporary = fs::temp_directory_path(error);
-    if (!error) path_ = own_folders::make((temporary / "korvane-headless-XXXXXX").string());
-    if (path_.empty()) throw CommandError("cartella temporanea non creata");
+    NewFolder made = makeTemporaryFolder("korvane-headless-");
+    if (made.path.empty()) throw CommandError(made.refusal);
+    path_ = std::move(made.path);
     fs::current_path(path_);
+    pausePoint("folder");
 }
 
 Program::OwnFolder::~OwnFolder() {
     std::error_code ignored;
     fs::current_path(startedIn_, ignored);
-    own_folders::remove(path_);
+    fs::remove_all(path_, ignored);
 }
 
 void Program::refuseUserDatabase(const fs::path& database) const {
@@ -91,6 +105,7 @@ Program::Program(const Options& options) {
         ini += "PATH=" + given.parent_path().string() + "/\nDB=" + given.stem().string() + "\n";
     }
     std::ofstream(folder_.path() / "init.ini") << ini;
+    pausePoint("init.ini");
     // An init.ini whose bytes are no text ends the program before it opens
     // any database.
     const session::TestoIni text = session::testoDelFileIni(ini);
@@ -113,6 +128,7 @@ Program::Program(const Options& options) {
             } catch (const std::system_error&) {
                 // The program's start tells the user why.
             }
+            pausePoint("database");
         }
     }
 
@@ -124,6 +140,7 @@ Program::Program(const Options& options) {
     start.iniFolders = {folder_.path().string()};
     start.templateDatabase = options.templateDatabase;
     forms::app().runEvent([&] { shell::startProgram(start); });
+    pausePoint("program");
 }
 
 Program::~Program() {
@@ -146,7 +163,12 @@ const std::vector<Program::Action>& Program::actionTable() {
         {"dblclick", [](Program& p, const std::string& target) { forms::userDblClick(p.control(target)); }},
         {"pick", [](Program& p, const std::string& argument) { p.pick(argument); }},
         {"close", [](Program& p, const std::string& window) { forms::userClose(p.openWindow(window)); }},
-        {"sql", [](Program& p, const std::string& statement) { p.connessioneScript().execute(statement); }},
+        {"sql",
+         [](Program& p, const std::string& statement) {
+             // A read runs as a read, so that a refusal is told as one.
+             if (onlyReads(statement)) p.connessioneScript().query(statement);
+             else p.connessioneScript().execute(statement);
+         }},
     };
     return table;
 }

@@ -1,25 +1,21 @@
 #pragma once
-// The runner ended by a signal that ends a process and may be caught: its
-// folders go first, then it ends as that signal ends a process, so its exit
-// status names the signal. A signal it was started ignoring (as nohup
-// starts it) stays ignored. SIGKILL and SIGSTOP cannot be caught; the
-// signals of a fault in the runner's own code (SIGSEGV, SIGBUS, SIGFPE,
-// SIGILL, SIGTRAP, SIGSYS) keep their default action, as nothing can be
-// trusted to run after them; so does an abort of the runner's own (its
-// SIGABRT), which the C library delivers to the thread that aborts.
+// The signals that end the runner from outside, and how it ends by one, so
+// that its exit status names the signal.
+
+#include <csignal>
 
 namespace scenario {
 
-// To be called first in main, before any other thread starts: the signals
-// are blocked in every thread the process will have, and one thread of
-// their own waits for those sent to the process.
-void removeOwnFoldersOnEndingSignals();
+// Every signal whose default action ends a process and that may be caught,
+// but those the runner was started ignoring (as nohup starts it), which
+// stay ignored, and those of a fault (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
+// SIGTRAP, SIGSYS), which keep their default action: nothing can be trusted
+// to run after a fault in the process that had it.
+sigset_t endingSignals();
 
-// A signal that one of this thread's own calls raised waits on the thread,
-// blocked: SIGPIPE from a write to a pipe whose reader has gone, SIGXFSZ
-// from a write past the file size limit. It ends the runner now, as it
-// would have at that call; nothing happens when none waits. To be called
-// after each command of the script and once the output is flushed.
-void endBySignalsRaisedHere();
+// Ends the process by `signal` with its default action, without a core
+// file: the process that ends so did not fault, and its working folder is
+// the user's.
+[[noreturn]] void endBy(int signal);
 
 }  // namespace scenario

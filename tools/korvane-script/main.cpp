@@ -6,10 +6,10 @@
 #include <string>
 #include <system_error>
 
-#include "ending_signals.h"
 #include "script_file.h"
 #include "script_runner.h"
 #include "shell/startup.h"
+#include "supervisor.h"
 
 namespace {
 
@@ -35,29 +35,25 @@ std::string templateDatabase(const char* argv0) {
     return (error ? file : absolute).string();
 }
 
-// The runner's status, once what it wrote is out: a write that found the
-// reader gone ends it by SIGPIPE instead.
-int ended(int status) {
-    std::cout.flush();
-    std::cerr.flush();
-    scenario::endBySignalsRaisedHere();
-    return status;
-}
-
 }  // namespace
 
+// The script is read before anything is made; a signal meanwhile ends the
+// runner by its default action. Then the script runs in a process of its
+// own (supervisor.h), whose status main returns there, so that its output
+// is flushed as it exits: a reader gone ends it by SIGPIPE.
 int main(int argc, char** argv) {
-    scenario::removeOwnFoldersOnEndingSignals();
     if (argc != 2) {
         std::cerr << "uso: korvane-script FILE.ks | -\n";
-        return ended(2);
+        return 2;
     }
     const scenario::ScriptText script = scenario::readScript(argv[1]);
     if (!script.unreadable.empty()) {
         std::cerr << script.unreadable << "\n";
-        return ended(2);
+        return 2;
     }
-    const scenario::Result result =
-        scenario::runScript(script.lines, templateDatabase(argv[0]), std::cout, scenario::endBySignalsRaisedHere);
-    return ended(result.failed == 0 && !result.commandFailed ? 0 : 1);
+    const std::string supplied = templateDatabase(argv[0]);
+    return scenario::runInWorker([&] {
+        const scenario::Result result = scenario::runScript(script.lines, supplied, std::cout);
+        return result.failed == 0 && !result.commandFailed ? 0 : 1;
+    });
 }

@@ -5,19 +5,11 @@
 
 #include <cerrno>
 
+#include "system_cause.h"
+
 namespace scenario {
 
 namespace {
-
-std::string cause(int error) {
-    switch (error) {
-    case EISDIR: return "è una cartella";
-    case ENOENT: return "il file non esiste";
-    case EACCES:
-    case EPERM: return "mancano i permessi";
-    default: return "il sistema non lo consente, codice " + std::to_string(error);
-    }
-}
 
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
@@ -41,7 +33,7 @@ ScriptText readScript(const std::string& file) {
     // stream reads a folder as an empty file).
     const int fd = standardInput ? STDIN_FILENO : ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     const int openError = errno;
-    if (fd < 0) return {{}, "impossibile leggere " + named + " (" + cause(openError) + ")"};
+    if (fd < 0) return {{}, "impossibile leggere " + named + " (" + headless::systemCause(openError) + ")"};
     std::string text;
     char block[1 << 16];
     int error = 0;
@@ -53,7 +45,7 @@ ScriptText readScript(const std::string& file) {
         text.append(block, static_cast<std::size_t>(n));
     }
     if (!standardInput) ::close(fd);
-    if (error != 0) return {{}, "impossibile leggere " + named + " (" + cause(error) + ")"};
+    if (error != 0) return {{}, "impossibile leggere " + named + " (" + headless::systemCause(error) + ")"};
     return {splitLines(text), ""};
 }
 

@@ -29,7 +29,7 @@ public:
     Runner(std::string templateDatabase, std::ostream& out) : template_(std::move(templateDatabase)), out_(out) {}
     ~Runner() { finish(); }
 
-    void run(const std::vector<std::string>& lines, const std::function<void()>& afterEachCommand) {
+    void run(const std::vector<std::string>& lines) {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const std::string& line = lines[i];
             if (line.empty() || line[0] == '#') continue;
@@ -40,7 +40,9 @@ public:
                 result_.commandFailed = true;
                 break;
             }
-            if (afterEachCommand) afterEachCommand();
+            // Out as each command runs: a reader gone ends the runner at this
+            // write (SIGPIPE), before its next command.
+            out_.flush();
         }
         out_ << result_.passed << " passed, " << result_.failed + (result_.commandFailed ? 1 : 0) << " failed\n";
     }
@@ -288,10 +290,9 @@ private:
 
 }  // namespace
 
-Result runScript(const std::vector<std::string>& lines, const std::string& templateDatabase, std::ostream& out,
-                 const std::function<void()>& afterEachCommand) {
+Result runScript(const std::vector<std::string>& lines, const std::string& templateDatabase, std::ostream& out) {
     Runner runner(templateDatabase, out);
-    runner.run(lines, afterEachCommand);
+    runner.run(lines);
     return runner.result();
 }
 

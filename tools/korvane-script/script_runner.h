@@ -2,7 +2,6 @@
 // Runs a scenario script against the headless program: answers and clicks
 // in, design state, window texts and messages out.
 
-#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -16,10 +15,9 @@ struct Result {
 };
 
 // Runs the script's lines; prints one line per expectation and the final
-// "N passed, M failed" to out. templateDatabase is the supplied database;
-// afterEachCommand, when given, runs after every command that ran.
-Result runScript(const std::vector<std::string>& lines, const std::string& templateDatabase, std::ostream& out,
-                 const std::function<void()>& afterEachCommand = {});
+// "N passed, M failed" to out, flushed after each command. templateDatabase
+// is the supplied database.
+Result runScript(const std::vector<std::string>& lines, const std::string& templateDatabase, std::ostream& out);
 
 // The words of the language, from the tables the runner reads a script by:
 // every command, the first words of what an expectation reads (message,

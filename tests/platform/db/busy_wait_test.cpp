@@ -16,6 +16,7 @@
 
 #include "platform/db/connection.h"
 #include "support/busy_waits.h"
+#include "support/runner_start.h"
 #include "support/scoped_env.h"
 #include "support/scratch_folder.h"
 
@@ -44,15 +45,6 @@ TEST(BusyWait, RefusesTheStatementOnceTheWaitSetIsOver) {
     EXPECT_EQ(waits.begun(), 1);
     EXPECT_GE(waited.count(), 400);
     EXPECT_LT(waited.count(), 2000);
-}
-
-// Whether the runner's folder in `temporary` holds its init.ini: the
-// program's start, which meets the lock, comes next.
-bool startingProgram(const fs::path& temporary) {
-    std::error_code error;
-    for (const fs::directory_entry& folder : fs::directory_iterator(temporary, error))
-        if (fs::exists(folder.path() / "init.ini", error)) return true;
-    return false;
 }
 
 // The runner, a program of its own, starts while another program holds its
@@ -85,7 +77,7 @@ TEST(BusyWait, AProgramOutwaitsALockOfTwoSeconds) {
     ::close(out);
     ASSERT_GT(runner, 0);
     int status = 0;
-    while (!startingProgram(temporary)) {
+    while (!testing_support::runnerStartingProgram(temporary)) {
         ASSERT_EQ(::waitpid(runner, &status, WNOHANG), 0) << "the runner ended before it started the program";
         std::this_thread::sleep_for(milliseconds(5));
     }

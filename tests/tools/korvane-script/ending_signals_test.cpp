@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -22,6 +22,7 @@
 #include <thread>
 
 #include "support/child_environment.h"
+#include "support/runner_start.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -35,18 +36,28 @@ const int kEnding[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGABRT, SIGUSR1,   SIGUSR2,
                        SIGTERM, SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGPOLL, SIGPWR};
 
 // How the runner is started on a script: the signal it is started ignoring
-// (0 for none), its standard output (/dev/null when -1) and a file size
-// limit (none when 0).
+// (0 for none), its standard output (/dev/null when -1), a file size limit
+// (none when 0), the step of the start it stops at, told on the descriptor
+// `pause` (tools/headless/pause_point.h), the user's data folder (the
+// test's when null), and whether it leads a process group of its own, as
+// a shell starts a command in the foreground.
 struct Start {
     int ignored = 0;
     int output = -1;
     rlim_t fileSizeLimit = 0;
+    const char* pauseAt = nullptr;
+    int pause = -1;
+    const char* dataHome = nullptr;
+    bool ownGroup = false;
 };
 
 pid_t startRunner(const fs::path& script, const fs::path& temporary, const Start& start) {
     // All made before the fork: the child only makes system calls.
     testing_support::ChildEnvironment environment;
     environment.set("TMPDIR", temporary.string()).set("KORVANE_TEMPLATE_DB", testing_support::templateDatabaseFile());
+    if (start.pauseAt)
+        environment.set("KORVANE_PAUSE_AT", start.pauseAt).set("KORVANE_PAUSE_FD", std::to_string(start.pause));
+    if (start.dataHome) environment.set("XDG_DATA_HOME", start.dataHome);
     char* const* envp = environment.envp();
     const std::string scriptFile = script.string();
     const int output = start.output >= 0 ? start.output : ::open("/dev/null", O_WRONLY | O_CLOEXEC);
@@ -68,17 +79,11 @@ pid_t startRunner(const fs::path& script, const fs::path& temporary, const Start
         ::setrlimit(RLIMIT_FSIZE, &limit);
     }
     if (output < 0 || ::dup2(output, STDOUT_FILENO) < 0) ::_exit(126);
+    if (start.pauseAt && ::fcntl(start.pause, F_SETFD, 0) != 0) ::_exit(126);
+    if (start.ownGroup && ::setpgid(0, 0) != 0) ::_exit(126);
     char* const argv[] = {const_cast<char*>(KORVANE_SCRIPT_RUNNER), const_cast<char*>(scriptFile.c_str()), nullptr};
     ::execve(KORVANE_SCRIPT_RUNNER, argv, envp);
     ::_exit(127);
-}
-
-// Whether the runner's folder in `temporary` holds its init.ini: the
-// program's start comes next.
-bool startingProgram(const fs::path& temporary) {
-    return std::ranges::any_of(fs::directory_iterator(temporary), [](const fs::directory_entry& folder) {
-        return fs::exists(folder.path() / "init.ini");
-    });
 }
 
 bool endedBy(int status, int signal) { return WIFSIGNALED(status) && WTERMSIG(status) == signal; }
@@ -112,10 +117,10 @@ TEST_P(EndingSignal, LeavesNothingAndEndsTheRunnerAsItEndsAProcess) {
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
 
     const Case& c = GetParam();
-    const pid_t runner = startRunner(script, here.temporary, {c.ignoredAtStart});
+    const pid_t runner = startRunner(script, here.temporary, {.ignored = c.ignoredAtStart});
     ASSERT_GT(runner, 0);
     int status = 0;
-    while (!startingProgram(here.temporary)) {
+    while (!testing_support::runnerStartingProgram(here.temporary)) {
         ASSERT_EQ(::waitpid(runner, &status, WNOHANG), 0) << "the runner ended before it started the program";
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -141,6 +146,92 @@ INSTANTIATE_TEST_SUITE_P(ScriptRunner, EndingSignal,
                                            Case{"TERM_after_an_ignored_HUP", SIGTERM, SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A signal at a step of the start, the runner stopped there. Let go right
+// after the signal, the runner does nothing more: its folder is gone, and
+// no start that found it gone made the user's database.
+struct Step {
+    const char* name;
+    const char* step;  // where the runner stops (tools/headless/pause_point.h)
+    int signal;
+    bool toGroup;  // sent to the runner's process group, as a terminal sends it
+};
+
+class SignalAtAStep : public ::testing::TestWithParam<Step> {};
+
+TEST_P(SignalAtAStep, LeavesNothingAndNeverReachesTheUsersDataFolder) {
+    const Here here;
+    const fs::path dataHome = here.folder.path() / "dati";
+    fs::create_directory(dataHome);
+    const fs::path script = here.folder.path() / "avvio.ks";
+    std::ofstream(script) << "expect open frmQuery1 = True\n";
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    const Step& c = GetParam();
+    const pid_t runner =
+        startRunner(script, here.temporary,
+                    {.pauseAt = c.step, .pause = ends[1], .dataHome = dataHome.c_str(), .ownGroup = c.toGroup});
+    ::close(ends[1]);
+    char reached[32] = {};
+    ASSERT_GT(::read(ends[0], reached, sizeof reached - 1), 0) << "the runner ended before " << c.step;
+    EXPECT_STREQ(reached, c.step);
+    ASSERT_EQ(::kill(c.toGroup ? -runner : runner, c.signal), 0);
+    ::shutdown(ends[0], SHUT_WR);
+    int status = 0;
+    ASSERT_EQ(::waitpid(runner, &status, 0), runner);
+    // Until no process of the runner's holds its end: all of them are gone.
+    while (::read(ends[0], reached, sizeof reached) > 0) {}
+    ::close(ends[0]);
+
+    EXPECT_TRUE(endedBy(status, c.signal)) << "status " << status;
+    EXPECT_TRUE(fs::is_empty(here.temporary));
+    EXPECT_TRUE(fs::is_empty(dataHome));
+}
+
+INSTANTIATE_TEST_SUITE_P(ScriptRunner, SignalAtAStep,
+                         ::testing::Values(Step{"before_the_first_command", "worker", SIGTERM, false},
+                                           Step{"its_folder_made", "folder", SIGTERM, false},
+                                           Step{"its_init_ini_written", "init.ini", SIGTERM, false},
+                                           Step{"its_database_made", "database", SIGTERM, false},
+                                           Step{"the_program_started", "program", SIGTERM, false},
+                                           Step{"INT_to_its_group_its_init_ini_written", "init.ini", SIGINT, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+bool hasTable(const fs::path& database, const std::string& table) {
+    sqlite3* handle = nullptr;
+    const int opened = sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> closed(handle, sqlite3_close);
+    bool found = false;
+    const std::string sql = "SELECT 1 FROM sqlite_master WHERE name = '" + table + "'";
+    const auto row = [](void* to, int, char**, char**) { return *static_cast<bool*>(to) = true, 0; };
+    EXPECT_TRUE(opened == SQLITE_OK && sqlite3_exec(handle, sql.c_str(), row, &found, nullptr) == SQLITE_OK)
+        << sqlite3_errmsg(handle);
+    return found;
+}
+
+// The reader of its output gone before it starts, the runner ends by SIGPIPE
+// at its first write, which comes as the command that wrote ends (its next
+// command, a table made, never runs), or at the end with its last line.
+TEST(RaisedByItsOwnWrite, AReaderGoneBeforeTheStartEndsTheRunnerAtItsFirstWrite) {
+    for (const char* commands : {"expect config DB = bralo\nsql CREATE TABLE dopo (x)\n", "menu Nuovo\n"}) {
+        SCOPED_TRACE(commands);
+        const Here here;
+        const fs::path database = here.folder.path() / "bralo.sqlite";
+        fs::copy_file(testing_support::templateDatabaseFile(), database);
+        const fs::path script = here.folder.path() / "scrive.ks";
+        std::ofstream(script) << "database " << database.string() << "\n" << commands;
+        int pipe[2];
+        ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+        ::close(pipe[0]);
+        const pid_t runner = startRunner(script, here.temporary, {.output = pipe[1]});
+        ::close(pipe[1]);
+        int status = 0;
+        ASSERT_EQ(::waitpid(runner, &status, 0), runner);
+        EXPECT_TRUE(endedBy(status, SIGPIPE)) << "status " << status;
+        EXPECT_TRUE(fs::is_empty(here.temporary));
+        EXPECT_FALSE(hasTable(database, "dopo"));
+    }
+}
+
 // A script whose output fills several pipes' worth.
 fs::path longOutput(const fs::path& folder) {
     const fs::path script = folder / "lungo.ks";
@@ -159,8 +250,8 @@ TEST(RaisedByItsOwnWrite, AClosedPipeEndsTheRunnerUnlessItIsIgnored) {
         int pipe[2];
         // Only the runner's output, not a copy in the runner, holds the write end.
         ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
-        const pid_t runner =
-            startRunner(longOutput(here.folder.path()), here.temporary, {ignored ? SIGPIPE : 0, pipe[1]});
+        const pid_t runner = startRunner(longOutput(here.folder.path()), here.temporary,
+                                         {.ignored = ignored ? SIGPIPE : 0, .output = pipe[1]});
         ::close(pipe[1]);
         char first = 0;
         ASSERT_EQ(::read(pipe[0], &first, 1), 1);
@@ -179,7 +270,7 @@ TEST(RaisedByItsOwnWrite, AWritePastTheFileSizeLimitEndsTheRunner) {
     const Here here;
     const fs::path script = here.folder.path() / "avvio.ks";
     std::ofstream(script) << "expect open frmQuery1 = True\n";
-    const pid_t runner = startRunner(script, here.temporary, {0, -1, 64 * 1024});
+    const pid_t runner = startRunner(script, here.temporary, {.fileSizeLimit = 64 * 1024});
     int status = 0;
     ASSERT_EQ(::waitpid(runner, &status, 0), runner);
     EXPECT_TRUE(endedBy(status, SIGXFSZ)) << "status " << status;

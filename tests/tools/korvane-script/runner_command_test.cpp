@@ -1,7 +1,9 @@
 // The runner as a command: started through PATH or a link on it, from any
 // folder, it finds the supplied database beside its own file; started in a
 // folder removed since, it refuses the script in its own words, never with
-// a file system's exception; a folder is no script.
+// a file system's exception; a folder is no script; it reads a script as
+// Windows editors save it; a temporary folder it cannot make its own in is
+// named, with why.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@ struct Start {
     fs::path workingFolder;                // made for the start
     bool workingFolderRemoved = false;     // before the runner starts in it
     fs::path standardInput = "/dev/null";
+    std::string temporary{};  // TMPDIR; "" keeps the test's
 };
 
 std::vector<char*> pointersTo(std::vector<std::string>& texts) {
@@ -58,6 +61,7 @@ Ended run(const Start& start, const fs::path& here) {
     const std::vector<char*> argv = pointersTo(arguments);
     testing_support::ChildEnvironment environment;
     if (!start.path.empty()) environment.set("PATH", start.path);
+    if (!start.temporary.empty()) environment.set("TMPDIR", start.temporary);
     if (start.template_) environment.set("KORVANE_TEMPLATE_DB", *start.template_);
     else environment.unset("KORVANE_TEMPLATE_DB");
     char* const* envp = environment.envp();
@@ -85,8 +89,15 @@ struct Case {
     const char* name;
     Start (*start)(const fs::path& here);
     int exitCode;
-    const char* said;  // in the runner's output or error
+    const char* said;  // in the runner's output or error; {here} stands for the case's folder
 };
+
+// prova.ks, started by its path with TMPDIR `temporary`.
+Start withTemporaryFolder(const fs::path& here, const fs::path& temporary) {
+    Start start{kRunner, kRunner.string(), {"prova.ks"}, "", std::nullopt, here};
+    start.temporary = temporary.string();
+    return start;
+}
 
 const std::string kOnPath = kRunner.parent_path().string() + ":/usr/bin:/bin";
 
@@ -124,6 +135,18 @@ const Case kCases[] = {
     {"a_folder_on_standard_input",
      [](const fs::path& here) { return Start{kRunner, kRunner.string(), {"-"}, "", std::nullopt, here, false, here}; },
      2, "impossibile leggere lo standard input (è una cartella)"},
+    {"a_script_with_CRLF_endings_and_no_final_newline",
+     [](const fs::path& here) {
+         std::ofstream(here / "dos.ks") << "ini DB=prova\r\nexpect config DB = prova\r\nexpect open frmQuery1 = True";
+         return Start{kRunner, kRunner.string(), {"dos.ks"}, "", std::nullopt, here};
+     },
+     0, "2 passed, 0 failed"},
+    // The runner's own folder cannot be made: the script does not run.
+    {"a_missing_temporary_folder", [](const fs::path& here) { return withTemporaryFolder(here, here / "mancante"); }, 2,
+     "cartella temporanea non creata in {here}/mancante (non esiste)"},
+    {"a_file_as_the_temporary_folder",
+     [](const fs::path& here) { return withTemporaryFolder(here, here / "prova.ks"); }, 2,
+     "cartella temporanea non creata in {here}/prova.ks (nel percorso c'è un file al posto di una cartella)"},
 };
 
 class RunnerCommand : public ::testing::TestWithParam<Case> {};
@@ -135,7 +158,9 @@ TEST_P(RunnerCommand, FindsWhatIsSuppliedAndAnswersInItsOwnWords) {
     const Ended ended = run(c.start(here.path()), here.path());
     EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == c.exitCode) << "status " << ended.status << "\n"
                                                                                     << ended.out << ended.err;
-    EXPECT_NE((ended.out + ended.err).find(c.said), std::string::npos) << ended.out << ended.err;
+    std::string said = c.said;
+    if (const auto at = said.find("{here}"); at != std::string::npos) said.replace(at, 6, here.path().string());
+    EXPECT_NE((ended.out + ended.err).find(said), std::string::npos) << ended.out << ended.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(ScriptRunner, RunnerCommand, ::testing::ValuesIn(kCases),

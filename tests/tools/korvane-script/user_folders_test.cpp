@@ -1,6 +1,7 @@
-// The runner answers wherever the user's folders and the folder it is
-// started in point, reachable or not: it runs the script, or refuses it in
-// its own words, never with a file system's exception, and never refuses
+// The runner answers wherever the user's folders, the temporary folder and
+// the folder it is started in point, reachable or not: it runs the script,
+// or refuses it in its own words (naming the folder and why, when it cannot
+// make its own), never with a file system's exception, and never refuses
 // its own folder. Each case runs as an unprivileged user, so that
 // permission bits apply, in a child process of its own, whose environment
 // and working folder it changes.
@@ -44,7 +45,9 @@ struct Case {
     // the case's own, holding the supplied database as modello.sqlite.
     void (*place)(const fs::path& here);
     std::vector<std::string> (*script)(const fs::path& here);
-    const char* refusal;  // what the runner stops the script with; null when it runs it
+    // What the runner stops the script with, {here} standing for `here`;
+    // null when it runs it.
+    const char* refusal;
 };
 
 std::vector<std::string> justRuns(const fs::path&) { return {kRuns}; }
@@ -140,6 +143,18 @@ const Case kCases[] = {
          fs::create_symlink(here / "modello.sqlite", here / "modello.sqlite");
      },
      justRuns, "database di partenza non raggiungibile: "},
+    {"the temporary folder missing", [](const fs::path& here) { ::setenv("TMPDIR", (here / "mancante").c_str(), 1); },
+     justRuns, "cartella temporanea non creata in {here}/mancante (non esiste)"},
+    {"the temporary folder a file",
+     [](const fs::path& here) { ::setenv("TMPDIR", (here / "modello.sqlite").c_str(), 1); }, justRuns,
+     "cartella temporanea non creata in {here}/modello.sqlite (nel percorso c'è un file al posto di una cartella)"},
+    {"the temporary folder one the user may not write",
+     [](const fs::path& here) {
+         fs::create_directory(here / "chiusa");
+         fs::permissions(here / "chiusa", fs::perms::owner_read | fs::perms::owner_exec);
+         ::setenv("TMPDIR", (here / "chiusa").c_str(), 1);
+     },
+     justRuns, "cartella temporanea non creata in {here}/chiusa (mancano i permessi)"},
     {"started in a folder removed since",
      [](const fs::path& here) {
          fs::create_directory(here / "via");
@@ -162,8 +177,11 @@ TEST_P(UsersFolders, TheRunnerRunsTheScriptOrRefusesItInItsOwnWords) {
             std::ostringstream report;
             const scenario::Result result = scenario::runScript(c.script(here.path()), templateDatabase, report);
             if (c.refusal) {
+                std::string refusal = c.refusal;
+                if (const auto at = refusal.find("{here}"); at != std::string::npos)
+                    refusal.replace(at, 6, here.path().string());
                 EXPECT_TRUE(result.commandFailed) << report.str();
-                EXPECT_NE(report.str().find(c.refusal), std::string::npos) << report.str();
+                EXPECT_NE(report.str().find(refusal), std::string::npos) << report.str();
             } else {
                 EXPECT_TRUE(result.failed == 0 && !result.commandFailed) << report.str();
             }

@@ -1,0 +1,26 @@
+#include "temporary_folder.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include "system_cause.h"
+
+namespace headless {
+
+namespace fs = std::filesystem;
+
+NewFolder makeTemporaryFolder(const std::string& prefix) {
+    const char* given = std::getenv("TMPDIR");
+    fs::path folder = given && *given ? given : "/tmp";
+    // From the root, as the program changes its working folder; as it is
+    // given when the working folder is gone.
+    std::error_code error;
+    if (const fs::path absolute = fs::absolute(folder, error); !error) folder = absolute;
+    std::string pattern = (folder / (prefix + "XXXXXX")).string();
+    if (!::mkdtemp(pattern.data()))
+        return {{}, "cartella temporanea non creata in " + folder.string() + " (" + systemCause(errno) + ")"};
+    return {pattern, ""};
+}
+
+}  // namespace headless
