@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "leaving_a_chart.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "program_user.h"
@@ -78,18 +79,8 @@ INSTANTIATE_TEST_SUITE_P(BothEditions, ClosedFolder, ::testing::Values(Edition::
 // Leaving a chart, which stores its curve: refused while the folder is
 // closed, the chart staying open; the same action stores it afterwards.
 TEST_P(ClosedFolder, LeavingAChartStoresItsCurveOnceTheFolderOpens) {
-    struct Case {
-        const char* leave;
-        std::function<bool()> leftDone;  // what the action does once the chart is stored
-    };
-    const Case cases[] = {
-        {"close frmStampaGrafico", [] { return testing_support::isShown("frmQuery28"); }},
-        {"menu Nuovo", [] { return testing_support::isShown("frmQuery2"); }},
-        {"menu Carica", [] { return testing_support::isShown("frmElenco"); }},
-        {"menu Esci", [] { return forms::app().quitRequested(); }},
-    };
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
-            for (const Case& c : cases) {
+            for (const storagetest::LeavingAChart& c : storagetest::waysOfLeavingAChart()) {
                 SCOPED_TRACE(c.leave);
                 const SharedFolder shared(supplied);
                 User user(GetParam(), shared.database.string());

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "leaving_a_chart.h"
 #include "platform/db/connection.h"
 #include "platform/forms/application.h"
 #include "program_user.h"
@@ -214,18 +215,8 @@ TEST_P(SharedTables, LeavingAChartWhileAnotherProgramHoldsTheFileKeepsItUntilThe
 // with every row of its own; the same action repeated once the file is
 // free stores the curve.
 TEST_P(SharedTables, AChartOpenedAnewForWritingWhileAnotherProgramHoldsTheFileKeepsItsRows) {
-    struct Case {
-        const char* leave;
-        std::function<bool()> leftDone;  // what the action does once the chart is stored
-    };
-    const Case cases[] = {
-        {"close frmStampaGrafico", [] { return testing_support::isShown("frmQuery28"); }},
-        {"menu Nuovo", [] { return testing_support::isShown("frmQuery2"); }},
-        {"menu Carica", [] { return testing_support::isShown("frmElenco"); }},
-        {"menu Esci", [] { return forms::app().quitRequested(); }},
-    };
     const std::string sheetRows = "SELECT (SELECT count(*) FROM stampa) || '/' || (SELECT count(*) FROM Grafico)";
-    for (const Case& c : cases) {
+    for (const storagetest::LeavingAChart& c : storagetest::waysOfLeavingAChart()) {
         SCOPED_TRACE(c.leave);
         otherProgram("DELETE FROM MIXFILE; DELETE FROM MisceleSalvate;");
         User(GetParam(), database).act(toTheName() + "\nanswer ponte");
