@@ -8,7 +8,7 @@ std::string systemCause(int error) {
     switch (error) {
     case EISDIR: return "è una cartella";
     case ENOENT: return "non esiste";
-    case ENOTDIR: return "nel percorso c'è un file al posto di una cartella";
+    case ENOTDIR: return "sul percorso c'è un file al posto di una cartella";
     case EACCES:
     case EPERM: return "mancano i permessi";
     case EROFS: return "il disco è in sola lettura";

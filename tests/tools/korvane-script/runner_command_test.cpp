@@ -146,7 +146,7 @@ const Case kCases[] = {
      "cartella temporanea non creata in {here}/mancante (non esiste)"},
     {"a_file_as_the_temporary_folder",
      [](const fs::path& here) { return withTemporaryFolder(here, here / "prova.ks"); }, 2,
-     "cartella temporanea non creata in {here}/prova.ks (nel percorso c'è un file al posto di una cartella)"},
+     "cartella temporanea non creata in {here}/prova.ks (sul percorso c'è un file al posto di una cartella)"},
 };
 
 class RunnerCommand : public ::testing::TestWithParam<Case> {};

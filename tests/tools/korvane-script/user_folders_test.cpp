@@ -147,7 +147,7 @@ const Case kCases[] = {
      justRuns, "cartella temporanea non creata in {here}/mancante (non esiste)"},
     {"the temporary folder a file",
      [](const fs::path& here) { ::setenv("TMPDIR", (here / "modello.sqlite").c_str(), 1); }, justRuns,
-     "cartella temporanea non creata in {here}/modello.sqlite (nel percorso c'è un file al posto di una cartella)"},
+     "cartella temporanea non creata in {here}/modello.sqlite (sul percorso c'è un file al posto di una cartella)"},
     {"the temporary folder one the user may not write",
      [](const fs::path& here) {
          fs::create_directory(here / "chiusa");
