@@ -61,13 +61,14 @@ public:
     // was put in its place, it was renamed or deleted, or the link at the
     // path now points to another file. A path that cannot be looked at (a
     // folder on the way closed for a moment) is no sign of it: a change is
-    // refused while it lasts, and goes through once the folder opens. The connection still reads the file
-    // it opened, but a statement that would change it is refused (so is
-    // every later one on the path, by any connection of the program, which
-    // was told to restart). A file that moved takes with it the log that
-    // the engine may keep beside it in write-ahead-log mode: folded into
-    // that file, its names removed, as the next open of the path would take
-    // it for the log of the file found there. This happens when the program
+    // refused while it lasts, and goes through once the folder opens. The
+    // connection still reads the file it opened, but a statement that would
+    // change it is refused (so is every later one on the path, by any
+    // connection of the program, which was told to restart). A file that
+    // moved takes with it the log that the engine may keep beside it in
+    // write-ahead-log mode: folded into that file, its names removed, as the
+    // next open of the path would take it for the log of the file found
+    // there. This happens when the program
     // notices it: before a statement that would change the file, before the
     // path is opened anew, and when the connection closes.
     bool fileSostituito() const;
@@ -145,10 +146,9 @@ private:
 
     // A file's identity on disk: its device and its number there.
     using IdentitaFile = std::pair<unsigned long long, unsigned long long>;
-    // The identity of the regular file at `path`: the file a link there
-    // points to when `seguiLink`, else the path's own entry (a link is not
-    // the file); none when there is no such file.
-    static std::optional<IdentitaFile> identitaDi(const std::string& path, bool seguiLink);
+    // The identity of the regular file that is the path's own entry (a link
+    // is not the file); none when there is no such file.
+    static std::optional<IdentitaFile> identitaDi(const std::string& path);
     // The connections of the program on `path` whose file was replaced give
     // their logs back, before the path is opened anew.
     static void lasciaRegistriSostituiti(const std::string& path);

@@ -45,10 +45,9 @@ Sguardo guarda(const std::string& path) {
 
 }  // namespace
 
-std::optional<Connection::IdentitaFile> Connection::identitaDi(const std::string& path, bool seguiLink) {
+std::optional<Connection::IdentitaFile> Connection::identitaDi(const std::string& path) {
     struct stat info {};
-    if ((seguiLink ? ::stat(path.c_str(), &info) : ::lstat(path.c_str(), &info)) != 0 || !S_ISREG(info.st_mode))
-        return std::nullopt;
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     return IdentitaFile{info.st_dev, info.st_ino};
 }
 
@@ -61,7 +60,7 @@ void Connection::notaFileAperto() {
     // Named as the engine names it: a link at the path is resolved.
     const char* aperto = sqlite3_db_filename(handle_, "main");
     fileAperto_ = aperto ? aperto : "";
-    if (!fileAperto_.empty()) identita_ = identitaDi(fileAperto_, true);
+    if (!fileAperto_.empty()) identita_ = guarda(fileAperto_).file;
 }
 
 std::optional<bool> Connection::spostato() const {
@@ -107,7 +106,7 @@ void Connection::notaRegistro() {
     registroNotato_ = true;
     // Named as the engine names them, after the file it opened (links resolved).
     for (const std::string& nome : {fileAperto_ + "-wal", fileAperto_ + "-shm"})
-        if (const auto identita = identitaDi(nome, false)) registro_.push_back({nome, *identita});
+        if (const auto identita = identitaDi(nome)) registro_.push_back({nome, *identita});
     // Noted too late to tell whose they are.
     if (fileSostituito()) registro_.clear();
 }
@@ -128,7 +127,7 @@ void Connection::lasciaRegistro() {
     // Names that another program has given to the log of the file now at
     // the path (the old ones were removed) stay.
     for (const FileDelRegistro& file : registro_)
-        if (identitaDi(file.nome, false) == file.identita) ::unlink(file.nome.c_str());
+        if (identitaDi(file.nome) == file.identita) ::unlink(file.nome.c_str());
     registro_.clear();
 }
 
