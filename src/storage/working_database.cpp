@@ -232,6 +232,14 @@ std::string percorsoBloccato(const std::string& file, const db::Ostacolo& ostaco
            ", o indicare un'altra cartella nella riga PATH " + delFile(fileIni) + ", poi riavviare il programma.";
 }
 
+// No supplied database at all. One that is there but cannot be looked at,
+// or a link or a file in the way, is told by the copy, with why.
+bool modelloAssente(const std::string& modello) {
+    std::error_code stato;
+    return modello.empty() || (!fs::exists(modello, stato) && !stato && db::cosaAlPostoDiUnFile(modello).empty() &&
+                               db::ostacoloSulPercorso(modello).tipo == db::Ostacolo::Tipo::Nessuno);
+}
+
 // A name with a null character, which no file name may hold: the
 // character is shown as <NUL>, as a message cannot hold it either.
 std::string carattereNullo(const std::string& file, const std::string& fileIni) {
@@ -277,13 +285,13 @@ EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
 
 bool copiaModello(const std::string& modello, const std::string& file) {
     const Descrittore sorgente(::open(modello.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    // Told as the database's own path is told, naming what blocks.
     struct stat info {};
     if (sorgente.get() < 0 || ::fstat(sorgente.get(), &info) != 0) {
         const int errore = errno;
-        throw ModelloIlleggibile(errore, causaDiSistema(errore));
+        throw ModelloIlleggibile(errore, db::fileNonApribile(modello).perche);
     }
-    if (S_ISDIR(info.st_mode)) throw ModelloIlleggibile(EISDIR, "al suo posto c'è una cartella");
-    if (!S_ISREG(info.st_mode)) throw ModelloIlleggibile(EINVAL, "non è un file");
+    if (!S_ISREG(info.st_mode)) throw ModelloIlleggibile(EINVAL, db::fileNonApribile(modello).perche);
     const fs::path cartella = fs::path(file).parent_path();
     const std::vector<fs::path> nuove = cartelleMancanti(cartella);
     std::string temporaneo;
@@ -346,9 +354,7 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
     if (const db::Ostacolo ostacolo = db::ostacoloSulPercorso(file);
         ostacolo.tipo == db::Ostacolo::Tipo::NonCartella || ostacolo.tipo == db::Ostacolo::Tipo::CollegamentoSenzaMeta)
         return {Stato::Inutilizzabile, percorsoBloccato(file, ostacolo, fileIni)};
-    // One that is there but cannot be looked at is told by the copy, with why.
-    if (modello.empty() || (!fs::exists(modello, stato) && !stato))
-        return {Stato::Inutilizzabile, modelloMancante(file, modello, fileIni)};
+    if (modelloAssente(modello)) return {Stato::Inutilizzabile, modelloMancante(file, modello, fileIni)};
     try {
         if (!creaDaModello(modello, file)) return verifica(file, fileIni);
     } catch (const ModelloIlleggibile& e) {

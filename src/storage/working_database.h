@@ -10,8 +10,9 @@
 
 namespace storage {
 
-// The template cannot be read (its permissions, a folder in its place, ...):
-// why, in the user's words. Nothing was made.
+// The template cannot be read (its permissions, a folder in its place, a
+// link to nowhere, ...): why, in the words the database's messages use.
+// Nothing was made.
 class ModelloIlleggibile : public std::system_error {
 public:
     ModelloIlleggibile(int codice, std::string perche)

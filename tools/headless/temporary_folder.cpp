@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "platform/db/path_reach.h"
 #include "system_cause.h"
 
 namespace headless {
@@ -18,8 +19,14 @@ NewFolder makeTemporaryFolder(const std::string& prefix) {
     std::error_code error;
     if (const fs::path absolute = fs::absolute(folder, error); !error) folder = absolute;
     std::string pattern = (folder / (prefix + "XXXXXX")).string();
-    if (!::mkdtemp(pattern.data()))
-        return {{}, "cartella temporanea non creata in " + folder.string() + " (" + systemCause(errno) + ")"};
+    if (!::mkdtemp(pattern.data())) {
+        const int error = errno;
+        // What stands in the folder's place is named, as the programs name it.
+        const std::string instead = db::cosaAlPostoDiUnFile(folder.string());
+        const std::string cause =
+            instead.empty() || instead == "una cartella" ? systemCause(error) : "al suo posto c'è " + instead;
+        return {{}, "cartella temporanea non creata in " + folder.string() + " (" + cause + ")"};
+    }
     return {pattern, ""};
 }
 

@@ -47,8 +47,8 @@ Causa nessunFile(const std::string& file) {
     }
 }
 
-// Why the engine could not open the file, by what the system says of its
-// path: what blocks is named, a file that is there is not told missing.
+}  // namespace
+
 Causa fileNonApribile(const std::string& file) {
     const Causa nonAccessibile{"il file o la sua cartella non sono accessibili",
                                "controllare i permessi del file e della sua cartella"};
@@ -74,8 +74,6 @@ Causa fileNonApribile(const std::string& file) {
     }
     return nonAccessibile;
 }
-
-}  // namespace
 
 Causa causaFileSostituito() {
     return {"il file è stato sostituito o cancellato mentre il programma lo teneva aperto", "riavviare il programma",

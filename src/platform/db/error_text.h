@@ -38,6 +38,12 @@ std::string rimedio(const Causa& causa, const std::string& fileIni);
 // from another failed read or write.
 Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file, int erroreDiSistema = 0);
 
+// Why a file cannot be opened, by what the system says of its path: what
+// blocks is named (a closed folder, a file or a link to nowhere on the way,
+// what stands in the file's place), a file that is there is not told
+// missing.
+Causa fileNonApribile(const std::string& file);
+
 // The path no longer leads to the file the program opened (another file
 // put there, the file renamed or deleted, its folder too): only a new start
 // opens what is there now. A situation, told with the restart.

@@ -388,8 +388,9 @@ TEST_P(BrokenDatabase, WhatStandsInTheWayIsNamed) {
              fs::permissions(own / "modello.sqlite", fs::perms::none);
              return std::pair{own / "dati", own / "modello.sqlite"};
          },
-         "il database non esiste e il database di partenza da cui crearlo non si può leggere (mancano i "
-         "permessi).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: %O/modello.sqlite\r\rRendere "
+         "il database non esiste e il database di partenza da cui crearlo non si può leggere (il file o la sua "
+         "cartella non sono accessibili).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: "
+         "%O/modello.sqlite\r\rRendere "
          "leggibile il database di partenza, o indicare un database esistente nelle righe PATH e DB del file %I, o "
          "reinstallare il programma."},
         {"the supplied database a folder",
@@ -397,9 +398,27 @@ TEST_P(BrokenDatabase, WhatStandsInTheWayIsNamed) {
              fs::create_directories(own / "modello.sqlite");
              return std::pair{own / "dati", own / "modello.sqlite"};
          },
-         "il database non esiste e il database di partenza da cui crearlo non si può leggere (al suo posto c'è "
-         "una cartella).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: %O/modello.sqlite\r\rIndicare "
+         "il database non esiste e il database di partenza da cui crearlo non si può leggere (al posto del file "
+         "c'è una cartella).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: %O/modello.sqlite\r\rIndicare "
          "un database esistente nelle righe PATH e DB del file %I, o reinstallare il programma."},
+        {"the supplied database a link to nowhere",
+         [](const fs::path& own) {
+             fs::create_symlink("assente.sqlite", own / "modello.sqlite");
+             return std::pair{own / "dati", own / "modello.sqlite"};
+         },
+         "il database non esiste e il database di partenza da cui crearlo non si può leggere (al posto del file "
+         "c'è un collegamento che non porta a nessun file).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: "
+         "%O/modello.sqlite\r\rIndicare un database esistente nelle righe PATH e DB del file %I, o reinstallare il "
+         "programma."},
+        {"the supplied database behind a file",
+         [](const fs::path& own) {
+             std::ofstream(own / "reg") << "x";
+             return std::pair{own / "dati", own / "reg" / "modello.sqlite"};
+         },
+         "il database non esiste e il database di partenza da cui crearlo non si può leggere (sul percorso c'è un "
+         "file al posto di una cartella (%O/reg)).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: "
+         "%O/reg/modello.sqlite\r\rIndicare un database esistente nelle righe PATH e DB del file %I, o reinstallare "
+         "il programma."},
     };
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -147,6 +148,18 @@ const Case kCases[] = {
     {"a_file_as_the_temporary_folder",
      [](const fs::path& here) { return withTemporaryFolder(here, here / "prova.ks"); }, 2,
      "cartella temporanea non creata in {here}/prova.ks (sul percorso c'è un file al posto di una cartella)"},
+    {"a_link_to_nowhere_as_the_temporary_folder",
+     [](const fs::path& here) {
+         fs::create_symlink("mancante", here / "tmp");
+         return withTemporaryFolder(here, here / "tmp");
+     },
+     2, "cartella temporanea non creata in {here}/tmp (al suo posto c'è un collegamento che non porta a nessun file)"},
+    {"a_FIFO_as_the_temporary_folder",
+     [](const fs::path& here) {
+         ::mkfifo((here / "tmp").c_str(), 0600);
+         return withTemporaryFolder(here, here / "tmp");
+     },
+     2, "cartella temporanea non creata in {here}/tmp (al suo posto c'è una pipe con nome (FIFO))"},
 };
 
 class RunnerCommand : public ::testing::TestWithParam<Case> {};
