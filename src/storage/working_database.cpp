@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -91,7 +92,7 @@ bool eCopiaDi(const std::string& nome, const std::string& base) {
 int creaCopiaBloccata(const std::string& file, std::string& temporaneo) {
     for (;;) {
         const std::string nome = nomeTemporaneo(file);
-        const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        const int fd = ::open(nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) fallito("open");
         temporaneo = nome;
@@ -105,6 +106,36 @@ int creaCopiaBloccata(const std::string& file, std::string& temporaneo) {
         // The start that took it removes it.
         temporaneo.clear();
         ::close(fd);
+    }
+}
+
+// Bytes 18 and 19 of a database's header are its journal mode: 1 the
+// rollback journal, 2 the write-ahead log. The copy has no log beside it,
+// so writing 1 there is what the engine does when it leaves log mode, and
+// makes nothing beside the copy. Anything else is left to the check.
+void inModoGiornaleDiRollback(int copia) {
+    unsigned char intestazione[20];
+    if (::pread(copia, intestazione, sizeof intestazione, 0) != static_cast<ssize_t>(sizeof intestazione)) return;
+    if (std::memcmp(intestazione, "SQLite format 3", 16) != 0) return;
+    for (const int posizione : {18, 19}) {
+        const unsigned char rollback = 1;
+        if (intestazione[posizione] == 2 && ::pwrite(copia, &rollback, 1, posizione) != 1) fallito("write");
+    }
+}
+
+// The copy checked as the working database is at start: a file the engine
+// reads as a database with every table and column of the program's. A
+// template that is none is named as such; a failure of the engine's own
+// (the disk) is the copy's.
+void verificaCopia(const std::string& copia) {
+    try {
+        db::Connection connessione;
+        connessione.open(copia);
+        if (const std::string mancanze = mancanzeDellaStruttura(connessione); !mancanze.empty())
+            throw ModelloNonValido(mancanze);
+    } catch (const db::DbError& e) {
+        if (e.causa().altroDatabase) throw ModelloNonValido(e.causa().perche);
+        throw;
     }
 }
 
@@ -220,6 +251,16 @@ std::string modelloIlleggibile(const std::string& file, const std::string& model
            ", o reinstallare il programma.";
 }
 
+std::string modelloNonValido(const std::string& file, const std::string& modello, const ModelloNonValido& e,
+                             const std::string& fileIni) {
+    return std::string(kNonParte) +
+           "il database non esiste e il database di partenza da cui crearlo non è un database del programma (" +
+           e.what() + ").\rDatabase: " + db::percorsoMostrato(file) +
+           "\rDatabase di partenza: " + db::percorsoMostrato(modello) +
+           "\r\rReinstallare il programma, o indicare un database esistente " + db::righeIni(delFile(fileIni)) +
+           ", poi riavviare il programma.";
+}
+
 // What stands on the way where a folder of the database should be: a file,
 // or a link that leads nowhere (a folder cannot be made through it).
 std::string percorsoBloccato(const std::string& file, const db::Ostacolo& ostacolo, const std::string& fileIni) {
@@ -257,6 +298,12 @@ std::string databaseInutilizzabile(db::Causa causa, const std::string& file, con
            ", poi riavviare il programma.";
 }
 
+// The engine failed on the copy for a cause of the machine's (the disk).
+std::string copiaNonVerificabile(const std::string& file, db::Causa causa, const std::string& fileIni) {
+    causa.perche = "il database di lavoro non si può creare nella sua cartella (" + causa.perche + ")";
+    return databaseInutilizzabile(causa, file, fileIni);
+}
+
 std::string soloLettura(const std::string& file, const std::string& fileIni) {
     const db::Causa causa{"", "rendere scrivibili il file e la sua cartella", true};
     return "Il database è in sola lettura: si possono consultare progetti e aggregati, ma nessuna modifica potrà "
@@ -283,7 +330,7 @@ EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
 
 }  // namespace
 
-bool copiaModello(const std::string& modello, const std::string& file) {
+bool creaDaModello(const std::string& modello, const std::string& file) {
     const Descrittore sorgente(::open(modello.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     // Told as the database's own path is told, naming what blocks.
     struct stat info {};
@@ -302,7 +349,11 @@ bool copiaModello(const std::string& modello, const std::string& file) {
         // then.
         const Descrittore copia(creaCopiaBloccata(file, temporaneo));
         copiaContenuto(sorgente.get(), copia.get());
+        inModoGiornaleDiRollback(copia.get());
         if (::fsync(copia.get()) != 0) fallito("fsync");
+        // Checked before it takes the database's name: a template that is
+        // no database of the program's leaves nothing.
+        verificaCopia(temporaneo);
         // A hard link never replaces a database another program has put
         // there (and may already be writing); renaming would.
         if (::link(temporaneo.c_str(), file.c_str()) == 0) {
@@ -326,18 +377,6 @@ bool copiaModello(const std::string& modello, const std::string& file) {
     }
 }
 
-bool creaDaModello(const std::string& modello, const std::string& file) {
-    if (!copiaModello(modello, file)) return false;
-    try {
-        db::Connection connessione;
-        connessione.open(file);
-        connessione.usaGiornaleDiRollback();
-    } catch (const db::DbError&) {
-        // A copy the engine cannot open shows it at its first use.
-    }
-    return true;
-}
-
 EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fileIni) {
     using Stato = EsitoDatabase::Stato;
     const std::string file = session::databaseFile();
@@ -359,6 +398,10 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
         if (!creaDaModello(modello, file)) return verifica(file, fileIni);
     } catch (const ModelloIlleggibile& e) {
         return {Stato::Inutilizzabile, modelloIlleggibile(file, modello, e, fileIni)};
+    } catch (const ModelloNonValido& e) {
+        return {Stato::Inutilizzabile, modelloNonValido(file, modello, e, fileIni)};
+    } catch (const db::DbError& e) {
+        return {Stato::Inutilizzabile, copiaNonVerificabile(file, e.causa(), fileIni)};
     } catch (const fs::filesystem_error& e) {
         return {Stato::Inutilizzabile, cartellaNonCreabile(fs::path(file).parent_path(), e.code().value(), fileIni)};
     } catch (const std::system_error& e) {

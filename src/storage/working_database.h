@@ -4,6 +4,7 @@
 // it cannot be used.
 
 #include <cerrno>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -25,20 +26,26 @@ private:
     std::string perche_;
 };
 
-// Copies the template to `file` so that no program ever finds half a
-// database there: the copy is written beside it under a name of its own,
-// readable and writable by the user (0644 under the umask, whatever the
-// template's permission bits), and linked into place only when whole. When
-// another program put a database there first, that one stays and the copy
-// goes. Creates the folder when missing. True when this call put the
-// database there; a template that cannot be read throws ModelloIlleggibile
-// (only a regular file is read: a FIFO would keep the copy waiting), any
-// other file-system failure std::system_error.
-bool copiaModello(const std::string& modello, const std::string& file);
+// The template is no database of the program's: why, in words ("non è un
+// database", "non contiene le tabelle del programma"). Nothing was made.
+class ModelloNonValido : public std::runtime_error {
+public:
+    explicit ModelloNonValido(const std::string& perche) : std::runtime_error(perche) {}
+};
 
-// copiaModello, then the new file in rollback-journal mode, whatever the
-// template's: the database as the program makes it. A database that was
-// there in write-ahead-log mode is put back by its first design connection.
+// Makes the working database `file` from the template, so that no program
+// ever finds half a database, or one it cannot use, there: the copy is
+// written beside it under a name of its own, readable and writable by the
+// user (0644 under the umask, whatever the template's permission bits),
+// in rollback-journal mode whatever the template's, checked as a working
+// database is at start (database_layout.h), and linked into place only
+// when whole and checked. When another program put a database there first,
+// that one stays and the copy goes. Creates the folder when missing; a copy
+// that fails leaves neither it nor the folders made. True when this call
+// put the database there; a template that cannot be read throws
+// ModelloIlleggibile (only a regular file is read: a FIFO would keep the
+// copy waiting), one that is no database of the program's
+// ModelloNonValido, any other file-system failure std::system_error.
 bool creaDaModello(const std::string& modello, const std::string& file);
 
 struct EsitoDatabase {

@@ -20,6 +20,7 @@
 #include "platform/db/connection.h"
 #include "session/config.h"
 #include "support/headless_application.h"
+#include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -60,11 +61,11 @@ private:
 class TemplateCopy : public ::testing::Test {
 protected:
     void SetUp() override {
-        testing_support::createDatabaseFile(modello);
+        fs::copy_file(testing_support::templateDatabaseFile(), modello);
         db::Connection conn;
         conn.open(modello.string());
         // Large enough that a copy takes many writes.
-        conn.executeScript("CREATE TABLE stampa (riga TEXT, dati BLOB); INSERT INTO stampa VALUES ('modello', "
+        conn.executeScript("CREATE TABLE grande (riga TEXT, dati BLOB); INSERT INTO grande VALUES ('modello', "
                            "zeroblob(400000));");
     }
 
@@ -81,18 +82,18 @@ protected:
 };
 
 TEST_F(TemplateCopy, CopiesOnlyWhenMissingAndLeavesADatabaseThereAlone) {
-    ASSERT_TRUE(storage::copiaModello(modello.string(), target.string()));
+    ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
     EXPECT_EQ(bytesOf(target), bytesOf(modello));
     EXPECT_TRUE(leftovers().empty());
     {
         db::Connection conn;
         conn.open(target.string());
-        conn.execute("INSERT INTO stampa (riga) VALUES (?)", {"mia"});
+        conn.execute("INSERT INTO grande (riga) VALUES (?)", {"mia"});
     }
-    EXPECT_FALSE(storage::copiaModello(modello.string(), target.string()));
+    EXPECT_FALSE(storage::creaDaModello(modello.string(), target.string()));
     db::Connection conn;
     conn.open(target.string());
-    EXPECT_EQ(conn.query("SELECT * FROM stampa").recordCount(), 2);
+    EXPECT_EQ(conn.query("SELECT * FROM grande").recordCount(), 2);
     EXPECT_TRUE(leftovers().empty());
 }
 
@@ -102,13 +103,13 @@ TEST_F(TemplateCopy, AReadOnlyTemplateGivesADatabaseTheUserMayWrite) {
         SCOPED_TRACE(mask);
         UmaskScope umask(mask);
         fs::remove(target);
-        ASSERT_TRUE(storage::copiaModello(modello.string(), target.string()));
+        ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
         struct stat info {};
         ASSERT_EQ(::stat(target.c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0644 & ~mask);
         db::Connection conn;
         conn.open(target.string());
-        EXPECT_EQ(conn.execute("UPDATE stampa SET riga = ?", {"scritta"}), 1);
+        EXPECT_EQ(conn.execute("UPDATE grande SET riga = ?", {"scritta"}), 1);
     }
 }
 
@@ -120,7 +121,7 @@ TEST_F(TemplateCopy, TheDatabaseMadeIsInRollbackJournalMode) {
     db::Connection conn;
     conn.open(target.string());
     EXPECT_EQ(conn.query("PRAGMA journal_mode").field("journal_mode"), db::Value("delete"));
-    conn.execute("UPDATE stampa SET riga = ?", {"scritta"});
+    conn.execute("UPDATE grande SET riga = ?", {"scritta"});
     EXPECT_EQ(testing_support::besideTheFile(target), std::vector<std::string>{});
 }
 
@@ -142,11 +143,11 @@ TEST_F(TemplateCopy, ProgramsStartingTogetherEndWithOneWholeDatabase) {
                 (void)::read(gate[0], &go, 1);
                 int status = 2;
                 try {
-                    status = storage::copiaModello(modello.string(), target.string()) ? 0 : 1;
+                    status = storage::creaDaModello(modello.string(), target.string()) ? 0 : 1;
                     // The program goes on with the database it found.
                     db::Connection conn;
                     conn.open(target.string());
-                    if (conn.query("SELECT * FROM stampa").recordCount() != 1) status = 3;
+                    if (conn.query("SELECT * FROM grande").recordCount() != 1) status = 3;
                 } catch (...) {
                     status = 4;
                 }
@@ -173,12 +174,30 @@ TEST_F(TemplateCopy, ProgramsStartingTogetherEndWithOneWholeDatabase) {
     }
 }
 
+// A template that is no database of the program's is refused, naming why,
+// whether the folder was there or made for the copy: nothing is left.
+TEST_F(TemplateCopy, ATemplateThatIsNoDatabaseOfTheProgramLeavesNothing) {
+    std::ofstream(modello, std::ios::trunc) << "PATH=/tmp\n";
+    EXPECT_THROW(storage::creaDaModello(modello.string(), target.string()), storage::ModelloNonValido);
+    EXPECT_FALSE(fs::exists(target.parent_path().parent_path()));
+    fs::create_directories(target.parent_path());
+    fs::remove(modello);
+    testing_support::createDatabaseFile(modello);
+    try {
+        storage::creaDaModello(modello.string(), target.string());
+        ADD_FAILURE() << "copied";
+    } catch (const storage::ModelloNonValido& e) {
+        EXPECT_STREQ(e.what(), "il file non contiene nessuna delle tabelle del programma");
+    }
+    EXPECT_TRUE(fs::is_empty(target.parent_path()));
+}
+
 TEST_F(TemplateCopy, AFolderThatCannotBeMadeIsAFileSystemError) {
     std::ofstream(folder.path() / "file") << "x";
-    EXPECT_THROW(storage::copiaModello(modello.string(), (folder.path() / "file" / "bralo.sqlite").string()),
+    EXPECT_THROW(storage::creaDaModello(modello.string(), (folder.path() / "file" / "bralo.sqlite").string()),
                  std::system_error);
     const std::string tooLong = (folder.path() / (std::string(5000, 'd') + ".sqlite")).string();
-    EXPECT_THROW(storage::copiaModello(modello.string(), tooLong), std::system_error);
+    EXPECT_THROW(storage::creaDaModello(modello.string(), tooLong), std::system_error);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
@@ -204,7 +223,7 @@ TEST_F(TemplateCopy, AStartRemovesTheCopiesNoLiveProgramIsWriting) {
         ::close(held[0]);
         holdAtTheLink = held[1];
         try {
-            storage::copiaModello(modello.string(), target.string());
+            storage::creaDaModello(modello.string(), target.string());
         } catch (...) {}
         ::_exit(0);
     }
@@ -231,7 +250,7 @@ TEST_F(TemplateCopy, AStartRemovesTheCopiesNoLiveProgramIsWriting) {
     for (const std::string& name : others) EXPECT_TRUE(fs::exists(target.parent_path() / name)) << name;
     db::Connection conn;
     conn.open(target.string());
-    EXPECT_EQ(conn.query("SELECT riga FROM stampa").rows().at(0).at(0).toText(), "modello");
+    EXPECT_EQ(conn.query("SELECT riga FROM grande").rows().at(0).at(0).toText(), "modello");
 }
 
 }  // namespace

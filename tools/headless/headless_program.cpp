@@ -1,9 +1,12 @@
 #include "headless_program.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
 #include <ranges>
 #include <system_error>
 
@@ -20,6 +23,7 @@
 
 #include "pause_point.h"
 #include "resolved_path.h"
+#include "system_cause.h"
 #include "temporary_folder.h"
 
 namespace headless {
@@ -54,6 +58,23 @@ bool onlyReads(const std::string& statement) {
     const std::string text = basic::trim(statement);
     const auto end = std::ranges::find_if(text, [](char c) { return !std::isalpha(static_cast<unsigned char>(c)); });
     return basic::upper(std::string_view(text.begin(), end)) == "SELECT";
+}
+
+// Writes the program's init.ini whole, or refuses the script: a file cut
+// short (the disk full) would start the program on the defaults, that is
+// on the user's own database.
+void writeInitIni(const fs::path& file, const std::string& text) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    int error = fd < 0 ? errno : 0;
+    for (std::size_t written = 0; error == 0 && written < text.size();) {
+        const ssize_t n = ::write(fd, text.data() + written, text.size() - written);
+        if (n < 0 && errno != EINTR) error = errno;
+        if (n > 0) written += static_cast<std::size_t>(n);
+    }
+    if (fd >= 0 && ::close(fd) != 0 && error == 0) error = errno;
+    if (error == 0) return;
+    ::unlink(file.c_str());
+    throw CommandError("init.ini non scritto in " + file.parent_path().string() + " (" + systemCause(error) + ")");
 }
 
 }  // namespace
@@ -104,7 +125,7 @@ Program::Program(const Options& options) {
         if (given.extension() != ".sqlite") throw CommandError("il database deve avere estensione .sqlite");
         ini += "PATH=" + given.parent_path().string() + "/\nDB=" + given.stem().string() + "\n";
     }
-    std::ofstream(folder_.path() / "init.ini") << ini;
+    writeInitIni(folder_.path() / "init.ini", ini);
     pausePoint("init.ini");
     // An init.ini whose bytes are no text ends the program before it opens
     // any database.
@@ -125,8 +146,8 @@ Program::Program(const Options& options) {
                     options.templateDatabase);
             try {
                 storage::creaDaModello(options.templateDatabase, database);
-            } catch (const std::system_error&) {
-                // The program's start tells the user why.
+            } catch (const std::exception&) {
+                // Nothing was made: the program's start tells the user why.
             }
             pausePoint("database");
         }

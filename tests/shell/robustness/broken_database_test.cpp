@@ -3,14 +3,10 @@
 // and what to change in init.ini; nothing of the database is lost.
 
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -32,6 +28,7 @@
 #include "support/open_window.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
+#include "support/small_disks.h"
 
 namespace {
 
@@ -173,6 +170,53 @@ TEST_P(BrokenDatabase, EachCaseIsExplainedOnceInItalianAndLosesNothing) {
         EXPECT_EQ(forms::app().loaded("frmMDI") != nullptr, c.goesOn);
         EXPECT_EQ(contentsOf(dataFolder), before);
     }
+}
+
+// A supplied database that is no database of the program's (a broken
+// install) never becomes the working database: it is named, with why and a
+// remedy that works, and the program ends with nothing made, its folder
+// neither. Once it is whole again the next start makes the database.
+TEST_P(BrokenDatabase, ASuppliedDatabaseThatIsNoDatabaseOfTheProgramMakesNothing) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"an empty file", [](const fs::path& f) { std::ofstream{f}; },
+         "il file non contiene nessuna delle tabelle del programma"},
+        {"a text", [](const fs::path& f) { std::ofstream(f) << "PATH=/tmp\n"; },
+         "il file non è un database valido o è danneggiato"},
+        {"a database of another program", [](const fs::path& f) { testing_support::createDatabaseFile(f); },
+         "il file non contiene nessuna delle tabelle del programma"},
+        {"one without a table of the program's",
+         [](const fs::path& f) { templateCopy(f, [](db::Connection& c) { c.executeScript("DROP TABLE MIXFILE;"); }); },
+         "nel database manca la tabella MIXFILE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.path());
+        fs::create_directories(programFolder);
+        supplied = (programFolder / "korvane-template.sqlite").string();
+        c.make(supplied);
+        start(true);
+        const std::vector<std::string> shown = testing_support::messageTexts(*port);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front(), "Il programma non può partire: il database non esiste e il database di partenza da "
+                                 "cui crearlo non è un database del programma (" +
+                                     std::string(c.why) + ").\rDatabase: " + database.string() +
+                                     "\rDatabase di partenza: " + supplied +
+                                     "\r\rReinstallare il programma, o indicare un database esistente nelle righe "
+                                     "PATH e DB del file " +
+                                     (programFolder / "init.ini").string() + ", poi riavviare il programma.");
+        EXPECT_EQ(forms::app().loaded("frmMDI"), nullptr);
+        EXPECT_FALSE(fs::exists(dataFolder));
+    }
+    supplied = templateDatabaseFile();
+    start(true);
+    EXPECT_EQ(testing_support::messageTexts(*port),
+              std::vector<std::string>{"Il database di lavoro è stato creato in:\r" + database.string()});
+    EXPECT_NE(forms::app().loaded("frmMDI"), nullptr);
 }
 
 // What the read-only database still allows, and a change it refuses in
@@ -530,7 +574,7 @@ TEST_P(BrokenDatabase, CaricaOnADatabaseThatLostAColumnNamesTheFile) {
               "Errore: Lettura dal database non riuscita: nel database manca la colonna rck28.\rDatabase: " +
                   database.string() +
                   "\rI dati richiesti non sono stati letti: indicare un altro database nelle righe PATH e DB di "
-                  "init.ini, poi ripetere l'operazione.");
+                  "init.ini, poi riavviare il programma.");
 }
 
 // An init.ini that is no text, or no file at all, ends the start in one
@@ -577,26 +621,6 @@ TEST_P(BrokenDatabase, AnInitIniThatCannotBeReadEndsTheStartNamingIt) {
     }
 }
 
-// Small disks of the child's own: tmpfs mounts in a mount namespace that
-// ends with it. Root only; the reason when they cannot be had.
-std::string smallDisks(const std::vector<std::pair<fs::path, std::size_t>>& disks) {
-    if (::geteuid() != 0) return "a small disk of its own needs root";
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return std::string("no mount namespace of its own: ") + std::strerror(errno);
-    for (const auto& [where, bytes] : disks) {
-        fs::create_directories(where);
-        if (::mount("tmpfs", where.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) != 0)
-            return std::string("no tmpfs: ") + std::strerror(errno);
-    }
-    return "";
-}
-
-void fillUp(const fs::path& disk) {
-    std::ofstream filler(disk / "riempitivo", std::ios::binary);
-    const std::string block(4096, 'x');
-    while (filler.write(block.data(), block.size()) && filler.flush()) {}
-}
-
 // A disk too full for the copy of the supplied database, and one too full
 // for the engine's files beside a database that is there: both told as a
 // full disk, with the remedy, and no folder or copy left.
@@ -606,7 +630,7 @@ TEST_P(BrokenDatabase, AFullDiskIsToldAsSuch) {
     const std::string templateFile = templateDatabaseFile();
     const auto skipped = testing_support::inChildProcess(
         [&] {
-            return smallDisks({{tooSmall, 64 * 1024}, {full, 1024 * 1024}});
+            return testing_support::smallDisks({{tooSmall, 64 * 1024}, {full, 1024 * 1024}});
         },
         [&] {
             const std::string stop = "Il programma non può partire: ";
@@ -626,7 +650,7 @@ TEST_P(BrokenDatabase, AFullDiskIsToldAsSuch) {
             // Reading a file in write-ahead-log mode needs the engine's
             // files beside it.
             testing_support::leaveInLogMode(full / "dati" / "bralo.sqlite");
-            fillUp(full);
+            testing_support::fillUp(full);
             start(true, "PATH=" + (full / "dati").string() + "/\n");
             shown = testing_support::messageTexts(*port);
             ASSERT_EQ(shown.size(), 1u);

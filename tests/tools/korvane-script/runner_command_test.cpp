@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "support/child_environment.h"
+#include "support/child_process.h"
 #include "support/scratch_folder.h"
+#include "support/small_disks.h"
 
 namespace {
 
@@ -178,5 +180,36 @@ TEST_P(RunnerCommand, FindsWhatIsSuppliedAndAnswersInItsOwnWords) {
 
 INSTANTIATE_TEST_SUITE_P(ScriptRunner, RunnerCommand, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A temporary folder on a full disk takes the runner's folder but not its
+// init.ini: the script is refused, as the program would start on the
+// defaults, the user's own database, which it never makes.
+TEST(ScriptRunner, ATemporaryFolderOnAFullDiskRefusesTheScript) {
+    const testing_support::ScratchFolder here;
+    std::ofstream(here.path() / "prova.ks") << "expect open frmQuery1 = True\n";
+    const fs::path disk = here.path() / "disco";
+    const char* data = std::getenv("XDG_DATA_HOME");
+    ASSERT_NE(data, nullptr);
+    const auto skipped = testing_support::inChildProcess(
+        [&] {
+            return testing_support::smallDisks({{disk, 64 * 1024}});
+        },
+        [&] {
+            testing_support::fillUp(disk);
+            const Ended ended = run(withTemporaryFolder(here.path(), disk), here.path());
+            EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 1) << ended.out << ended.err;
+            EXPECT_NE(ended.out.find("(init.ini non scritto in " + disk.string() + "/korvane-script-"),
+                      std::string::npos)
+                << ended.out;
+            EXPECT_NE(ended.out.find(" (il disco è pieno))"), std::string::npos) << ended.out;
+            EXPECT_EQ(std::vector<std::string>{"riempitivo"}, [&] {
+                std::vector<std::string> names;
+                for (const auto& entry : fs::directory_iterator(disk)) names.push_back(entry.path().filename());
+                return names;
+            }());
+            EXPECT_TRUE(fs::is_empty(data));
+        });
+    if (skipped) GTEST_SKIP() << *skipped;
+}
 
 }  // namespace

@@ -1,0 +1,41 @@
+#pragma once
+// Small disks of a child process's own, to fill up: tmpfs mounts in a mount
+// namespace that ends with the child (testing_support::inChildProcess).
+
+#include <sched.h>
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace testing_support {
+
+// Mounts each disk of the given size at its folder. Root only; the reason
+// when they cannot be had, "" once mounted.
+inline std::string smallDisks(const std::vector<std::pair<std::filesystem::path, std::size_t>>& disks) {
+    if (::geteuid() != 0) return "a small disk of its own needs root";
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return std::string("no mount namespace of its own: ") + std::strerror(errno);
+    for (const auto& [where, bytes] : disks) {
+        std::filesystem::create_directories(where);
+        if (::mount("tmpfs", where.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) != 0)
+            return std::string("no tmpfs: ") + std::strerror(errno);
+    }
+    return "";
+}
+
+// Writes into the disk until it is full.
+inline void fillUp(const std::filesystem::path& disk) {
+    std::ofstream filler(disk / "riempitivo", std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), block.size()) && filler.flush()) {}
+}
+
+}  // namespace testing_support
