@@ -23,11 +23,11 @@ struct ConnessioneDesign {
 };
 
 // Whether the path leads to no file: nothing there, a folder on the way
-// gone, a link that leads nowhere or round in a loop, or a folder in the
-// file's place.
+// gone, a link that leads nowhere or round in a loop, or something else in
+// the file's place (a folder, a FIFO, a device, a socket).
 bool nessunFileAl(const std::string& percorso) {
     struct stat info {};
-    if (::stat(percorso.c_str(), &info) == 0) return S_ISDIR(info.st_mode);
+    if (::stat(percorso.c_str(), &info) == 0) return !S_ISREG(info.st_mode);
     return errno == ENOENT || errno == ENOTDIR || errno == ELOOP;
 }
 

@@ -8,6 +8,7 @@
 // two processes that take turns.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -239,12 +240,19 @@ TEST(ReplacedDatabase, AProgramIdleAfterASaveLeavesTheFileInPlaceAsItIs) {
 }
 
 // The path leads to no file while a program runs: its folder renamed, the
-// file replaced by a link to itself or by a folder, or a file put where its
-// folder was. What opens the database anew (a new design, the archive, a
+// file replaced by a link to itself, by a folder, a FIFO or a link to a
+// device, or a file put where its folder was. What opens the database anew (a new design, the archive, a
 // help text) is refused as for a file replaced, a situation told without
 // "Errore:", never as a file that does not exist or a folder in its place.
 TEST(ReplacedDatabase, APathThatLeadsToNoFileIsToldAsAFileReplaced) {
-    enum class Change { FolderRenamed, LinkToItself, FolderInItsPlace, FileWhereTheFolderWas };
+    enum class Change {
+        FolderRenamed,
+        LinkToItself,
+        FolderInItsPlace,
+        FifoInItsPlace,
+        LinkToADevice,
+        FileWhereTheFolderWas
+    };
     const struct {
         session::Edition edition;
         Change change;
@@ -257,6 +265,10 @@ TEST(ReplacedDatabase, APathThatLeadsToNoFileIsToldAsAFileReplaced) {
         {session::Edition::Current, Change::FolderRenamed, "menu ?"},
         {session::Edition::Earlier, Change::FolderInItsPlace, "menu ?"},
         {session::Edition::Current, Change::FileWhereTheFolderWas, "menu Aggregati"},
+        {session::Edition::Current, Change::FifoInItsPlace, "menu Carica"},
+        {session::Edition::Earlier, Change::FifoInItsPlace, "menu Nuovo"},
+        {session::Edition::Current, Change::LinkToADevice, "menu ?"},
+        {session::Edition::Earlier, Change::LinkToADevice, "menu Carica"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(nameOf(c.edition)) + " " + c.action);
@@ -271,9 +283,13 @@ TEST(ReplacedDatabase, APathThatLeadsToNoFileIsToldAsAFileReplaced) {
         if (c.change == Change::FolderRenamed || c.change == Change::FileWhereTheFolderWas)
             fs::rename(data, folder.path() / "dati.altrove");
         if (c.change == Change::FileWhereTheFolderWas) std::ofstream(data) << "dati";
-        if (c.change == Change::LinkToItself || c.change == Change::FolderInItsPlace) fs::remove(database);
+        const bool inItsPlace = c.change == Change::LinkToItself || c.change == Change::FolderInItsPlace ||
+                                c.change == Change::FifoInItsPlace || c.change == Change::LinkToADevice;
+        if (inItsPlace) fs::remove(database);
         if (c.change == Change::LinkToItself) fs::create_symlink(database.filename(), database);
         if (c.change == Change::FolderInItsPlace) fs::create_directory(database);
+        if (c.change == Change::FifoInItsPlace) ASSERT_EQ(::mkfifo(database.c_str(), 0600), 0);
+        if (c.change == Change::LinkToADevice) fs::create_symlink("/dev/null", database);
         user.act(c.action);
         EXPECT_EQ(user.lastMessage(), refusalFor(database, "Il database non è stato aperto"));
         EXPECT_EQ(user.lastIcon(), forms::MsgIcon::Exclamation);
