@@ -262,7 +262,7 @@ TEST_P(SharedTables, AViewerWhoseNextStepIsRefusedClosesWithTheDesignAndSaysSo) 
         "Errore: Lettura dal database non riuscita: nel database manca la tabella MisceleSalvate.\rDatabase: " +
             database +
             "\rI dati richiesti non sono stati letti: indicare un altro database nelle righe PATH e DB di "
-            "init.ini, poi ripetere l'operazione.\rIl foglio \"Informazioni Riepilogative - PONTE\" del mix "
+            "init.ini, poi riavviare il programma.\rIl foglio \"Informazioni Riepilogative - PONTE\" del mix "
             "precedente è stato chiuso con il nuovo mix, ma il passo che segue la sua chiusura non è stato eseguito.");
     EXPECT_FALSE(testing_support::isShown("frmStampaVapore"));
     EXPECT_TRUE(testing_support::isShown("frmQuery2"));

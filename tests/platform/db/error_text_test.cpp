@@ -160,7 +160,8 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
             EXPECT_NE(text.find(file.string() + "\r" + c.undone), std::string::npos) << text;
             // Only a write tells of saving.
             EXPECT_EQ(text.find("salvat") != std::string::npos, c.undone == kNonSalvato) << text;
-            EXPECT_NE(text.find("ripetere l'operazione."), std::string::npos) << text;
+            // Repeated at once, or, for a database named in init.ini, after a restart.
+            EXPECT_TRUE(text.ends_with("ripetere l'operazione.") || text.ends_with("riavviare il programma.")) << text;
             EXPECT_EQ(text.find("Errore"), std::string::npos) << text;
             EXPECT_NE(error.code(), 0);
             EXPECT_EQ(text.find(sqlite3_errstr(error.code())), std::string::npos) << text;
@@ -205,7 +206,7 @@ TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
              return std::pair{own / "gui" / "db" / "bralo.sqlite", own / "gui" / "db"};
          },
          "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
-         "rendere raggiungibile quella cartella"},
+         "rendere raggiungibile quella cartella, poi ripetere l'operazione"},
         {"a folder above it closed",
          [](const fs::path& own) {
              fs::create_directories(own / "gui" / "db");
@@ -214,7 +215,7 @@ TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
              return std::pair{own / "gui" / "db" / "bralo.sqlite", own / "gui"};
          },
          "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
-         "rendere raggiungibile quella cartella"},
+         "rendere raggiungibile quella cartella, poi ripetere l'operazione"},
         {"a closed folder behind a link on the way",
          [](const fs::path& own) {
              fs::create_directories(own / "gui" / "db");
@@ -224,7 +225,7 @@ TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
              return std::pair{own / "scorciatoia" / "bralo.sqlite", own / "gui"};
          },
          "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
-         "rendere raggiungibile quella cartella"},
+         "rendere raggiungibile quella cartella, poi ripetere l'operazione"},
         {"a closed folder reached through ..",
          [](const fs::path& own) {
              fs::create_directories(own / "gui" / "db");
@@ -234,7 +235,7 @@ TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
              return std::pair{own / "altro" / ".." / "gui" / "db" / "bralo.sqlite", own / "gui"};
          },
          "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
-         "rendere raggiungibile quella cartella"},
+         "rendere raggiungibile quella cartella, poi ripetere l'operazione"},
         {"a closed folder behind an absolute link",
          [](const fs::path& own) {
              fs::create_directories(own / "gui" / "db");
@@ -244,7 +245,7 @@ TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
              return std::pair{own / "scorciatoia" / "bralo.sqlite", own / "gui"};
          },
          "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
-         "rendere raggiungibile quella cartella"},
+         "rendere raggiungibile quella cartella, poi ripetere l'operazione"},
         // As many links as the system follows, and no more.
         {"a closed folder at the end of a chain of 40 links",
          [](const fs::path& own) {
@@ -257,28 +258,33 @@ TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
              return std::pair{own / "l1" / "bralo.sqlite", own / "gui"};
          },
          "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
-         "rendere raggiungibile quella cartella"},
+         "rendere raggiungibile quella cartella, poi ripetere l'operazione"},
         {"a file where a folder of the path should be",
          [](const fs::path& own) {
              std::ofstream(own / "gui") << "x";
              return std::pair{own / "gui" / "db" / "bralo.sqlite", own / "gui"};
          },
          "sul percorso c'è un file al posto di una cartella (%)",
-         "spostare o rinominare quel file, o indicare un altro database nelle righe PATH e DB di init.ini"},
+         "spostare o rinominare quel file, poi ripetere l'operazione, o indicare un altro database nelle righe PATH e "
+         "DB di "
+         "init.ini e riavviare il programma"},
         {"a link to nowhere where a folder of the path should be",
          [](const fs::path& own) {
              fs::create_symlink("assente", own / "gui");
              return std::pair{own / "gui" / "db" / "bralo.sqlite", own / "gui"};
          },
          "sul percorso c'è un collegamento che non porta a nessuna cartella (%)",
-         "correggere il collegamento, o indicare un altro database nelle righe PATH e DB di init.ini"},
+         "correggere il collegamento, poi ripetere l'operazione, o indicare un altro database nelle righe PATH e DB di "
+         "init.ini e riavviare il programma"},
         {"a loop of links on the way",
          [](const fs::path& own) {
              fs::create_symlink("giro", own / "giro");
              return std::pair{own / "giro" / "dati" / "bralo.sqlite", fs::path()};
          },
          "il file non si può raggiungere (i collegamenti del percorso formano un ciclo)",
-         "correggere i collegamenti del percorso, o indicare un altro database nelle righe PATH e DB di init.ini"},
+         "correggere i collegamenti del percorso, poi ripetere l'operazione, o indicare un altro database nelle righe "
+         "PATH e DB di "
+         "init.ini e riavviare il programma"},
     };
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             for (const Case& c : cases) {
@@ -294,7 +300,7 @@ TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
                 } catch (const db::DbError& error) {
                     EXPECT_EQ(std::string(error.what()), "Apertura del database non riuscita: " + cause +
                                                              ".\rDatabase: " + file.string() + "\r" + kNonAperto +
-                                                             ": " + c.remedy + ", poi ripetere l'operazione.");
+                                                             ": " + c.remedy + ".");
                     EXPECT_FALSE(error.eUnaSituazione());
                 }
                 // So that the folder can be removed.
@@ -368,7 +374,7 @@ TEST(DatabaseErrorText, AFieldMissingFromTheRowsOfADatabaseNamesIt) {
             std::string(error.what()),
             "Lettura dal database non riuscita: nel database manca la colonna rck28.\rDatabase: " + file.string() +
                 "\rI dati richiesti non sono stati letti: indicare un altro database nelle righe PATH e DB di "
-                "init.ini, poi ripetere l'operazione.");
+                "init.ini, poi riavviare il programma.");
         EXPECT_TRUE(error.diceCosaFare());
     }
 }
