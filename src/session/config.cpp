@@ -10,6 +10,7 @@
 #include "platform/basic/numbers.h"
 #include "platform/basic/text.h"
 #include "platform/db/error_text.h"
+#include "platform/db/path_reach.h"
 #include "session/ini_file.h"
 #include "session/ini_text.h"
 #include "session/session.h"
@@ -84,6 +85,41 @@ std::string nonLeggibile(const fs::path& file, int errore) {
            "\r\rRenderlo leggibile, poi riavviare il programma.";
 }
 
+// Where the program looks for it.
+enum class Dove { CartellaDiAvvio, AltraCartella, Collegamento };
+
+// A folder on the way to the file cannot be entered: whether a file is
+// there at all is unknown, so the folder is named, with a remedy about it:
+// the start folder left for one that can be entered, or the link at the
+// name that leads into it.
+std::string nonRaggiungibile(const fs::path& file, const std::string& chiusa, Dove dove) {
+    const std::string rimedio =
+        dove == Dove::CartellaDiAvvio
+            ? "Avviare il programma da una cartella in cui si può entrare, o rendere raggiungibile quella cartella"
+        : dove == Dove::Collegamento ? "Rendere raggiungibile quella cartella, o rimuovere il collegamento"
+                                     : "Rendere raggiungibile quella cartella";
+    return std::string(kNonParte) + "non si può raggiungere (mancano i permessi per entrare nella cartella " +
+           db::percorsoMostrato(chiusa) + ").\rFile: " + db::percorsoMostrato(file) + "\r\r" + rimedio +
+           ", poi riavviare il programma.";
+}
+
+bool eCollegamento(const fs::path& file) {
+    std::error_code errore;
+    return fs::is_symlink(fs::symlink_status(file, errore));
+}
+
+// The file cannot be read: a closed folder on the way is named, a file
+// that is there is to be made readable.
+std::string nonLetto(const fs::path& file, int errore, bool cartellaDiAvvio) {
+    if (errore == EACCES || errore == EPERM)
+        if (const std::string chiusa = db::primaCartellaChiusa(file); !chiusa.empty())
+            return nonRaggiungibile(file, chiusa,
+                                    eCollegamento(file) ? Dove::Collegamento
+                                    : cartellaDiAvvio   ? Dove::CartellaDiAvvio
+                                                        : Dove::AltraCartella);
+    return nonLeggibile(file, errore);
+}
+
 struct Nome {
     std::string cosa;
     std::string daRimuovere;
@@ -147,7 +183,7 @@ FileIni leggiFileIni(const std::vector<std::string>& folders) {
         const BytesIni letto = leggiBytesIni(*file);
         if (!letto.presente) continue;
         if (letto.intralcio != Intralcio::Nessuno) return {file->string(), nonUnFile(*file, letto)};
-        if (letto.errore != 0) return {file->string(), nonLeggibile(*file, letto.errore)};
+        if (letto.errore != 0) return {file->string(), nonLetto(*file, letto.errore, &folder == &folders.front())};
         const TestoIni testo = testoDelFileIni(letto.bytes);
         if (testo.rigaIlleggibile != 0) return {file->string(), nonTesto(*file, testo.rigaIlleggibile)};
         config() = parseIni(testo.testo);

@@ -341,18 +341,63 @@ TEST_F(ConfigTest, ALinkToAFileAndAFileUpToTheBoundAreRead) {
     }
 }
 
-TEST_F(ConfigTest, AFileWithoutReadPermissionIsToldNamingIt) {
-    if (auto skipped = testing_support::asUnprivilegedUser([] {
-            testing_support::ScratchFolder own;
-            const fs::path file = own.path() / "init.ini";
-            writeFile(file, "DB=altro\n");
-            fs::permissions(file, fs::perms::none);
-            const testing_support::FreshSession session;
-            const session::FileIni read = session::leggiFileIni({own.path().string()});
-            EXPECT_EQ(read.percorso, file.string());
-            EXPECT_EQ(read.errore, "Il programma non può partire: il file di configurazione non si può leggere "
-                                   "(mancano i permessi).\rFile: " +
-                                       file.string() + "\r\rRenderlo leggibile, poi riavviare il programma.");
+// A file that is there but may not be read is to be made readable; a
+// folder on the way that may not be entered is named instead, as whether a
+// file lies behind it is unknown, with a remedy about that folder.
+TEST_F(ConfigTest, AFileThatMayNotBeReadOrReachedIsToldNamingWhatBlocks) {
+    struct Case {
+        const char* name;
+        const char* closed;  // below the test's folder: made so; "" for the file itself
+        bool link;           // init.ini a link into that folder
+        bool inProgramFolder;
+        const char* cause;
+        const char* remedy;
+    };
+    const Case cases[] = {
+        {"a file without read permission", "", false, false, "non si può leggere (mancano i permessi)",
+         "Renderlo leggibile"},
+        {"the start folder inside a closed folder", "chiusa", false, false,
+         "non si può raggiungere (mancano i permessi per entrare nella cartella %)",
+         "Avviare il programma da una cartella in cui si può entrare, o rendere raggiungibile quella cartella"},
+        {"a link into a closed folder", "chiusa", true, false,
+         "non si può raggiungere (mancano i permessi per entrare nella cartella %)",
+         "Rendere raggiungibile quella cartella, o rimuovere il collegamento"},
+        {"the program's folder inside a closed folder", "chiusa", false, true,
+         "non si può raggiungere (mancano i permessi per entrare nella cartella %)",
+         "Rendere raggiungibile quella cartella"},
+    };
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                testing_support::ScratchFolder own;
+                const fs::path closed = own.path() / c.closed;
+                const fs::path start =
+                    own.path() / (*c.closed && !c.link && !c.inProgramFolder ? "chiusa/avvio" : "avvio");
+                const fs::path program = own.path() / (c.inProgramFolder ? "chiusa/programma" : "programma");
+                fs::create_directories(closed);
+                fs::create_directories(start);
+                fs::create_directories(program);
+                const fs::path file = (c.inProgramFolder ? program : start) / "init.ini";
+                if (c.link) {
+                    writeFile(closed / "init.ini", "DB=altro\n");
+                    fs::create_symlink(closed / "init.ini", file);
+                } else {
+                    writeFile(file, "DB=altro\n");
+                }
+                fs::permissions(*c.closed ? closed : file, fs::perms::none);
+                const testing_support::FreshSession session;
+                const session::FileIni read = session::leggiFileIni({start.string(), program.string()});
+                std::string cause = c.cause;
+                if (const auto mark = cause.find('%'); mark != std::string::npos)
+                    cause.replace(mark, 1, closed.string());
+                EXPECT_EQ(read.percorso, file.string());
+                EXPECT_EQ(read.errore, "Il programma non può partire: il file di configurazione " + cause +
+                                           ".\rFile: " + file.string() + "\r\r" + c.remedy +
+                                           ", poi riavviare il programma.");
+                fs::permissions(closed, fs::perms::owner_all);
+                // No empty file was left in the start folder either.
+                EXPECT_FALSE(c.inProgramFolder && fs::exists(start / "init.ini"));
+            }
         }))
         GTEST_SKIP() << *skipped;
 }
