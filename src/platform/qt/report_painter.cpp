@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numeric>
 
+#include <QBuffer>
 #include <QChart>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLineSeries>
@@ -18,6 +20,7 @@
 
 #include "platform/basic/numbers.h"
 #include "platform/qt/conversions.h"
+#include "platform/qt/pdf_saving.h"
 
 namespace qtui {
 
@@ -377,12 +380,19 @@ bool paintDocument(const Document& document, QPagedPaintDevice& device) {
     return painter.end();
 }
 
-bool writePdf(const Document& document, const QString& path) {
-    QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setTitle(toQt(document.title));
-    writer.setCreator(QStringLiteral("Korvane"));
-    return paintDocument(document, writer);
+QString writePdf(const Document& document, const QString& path) {
+    // Laid out in memory first: what reaches the disk is a whole document.
+    QBuffer bytes;
+    bytes.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&bytes);
+        writer.setResolution(300);
+        writer.setTitle(toQt(document.title));
+        writer.setCreator(QStringLiteral("Korvane"));
+        if (!paintDocument(document, writer))
+            return QStringLiteral("Il PDF non è stato salvato: il documento non si può disegnare.");
+    }
+    return QString::fromStdString(salvaPdf(bytes.data().toStdString(), QFile::encodeName(path).toStdString()));
 }
 
 }  // namespace qtui

@@ -44,6 +44,8 @@ void paintSheet(QPainter& painter, const Sheet& sheet);
 // Every sheet on a paged device (a printer or a PDF writer), one per page.
 // False when the device cannot be painted on.
 bool paintDocument(const reports::Document& document, QPagedPaintDevice& device);
-bool writePdf(const reports::Document& document, const QString& path);
+// Saves the document as the PDF `path` (pdf_saving.h): "" once saved, else
+// what the user is told.
+QString writePdf(const reports::Document& document, const QString& path);
 
 }  // namespace qtui

@@ -209,9 +209,9 @@ void ReportViewer::saveAsPdf() {
     name.replace(QRegularExpression(QStringLiteral("[\\\\/:*?\"<>|\\[\\]]")), QStringLiteral("_"));
     const QString path = askPdfFile(this, name + ".pdf");
     if (path.isEmpty()) return;
-    if (!writePdf(*document_, path))
-        QMessageBox::warning(this, QStringLiteral("Salva PDF"),
-                             QStringLiteral("Impossibile scrivere il file:\n%1").arg(path));
+    // The viewer stays open: the same save goes through once the cause is gone.
+    if (const QString failure = writePdf(*document_, path); !failure.isEmpty())
+        QMessageBox::warning(this, QStringLiteral("Salva PDF"), failure);
 }
 
 bool ReportViewer::eventFilter(QObject* watched, QEvent* event) {

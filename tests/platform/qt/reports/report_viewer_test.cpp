@@ -112,7 +112,7 @@ TEST(ReportViewer, ChartReportDrawsIntoAPictureAndAPdf) {
 
     const QString pdf = folder.filePath("korvane_report_chart.pdf");
     QFile::remove(pdf);
-    ASSERT_TRUE(qtui::writePdf(*document, pdf));
+    ASSERT_EQ(qtui::writePdf(*document, pdf), QString());
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_GT(file.size(), 5000);
@@ -143,7 +143,7 @@ TEST(ReportViewer, PdfTextReadsAsWrittenAndCarriesTheTitle) {
     const qttest::PictureFolder folder;
     const QString pdf = folder.filePath("korvane_report_text.pdf");
     QFile::remove(pdf);
-    ASSERT_TRUE(qtui::writePdf(*document, pdf));
+    ASSERT_EQ(qtui::writePdf(*document, pdf), QString());
     std::cout << "report pdf: " << pdf.toStdString() << "\n";
 
     const QString text = pdfTool("pdftotext", pdf);

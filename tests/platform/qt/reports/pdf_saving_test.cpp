@@ -1,0 +1,166 @@
+// A PDF that cannot be saved is told by its cause, with what to do, and
+// the same save goes through once the cause is gone; a save that fails
+// leaves the file that was there as it was, and nothing beside it.
+
+#include "platform/qt/pdf_saving.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "support/child_process.h"
+#include "support/scratch_database.h"
+#include "support/scratch_folder.h"
+#include "support/small_disks.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::bytesOf;
+
+const std::string kPdf = "%PDF-1.4 documento";
+
+// The names in the folder, the hidden ones too.
+std::vector<std::string> namesIn(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct Case {
+    const char* name;
+    // Makes the cause under the folder; the PDF's name, and what it names.
+    std::function<std::pair<fs::path, fs::path>(const fs::path&)> make;
+    const char* cause;  // % for what the cause names
+    const char* remedy;
+    std::function<void(const fs::path&)> mend;  // takes the cause away
+};
+
+TEST(PdfSaving, ACauseIsToldWithARemedyThatWorks) {
+    const Case cases[] = {
+        {"a closed folder on the way",
+         [](const fs::path& own) {
+             fs::create_directories(own / "pdfo" / "out");
+             fs::permissions(own / "pdfo", fs::perms::none);
+             return std::pair{own / "pdfo" / "out" / "r.pdf", own / "pdfo"};
+         },
+         "il file non si può raggiungere (mancano i permessi per entrare nella cartella %)",
+         "Rendere raggiungibile quella cartella, poi salvare di nuovo, o scegliere un'altra cartella",
+         [](const fs::path& own) { fs::permissions(own / "pdfo", fs::perms::owner_all); }},
+        {"a folder that may not be written",
+         [](const fs::path& own) {
+             fs::create_directories(own / "sola");
+             fs::permissions(own / "sola", fs::perms::owner_read | fs::perms::owner_exec);
+             return std::pair{own / "sola" / "r.pdf", own / "sola"};
+         },
+         "mancano i permessi per scrivere nella cartella %",
+         "Rendere scrivibile quella cartella, poi salvare di nuovo, o scegliere un'altra cartella",
+         [](const fs::path& own) { fs::permissions(own / "sola", fs::perms::owner_all); }},
+        {"a missing folder",
+         [](const fs::path& own) {
+             return std::pair{own / "assente" / "r.pdf", own / "assente"};
+         },
+         "la cartella % non esiste", "Scegliere un'altra cartella",
+         [](const fs::path& own) { fs::create_directory(own / "assente"); }},
+        {"a file on the way",
+         [](const fs::path& own) {
+             std::ofstream(own / "file") << "x";
+             return std::pair{own / "file" / "r.pdf", own / "file"};
+         },
+         "sul percorso c'è un file al posto di una cartella (%)",
+         "Spostare o rinominare quel file, poi salvare di nuovo, o scegliere un'altra cartella",
+         [](const fs::path& own) {
+             fs::remove(own / "file");
+             fs::create_directory(own / "file");
+         }},
+        {"a link to nowhere on the way",
+         [](const fs::path& own) {
+             fs::create_symlink("altrove", own / "link");
+             return std::pair{own / "link" / "r.pdf", own / "link"};
+         },
+         "sul percorso c'è un collegamento che non porta a nessuna cartella (%)",
+         "Correggere il collegamento, poi salvare di nuovo, o scegliere un'altra cartella",
+         [](const fs::path& own) { fs::create_directory(own / "altrove"); }},
+        {"a PDF there that may not be written",
+         [](const fs::path& own) {
+             std::ofstream(own / "r.pdf") << "il vecchio";
+             fs::permissions(own / "r.pdf", fs::perms::owner_read);
+             return std::pair{own / "r.pdf", fs::path()};
+         },
+         "il file è in sola lettura", "Renderlo scrivibile, poi salvare di nuovo, o scegliere un altro nome",
+         [](const fs::path& own) { fs::permissions(own / "r.pdf", fs::perms::owner_read | fs::perms::owner_write); }},
+    };
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const testing_support::ScratchFolder own;
+                const auto [pdf, named] = c.make(own.path());
+                std::string cause = c.cause;
+                if (const auto mark = cause.find('%'); mark != std::string::npos)
+                    cause.replace(mark, 1, named.string());
+                std::error_code unseen;
+                const std::string before = fs::exists(pdf, unseen) ? bytesOf(pdf) : "";
+                EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "Il PDF non è stato salvato: " + cause +
+                                                                  ".\nFile: " + pdf.string() + "\n\n" + c.remedy + ".");
+                if (!before.empty()) {
+                    EXPECT_EQ(bytesOf(pdf), before);
+                }
+                c.mend(own.path());
+                EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
+                EXPECT_EQ(bytesOf(pdf), kPdf);
+                EXPECT_EQ(namesIn(pdf.parent_path()), std::vector<std::string>{"r.pdf"});
+            }
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
+// A PDF there is replaced whole, with its permissions; a link at the name
+// is written through to its file.
+TEST(PdfSaving, AFileThereIsReplacedWholeAndALinkWrittenThrough) {
+    const testing_support::ScratchFolder own;
+    const fs::path pdf = own.path() / "r.pdf", link = own.path() / "collegamento.pdf";
+    std::ofstream(pdf) << "il vecchio";
+    fs::permissions(pdf, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("r.pdf", link);
+    ASSERT_EQ(qtui::salvaPdf(kPdf, link.string()), "");
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(bytesOf(pdf), kPdf);
+    EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(namesIn(own.path()), (std::vector<std::string>{"collegamento.pdf", "r.pdf"}));
+}
+
+// The disk fills up midway: the PDF that was there stays whole, nothing is
+// left beside it, and the next save goes through once there is room.
+TEST(PdfSaving, AFullDiskLeavesTheFileThereAsItWas) {
+    const testing_support::ScratchFolder folder;
+    const fs::path disk = folder.path() / "disco";
+    const auto skipped = testing_support::inChildProcess(
+        [&] {
+            return testing_support::smallDisks({{disk, 256 * 1024}});
+        },
+        [&] {
+            const fs::path pdf = disk / "r.pdf";
+            std::ofstream(pdf) << "il vecchio";
+            const std::string large(512 * 1024, 'x');
+            EXPECT_EQ(qtui::salvaPdf(large, pdf.string()),
+                      "Il PDF non è stato salvato: il disco è pieno.\nFile: " + pdf.string() +
+                          "\n\nLiberare spazio sul disco, poi salvare di nuovo, o scegliere un'altra cartella.");
+            EXPECT_EQ(bytesOf(pdf), "il vecchio");
+            EXPECT_EQ(namesIn(disk), std::vector<std::string>{"r.pdf"});
+            EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
+            EXPECT_EQ(bytesOf(pdf), kPdf);
+        });
+    if (skipped) GTEST_SKIP() << *skipped;
+}
+
+}  // namespace
