@@ -6,6 +6,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -195,6 +196,35 @@ INSTANTIATE_TEST_SUITE_P(ScriptRunner, SignalAtAStep,
                                            Step{"the_program_started", "program", SIGTERM, false},
                                            Step{"INT_to_its_group_its_init_ini_written", "init.ini", SIGINT, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// SIGKILL, which the runner cannot catch (a job's hard time limit, the
+// system out of memory), while its script's process waits at the start:
+// that process goes with the runner at once instead of running the script
+// on alone.
+TEST(KilledRunner, ItsScriptsProcessGoesWithIt) {
+    const Here here;
+    const fs::path dataHome = here.folder.path() / "dati";
+    fs::create_directory(dataHome);
+    const fs::path script = here.folder.path() / "avvio.ks";
+    std::ofstream(script) << "expect open frmQuery1 = True\n";
+    int ends[2];
+    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
+    const pid_t runner =
+        startRunner(script, here.temporary, {.pauseAt = "worker", .pause = ends[1], .dataHome = dataHome.c_str()});
+    ::close(ends[1]);
+    char reached[32] = {};
+    ASSERT_GT(::read(ends[0], reached, sizeof reached - 1), 0) << "the runner ended before its script's process";
+    ASSERT_EQ(::kill(runner, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(runner, &status, 0), runner);
+    // The end of the pair is closed once no process of the runner's holds it.
+    pollfd gone{ends[0], POLLIN, 0};
+    const bool closed = ::poll(&gone, 1, 5000) == 1 && ::read(ends[0], reached, sizeof reached) == 0;
+    EXPECT_TRUE(closed) << "the script's process outlived the runner";
+    // Let go, a process still there runs its script to the end in the test's folders.
+    ::close(ends[0]);
+    EXPECT_TRUE(fs::is_empty(dataHome));
+}
 
 bool hasTable(const fs::path& database, const std::string& table) {
     sqlite3* handle = nullptr;
