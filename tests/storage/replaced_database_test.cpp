@@ -288,7 +288,9 @@ TEST(ReplacedDatabase, APathThatLeadsToNoFileIsToldAsAFileReplaced) {
         if (inItsPlace) fs::remove(database);
         if (c.change == Change::LinkToItself) fs::create_symlink(database.filename(), database);
         if (c.change == Change::FolderInItsPlace) fs::create_directory(database);
-        if (c.change == Change::FifoInItsPlace) ASSERT_EQ(::mkfifo(database.c_str(), 0600), 0);
+        if (c.change == Change::FifoInItsPlace) {
+            ASSERT_EQ(::mkfifo(database.c_str(), 0600), 0);
+        }
         if (c.change == Change::LinkToADevice) fs::create_symlink("/dev/null", database);
         user.act(c.action);
         EXPECT_EQ(user.lastMessage(), refusalFor(database, "Il database non è stato aperto"));

@@ -160,20 +160,18 @@ std::string testoErrore(Operazione operazione, const Causa& causa, const std::st
         testo += causa.perche;
     }
     testo += ".\rDatabase: " + percorsoMostrato(file) + "\r" + nonFatto;
-    // init.ini is read at start: another database named there is the
-    // program's only after a restart.
-    const std::string altro = "indicare un altro database " + righeIni("di init.ini");
-    const std::string& subito = causa.rimedio;
+    // init.ini is read at start, and a database is restored from a copy
+    // with the programs closed: either remedy takes effect at a restart.
+    std::string daFare = causa.rimedio;
+    if (causa.altroDatabase)
+        daFare += (daFare.empty() ? "" : ", o ") + ("indicare un altro database " + righeIni("di init.ini"));
     if (ripetibile == Ripetibile::No) {
-        std::string daFare = subito;
-        if (causa.altroDatabase) daFare += (subito.empty() ? "" : ", o ") + altro + " e riavviare il programma";
+        if (causa.altroDatabase) daFare += " e riavviare il programma";
         return testo + (daFare.empty() ? "." : ": " + daFare + " prima di salvare altri dati.");
     }
-    if (!causa.altroDatabase)
-        return testo +
-               (subito.empty() ? "; si può ripetere l'operazione." : ": " + subito + ", poi ripetere l'operazione.");
-    if (subito.empty()) return testo + ": " + altro + ", poi riavviare il programma.";
-    return testo + ": " + subito + ", poi ripetere l'operazione, o " + altro + " e riavviare il programma.";
+    if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
+    return testo + ": " + daFare +
+           (causa.altroDatabase ? ", poi riavviare il programma." : ", poi ripetere l'operazione.");
 }
 
 std::string percorsoMostrato(const std::string& percorso) {

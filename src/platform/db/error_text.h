@@ -58,10 +58,10 @@ Causa colonnaMancante(const std::string& colonna);
 // situation is said as it is: "Il disco è pieno.\rDatabase: …\rNessun dato
 // è stato salvato: liberare spazio sul disco, poi ripetere l'operazione."
 // Only a write says that nothing was saved: a read says that the data asked
-// for were not read, an opening that the database was not opened. Another
-// database named in init.ini is said with the restart it needs ("…, o
-// indicare un altro database nelle righe PATH e DB di init.ini e riavviare
-// il programma.").
+// for were not read, an opening that the database was not opened. A remedy
+// that includes another database named in init.ini ends with the restart
+// it needs ("…: ripristinarlo da una copia, o indicare un altro database
+// nelle righe PATH e DB di init.ini, poi riavviare il programma.").
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file);
 // Whether the same operation, once the remedy is applied, does what the
 // failure left undone; when it cannot (the chart whose curve it was is

@@ -195,8 +195,8 @@ TEST(ConnectionOpen, TheFirstStatementsRefusalIsToldAsWhatItDoes) {
     const std::filesystem::path file = folder.path() / "lavoro.sqlite";
     std::ofstream(file, std::ios::binary) << std::string(4096, '\0');
     const std::string why = " il file non è un database valido o è danneggiato.\rDatabase: " + file.string() + "\r";
-    const std::string remedy = ": ripristinarlo da una copia, poi ripetere l'operazione, o indicare un altro "
-                               "database nelle righe PATH e DB di init.ini e riavviare il programma.";
+    const std::string remedy = ": ripristinarlo da una copia, o indicare un altro database nelle righe PATH e DB di "
+                               "init.ini, poi riavviare il programma.";
     struct Case {
         bool query;
         std::vector<std::string> workTables;

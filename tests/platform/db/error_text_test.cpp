@@ -265,26 +265,24 @@ TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
              return std::pair{own / "gui" / "db" / "bralo.sqlite", own / "gui"};
          },
          "sul percorso c'è un file al posto di una cartella (%)",
-         "spostare o rinominare quel file, poi ripetere l'operazione, o indicare un altro database nelle righe PATH e "
-         "DB di "
-         "init.ini e riavviare il programma"},
+         "spostare o rinominare quel file, o indicare un altro database nelle righe PATH e DB di init.ini, poi "
+         "riavviare il programma"},
         {"a link to nowhere where a folder of the path should be",
          [](const fs::path& own) {
              fs::create_symlink("assente", own / "gui");
              return std::pair{own / "gui" / "db" / "bralo.sqlite", own / "gui"};
          },
          "sul percorso c'è un collegamento che non porta a nessuna cartella (%)",
-         "correggere il collegamento, poi ripetere l'operazione, o indicare un altro database nelle righe PATH e DB di "
-         "init.ini e riavviare il programma"},
+         "correggere il collegamento, o indicare un altro database nelle righe PATH e DB di init.ini, poi "
+         "riavviare il programma"},
         {"a loop of links on the way",
          [](const fs::path& own) {
              fs::create_symlink("giro", own / "giro");
              return std::pair{own / "giro" / "dati" / "bralo.sqlite", fs::path()};
          },
          "il file non si può raggiungere (i collegamenti del percorso formano un ciclo)",
-         "correggere i collegamenti del percorso, poi ripetere l'operazione, o indicare un altro database nelle righe "
-         "PATH e DB di "
-         "init.ini e riavviare il programma"},
+         "correggere i collegamenti del percorso, o indicare un altro database nelle righe PATH e DB di init.ini, poi "
+         "riavviare il programma"},
     };
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             for (const Case& c : cases) {

@@ -92,8 +92,8 @@ TEST(ConnectionReopen, AWriteThatOpensTheFileAnewIsToldAsTheWrite) {
              std::ofstream(f, std::ios::binary | std::ios::in | std::ios::out) << std::string(4096, '\0');
          },
          "Scrittura nel database non riuscita: il file non è un database valido o è danneggiato.",
-         "Nessun dato è stato salvato: ripristinarlo da una copia, poi ripetere l'operazione, o indicare un altro "
-         "database nelle righe PATH e DB di init.ini e riavviare il programma."},
+         "Nessun dato è stato salvato: ripristinarlo da una copia, o indicare un altro database nelle righe PATH e "
+         "DB di init.ini, poi riavviare il programma."},
     };
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             for (const Case& c : cases) {

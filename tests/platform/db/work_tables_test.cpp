@@ -194,9 +194,8 @@ TEST(ConnectionWorkingTables, RowsTakenOverFromAFileThatIsNoDatabaseNowAreAFaile
         EXPECT_EQ(error.what(), "Apertura del database non riuscita: il file non è un database valido o è danneggiato."
                                 "\rDatabase: " +
                                     file.string() +
-                                    "\rIl database non è stato aperto: ripristinarlo da una copia, poi ripetere "
-                                    "l'operazione, o indicare un altro database nelle righe PATH e DB di init.ini e "
-                                    "riavviare il programma.");
+                                    "\rIl database non è stato aperto: ripristinarlo da una copia, o indicare un "
+                                    "altro database nelle righe PATH e DB di init.ini, poi riavviare il programma.");
     }
 }
 

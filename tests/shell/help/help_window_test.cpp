@@ -168,8 +168,8 @@ TEST_P(HelpSaveRefused, AtTheStartWindowItIsToldAsTheSave) {
              return nullptr;
          },
          "Errore: Scrittura nel database non riuscita: il file non è un database valido o è danneggiato.",
-         "Nessun dato è stato salvato: ripristinarlo da una copia, poi ripetere l'operazione, o indicare un altro "
-         "database nelle righe PATH e DB di init.ini e riavviare il programma."},
+         "Nessun dato è stato salvato: ripristinarlo da una copia, o indicare un altro database nelle righe PATH e "
+         "DB di init.ini, poi riavviare il programma."},
         {"the file unreadable",
          [](const fs::path& f) {
              ::chmod(f.c_str(), 0);
