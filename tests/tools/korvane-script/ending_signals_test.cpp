@@ -147,12 +147,40 @@ INSTANTIATE_TEST_SUITE_P(ScriptRunner, EndingSignal,
                                            Case{"TERM_after_an_ignored_HUP", SIGTERM, SIGHUP}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A runner on a script that starts the program, held at a step of its
+// start (tools/headless/pause_point.h), with a data folder of the test's
+// own. Its processes hold the other end of `end` until they are gone.
+struct HeldRunner {
+    Here here;
+    fs::path dataHome = here.folder.path() / "dati";
+    pid_t runner = -1;
+    int end = -1;
+    std::string reached;
+
+    HeldRunner(const char* step, bool ownGroup) {
+        fs::create_directory(dataHome);
+        const fs::path script = here.folder.path() / "avvio.ks";
+        std::ofstream(script) << "expect open frmQuery1 = True\n";
+        int ends[2];
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+        runner = startRunner(script, here.temporary,
+                             {.pauseAt = step, .pause = ends[1], .dataHome = dataHome.c_str(), .ownGroup = ownGroup});
+        ::close(ends[1]);
+        end = ends[0];
+        char told[32] = {};
+        if (::read(end, told, sizeof told - 1) > 0) reached = told;
+    }
+    ~HeldRunner() { ::close(end); }
+    HeldRunner(const HeldRunner&) = delete;
+    HeldRunner& operator=(const HeldRunner&) = delete;
+};
+
 // A signal at a step of the start, the runner stopped there. Let go right
 // after the signal, the runner does nothing more: its folder is gone, and
 // no start that found it gone made the user's database.
 struct Step {
     const char* name;
-    const char* step;  // where the runner stops (tools/headless/pause_point.h)
+    const char* step;  // where the runner stops
     int signal;
     bool toGroup;  // sent to the runner's process group, as a terminal sends it
 };
@@ -160,32 +188,19 @@ struct Step {
 class SignalAtAStep : public ::testing::TestWithParam<Step> {};
 
 TEST_P(SignalAtAStep, LeavesNothingAndNeverReachesTheUsersDataFolder) {
-    const Here here;
-    const fs::path dataHome = here.folder.path() / "dati";
-    fs::create_directory(dataHome);
-    const fs::path script = here.folder.path() / "avvio.ks";
-    std::ofstream(script) << "expect open frmQuery1 = True\n";
-    int ends[2];
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
     const Step& c = GetParam();
-    const pid_t runner =
-        startRunner(script, here.temporary,
-                    {.pauseAt = c.step, .pause = ends[1], .dataHome = dataHome.c_str(), .ownGroup = c.toGroup});
-    ::close(ends[1]);
-    char reached[32] = {};
-    ASSERT_GT(::read(ends[0], reached, sizeof reached - 1), 0) << "the runner ended before " << c.step;
-    EXPECT_STREQ(reached, c.step);
-    ASSERT_EQ(::kill(c.toGroup ? -runner : runner, c.signal), 0);
-    ::shutdown(ends[0], SHUT_WR);
+    const HeldRunner held(c.step, c.toGroup);
+    ASSERT_EQ(held.reached, c.step) << "the runner ended before " << c.step;
+    ASSERT_EQ(::kill(c.toGroup ? -held.runner : held.runner, c.signal), 0);
+    ::shutdown(held.end, SHUT_WR);
     int status = 0;
-    ASSERT_EQ(::waitpid(runner, &status, 0), runner);
+    ASSERT_EQ(::waitpid(held.runner, &status, 0), held.runner);
     // Until no process of the runner's holds its end: all of them are gone.
-    while (::read(ends[0], reached, sizeof reached) > 0) {}
-    ::close(ends[0]);
+    for (char rest[32]; ::read(held.end, rest, sizeof rest) > 0;) {}
 
     EXPECT_TRUE(endedBy(status, c.signal)) << "status " << status;
-    EXPECT_TRUE(fs::is_empty(here.temporary));
-    EXPECT_TRUE(fs::is_empty(dataHome));
+    EXPECT_TRUE(fs::is_empty(held.here.temporary));
+    EXPECT_TRUE(fs::is_empty(held.dataHome));
 }
 
 INSTANTIATE_TEST_SUITE_P(ScriptRunner, SignalAtAStep,
@@ -200,30 +215,19 @@ INSTANTIATE_TEST_SUITE_P(ScriptRunner, SignalAtAStep,
 // SIGKILL, which the runner cannot catch (a job's hard time limit, the
 // system out of memory), while its script's process waits at the start:
 // that process goes with the runner at once instead of running the script
-// on alone.
+// on alone (let go, a process still there would run it to the end in the
+// test's folders).
 TEST(KilledRunner, ItsScriptsProcessGoesWithIt) {
-    const Here here;
-    const fs::path dataHome = here.folder.path() / "dati";
-    fs::create_directory(dataHome);
-    const fs::path script = here.folder.path() / "avvio.ks";
-    std::ofstream(script) << "expect open frmQuery1 = True\n";
-    int ends[2];
-    ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends), 0);
-    const pid_t runner =
-        startRunner(script, here.temporary, {.pauseAt = "worker", .pause = ends[1], .dataHome = dataHome.c_str()});
-    ::close(ends[1]);
-    char reached[32] = {};
-    ASSERT_GT(::read(ends[0], reached, sizeof reached - 1), 0) << "the runner ended before its script's process";
-    ASSERT_EQ(::kill(runner, SIGKILL), 0);
+    const HeldRunner held("worker", false);
+    ASSERT_EQ(held.reached, "worker") << "the runner ended before its script's process";
+    ASSERT_EQ(::kill(held.runner, SIGKILL), 0);
     int status = 0;
-    ASSERT_EQ(::waitpid(runner, &status, 0), runner);
-    // The end of the pair is closed once no process of the runner's holds it.
-    pollfd gone{ends[0], POLLIN, 0};
-    const bool closed = ::poll(&gone, 1, 5000) == 1 && ::read(ends[0], reached, sizeof reached) == 0;
-    EXPECT_TRUE(closed) << "the script's process outlived the runner";
-    // Let go, a process still there runs its script to the end in the test's folders.
-    ::close(ends[0]);
-    EXPECT_TRUE(fs::is_empty(dataHome));
+    ASSERT_EQ(::waitpid(held.runner, &status, 0), held.runner);
+    pollfd gone{held.end, POLLIN, 0};
+    char rest = 0;
+    EXPECT_TRUE(::poll(&gone, 1, 5000) == 1 && ::read(held.end, &rest, 1) == 0)
+        << "the script's process outlived the runner";
+    EXPECT_TRUE(fs::is_empty(held.dataHome));
 }
 
 bool hasTable(const fs::path& database, const std::string& table) {
