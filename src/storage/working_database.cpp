@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <random>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -109,28 +109,47 @@ int creaCopiaBloccata(const std::string& file, std::string& temporaneo) {
     }
 }
 
-// Bytes 18 and 19 of a database's header are its journal mode: 1 the
-// rollback journal, 2 the write-ahead log. The copy has no log beside it,
-// so writing 1 there is what the engine does when it leaves log mode, and
-// makes nothing beside the copy. Anything else is left to the check.
-void inModoGiornaleDiRollback(int copia) {
-    unsigned char intestazione[20];
-    if (::pread(copia, intestazione, sizeof intestazione, 0) != static_cast<ssize_t>(sizeof intestazione)) return;
-    if (std::memcmp(intestazione, "SQLite format 3", 16) != 0) return;
-    for (const int posizione : {18, 19}) {
-        const unsigned char rollback = 1;
-        if (intestazione[posizione] == 2 && ::pwrite(copia, &rollback, 1, posizione) != 1) fallito("write");
+// The copy's bytes, read back from it.
+std::string contenutoDi(int copia) {
+    std::string contenuto;
+    std::vector<char> blocco(1 << 16);
+    for (;;) {
+        const ssize_t letti = ::pread(copia, blocco.data(), blocco.size(), static_cast<off_t>(contenuto.size()));
+        if (letti < 0 && errno == EINTR) continue;
+        if (letti < 0) fallito("read");
+        if (letti == 0) return contenuto;
+        contenuto.append(blocco.data(), static_cast<std::size_t>(letti));
     }
 }
 
-// The copy checked as the working database is at start: a file the engine
-// reads as a database with every table and column of the program's. A
-// template that is none is named as such; a failure of the engine's own
-// (the disk) is the copy's.
-void verificaCopia(const std::string& copia) {
+// Bytes 18 and 19 of a database's header are its file format for writing
+// and for reading: 1 with the rollback journal, 2 with the write-ahead log,
+// above 2 one newer than the engine's, which it would open read-only or
+// not at all. The copy has no log beside it, so writing 1 there is what
+// the engine does when it leaves log mode, and makes nothing beside the
+// copy. A file that is no database is left to the check.
+void inModoGiornaleDiRollback(int copia, std::string& contenuto) {
+    if (contenuto.size() < 20 || contenuto.compare(0, 16, std::string_view("SQLite format 3\0", 16)) != 0) return;
+    for (const int posizione : {18, 19}) {
+        const auto formato = static_cast<unsigned char>(contenuto[posizione]);
+        if (formato > 2)
+            throw ModelloNonValido("il formato del file è più recente di quello che il programma sa scrivere");
+        if (formato != 2) continue;
+        contenuto[posizione] = 1;
+        if (::pwrite(copia, &contenuto[posizione], 1, posizione) != 1) fallito("write");
+    }
+}
+
+// The copy checked as the working database is at start: bytes the engine
+// reads as a database with every table and column of the program's. Read
+// in memory, so that the check neither depends on the copy's name (longer
+// than the database's) nor opens and closes the file (a close would drop
+// the lock that keeps the copy from another start's clean-up, where the
+// system emulates that lock with the engine's kind).
+void verificaCopia(const std::string& contenuto) {
     try {
         db::Connection connessione;
-        connessione.open(copia);
+        connessione.openInMemory(contenuto);
         if (const std::string mancanze = mancanzeDellaStruttura(connessione); !mancanze.empty())
             throw ModelloNonValido(mancanze);
     } catch (const db::DbError& e) {
@@ -298,12 +317,6 @@ std::string databaseInutilizzabile(db::Causa causa, const std::string& file, con
            ", poi riavviare il programma.";
 }
 
-// The engine failed on the copy for a cause of the machine's (the disk).
-std::string copiaNonVerificabile(const std::string& file, db::Causa causa, const std::string& fileIni) {
-    causa.perche = "il database di lavoro non si può creare nella sua cartella (" + causa.perche + ")";
-    return databaseInutilizzabile(causa, file, fileIni);
-}
-
 std::string soloLettura(const std::string& file, const std::string& fileIni) {
     const db::Causa causa{"", "rendere scrivibili il file e la sua cartella", true};
     return "Il database è in sola lettura: si possono consultare progetti e aggregati, ma nessuna modifica potrà "
@@ -349,11 +362,12 @@ bool creaDaModello(const std::string& modello, const std::string& file) {
         // then.
         const Descrittore copia(creaCopiaBloccata(file, temporaneo));
         copiaContenuto(sorgente.get(), copia.get());
-        inModoGiornaleDiRollback(copia.get());
+        std::string contenuto = contenutoDi(copia.get());
+        inModoGiornaleDiRollback(copia.get(), contenuto);
         if (::fsync(copia.get()) != 0) fallito("fsync");
         // Checked before it takes the database's name: a template that is
         // no database of the program's leaves nothing.
-        verificaCopia(temporaneo);
+        verificaCopia(contenuto);
         // A hard link never replaces a database another program has put
         // there (and may already be writing); renaming would.
         if (::link(temporaneo.c_str(), file.c_str()) == 0) {
@@ -401,7 +415,8 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
     } catch (const ModelloNonValido& e) {
         return {Stato::Inutilizzabile, modelloNonValido(file, modello, e, fileIni)};
     } catch (const db::DbError& e) {
-        return {Stato::Inutilizzabile, copiaNonVerificabile(file, e.causa(), fileIni)};
+        // The engine could not check the copy (the memory short).
+        return {Stato::Inutilizzabile, databaseInutilizzabile(e.causa(), file, fileIni)};
     } catch (const fs::filesystem_error& e) {
         return {Stato::Inutilizzabile, cartellaNonCreabile(fs::path(file).parent_path(), e.code().value(), fileIni)};
     } catch (const std::system_error& e) {

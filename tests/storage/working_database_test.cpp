@@ -192,6 +192,19 @@ TEST_F(TemplateCopy, ATemplateThatIsNoDatabaseOfTheProgramLeavesNothing) {
     EXPECT_TRUE(fs::is_empty(target.parent_path()));
 }
 
+// A name near the longest the engine opens, though the copy's own name is
+// longer: the check reads the copy in memory.
+TEST_F(TemplateCopy, ANameAsLongAsTheEngineTakesIsMade) {
+    fs::path folders = target.parent_path();
+    while (folders.string().size() + 200 < 490 - 14) folders /= std::string(199, 'c');
+    const fs::path longest = folders / (std::string(490 - folders.string().size() - 14, 'c') + "/bralo.sqlite");
+    ASSERT_EQ(longest.string().size(), 490u);
+    ASSERT_TRUE(storage::creaDaModello(modello.string(), longest.string()));
+    db::Connection conn;
+    conn.open(longest.string());
+    EXPECT_EQ(conn.query("SELECT * FROM grande").recordCount(), 1);
+}
+
 TEST_F(TemplateCopy, AFolderThatCannotBeMadeIsAFileSystemError) {
     std::ofstream(folder.path() / "file") << "x";
     EXPECT_THROW(storage::creaDaModello(modello.string(), (folder.path() / "file" / "bralo.sqlite").string()),

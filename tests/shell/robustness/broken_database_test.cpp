@@ -189,6 +189,14 @@ TEST_P(BrokenDatabase, ASuppliedDatabaseThatIsNoDatabaseOfTheProgramMakesNothing
          "il file non è un database valido o è danneggiato"},
         {"a database of another program", [](const fs::path& f) { testing_support::createDatabaseFile(f); },
          "il file non contiene nessuna delle tabelle del programma"},
+        // Read-only to the engine, whose format is older: the working
+        // database would refuse every save.
+        {"one of a newer format",
+         [](const fs::path& f) {
+             templateCopy(f);
+             testing_support::makeReadOnlyForTheEngine(f);
+         },
+         "il formato del file è più recente di quello che il programma sa scrivere"},
         {"one without a table of the program's",
          [](const fs::path& f) { templateCopy(f, [](db::Connection& c) { c.executeScript("DROP TABLE MIXFILE;"); }); },
          "nel database manca la tabella MIXFILE"},
