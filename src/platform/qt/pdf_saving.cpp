@@ -102,9 +102,26 @@ std::string fileDaScrivere(const std::string& percorso) {
     return ::realpath(percorso.c_str(), risolto) ? std::string(risolto) : percorso;
 }
 
+// The folder takes no new name (the user may not write it, or another
+// user's file there in a folder that keeps it theirs), but the file there
+// may be written: written over in place, as the user asked.
+bool soloSulPosto(int errore, bool esiste) { return esiste && (errore == EACCES || errore == EPERM); }
+
+std::string scriviSulPosto(const std::string& contenuto, const std::string& file, const std::string& percorso) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd < 0) return testo(causaDi(errno, file), percorso);
+    int errore = scriviTutto(fd, contenuto);
+    if (::close(fd) != 0 && errore == 0) errore = errno;
+    return errore == 0 ? "" : testo(causaDi(errore, file), percorso);
+}
+
 }  // namespace
 
 std::string salvaPdf(const std::string& contenuto, const std::string& percorso) {
+    // What stands at the name instead of a file since the dialog looked is
+    // never written, nor replaced.
+    if (const std::string cosa = db::cosaAlPostoDiUnFile(percorso); !cosa.empty())
+        return testo({"al posto del file c'è " + cosa, "scegliere un altro nome"}, percorso);
     const std::string file = fileDaScrivere(percorso);
     struct stat esistente {};
     const bool esiste = ::stat(file.c_str(), &esistente) == 0;
@@ -120,13 +137,18 @@ std::string salvaPdf(const std::string& contenuto, const std::string& percorso) 
         temporaneo = nomeTemporaneo(file);
         fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     } while (fd < 0 && errno == EEXIST);
-    if (fd < 0) return testo(causaDi(errno, file), percorso);
+    if (fd < 0) {
+        const int errore = errno;
+        return soloSulPosto(errore, esiste) ? scriviSulPosto(contenuto, file, percorso)
+                                            : testo(causaDi(errore, file), percorso);
+    }
     int errore = esiste && ::fchmod(fd, esistente.st_mode & 07777) != 0 ? errno : 0;
     if (errore == 0) errore = scriviTutto(fd, contenuto);
     if (::close(fd) != 0 && errore == 0) errore = errno;
     if (errore == 0 && ::rename(temporaneo.c_str(), file.c_str()) != 0) errore = errno;
     if (errore == 0) return "";
     ::unlink(temporaneo.c_str());
+    if (soloSulPosto(errore, esiste)) return scriviSulPosto(contenuto, file, percorso);
     return testo(causaDi(errore, file), percorso);
 }
 

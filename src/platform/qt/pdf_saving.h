@@ -3,8 +3,10 @@
 // name of its own and put in place only when whole, so that a save that
 // fails (the disk full midway) leaves the file that was there as it was and
 // no half document. A link at the name is written through, as the user
-// meant its target; a file that is there keeps its permissions, and one
-// the user may not write is not replaced.
+// meant its target; a file that is there keeps its permissions, one the
+// user may not write is not replaced, and one in a folder where no new
+// name may be made is written over in place. What stands at the name
+// instead of a file (a folder, a FIFO, a link to nowhere) is never written.
 
 #include <string>
 

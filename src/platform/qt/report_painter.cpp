@@ -390,7 +390,8 @@ QString writePdf(const Document& document, const QString& path) {
         writer.setTitle(toQt(document.title));
         writer.setCreator(QStringLiteral("Korvane"));
         if (!paintDocument(document, writer))
-            return QStringLiteral("Il PDF non è stato salvato: il documento non si può disegnare.");
+            return QStringLiteral("Il PDF non è stato salvato: la memoria non basta per comporre il documento.\n\n"
+                                  "Chiudere altri programmi, poi salvare di nuovo.");
     }
     return QString::fromStdString(salvaPdf(bytes.data().toStdString(), QFile::encodeName(path).toStdString()));
 }

@@ -90,6 +90,13 @@ TEST(PdfSaving, ACauseIsToldWithARemedyThatWorks) {
          "sul percorso c'è un collegamento che non porta a nessuna cartella (%)",
          "Correggere il collegamento, poi salvare di nuovo, o scegliere un'altra cartella",
          [](const fs::path& own) { fs::create_directory(own / "altrove"); }},
+        {"a folder at the name",
+         [](const fs::path& own) {
+             fs::create_directory(own / "r.pdf");
+             return std::pair{own / "r.pdf", fs::path()};
+         },
+         "al posto del file c'è una cartella", "Scegliere un altro nome",
+         [](const fs::path& own) { fs::remove(own / "r.pdf"); }},
         {"a PDF there that may not be written",
          [](const fs::path& own) {
              std::ofstream(own / "r.pdf") << "il vecchio";
@@ -108,7 +115,7 @@ TEST(PdfSaving, ACauseIsToldWithARemedyThatWorks) {
                 if (const auto mark = cause.find('%'); mark != std::string::npos)
                     cause.replace(mark, 1, named.string());
                 std::error_code unseen;
-                const std::string before = fs::exists(pdf, unseen) ? bytesOf(pdf) : "";
+                const std::string before = fs::is_regular_file(pdf, unseen) ? bytesOf(pdf) : "";
                 EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "Il PDF non è stato salvato: " + cause +
                                                                   ".\nFile: " + pdf.string() + "\n\n" + c.remedy + ".");
                 if (!before.empty()) {
@@ -137,6 +144,23 @@ TEST(PdfSaving, AFileThereIsReplacedWholeAndALinkWrittenThrough) {
     EXPECT_EQ(fs::status(pdf).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(namesIn(own.path()), (std::vector<std::string>{"collegamento.pdf", "r.pdf"}));
+}
+
+// A PDF there that the user may write, in a folder where no new name may
+// be made: written over in place, as the user asked.
+TEST(PdfSaving, AFileInAFolderThatMayNotBeWrittenIsWrittenInPlace) {
+    if (auto skipped = testing_support::asUnprivilegedUser([] {
+            const testing_support::ScratchFolder own;
+            const fs::path folder = own.path() / "condivisa", pdf = folder / "r.pdf";
+            fs::create_directory(folder);
+            std::ofstream(pdf) << "il vecchio";
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+            EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
+            EXPECT_EQ(bytesOf(pdf), kPdf);
+            EXPECT_EQ(namesIn(folder), std::vector<std::string>{"r.pdf"});
+            fs::permissions(folder, fs::perms::owner_all);
+        }))
+        GTEST_SKIP() << *skipped;
 }
 
 // The disk fills up midway: the PDF that was there stays whole, nothing is
