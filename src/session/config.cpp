@@ -94,13 +94,13 @@ enum class Dove { CartellaDiAvvio, AltraCartella, Collegamento };
 // name that leads into it.
 std::string nonRaggiungibile(const fs::path& file, const std::string& chiusa, Dove dove) {
     const std::string rimedio =
-        dove == Dove::CartellaDiAvvio
-            ? "Avviare il programma da una cartella in cui si può entrare, o rendere raggiungibile quella cartella"
-        : dove == Dove::Collegamento ? "Rendere raggiungibile quella cartella, o rimuovere il collegamento"
-                                     : "Rendere raggiungibile quella cartella";
+        dove == Dove::CartellaDiAvvio ? "Rendere raggiungibile quella cartella, poi riavviare il programma, oppure "
+                                        "avviarlo da una cartella in cui si può entrare."
+        : dove == Dove::Collegamento
+            ? "Rendere raggiungibile quella cartella, o rimuovere il collegamento, poi riavviare il programma."
+            : "Rendere raggiungibile quella cartella, poi riavviare il programma.";
     return std::string(kNonParte) + "non si può raggiungere (mancano i permessi per entrare nella cartella " +
-           db::percorsoMostrato(chiusa) + ").\rFile: " + db::percorsoMostrato(file) + "\r\r" + rimedio +
-           ", poi riavviare il programma.";
+           db::percorsoMostrato(chiusa) + ").\rFile: " + db::percorsoMostrato(file) + "\r\r" + rimedio;
 }
 
 bool eCollegamento(const fs::path& file) {

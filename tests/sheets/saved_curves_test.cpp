@@ -230,8 +230,8 @@ TEST_F(SavedCurves, AChartWhoseStoreIsRefusedForGoodClosesWithTheDesignAndSaysSo
              other.executeScript("DROP TABLE MisceleSalvate");
          },
          sheets::FineDesign::NuovoMix, refusedWrite + "nel database manca la tabella MisceleSalvate.",
-         "chiuso con il nuovo mix: indicare un altro database nelle righe PATH e DB di init.ini e riavviare il "
-         "programma prima di salvare altri dati.",
+         "chiuso con il nuovo mix: indicare un altro database nelle righe PATH e DB di init.ini, poi riavviare "
+         "il programma prima di salvare altri dati.",
          forms::MsgIcon::Critical},
     };
     int n = 0;

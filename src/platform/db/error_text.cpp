@@ -166,7 +166,7 @@ std::string testoErrore(Operazione operazione, const Causa& causa, const std::st
     if (causa.altroDatabase)
         daFare += (daFare.empty() ? "" : ", o ") + ("indicare un altro database " + righeIni("di init.ini"));
     if (ripetibile == Ripetibile::No) {
-        if (causa.altroDatabase) daFare += " e riavviare il programma";
+        if (causa.altroDatabase) daFare += ", poi riavviare il programma";
         return testo + (daFare.empty() ? "." : ": " + daFare + " prima di salvare altri dati.");
     }
     if (daFare.empty()) return testo + "; si può ripetere l'operazione.";

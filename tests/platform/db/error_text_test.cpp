@@ -34,7 +34,12 @@ struct Case {
     std::function<void(const fs::path& file)> fail;
     const char* expected;  // the start of the message
     const char* undone;    // the line after the file's
+    // How it ends: the same step again, or, where the remedy may be another
+    // database in init.ini, a restart.
+    const char* ending = "riavviare il programma.";
 };
+
+const char* const kDiNuovo = "ripetere l'operazione.";
 
 void withTable(const fs::path& file) {
     testing_support::createDatabaseFile(file);
@@ -123,7 +128,7 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
              insertRow(f);
          },
          "Scrittura nel database non riuscita: il file o la sua cartella sono in sola lettura.\rDatabase: ",
-         kNonSalvato},
+         kNonSalvato, kDiNuovo},
         {"disk full",
          [](const fs::path& f) {
              withTable(f);
@@ -134,7 +139,7 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
                                 std::to_string(conn.query("PRAGMA page_count").rows()[0][0].toInt64()));
              conn.execute("INSERT INTO MIXFILE (dati) VALUES (zeroblob(100000))");
          },
-         "Il disco è pieno.\rDatabase: ", kNonSalvato},
+         "Il disco è pieno.\rDatabase: ", kNonSalvato, kDiNuovo},
         {"replaced while open",
          [](const fs::path& f) {
              withTable(f);
@@ -145,7 +150,8 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
              fs::rename(backup, f);
              conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES (?)", {"Ponte"});
          },
-         "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: ", kNonSalvato},
+         "Il file è stato sostituito o cancellato mentre il programma lo teneva aperto.\rDatabase: ", kNonSalvato,
+         kDiNuovo},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,8 +166,7 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
             EXPECT_NE(text.find(file.string() + "\r" + c.undone), std::string::npos) << text;
             // Only a write tells of saving.
             EXPECT_EQ(text.find("salvat") != std::string::npos, c.undone == kNonSalvato) << text;
-            // Repeated at once, or, for a database named in init.ini, after a restart.
-            EXPECT_TRUE(text.ends_with("ripetere l'operazione.") || text.ends_with("riavviare il programma.")) << text;
+            EXPECT_TRUE(text.ends_with(c.ending)) << text;
             EXPECT_EQ(text.find("Errore"), std::string::npos) << text;
             EXPECT_NE(error.code(), 0);
             EXPECT_EQ(text.find(sqlite3_errstr(error.code())), std::string::npos) << text;

@@ -355,16 +355,17 @@ TEST_F(ConfigTest, AFileThatMayNotBeReadOrReachedIsToldNamingWhatBlocks) {
     };
     const Case cases[] = {
         {"a file without read permission", "", false, false, "non si può leggere (mancano i permessi)",
-         "Renderlo leggibile"},
+         "Renderlo leggibile, poi riavviare il programma."},
         {"the start folder inside a closed folder", "chiusa", false, false,
          "non si può raggiungere (mancano i permessi per entrare nella cartella %)",
-         "Avviare il programma da una cartella in cui si può entrare, o rendere raggiungibile quella cartella"},
+         "Rendere raggiungibile quella cartella, poi riavviare il programma, oppure avviarlo da una cartella in cui "
+         "si può entrare."},
         {"a link into a closed folder", "chiusa", true, false,
          "non si può raggiungere (mancano i permessi per entrare nella cartella %)",
-         "Rendere raggiungibile quella cartella, o rimuovere il collegamento"},
+         "Rendere raggiungibile quella cartella, o rimuovere il collegamento, poi riavviare il programma."},
         {"the program's folder inside a closed folder", "chiusa", false, true,
          "non si può raggiungere (mancano i permessi per entrare nella cartella %)",
-         "Rendere raggiungibile quella cartella"},
+         "Rendere raggiungibile quella cartella, poi riavviare il programma."},
     };
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             for (const Case& c : cases) {
@@ -392,8 +393,7 @@ TEST_F(ConfigTest, AFileThatMayNotBeReadOrReachedIsToldNamingWhatBlocks) {
                     cause.replace(mark, 1, closed.string());
                 EXPECT_EQ(read.percorso, file.string());
                 EXPECT_EQ(read.errore, "Il programma non può partire: il file di configurazione " + cause +
-                                           ".\rFile: " + file.string() + "\r\r" + c.remedy +
-                                           ", poi riavviare il programma.");
+                                           ".\rFile: " + file.string() + "\r\r" + c.remedy);
                 fs::permissions(closed, fs::perms::owner_all);
                 // No empty file was left in the start folder either.
                 EXPECT_FALSE(c.inProgramFolder && fs::exists(start / "init.ini"));
