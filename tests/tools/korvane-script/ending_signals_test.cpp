@@ -162,7 +162,10 @@ struct HeldRunner {
         const fs::path script = here.folder.path() / "avvio.ks";
         std::ofstream(script) << "expect open frmQuery1 = True\n";
         int ends[2];
-        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) return;
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0) {
+            ADD_FAILURE() << "no socket pair to hold the runner with";
+            return;
+        }
         runner = startRunner(script, here.temporary,
                              {.pauseAt = step, .pause = ends[1], .dataHome = dataHome.c_str(), .ownGroup = ownGroup});
         ::close(ends[1]);
@@ -170,7 +173,15 @@ struct HeldRunner {
         char told[32] = {};
         if (::read(end, told, sizeof told - 1) > 0) reached = told;
     }
-    ~HeldRunner() { ::close(end); }
+    // A test stopped early ends the runner it holds, which its script's
+    // process does not outlive.
+    ~HeldRunner() {
+        if (runner > 0 && ::waitpid(runner, nullptr, WNOHANG) == 0) {
+            ::kill(runner, SIGKILL);
+            ::waitpid(runner, nullptr, 0);
+        }
+        ::close(end);
+    }
     HeldRunner(const HeldRunner&) = delete;
     HeldRunner& operator=(const HeldRunner&) = delete;
 };
