@@ -103,21 +103,16 @@ std::string nonRaggiungibile(const fs::path& file, const std::string& chiusa, Do
            db::percorsoMostrato(chiusa) + ").\rFile: " + db::percorsoMostrato(file) + "\r\r" + rimedio;
 }
 
-bool eCollegamento(const fs::path& file) {
-    std::error_code errore;
-    return fs::is_symlink(fs::symlink_status(file, errore));
-}
-
 // The file cannot be read: a closed folder on the way is named, a file
 // that is there is to be made readable.
-std::string nonLetto(const fs::path& file, int errore, bool cartellaDiAvvio) {
-    if (errore == EACCES || errore == EPERM)
+std::string nonLetto(const fs::path& file, const BytesIni& letto, bool cartellaDiAvvio) {
+    if (letto.errore == EACCES || letto.errore == EPERM)
         if (const std::string chiusa = db::primaCartellaChiusa(file); !chiusa.empty())
             return nonRaggiungibile(file, chiusa,
-                                    eCollegamento(file) ? Dove::Collegamento
-                                    : cartellaDiAvvio   ? Dove::CartellaDiAvvio
-                                                        : Dove::AltraCartella);
-    return nonLeggibile(file, errore);
+                                    letto.collegamento ? Dove::Collegamento
+                                    : cartellaDiAvvio  ? Dove::CartellaDiAvvio
+                                                       : Dove::AltraCartella);
+    return nonLeggibile(file, letto.errore);
 }
 
 struct Nome {
@@ -183,7 +178,7 @@ FileIni leggiFileIni(const std::vector<std::string>& folders) {
         const BytesIni letto = leggiBytesIni(*file);
         if (!letto.presente) continue;
         if (letto.intralcio != Intralcio::Nessuno) return {file->string(), nonUnFile(*file, letto)};
-        if (letto.errore != 0) return {file->string(), nonLetto(*file, letto.errore, &folder == &folders.front())};
+        if (letto.errore != 0) return {file->string(), nonLetto(*file, letto, &folder == &folders.front())};
         const TestoIni testo = testoDelFileIni(letto.bytes);
         if (testo.rigaIlleggibile != 0) return {file->string(), nonTesto(*file, testo.rigaIlleggibile)};
         config() = parseIni(testo.testo);

@@ -55,7 +55,7 @@ BytesIni leggiBytesIni(const std::filesystem::path& file) {
         // A socket cannot be opened at all.
         struct stat info;
         if (errore == ENXIO && ::stat(file.c_str(), &info) == 0) return nonUnFile(file, intralcioDi(info.st_mode));
-        return {true, Intralcio::Nessuno, false, errore, ""};
+        return {true, Intralcio::Nessuno, eCollegamento(file), errore, ""};
     }
     struct stat info;
     BytesIni letto;

@@ -18,7 +18,7 @@ enum class Intralcio { Nessuno, Cartella, Fifo, Dispositivo, Socket, FileTroppoG
 struct BytesIni {
     bool presente = false;  // something stands at the name
     Intralcio intralcio = Intralcio::Nessuno;
-    bool collegamento = false;  // the name is a link, and the intralcio what it leads to
+    bool collegamento = false;  // the name is a link (the intralcio, or what cannot be read, is behind it)
     int errore = 0;             // the system's error number when it cannot be read
     std::string bytes;
 };

@@ -26,8 +26,10 @@ private:
     std::string perche_;
 };
 
-// The template is no database of the program's: why, in words ("non è un
-// database", "non contiene le tabelle del programma"). Nothing was made.
+// The template is no database of the program's: why, in the words of the
+// check a working database gets at start ("il file non è un database valido
+// o è danneggiato", "nel database manca la tabella MIXFILE"). Nothing was
+// made.
 class ModelloNonValido : public std::runtime_error {
 public:
     explicit ModelloNonValido(const std::string& perche) : std::runtime_error(perche) {}
