@@ -44,8 +44,9 @@ Causa causaDi(int codice, const std::string& file) {
     case ENOTDIR:
         switch (const db::Ostacolo ostacolo = db::ostacoloSulPercorso(file); ostacolo.tipo) {
         case db::Ostacolo::Tipo::NonCartella:
+            // The save makes no folder: moving the file away would leave none.
             return {"sul percorso c'è un file al posto di una cartella (" + db::percorsoMostrato(ostacolo.dove) + ")",
-                    std::string("spostare o rinominare quel file") + kDiNuovo + kAltraCartella};
+                    "scegliere un'altra cartella"};
         case db::Ostacolo::Tipo::CollegamentoSenzaMeta:
             return {"sul percorso c'è un collegamento che non porta a nessuna cartella (" +
                         db::percorsoMostrato(ostacolo.dove) + ")",

@@ -76,8 +76,7 @@ TEST(PdfSaving, ACauseIsToldWithARemedyThatWorks) {
              std::ofstream(own / "file") << "x";
              return std::pair{own / "file" / "r.pdf", own / "file"};
          },
-         "sul percorso c'è un file al posto di una cartella (%)",
-         "Spostare o rinominare quel file, poi salvare di nuovo, o scegliere un'altra cartella",
+         "sul percorso c'è un file al posto di una cartella (%)", "Scegliere un'altra cartella",
          [](const fs::path& own) {
              fs::remove(own / "file");
              fs::create_directory(own / "file");
