@@ -241,6 +241,28 @@ TEST(KilledRunner, ItsScriptsProcessGoesWithIt) {
     EXPECT_TRUE(fs::is_empty(held.dataHome));
 }
 
+// A signal to the runner alone (a job's time limit sends TERM so) while its
+// script's process waits, held at a step where nothing lets it go: the
+// runner ends at once, by that signal, and takes that process with it
+// rather than wait for it.
+TEST(SignalToTheRunnerAlone, EndsItAtOnceWhileItsScriptsProcessWaits) {
+    const HeldRunner held("program", false);
+    ASSERT_EQ(held.reached, "program") << "the runner ended before it started the program";
+    ASSERT_EQ(::kill(held.runner, SIGTERM), 0);
+    int status = 0;
+    pid_t ended = 0;
+    for (int waited = 0; waited < 500 && (ended = ::waitpid(held.runner, &status, WNOHANG)) == 0; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(ended, held.runner) << "the runner still waits for its script's process";
+    EXPECT_TRUE(endedBy(status, SIGTERM)) << "status " << status;
+    pollfd gone{held.end, POLLIN, 0};
+    char rest = 0;
+    EXPECT_TRUE(::poll(&gone, 1, 5000) == 1 && ::read(held.end, &rest, 1) == 0)
+        << "the script's process outlived the runner";
+    EXPECT_TRUE(fs::is_empty(held.here.temporary));
+    EXPECT_TRUE(fs::is_empty(held.dataHome));
+}
+
 bool hasTable(const fs::path& database, const std::string& table) {
     sqlite3* handle = nullptr;
     const int opened = sqlite3_open_v2(database.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr);
