@@ -29,9 +29,9 @@ namespace {
 
 // From the bottom up; a layer includes only from itself and those before it.
 const std::vector<std::string> kLayers = {
-    "platform/basic", "platform/db", "platform/reports", "platform/forms", "platform/qt", "session",
-    "rules",          "grading",     "storage",          "panel",          "sheets",      "wizard",
-    "questions",      "aggregates",  "edition2014",      "shell",          "app",
+    "platform/basic", "platform/files", "platform/db", "platform/reports", "platform/forms", "platform/qt",
+    "session",        "rules",          "grading",     "storage",          "panel",          "sheets",
+    "wizard",         "questions",      "aggregates",  "edition2014",      "shell",          "app",
 };
 
 // The layers that may include Qt.

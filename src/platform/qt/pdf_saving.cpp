@@ -1,6 +1,5 @@
 #include "platform/qt/pdf_saving.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,10 +8,11 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <random>
 
 #include "platform/db/error_text.h"
 #include "platform/db/path_reach.h"
+#include "platform/files/file_beside.h"
+#include "platform/files/whole_write.h"
 
 namespace qtui {
 
@@ -76,25 +76,6 @@ std::string testo(const Causa& causa, const std::string& file) {
            ".";
 }
 
-// A hidden name beside `file` that no other save picks.
-std::string nomeTemporaneo(const std::string& file) {
-    const fs::path percorso(file);
-    return (percorso.parent_path() / ("." + percorso.filename().string() + "." + std::to_string(::getpid()) + "-" +
-                                      std::to_string(std::random_device{}()) + ".tmp"))
-        .string();
-}
-
-// Every byte written; 0, or the system's error number.
-int scriviTutto(int fd, const std::string& contenuto) {
-    for (std::size_t scritti = 0; scritti < contenuto.size();) {
-        const ssize_t n = ::write(fd, contenuto.data() + scritti, contenuto.size() - scritti);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        scritti += static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0 ? 0 : errno;
-}
-
 // The file a link at the name leads to; the name itself otherwise.
 std::string fileDaScrivere(const std::string& percorso) {
     struct stat info {};
@@ -109,10 +90,7 @@ std::string fileDaScrivere(const std::string& percorso) {
 bool soloSulPosto(int errore, bool esiste) { return esiste && (errore == EACCES || errore == EPERM); }
 
 std::string scriviSulPosto(const std::string& contenuto, const std::string& file, const std::string& percorso) {
-    const int fd = ::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) return testo(causaDi(errno, file), percorso);
-    int errore = scriviTutto(fd, contenuto);
-    if (::close(fd) != 0 && errore == 0) errore = errno;
+    const int errore = files::scriviSulPosto(file.c_str(), contenuto);
     return errore == 0 ? "" : testo(causaDi(errore, file), percorso);
 }
 
@@ -132,23 +110,19 @@ std::string salvaPdf(const std::string& contenuto, const std::string& percorso) 
             {"il file è in sola lettura", "renderlo scrivibile, poi salvare di nuovo, o scegliere un altro nome"},
             percorso);
     }
-    std::string temporaneo;
-    int fd = -1;
-    do {
-        temporaneo = nomeTemporaneo(file);
-        fd = ::open(temporaneo.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    } while (fd < 0 && errno == EEXIST);
+    const files::FileAccanto temporaneo = files::creaAccanto(file, true, 0666);
+    const int fd = temporaneo.fd;
     if (fd < 0) {
         const int errore = errno;
         return soloSulPosto(errore, esiste) ? scriviSulPosto(contenuto, file, percorso)
                                             : testo(causaDi(errore, file), percorso);
     }
     int errore = esiste && ::fchmod(fd, esistente.st_mode & 07777) != 0 ? errno : 0;
-    if (errore == 0) errore = scriviTutto(fd, contenuto);
+    if (errore == 0) errore = files::scriviTutto(fd, contenuto);
     if (::close(fd) != 0 && errore == 0) errore = errno;
-    if (errore == 0 && ::rename(temporaneo.c_str(), file.c_str()) != 0) errore = errno;
+    if (errore == 0 && ::rename(temporaneo.nome.c_str(), file.c_str()) != 0) errore = errno;
     if (errore == 0) return "";
-    ::unlink(temporaneo.c_str());
+    ::unlink(temporaneo.nome.c_str());
     if (soloSulPosto(errore, esiste)) return scriviSulPosto(contenuto, file, percorso);
     return testo(causaDi(errore, file), percorso);
 }

@@ -5,7 +5,8 @@
 // no half document. A link at the name is written through, as the user
 // meant its target; a file that is there keeps its permissions, one the
 // user may not write is not replaced, and one in a folder where no new
-// name may be made is written over in place. What stands at the name
+// name may be made is written over in place, once the disk holds room for
+// the new bytes (else it keeps the old ones). What stands at the name
 // instead of a file (a folder, a FIFO, a link to nowhere) is never written.
 
 #include <string>

@@ -4,8 +4,10 @@
 
 #include "platform/qt/pdf_saving.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -16,10 +18,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/error_text.h"
 #include "support/child_process.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 #include "support/small_disks.h"
+#include "support/temporary_folder_for_nobody.h"
 
 namespace {
 
@@ -162,28 +166,59 @@ TEST(PdfSaving, AFileInAFolderThatMayNotBeWrittenIsWrittenInPlace) {
         GTEST_SKIP() << *skipped;
 }
 
-// The disk fills up midway: the PDF that was there stays whole, nothing is
-// left beside it, and the next save goes through once there is room.
+// The disk fills up: the PDF that was there stays whole, nothing is left
+// beside it, and the next save goes through once there is room. So too for
+// one written over in place, in a folder where no new name may be made (the
+// user then is not the folder's owner): its old bytes stay until the new
+// ones are sure to fit.
 TEST(PdfSaving, AFullDiskLeavesTheFileThereAsItWas) {
-    const testing_support::ScratchFolder folder;
-    const fs::path disk = folder.path() / "disco";
-    const auto skipped = testing_support::inChildProcess(
-        [&] {
-            return testing_support::smallDisks({{disk, 256 * 1024}});
-        },
-        [&] {
-            const fs::path pdf = disk / "r.pdf";
-            std::ofstream(pdf) << "il vecchio";
-            const std::string large(512 * 1024, 'x');
-            EXPECT_EQ(qtui::salvaPdf(large, pdf.string()),
-                      "Il PDF non è stato salvato: il disco è pieno.\nFile: " + pdf.string() +
-                          "\n\nLiberare spazio sul disco, poi salvare di nuovo, o scegliere un'altra cartella.");
-            EXPECT_EQ(bytesOf(pdf), "il vecchio");
-            EXPECT_EQ(namesIn(disk), std::vector<std::string>{"r.pdf"});
-            EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
-            EXPECT_EQ(bytesOf(pdf), kPdf);
-        });
-    if (skipped) GTEST_SKIP() << *skipped;
+    for (const bool inPlace : {false, true}) {
+        SCOPED_TRACE(inPlace ? "written in place" : "replaced whole");
+        const testing_support::ScratchFolder folder;
+        const fs::path disk = folder.path() / "disco";
+        const auto skipped = testing_support::inChildProcess(
+            [&] {
+                return testing_support::smallDisks({{disk, 256 * 1024}});
+            },
+            [&] {
+                const fs::path pdf = disk / "r.pdf";
+                std::ofstream(pdf) << "il vecchio";
+                if (inPlace) {
+                    ASSERT_EQ(::chown(pdf.c_str(), testing_support::kNobody, testing_support::kNogroup), 0);
+                    fs::permissions(disk, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                              fs::perms::others_read | fs::perms::others_exec);
+                    ASSERT_TRUE(::setgroups(0, nullptr) == 0 && ::setgid(testing_support::kNogroup) == 0 &&
+                                ::setuid(testing_support::kNobody) == 0);
+                }
+                const std::string large(512 * 1024, 'x');
+                EXPECT_EQ(qtui::salvaPdf(large, pdf.string()),
+                          "Il PDF non è stato salvato: il disco è pieno.\nFile: " + pdf.string() +
+                              "\n\nLiberare spazio sul disco, poi salvare di nuovo, o scegliere un'altra cartella.");
+                EXPECT_EQ(bytesOf(pdf), "il vecchio");
+                EXPECT_EQ(namesIn(disk), std::vector<std::string>{"r.pdf"});
+                EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
+                EXPECT_EQ(bytesOf(pdf), kPdf);
+            });
+        if (skipped) GTEST_SKIP() << *skipped;
+    }
+}
+
+// Every name the system takes is saved, up to the longest a folder takes:
+// the file written beside it meanwhile has a name of its own that fits.
+TEST(PdfSaving, TheLongestNameAFolderTakesIsSaved) {
+    const testing_support::ScratchFolder own;
+    const fs::path pdf = own.path() / (std::string(251, 'p') + ".pdf");
+    std::ofstream(pdf) << "il vecchio";
+    for (int save = 0; save < 2; ++save) {
+        EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
+        EXPECT_EQ(bytesOf(pdf), kPdf);
+        EXPECT_EQ(namesIn(own.path()), std::vector<std::string>{pdf.filename().string()});
+        fs::remove(pdf);
+    }
+    const fs::path tooLong = own.path() / (std::string(252, 'p') + ".pdf");
+    EXPECT_EQ(qtui::salvaPdf(kPdf, tooLong.string()),
+              "Il PDF non è stato salvato: il nome è troppo lungo.\nFile: " + db::percorsoMostrato(tooLong.string()) +
+                  "\n\nScegliere un nome più corto.");
 }
 
 }  // namespace

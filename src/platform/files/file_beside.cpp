@@ -1,0 +1,79 @@
+#include "platform/files/file_beside.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <filesystem>
+#include <random>
+#include <string_view>
+
+namespace files {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string_view kFine = ".tmp";
+
+std::string cartellaDi(const fs::path& file) {
+    return file.parent_path().empty() ? std::string(".") : file.parent_path().string();
+}
+
+// The longest name the folder takes; the system's usual one when it does
+// not say.
+std::size_t nomeMassimo(const std::string& cartella) {
+    const long massimo = ::pathconf(cartella.c_str(), _PC_NAME_MAX);
+    return massimo > 0 ? static_cast<std::size_t>(massimo) : NAME_MAX;
+}
+
+bool soloCifre(std::string_view testo) {
+    return !testo.empty() && std::all_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The file's name, cut so that the whole name fits `massimo`.
+std::string nomeAccanto(const std::string& base, bool nascosto, std::size_t massimo) {
+    const std::string coda =
+        "." + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()) + std::string(kFine);
+    const std::size_t davanti = nascosto ? 1 : 0;
+    const std::size_t posto = massimo > coda.size() + davanti ? massimo - coda.size() - davanti : 1;
+    return (nascosto ? "." : "") + base.substr(0, posto) + coda;
+}
+
+}  // namespace
+
+FileAccanto creaAccanto(const std::string& file, bool nascosto, mode_t modo) {
+    const fs::path percorso(file);
+    const std::string cartella = cartellaDi(percorso);
+    const std::size_t massimo = nomeMassimo(cartella);
+    for (;;) {
+        const std::string nome =
+            (percorso.parent_path() / nomeAccanto(percorso.filename().string(), nascosto, massimo)).string();
+        const int fd = ::open(nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, modo);
+        if (fd >= 0) return {fd, nome};
+        if (errno != EEXIST) return {};
+    }
+}
+
+bool eNomeAccanto(const std::string& nome, const std::string& base, bool nascosto, const std::string& cartella) {
+    std::string_view resto(nome);
+    if (nascosto) {
+        if (resto.empty() || resto.front() != '.') return false;
+        resto.remove_prefix(1);
+    }
+    if (resto.size() <= kFine.size() || !resto.ends_with(kFine)) return false;
+    resto.remove_suffix(kFine.size());
+    // "<name>.<pid>-<n>"
+    const std::size_t trattino = resto.rfind('-');
+    if (trattino == std::string_view::npos || !soloCifre(resto.substr(trattino + 1))) return false;
+    const std::size_t punto = resto.rfind('.', trattino);
+    if (punto == std::string_view::npos || punto == 0 || !soloCifre(resto.substr(punto + 1, trattino - punto - 1)))
+        return false;
+    const std::string_view davanti = resto.substr(0, punto);
+    // The whole name, or the part of it that fits the longest name the folder takes.
+    return davanti == base || (std::string_view(base).starts_with(davanti) && nome.size() == nomeMassimo(cartella));
+}
+
+}  // namespace files

@@ -1,0 +1,28 @@
+#pragma once
+// A file made beside a user's file, to be put in its place once whole: the
+// database made from the supplied one, a PDF saved over another. Its name
+// is the file's with the process and a random number after it, cut where
+// the folder would refuse a longer name, so that every name the folder
+// takes has one beside it.
+
+#include <sys/types.h>
+
+#include <string>
+
+namespace files {
+
+struct FileAccanto {
+    int fd = -1;       // open for writing; -1 when the system refused (errno tells why)
+    std::string nome;  // its path, once made
+};
+
+// A new file beside `file` (never one that is there), with permission bits
+// `modo` under the umask: "bralo.sqlite.<pid>-<n>.tmp", or hidden
+// ".report.pdf.<pid>-<n>.tmp".
+FileAccanto creaAccanto(const std::string& file, bool nascosto, mode_t modo);
+
+// Whether `nome`, a name in the folder `cartella`, is one that creaAccanto
+// gives beside the file named `base` there.
+bool eNomeAccanto(const std::string& nome, const std::string& base, bool nascosto, const std::string& cartella);
+
+}  // namespace files
