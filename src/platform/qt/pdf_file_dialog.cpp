@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "platform/db/connection.h"
@@ -25,16 +26,32 @@ bool hasWildcards(const QString& name) {
 
 void refuse(QWidget* parent, const QString& text) { QMessageBox::warning(parent, QStringLiteral("Salva PDF"), text); }
 
+// A name typed with double quotes, from the folder shown. Qt's dialog reads
+// such a name as a list of quoted names ("a" "b") and would hand back only
+// what stands between the first two quotes; a save takes one name, which
+// may hold quotes, so it is taken as typed.
+QString quotedName(const QFileDialog& dialog, QString typed) {
+    if (typed.startsWith(QStringLiteral("~/"))) typed = QDir::homePath() + typed.mid(1);
+    return QDir::cleanPath(dialog.directory().absoluteFilePath(typed));
+}
+
 class PdfFileDialog : public QFileDialog {
 public:
     explicit PdfFileDialog(QWidget* parent) : QFileDialog(parent) {}
 
     // Also what Enter and a double click on a file do.
     void accept() override {
-        const QString chosen = selectedFiles().value(0);
+        auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const bool quoted = typed && typed->text().contains(QLatin1Char('"'));
+        const QString chosen = quoted ? quotedName(*this, typed->text()) : selectedFiles().value(0);
         // A folder is opened, as the dialog does.
         if (chosen.isEmpty() || QFileInfo(chosen).isDir()) {
-            QFileDialog::accept();
+            if (!quoted) {
+                QFileDialog::accept();
+                return;
+            }
+            setDirectory(chosen);
+            typed->clear();
             return;
         }
         const QString name = QFileInfo(chosen).fileName();

@@ -11,7 +11,8 @@ namespace qtui {
 // desktop's: that one types the files it lists by reading them (see
 // file_icons.h). The name gets ".pdf" when it does not end so. A name with
 // wildcard characters, and a file of a database that the program has open,
-// are refused in words, and the dialog stays open for another name.
+// are refused in words, and the dialog stays open for another name. A name
+// with double quotes is taken as typed, never as a list of names.
 QString askPdfFile(QWidget* parent, const QString& name);
 
 }  // namespace qtui

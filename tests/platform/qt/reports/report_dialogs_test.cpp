@@ -349,6 +349,48 @@ TEST_F(ReportDialogs, SavedPdfNamesEndInPdfAndWildcardsAreRefused) {
     EXPECT_FALSE(fs::exists(folder / "assente"));
 }
 
+// A name with double quotes, alone or after its folder, is saved where it
+// was typed: the dialog's own reading takes it for a list of quoted names,
+// and would save what stands between the quotes, elsewhere. A folder typed
+// so is opened.
+TEST_F(ReportDialogs, ANameWithQuotesIsSavedWhereItWasTyped) {
+    const fs::path other = folder / "altra \"cartella\"";
+    fs::create_directory(other);
+    const QString otherText = QString::fromStdString(other.string());
+    struct Case {
+        QString typed;
+        fs::path saved;
+    };
+    for (const Case& c : {Case{QStringLiteral("say \"hi\" now"), folder / "say \"hi\" now.pdf"},
+                          Case{otherText + QStringLiteral("/il \"ponte\".pdf"), other / "il \"ponte\".pdf"}}) {
+        SCOPED_TRACE(c.typed.toStdString());
+        QStringList messages;
+        whileModal(button(*viewer, QStringLiteral("Salva PDF...")), [&](QDialog& dialog) {
+            static_cast<QFileDialog&>(dialog).setDirectory(folderText);
+            messages = messagesFrom([&] { typeAndEnter(dialog, c.typed); });
+            EXPECT_FALSE(dialog.isVisible());
+        });
+        EXPECT_TRUE(messages.isEmpty());
+        QFile saved(QString::fromStdString(c.saved.string()));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.read(5).startsWith("%PDF-"));
+    }
+    std::set<std::string> names;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!entry.path().filename().string().starts_with("bralo.sqlite"))
+            names.insert(fs::relative(entry.path(), folder));
+    EXPECT_EQ(names, (std::set<std::string>{"say \"hi\" now.pdf", "altra \"cartella\"",
+                                            "altra \"cartella\"/il \"ponte\".pdf"}));
+
+    whileModal(button(*viewer, QStringLiteral("Salva PDF...")), [&](QDialog& dialog) {
+        auto& files = static_cast<QFileDialog&>(dialog);
+        files.setDirectory(folderText);
+        typeAndEnter(dialog, QStringLiteral("altra \"cartella\""));
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(files.directory().absolutePath(), otherText);
+    });
+}
+
 // The print dialog offers printers only: without one the user is told so
 // and sent to the PDF file.
 TEST_F(ReportDialogs, WithoutAPrinterPrintingPointsToThePdfFile) {
