@@ -5,12 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <random>
-#include <string_view>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error_text.h"
 #include "platform/db/path_reach.h"
+#include "platform/files/file_beside.h"
 #include "session/config.h"
 #include "storage/database_layout.h"
 
@@ -44,118 +44,58 @@ private:
     int fd_;
 };
 
-void copiaContenuto(int da, int a) {
-    std::vector<char> blocco(1 << 16);
-    for (;;) {
-        const ssize_t letti = ::read(da, blocco.data(), blocco.size());
-        if (letti < 0 && errno == EINTR) continue;
-        if (letti < 0) fallito("read");
-        if (letti == 0) return;
-        for (ssize_t scritti = 0; scritti < letti;) {
-            const ssize_t n = ::write(a, blocco.data() + scritti, static_cast<std::size_t>(letti - scritti));
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) fallito("write");
-            scritti += n;
-        }
-    }
-}
-
 // ---- the copy under a name of its own ----
 
-// A name beside `file` that another program or thread is unlikely to pick:
-// "bralo.sqlite.<pid>-<n>.tmp".
-std::string nomeTemporaneo(const std::string& file) {
-    return file + "." + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()) + ".tmp";
-}
-
-bool soloCifre(std::string_view testo) {
-    return !testo.empty() && std::all_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Whether `nome` is a name nomeTemporaneo gives beside the file `base`.
-bool eCopiaDi(const std::string& nome, const std::string& base) {
-    const std::string inizio = base + ".", fine = ".tmp";
-    if (nome.size() <= inizio.size() + fine.size() || nome.rfind(inizio, 0) != 0 ||
-        nome.compare(nome.size() - fine.size(), fine.size(), fine) != 0)
-        return false;
-    const std::string_view mezzo(nome.data() + inizio.size(), nome.size() - inizio.size() - fine.size());
-    const std::size_t trattino = mezzo.find('-');
-    return trattino != std::string_view::npos && soloCifre(mezzo.substr(0, trattino)) &&
-           soloCifre(mezzo.substr(trattino + 1));
-}
-
-// Creates the copy exclusively and locks it for as long as it is written
-// (the lock goes with the program, however it ends): a start that finds a
-// copy nobody holds removes it (rimuoviCopieInterrotte). When such a start
-// took the new file between its creation and the lock, another name is
-// drawn. `temporaneo` gets the name of the copy once it is made.
+// Creates the copy beside the file exclusively and locks it for as long as
+// it is written (the lock goes with the program, however it ends): a start
+// that finds a copy nobody holds removes it (rimuoviCopieInterrotte). When
+// such a start took the new file between its creation and the lock,
+// another name is drawn. `temporaneo` gets the name of the copy once it is
+// made.
 int creaCopiaBloccata(const std::string& file, std::string& temporaneo) {
     for (;;) {
-        const std::string nome = nomeTemporaneo(file);
-        const int fd = ::open(nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) fallito("open");
-        temporaneo = nome;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        const files::FileAccanto copia = files::creaAccanto(file, false, 0644);
+        if (copia.fd < 0) fallito("open");
+        temporaneo = copia.nome;
+        if (::flock(copia.fd, LOCK_EX | LOCK_NB) == 0) {
             struct stat info {};
-            if (::fstat(fd, &info) == 0 && info.st_nlink > 0) return fd;
+            if (::fstat(copia.fd, &info) == 0 && info.st_nlink > 0) return copia.fd;
         } else if (errno != EWOULDBLOCK) {
             // A file system without these locks: no start removes the copy either.
-            return fd;
+            return copia.fd;
         }
         // The start that took it removes it.
         temporaneo.clear();
-        ::close(fd);
+        ::close(copia.fd);
     }
 }
 
-// The copy's bytes, read back from it.
-std::string contenutoDi(int copia) {
-    std::string contenuto;
-    std::vector<char> blocco(1 << 16);
-    for (;;) {
-        const ssize_t letti = ::pread(copia, blocco.data(), blocco.size(), static_cast<off_t>(contenuto.size()));
-        if (letti < 0 && errno == EINTR) continue;
-        if (letti < 0) fallito("read");
-        if (letti == 0) return contenuto;
-        contenuto.append(blocco.data(), static_cast<std::size_t>(letti));
+// The template as the system shows it: a regular file that may be read
+// (a FIFO would keep the start waiting), whose header, when it is one of
+// the engine's, is of a format the program may write (the engine would
+// open a newer one read-only, or not at all). Read on a descriptor of its
+// own, closed before the engine opens the file: closing it later would
+// drop the engine's locks on the file.
+void controllaModello(const std::string& modello) {
+    const Descrittore fd(::open(modello.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        const int errore = errno;
+        throw ModelloIlleggibile(errore, db::fileNonApribile(modello).perche);
     }
+    if (!S_ISREG(info.st_mode)) throw ModelloIlleggibile(EINVAL, db::fileNonApribile(modello).perche);
+    unsigned char intestazione[20] = {};
+    if (::pread(fd.get(), intestazione, sizeof intestazione, 0) == static_cast<ssize_t>(sizeof intestazione) &&
+        std::memcmp(intestazione, "SQLite format 3", 16) == 0 && (intestazione[18] > 2 || intestazione[19] > 2))
+        throw ModelloNonValido("il formato del file è più recente di quello che il programma sa scrivere");
 }
 
-// Bytes 18 and 19 of a database's header are its file format for writing
-// and for reading: 1 with the rollback journal, 2 with the write-ahead log,
-// above 2 one newer than the engine's, which it would open read-only or
-// not at all. The copy has no log beside it, so writing 1 there is what
-// the engine does when it leaves log mode, and makes nothing beside the
-// copy. A file that is no database is left to the check.
-void inModoGiornaleDiRollback(int copia, std::string& contenuto) {
-    if (contenuto.size() < 20 || contenuto.compare(0, 16, std::string_view("SQLite format 3\0", 16)) != 0) return;
-    for (const int posizione : {18, 19}) {
-        const auto formato = static_cast<unsigned char>(contenuto[posizione]);
-        if (formato > 2)
-            throw ModelloNonValido("il formato del file è più recente di quello che il programma sa scrivere");
-        if (formato != 2) continue;
-        contenuto[posizione] = 1;
-        if (::pwrite(copia, &contenuto[posizione], 1, posizione) != 1) fallito("write");
-    }
-}
-
-// The copy checked as the working database is at start: bytes the engine
-// reads as a database with every table and column of the program's. Read
-// in memory, so that the check neither depends on the copy's name (longer
-// than the database's) nor opens and closes the file (a close would drop
-// the lock that keeps the copy from another start's clean-up, where the
-// system emulates that lock with the engine's kind).
-void verificaCopia(const std::string& contenuto) {
-    try {
-        db::Connection connessione;
-        connessione.openInMemory(contenuto);
-        if (const std::string mancanze = mancanzeDellaStruttura(connessione); !mancanze.empty())
-            throw ModelloNonValido(mancanze);
-    } catch (const db::DbError& e) {
-        if (e.causa().altroDatabase) throw ModelloNonValido(e.causa().perche);
-        throw;
-    }
+// The engine's refusal of the template, as the template's: a file that is
+// no database of the program's, or one it cannot read whole (a journal it
+// may not roll back, a disk fault).
+[[noreturn]] void rifiutoDelModello(const db::DbError& e) {
+    if (e.causa().altroDatabase) throw ModelloNonValido(e.causa().perche);
+    throw ModelloIlleggibile(0, e.causa().perche);
 }
 
 // Removes the copies of `file` that a program left when it ended while
@@ -164,11 +104,12 @@ void verificaCopia(const std::string& contenuto) {
 void rimuoviCopieInterrotte(const std::string& file) {
     const fs::path percorso(file);
     const std::string base = percorso.filename().string();
+    const fs::path cartella = percorso.parent_path().empty() ? fs::path(".") : percorso.parent_path();
     std::error_code errore;
-    fs::directory_iterator voce(percorso.parent_path().empty() ? fs::path(".") : percorso.parent_path(), errore);
+    fs::directory_iterator voce(cartella, errore);
     for (; !errore && voce != fs::directory_iterator(); voce.increment(errore)) {
         const fs::path copia = voce->path();
-        if (!eCopiaDi(copia.filename().string(), base)) continue;
+        if (!files::eNomeAccanto(copia.filename().string(), base, false, cartella.string())) continue;
         const Descrittore fd(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
         // Still the file that was locked, not one put under the name since.
@@ -344,14 +285,20 @@ EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
 }  // namespace
 
 bool creaDaModello(const std::string& modello, const std::string& file) {
-    const Descrittore sorgente(::open(modello.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    // Told as the database's own path is told, naming what blocks.
-    struct stat info {};
-    if (sorgente.get() < 0 || ::fstat(sorgente.get(), &info) != 0) {
-        const int errore = errno;
-        throw ModelloIlleggibile(errore, db::fileNonApribile(modello).perche);
+    controllaModello(modello);
+    // Checked and copied in one state of the template, before anything is
+    // made: a template that is no database of the program's leaves nothing,
+    // however many starts refuse it at once.
+    db::Connection sorgente;
+    std::optional<db::Lettura> lettura;
+    try {
+        sorgente.openInLettura(modello);
+        lettura.emplace(sorgente);
+        if (const std::string mancanze = mancanzeDellaStruttura(sorgente); !mancanze.empty())
+            throw ModelloNonValido(mancanze);
+    } catch (const db::DbError& e) {
+        rifiutoDelModello(e);
     }
-    if (!S_ISREG(info.st_mode)) throw ModelloIlleggibile(EINVAL, db::fileNonApribile(modello).perche);
     const fs::path cartella = fs::path(file).parent_path();
     const std::vector<fs::path> nuove = cartelleMancanti(cartella);
     std::string temporaneo;
@@ -361,13 +308,12 @@ bool creaDaModello(const std::string& modello, const std::string& file) {
         // tells a start that it is being written. Its data are on disk by
         // then.
         const Descrittore copia(creaCopiaBloccata(file, temporaneo));
-        copiaContenuto(sorgente.get(), copia.get());
-        std::string contenuto = contenutoDi(copia.get());
-        inModoGiornaleDiRollback(copia.get(), contenuto);
+        try {
+            sorgente.copiaIn(copia.get());
+        } catch (const db::DbError& e) {
+            rifiutoDelModello(e);
+        }
         if (::fsync(copia.get()) != 0) fallito("fsync");
-        // Checked before it takes the database's name: a template that is
-        // no database of the program's leaves nothing.
-        verificaCopia(contenuto);
         // A hard link never replaces a database another program has put
         // there (and may already be writing); renaming would.
         if (::link(temporaneo.c_str(), file.c_str()) == 0) {
@@ -414,9 +360,6 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
         return {Stato::Inutilizzabile, modelloIlleggibile(file, modello, e, fileIni)};
     } catch (const ModelloNonValido& e) {
         return {Stato::Inutilizzabile, modelloNonValido(file, modello, e, fileIni)};
-    } catch (const db::DbError& e) {
-        // The engine could not check the copy (the memory short).
-        return {Stato::Inutilizzabile, databaseInutilizzabile(e.causa(), file, fileIni)};
     } catch (const fs::filesystem_error& e) {
         return {Stato::Inutilizzabile, cartellaNonCreabile(fs::path(file).parent_path(), e.code().value(), fileIni)};
     } catch (const std::system_error& e) {

@@ -12,7 +12,8 @@
 namespace storage {
 
 // The template cannot be read (its permissions, a folder in its place, a
-// link to nowhere, ...): why, in the words the database's messages use.
+// link to nowhere, a journal of a change left halfway that the engine may
+// not roll back, ...): why, in the words the database's messages use.
 // Nothing was made.
 class ModelloIlleggibile : public std::system_error {
 public:
@@ -36,18 +37,22 @@ public:
 };
 
 // Makes the working database `file` from the template, so that no program
-// ever finds half a database, or one it cannot use, there: the copy is
-// written beside it under a name of its own, readable and writable by the
-// user (0644 under the umask, whatever the template's permission bits),
-// in rollback-journal mode whatever the template's, checked as a working
-// database is at start (database_layout.h), and linked into place only
-// when whole and checked. When another program put a database there first,
-// that one stays and the copy goes. Creates the folder when missing; a copy
-// that fails leaves neither it nor the folders made. True when this call
-// put the database there; a template that cannot be read throws
-// ModelloIlleggibile (only a regular file is read: a FIFO would keep the
-// copy waiting), one that is no database of the program's
-// ModelloNonValido, any other file-system failure std::system_error.
+// ever finds half a database, or one it cannot use, there. The template is
+// checked as a working database is at start (database_layout.h) and copied
+// in the same state, as the engine reads it (the committed rows of its log
+// included), page by page: memory does not grow with its size, and nothing
+// is made for a template that fails. The copy is written beside `file`
+// under a name of its own, readable and writable by the user (0644 under
+// the umask, whatever the template's permission bits), in rollback-journal
+// mode whatever the template's, and linked into place only when whole.
+// When another program put a database there first, that one stays and the
+// copy goes. Creates the folder when missing; a copy that fails leaves
+// neither it nor the folders made. True when this call put the database
+// there; a template that cannot be read (a journal it may not roll back
+// beside it too) throws ModelloIlleggibile (only a regular file is read: a
+// FIFO would keep the copy waiting), one that is no database of the
+// program's ModelloNonValido, any other file-system failure
+// std::system_error.
 bool creaDaModello(const std::string& modello, const std::string& file);
 
 struct EsitoDatabase {

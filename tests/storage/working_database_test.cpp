@@ -6,19 +6,25 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/db/connection.h"
 #include "session/config.h"
+#include "support/child_process.h"
+#include "support/database_content.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
@@ -44,7 +50,7 @@ extern "C" int link(const char* from, const char* to) noexcept {
 namespace {
 
 namespace fs = std::filesystem;
-using testing_support::bytesOf;
+using testing_support::databaseContent;
 
 // Sets the process's umask for the life of the object.
 class UmaskScope {
@@ -58,9 +64,47 @@ private:
     mode_t saved_;
 };
 
+// Runs `program` in `count` child processes that start it together (each
+// waits at a pipe until the last is started); their exit codes.
+std::vector<int> startTogether(int count, const std::function<int()>& program) {
+    int gate[2];
+    EXPECT_EQ(::pipe(gate), 0);
+    std::vector<pid_t> children;
+    for (int i = 0; i < count; ++i) {
+        const pid_t child = ::fork();
+        EXPECT_GE(child, 0);
+        if (child == 0) {
+            ::close(gate[1]);
+            char go;
+            (void)::read(gate[0], &go, 1);
+            ::_exit(program());
+        }
+        children.push_back(child);
+    }
+    ::close(gate[0]);
+    ::close(gate[1]);
+    std::vector<int> codes;
+    for (const pid_t child : children) {
+        int status = 0;
+        EXPECT_EQ(::waitpid(child, &status, 0), child);
+        codes.push_back(WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+    }
+    return codes;
+}
+
+// The most memory the process has used (since it was last reset), in KiB.
+long peakMemoryKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
 class TemplateCopy : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { makeTemplate(); }
+
+    void makeTemplate() {
         fs::copy_file(testing_support::templateDatabaseFile(), modello);
         db::Connection conn;
         conn.open(modello.string());
@@ -83,7 +127,7 @@ protected:
 
 TEST_F(TemplateCopy, CopiesOnlyWhenMissingAndLeavesADatabaseThereAlone) {
     ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
-    EXPECT_EQ(bytesOf(target), bytesOf(modello));
+    EXPECT_EQ(databaseContent(target), databaseContent(modello));
     EXPECT_TRUE(leftovers().empty());
     {
         db::Connection conn;
@@ -126,52 +170,173 @@ TEST_F(TemplateCopy, TheDatabaseMadeIsInRollbackJournalMode) {
 }
 
 TEST_F(TemplateCopy, ProgramsStartingTogetherEndWithOneWholeDatabase) {
-    constexpr int programs = 6;
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
         fs::remove_all(target.parent_path());
-        // Every program waits at the pipe until the last one is started.
-        int gate[2];
-        ASSERT_EQ(::pipe(gate), 0);
-        std::vector<pid_t> children;
-        for (int i = 0; i < programs; ++i) {
-            const pid_t child = ::fork();
-            ASSERT_GE(child, 0);
-            if (child == 0) {
-                ::close(gate[1]);
-                char go;
-                (void)::read(gate[0], &go, 1);
-                int status = 2;
-                try {
-                    status = storage::creaDaModello(modello.string(), target.string()) ? 0 : 1;
-                    // The program goes on with the database it found.
-                    db::Connection conn;
-                    conn.open(target.string());
-                    if (conn.query("SELECT * FROM grande").recordCount() != 1) status = 3;
-                } catch (...) {
-                    status = 4;
-                }
-                ::_exit(status);
-            }
-            children.push_back(child);
-        }
-        ::close(gate[0]);
-        ::close(gate[1]);
         int created = 0, found = 0;
-        for (pid_t child : children) {
-            int status = 0;
-            ASSERT_EQ(::waitpid(child, &status, 0), child);
-            ASSERT_TRUE(WIFEXITED(status));
-            const int code = WEXITSTATUS(status);
+        for (const int code : startTogether(6, [&] {
+                 int status = 2;
+                 try {
+                     status = storage::creaDaModello(modello.string(), target.string()) ? 0 : 1;
+                     // The program goes on with the database it found.
+                     db::Connection conn;
+                     conn.open(target.string());
+                     if (conn.query("SELECT * FROM grande").recordCount() != 1) status = 3;
+                 } catch (...) {
+                     status = 4;
+                 }
+                 return status;
+             })) {
             EXPECT_LE(code, 1) << "a program failed (" << code << ")";
             if (code == 0) ++created;
             if (code == 1) ++found;
         }
         EXPECT_EQ(created, 1);
-        EXPECT_EQ(found, programs - 1);
-        EXPECT_EQ(bytesOf(target), bytesOf(modello));
+        EXPECT_EQ(found, 5);
+        EXPECT_EQ(databaseContent(target), databaseContent(modello));
         EXPECT_TRUE(leftovers().empty());
     }
+}
+
+// A writer that ends in the middle of its change: `change` runs in a
+// child process that ends without closing the file, as one killed would.
+void endedMidway(const fs::path& file, const char* change) {
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        ::_exit(sqlite3_exec(handle, change, nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer's change failed";
+}
+
+// Every file in the folder (not below it) with its bytes; the log's index
+// by its name alone, as every reader of the log writes in it.
+std::vector<std::pair<std::string, std::string>> filesIn(const fs::path& folder) {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file())
+            all.emplace_back(entry.path(),
+                             entry.path().string().ends_with("-shm") ? "" : testing_support::bytesOf(entry.path()));
+    std::sort(all.begin(), all.end());
+    return all;
+}
+
+// The database made holds what the engine reads in the template, the
+// committed rows of its write-ahead log included, whether the log's index
+// is beside it or not; nothing is made beside the template.
+TEST_F(TemplateCopy, TheDatabaseMadeHoldsWhatTheEngineReadsInTheTemplate) {
+    for (const bool withIndex : {true, false}) {
+        SCOPED_TRACE(withIndex ? "the log with its index" : "the log without its index");
+        fs::remove_all(folder.path());
+        fs::create_directories(folder.path());
+        makeTemplate();
+        endedMidway(modello, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                             "INSERT INTO grande VALUES ('nel registro', NULL);");
+        ASSERT_EQ(testing_support::besideTheFile(modello), (std::vector<std::string>{"-wal", "-shm"}));
+        if (!withIndex) fs::remove(modello.string() + "-shm");
+        const auto before = filesIn(folder.path());
+
+        ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
+        EXPECT_EQ(filesIn(folder.path()), before);
+        EXPECT_EQ(databaseContent(target), databaseContent(modello));
+        db::Connection conn;
+        conn.open(target.string());
+        EXPECT_EQ(conn.query("SELECT count(*) AS n FROM grande WHERE riga = 'nel registro'").field("n"), db::Value(1));
+        EXPECT_EQ(conn.query("PRAGMA integrity_check").field("integrity_check"), db::Value("ok"));
+        EXPECT_EQ(conn.query("PRAGMA journal_mode").field("journal_mode"), db::Value("delete"));
+    }
+}
+
+// A writer that ended while its change was half in the file leaves a
+// journal the engine rolls back only by writing the template: the template
+// is named with why, as it stands, and nothing is made (copied as it lies
+// on disk, it would be a damaged database told as made).
+TEST_F(TemplateCopy, ATemplateWithAChangeLeftHalfwayIsNamedAndNothingIsMade) {
+    endedMidway(modello, "PRAGMA cache_size = 2; BEGIN; "
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                         "INSERT INTO aggregati (codice) SELECT 'X' || i FROM n; UPDATE Help SET rowid = rowid;");
+    ASSERT_EQ(testing_support::besideTheFile(modello), std::vector<std::string>{"-journal"});
+    const auto before = filesIn(folder.path());
+    try {
+        storage::creaDaModello(modello.string(), target.string());
+        ADD_FAILURE() << "copied";
+    } catch (const storage::ModelloIlleggibile& e) {
+        EXPECT_EQ(e.perche(), "accanto al file c'è il giornale di una modifica rimasta a metà, che si può annullare "
+                              "solo scrivendo nel file");
+    }
+    EXPECT_EQ(filesIn(folder.path()), before);
+}
+
+// The template is read a page at a time and only what the database made
+// needs is written: a large template takes little memory, and a file that
+// is no database, however large, is neither held in memory nor written.
+TEST_F(TemplateCopy, TheCopyTakesLittleMemoryWhateverTheTemplatesSize) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        bool made;
+    };
+    const Case cases[] = {
+        {"a database of 64 MB",
+         [](const fs::path& f) {
+             db::Connection conn;
+             conn.open(f.string());
+             conn.execute("INSERT INTO grande VALUES ('grande', zeroblob(64 * 1024 * 1024))");
+         },
+         true},
+        {"a file of 4 GiB, no database, with nothing on disk",
+         [](const fs::path& f) {
+             std::ofstream(f, std::ios::trunc);
+             fs::resize_file(f, 4ULL << 30);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(target.parent_path());
+        c.make(modello);
+        testing_support::inChildProcessWithin(120, [&] {
+            // The peak of the memory the process uses, from here on.
+            std::ofstream("/proc/self/clear_refs") << "5";
+            const long before = peakMemoryKb();
+            if (c.made) {
+                EXPECT_TRUE(storage::creaDaModello(modello.string(), target.string()));
+            } else {
+                // A write past this size ends in a refusal.
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{16 << 20, 16 << 20};
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+                EXPECT_THROW(storage::creaDaModello(modello.string(), target.string()), storage::ModelloNonValido);
+            }
+            EXPECT_LT(peakMemoryKb() - before, 24 * 1024);
+        });
+        EXPECT_EQ(fs::exists(target), c.made);
+        if (c.made) {
+            EXPECT_EQ(databaseContent(target), databaseContent(modello));
+        }
+        fs::remove(modello);
+        fs::copy_file(testing_support::templateDatabaseFile(), modello);
+    }
+}
+
+// Starts that refuse a template together, into a folder that is not there
+// yet, leave nothing: not even the folder.
+TEST_F(TemplateCopy, StartsRefusingATemplateTogetherLeaveNothing) {
+    std::ofstream(modello, std::ios::trunc) << "PATH=/tmp\n";
+    for (const int code : startTogether(6, [&] {
+             try {
+                 storage::creaDaModello(modello.string(), target.string());
+             } catch (const storage::ModelloNonValido&) {
+                 return 0;
+             }
+             return 1;
+         }))
+        EXPECT_EQ(code, 0);
+    EXPECT_FALSE(fs::exists(target.parent_path().parent_path()));
 }
 
 // A template that is no database of the program's is refused, naming why,
@@ -192,17 +357,24 @@ TEST_F(TemplateCopy, ATemplateThatIsNoDatabaseOfTheProgramLeavesNothing) {
     EXPECT_TRUE(fs::is_empty(target.parent_path()));
 }
 
-// A name near the longest the engine opens, though the copy's own name is
-// longer: the check reads the copy in memory.
+// A path near the longest the engine opens, and a file name as long as one
+// the engine can keep its journal beside, though the copy's name is longer
+// than the file's: the copy's name is cut to fit its folder, and the engine
+// reaches the copy through its descriptor, never by that name.
 TEST_F(TemplateCopy, ANameAsLongAsTheEngineTakesIsMade) {
     fs::path folders = target.parent_path();
     while (folders.string().size() + 200 < 490 - 14) folders /= std::string(199, 'c');
-    const fs::path longest = folders / (std::string(490 - folders.string().size() - 14, 'c') + "/bralo.sqlite");
-    ASSERT_EQ(longest.string().size(), 490u);
-    ASSERT_TRUE(storage::creaDaModello(modello.string(), longest.string()));
-    db::Connection conn;
-    conn.open(longest.string());
-    EXPECT_EQ(conn.query("SELECT * FROM grande").recordCount(), 1);
+    const fs::path longestPath = folders / (std::string(490 - folders.string().size() - 14, 'c') + "/bralo.sqlite");
+    ASSERT_EQ(longestPath.string().size(), 490u);
+    const fs::path longestName = target.parent_path() / (std::string(255 - 8 - 7, 'n') + ".sqlite");
+    for (const fs::path& longest : {longestPath, longestName}) {
+        SCOPED_TRACE(longest.string().size());
+        ASSERT_TRUE(storage::creaDaModello(modello.string(), longest.string()));
+        db::Connection conn;
+        conn.open(longest.string());
+        EXPECT_EQ(conn.query("SELECT * FROM grande").recordCount(), 1);
+        conn.execute("UPDATE grande SET riga = 'scritta'");
+    }
 }
 
 TEST_F(TemplateCopy, AFolderThatCannotBeMadeIsAFileSystemError) {
@@ -249,7 +421,7 @@ TEST_F(TemplateCopy, AStartRemovesTheCopiesNoLiveProgramIsWriting) {
     for (const fs::path& f : leftovers())
         if (f.filename().string().rfind(prefix, 0) == 0) live = f;
     ASSERT_FALSE(live.empty());
-    EXPECT_EQ(bytesOf(live), bytesOf(modello));
+    EXPECT_EQ(databaseContent(live), databaseContent(modello));
 
     const storage::EsitoDatabase made = storage::preparaDatabase(modello.string(), "init.ini");
     EXPECT_EQ(made.stato, storage::EsitoDatabase::Stato::Creato) << made.messaggio;

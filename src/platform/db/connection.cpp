@@ -295,6 +295,17 @@ void Connection::executeScript(const std::string& sql) {
     if (registroDaSvuotare_) svuotaRegistro();
 }
 
+bool Connection::ha(const std::string& tabella, const std::string& colonna) {
+    sqlite3* db = pronto(false);
+    const int code =
+        sqlite3_table_column_metadata(db, "main", tabella.c_str(), colonna.empty() ? nullptr : colonna.c_str(), nullptr,
+                                      nullptr, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return true;
+    // The engine's word for a table or column it does not find.
+    if (code == SQLITE_ERROR && std::strncmp(sqlite3_errmsg(db), "no such table column", 20) == 0) return false;
+    throw erroreMotore(db, Operazione::Lettura, path_);
+}
+
 void Connection::begin() { execute("BEGIN"); }
 void Connection::commit() { execute("COMMIT"); }
 void Connection::rollback() { execute("ROLLBACK"); }

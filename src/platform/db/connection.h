@@ -44,6 +44,12 @@ public:
     // without the owner's write bit get it back once the database may be
     // written, as the engine needs it to write.
     void open(const std::string& path);
+    // Opens an existing database file for reading only, whatever the
+    // program may write, in the way open() reads a file it may not write:
+    // nothing is made beside it, and a rollback journal left by a writer
+    // that ended midway is never read past (the engine refuses the file
+    // until a writer rolls it back).
+    void openInLettura(const std::string& path);
     // A new empty database in memory.
     void openInMemory();
     // A database in memory holding `contenuto`, the bytes of a database
@@ -92,6 +98,23 @@ public:
     // The file the engine opened, links resolved; "" in memory.
     const std::string& fileAperto() const { return fileAperto_; }
 
+    // Whether the database has the table `tabella`, and in it the column
+    // `colonna` when one is given, names compared as the engine compares
+    // them (without regard to letter case); a file that is no database
+    // throws, as a read. Cheaper than any query on the schema: the engine
+    // looks in the schema it has read.
+    bool ha(const std::string& tabella, const std::string& colonna = "");
+
+    // Writes the database as the engine reads it now (the committed rows of
+    // its write-ahead log included; within a Lettura, the state that it
+    // reads) into the empty file the caller holds open at `fd`, page by
+    // page, in memory that does not grow with its size, and leaves that
+    // copy in rollback-journal mode. The engine reaches the copy through the
+    // descriptor alone (descriptor_file_system.h). A refused read throws
+    // DbError; a refused write std::system_error with the system's error
+    // number (the disk full).
+    void copiaIn(int fd);
+
     // Runs a query; every "?" is bound to the next parameter.
     Recordset query(const std::string& sql, const Params& params = {});
     // Runs a statement that returns no rows; the number of rows changed.
@@ -136,6 +159,9 @@ private:
 
     // ---- Opening by what the program may write (read_only_opening.cpp)
 
+    // Before the engine opens the path: the connection closed, and what is
+    // no file at the path named.
+    void preparaApertura(const std::string& path);
     void apriInLettura(const std::string& path);
     // Whether a new open would let the engine write the file.
     bool scriverebbe() const;
@@ -248,6 +274,21 @@ private:
     // Readied by its first statement: the work tables made and the journal set.
     bool pronta_ = false;
     std::vector<std::string> tabelleCreate_;  // those the file has, made for this connection
+};
+
+// One state of the file, from the first read after the start of the object
+// to its end: what the connection reads meanwhile, a copy included
+// (copiaIn), is one and the same database, whatever another program
+// commits.
+class Lettura {
+public:
+    explicit Lettura(Connection& connection);
+    ~Lettura();
+    Lettura(const Lettura&) = delete;
+    Lettura& operator=(const Lettura&) = delete;
+
+private:
+    Connection& connection_;
 };
 
 // Whether `path` names a file of a database that a connection of this

@@ -97,6 +97,12 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     // way closed is told as such.
     if (codice == SQLITE_READONLY_DBMOVED)
         return primaCartellaChiusa(file).empty() ? causaFileSostituito() : fileNonApribile(file);
+    // A writer that ended in the middle of a change left its journal, which
+    // only a connection that may write the file rolls back.
+    if (codice == SQLITE_READONLY_ROLLBACK)
+        return {"accanto al file c'è il giornale di una modifica rimasta a metà, che si può annullare solo scrivendo "
+                "nel file",
+                "rendere scrivibili il file e la sua cartella"};
     switch (codice & 0xFF) {
     case SQLITE_READONLY:
         return {"il file o la sua cartella sono in sola lettura", "rendere scrivibili il file e la sua cartella"};

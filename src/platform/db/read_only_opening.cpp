@@ -63,7 +63,7 @@ std::string uri(const std::string& path) {
 
 }  // namespace
 
-void Connection::open(const std::string& path) {
+void Connection::preparaApertura(const std::string& path) {
     avviaMotore();
     close();
     // Something other than a file at the path is named, never opened: a
@@ -74,9 +74,18 @@ void Connection::open(const std::string& path) {
     // log back first: the engine would take it for the log of the file now
     // at the path.
     lasciaRegistriSostituiti(path);
+}
+
+void Connection::open(const std::string& path) {
+    preparaApertura(path);
     if (!scrivibile(path)) return apriInLettura(path);
     rendiScrivibiliFileDelRegistro(path);
     apri(path, SQLITE_OPEN_READWRITE, path);
+}
+
+void Connection::openInLettura(const std::string& path) {
+    preparaApertura(path);
+    apriInLettura(path);
 }
 
 void Connection::apriInLettura(const std::string& path) {

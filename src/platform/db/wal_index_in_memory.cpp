@@ -8,12 +8,11 @@
 #include <new>
 #include <vector>
 
+#include "platform/db/engine_file_system.h"
+
 namespace db {
 
 namespace {
-
-// The engine's default file system, which does all the work but the index.
-sqlite3_vfs* motore = nullptr;
 
 // A file of the engine with the pages of the index beside it.
 struct FileConIndice {
@@ -86,7 +85,8 @@ const sqlite3_io_methods metodi = {
     },
 };
 
-int apri(sqlite3_vfs*, const char* nome, sqlite3_file* f, int modo, int* modoOttenuto) {
+int apri(sqlite3_vfs* vfs, const char* nome, sqlite3_file* f, int modo, int* modoOttenuto) {
+    sqlite3_vfs* motore = motoreDi(vfs);
     auto* file = new (f) FileConIndice{};
     file->reale = reinterpret_cast<sqlite3_file*>(reinterpret_cast<char*>(f) + kPostoReale);
     const int esito = motore->xOpen(motore, nome, file->reale, modo, modoOttenuto);
@@ -100,31 +100,9 @@ int apri(sqlite3_vfs*, const char* nome, sqlite3_file* f, int modo, int* modoOtt
 }
 
 sqlite3_vfs registra() {
-    motore = sqlite3_vfs_find(nullptr);
-    sqlite3_vfs vfs{};
-    vfs.iVersion = 2;
-    vfs.szOsFile = static_cast<int>(kPostoReale) + motore->szOsFile;
-    vfs.mxPathname = motore->mxPathname;
-    vfs.zName = "korvane-indice-in-memoria";
+    sqlite3_vfs vfs = fileSystemDelMotore("korvane-indice-in-memoria");
+    vfs.szOsFile += static_cast<int>(kPostoReale);
     vfs.xOpen = apri;
-    vfs.xDelete = [](sqlite3_vfs*, const char* nome, int sync) { return motore->xDelete(motore, nome, sync); };
-    vfs.xAccess = [](sqlite3_vfs*, const char* nome, int domanda, int* esito) {
-        return motore->xAccess(motore, nome, domanda, esito);
-    };
-    vfs.xFullPathname = [](sqlite3_vfs*, const char* nome, int n, char* completo) {
-        return motore->xFullPathname(motore, nome, n, completo);
-    };
-    vfs.xDlOpen = [](sqlite3_vfs*, const char* nome) { return motore->xDlOpen(motore, nome); };
-    vfs.xDlError = [](sqlite3_vfs*, int n, char* testo) { motore->xDlError(motore, n, testo); };
-    vfs.xDlSym = [](sqlite3_vfs*, void* libreria, const char* simbolo) {
-        return motore->xDlSym(motore, libreria, simbolo);
-    };
-    vfs.xDlClose = [](sqlite3_vfs*, void* libreria) { motore->xDlClose(motore, libreria); };
-    vfs.xRandomness = [](sqlite3_vfs*, int n, char* dati) { return motore->xRandomness(motore, n, dati); };
-    vfs.xSleep = [](sqlite3_vfs*, int microsecondi) { return motore->xSleep(motore, microsecondi); };
-    vfs.xCurrentTime = [](sqlite3_vfs*, double* ora) { return motore->xCurrentTime(motore, ora); };
-    vfs.xGetLastError = [](sqlite3_vfs*, int n, char* testo) { return motore->xGetLastError(motore, n, testo); };
-    vfs.xCurrentTimeInt64 = [](sqlite3_vfs*, sqlite3_int64* ora) { return motore->xCurrentTimeInt64(motore, ora); };
     return vfs;
 }
 

@@ -1,0 +1,65 @@
+// A database copied as the engine reads it, through its online backup: page
+// by page from the connection into a file the caller holds open.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <memory>
+#include <system_error>
+
+#include "platform/db/connection.h"
+#include "platform/db/descriptor_file_system.h"
+#include "platform/db/engine.h"
+
+namespace db {
+
+namespace {
+
+// Bytes 18 and 19 of the header are the file format for writing and for
+// reading: 2 in write-ahead-log mode, 1 with the rollback journal. The
+// copy has no log, so 1 is what the engine writes there when it leaves
+// log mode.
+void inModoGiornaleDiRollback(int fd) {
+    unsigned char formato[2] = {};
+    if (::pread(fd, formato, sizeof formato, 18) != static_cast<ssize_t>(sizeof formato)) return;
+    for (unsigned char& byte : formato)
+        if (byte == 2) byte = 1;
+    if (::pwrite(fd, formato, sizeof formato, 18) != static_cast<ssize_t>(sizeof formato))
+        throw std::system_error(errno, std::generic_category(), "write");
+}
+
+}  // namespace
+
+void Connection::copiaIn(int fd) {
+    sqlite3* sorgente = pronto(false);
+    sqlite3* copia = nullptr;
+    const int aperta = sqlite3_open_v2(nomeDelDescrittore(fd).c_str(), &copia,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, fileSystemDelDescrittore());
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> chiusa(copia, sqlite3_close);
+    if (aperta != SQLITE_OK) throw DbError(Operazione::Scrittura, aperta, causaErrore(aperta, "", path_), path_);
+    // No journal beside the copy, and no sync of the engine's: the caller
+    // syncs the copy once it is whole.
+    sqlite3_exec(copia, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
+    erroreDelDescrittore() = 0;
+    sqlite3_backup* backup = sqlite3_backup_init(copia, "main", sorgente, "main");
+    int esito = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copia);
+    if (backup && sqlite3_backup_finish(backup) != SQLITE_OK && esito == SQLITE_DONE) esito = sqlite3_errcode(copia);
+    if (esito != SQLITE_DONE) {
+        if (const int errore = erroreDelDescrittore(); errore != 0)
+            throw std::system_error(errore, std::generic_category(), "write");
+        throw DbError(Operazione::Lettura, esito, causaErrore(esito, sqlite3_errmsg(sorgente), path_), path_);
+    }
+    inModoGiornaleDiRollback(fd);
+}
+
+Lettura::Lettura(Connection& connection) : connection_(connection) { connection_.query("BEGIN"); }
+
+Lettura::~Lettura() {
+    try {
+        connection_.query("COMMIT");
+    } catch (...) {
+        // A read holds nothing to keep: the connection's close ends it too.
+    }
+}
+
+}  // namespace db

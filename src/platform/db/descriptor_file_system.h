@@ -1,0 +1,26 @@
+#pragma once
+// The engine writing a database into a file the program holds open (a copy
+// being made beside a user's file, under a lock of the program's own): the
+// database named nomeDelDescrittore(fd) is that descriptor itself. No name
+// is opened, so neither the length of the file's own name nor a lock that
+// closing another handle on the file would drop matters; no lock is taken,
+// as the program holds the file for itself, and no other file (a journal,
+// a log) is ever made. The descriptor stays open when the engine closes
+// the database.
+
+#include <string>
+
+namespace db {
+
+// The name of that file system for sqlite3_open_v2; registered on first use.
+const char* fileSystemDelDescrittore();
+
+// The name under which that file system opens descriptor `fd`.
+std::string nomeDelDescrittore(int fd);
+
+// The system's error number of the last read or write on a descriptor that
+// the system refused in this thread since the count was set to 0 (the
+// engine tells such a refusal by its own codes).
+int& erroreDelDescrittore();
+
+}  // namespace db
