@@ -285,6 +285,12 @@ EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
 }  // namespace
 
 bool creaDaModello(const std::string& modello, const std::string& file) {
+    const fs::path cartella = fs::path(file).parent_path();
+    // The engine keeps its journal beside the database, under the
+    // database's name with "-journal": a name that leaves it no room would
+    // give a database in which nothing can be saved.
+    if (fs::path(file).filename().string().size() + std::strlen("-journal") > files::nomeMassimo(cartella.string()))
+        throw std::system_error(ENAMETOOLONG, std::generic_category(), "open");
     controllaModello(modello);
     // Checked and copied in one state of the template, before anything is
     // made: a template that is no database of the program's leaves nothing,
@@ -299,7 +305,6 @@ bool creaDaModello(const std::string& modello, const std::string& file) {
     } catch (const db::DbError& e) {
         rifiutoDelModello(e);
     }
-    const fs::path cartella = fs::path(file).parent_path();
     const std::vector<fs::path> nuove = cartelleMancanti(cartella);
     std::string temporaneo;
     try {

@@ -375,6 +375,16 @@ TEST_F(TemplateCopy, ANameAsLongAsTheEngineTakesIsMade) {
         EXPECT_EQ(conn.query("SELECT * FROM grande").recordCount(), 1);
         conn.execute("UPDATE grande SET riga = 'scritta'");
     }
+    // One byte more and the engine's journal would not fit beside it: no
+    // database in which nothing could be saved is made.
+    const fs::path tooLong = target.parent_path() / (std::string(255 - 8 - 7 + 1, 'n') + ".sqlite");
+    try {
+        storage::creaDaModello(modello.string(), tooLong.string());
+        ADD_FAILURE() << "made";
+    } catch (const std::system_error& e) {
+        EXPECT_EQ(e.code().value(), ENAMETOOLONG);
+    }
+    EXPECT_FALSE(fs::exists(tooLong));
 }
 
 TEST_F(TemplateCopy, AFolderThatCannotBeMadeIsAFileSystemError) {

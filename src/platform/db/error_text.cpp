@@ -87,6 +87,9 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     // own files (the index of the log, a journal) as a failed read or write.
     const bool discoPieno = erroreDiSistema == ENOSPC || erroreDiSistema == EDQUOT;
     if (discoPieno && ((codice & 0xFF) == SQLITE_IOERR || (codice & 0xFF) == SQLITE_CANTOPEN)) codice = SQLITE_FULL;
+    // A name that leaves no room for the journal the engine makes beside it.
+    if ((codice & 0xFF) == SQLITE_CANTOPEN && erroreDiSistema == ENAMETOOLONG)
+        return {"il nome del file è troppo lungo", "", true};
     // Nor is a file beside it that the system refuses to reach (the log's
     // index behind a folder closed since) a fault of the disk.
     if ((codice & 0xFF) == SQLITE_IOERR && (erroreDiSistema == EACCES || erroreDiSistema == EPERM))

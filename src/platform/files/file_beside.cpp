@@ -22,13 +22,6 @@ std::string cartellaDi(const fs::path& file) {
     return file.parent_path().empty() ? std::string(".") : file.parent_path().string();
 }
 
-// The longest name the folder takes; the system's usual one when it does
-// not say.
-std::size_t nomeMassimo(const std::string& cartella) {
-    const long massimo = ::pathconf(cartella.c_str(), _PC_NAME_MAX);
-    return massimo > 0 ? static_cast<std::size_t>(massimo) : NAME_MAX;
-}
-
 bool soloCifre(std::string_view testo) {
     return !testo.empty() && std::all_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -43,6 +36,16 @@ std::string nomeAccanto(const std::string& base, bool nascosto, std::size_t mass
 }
 
 }  // namespace
+
+std::size_t nomeMassimo(const std::string& cartella) {
+    // The system's usual bound when no folder on the way says.
+    for (fs::path p = cartella.empty() ? fs::path(".") : fs::path(cartella);; p = p.parent_path()) {
+        errno = 0;
+        if (const long massimo = ::pathconf(p.c_str(), _PC_NAME_MAX); massimo > 0)
+            return static_cast<std::size_t>(massimo);
+        if (errno != ENOENT || p == p.parent_path() || p.parent_path().empty()) return NAME_MAX;
+    }
+}
 
 FileAccanto creaAccanto(const std::string& file, bool nascosto, mode_t modo) {
     const fs::path percorso(file);

@@ -7,6 +7,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 
 namespace files {
@@ -20,6 +21,10 @@ struct FileAccanto {
 // `modo` under the umask: "bralo.sqlite.<pid>-<n>.tmp", or hidden
 // ".report.pdf.<pid>-<n>.tmp".
 FileAccanto creaAccanto(const std::string& file, bool nascosto, mode_t modo);
+
+// The longest name the folder `cartella` takes (a folder still to be made:
+// the nearest one above it that is there).
+std::size_t nomeMassimo(const std::string& cartella);
 
 // Whether `nome`, a name in the folder `cartella`, is one that creaAccanto
 // gives beside the file named `base` there.

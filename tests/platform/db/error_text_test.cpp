@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -52,6 +54,25 @@ void insertRow(const fs::path& file) {
     db::Connection conn;
     conn.open(file.string());
     conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES (?)", {"Ponte"});
+}
+
+// A writer that ends while its change is half in the file, as one killed
+// would: its journal stays beside the file.
+void leaveAChangeHalfway(const fs::path& file) {
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        sqlite3* handle = nullptr;
+        sqlite3_open(file.c_str(), &handle);
+        ::_exit(sqlite3_exec(handle,
+                             "PRAGMA cache_size = 2; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                             "FROM n WHERE i < 2000) INSERT INTO MIXFILE (NOMEMIX) SELECT 'riga' || i FROM n;",
+                             nullptr, nullptr, nullptr));
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_TRUE(fs::exists(file.string() + "-journal"));
 }
 
 TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
@@ -129,6 +150,18 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
          },
          "Scrittura nel database non riuscita: il file o la sua cartella sono in sola lettura.\rDatabase: ",
          kNonSalvato, kDiNuovo},
+        // Only a writer may roll the journal back.
+        {"a change left halfway, read by a connection that may only read",
+         [](const fs::path& f) {
+             withTable(f);
+             leaveAChangeHalfway(f);
+             db::Connection conn;
+             conn.openInLettura(f.string());
+             conn.query("SELECT * FROM MIXFILE");
+         },
+         "Lettura dal database non riuscita: accanto al file c'è il giornale di una modifica rimasta a metà, che si "
+         "può annullare solo scrivendo nel file.\rDatabase: ",
+         kNonLetto, kDiNuovo},
         {"disk full",
          [](const fs::path& f) {
              withTable(f);
@@ -175,7 +208,8 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
 }
 
 // A name longer than a file's name may be is told as such, not as a file
-// that is not there.
+// that is not there; so is one that leaves no room beside it for the
+// engine's journal, at the first change.
 TEST(DatabaseErrorText, ANameTooLongIsToldAsSuch) {
     testing_support::ScratchFolder folder;
     try {
@@ -184,6 +218,21 @@ TEST(DatabaseErrorText, ANameTooLongIsToldAsSuch) {
     } catch (const db::DbError& error) {
         const std::string text = error.what();
         EXPECT_EQ(text.rfind("Apertura del database non riuscita: il nome del file è troppo lungo.\rDatabase: ", 0), 0u)
+            << text;
+    }
+    const fs::path noRoom = folder.path() / (std::string(250 - 7, 'x') + ".sqlite");
+    withTable(folder.path() / "breve.sqlite");
+    fs::rename(folder.path() / "breve.sqlite", noRoom);
+    try {
+        insertRow(noRoom);
+        ADD_FAILURE() << "saved";
+    } catch (const db::DbError& error) {
+        const std::string text = error.what();
+        EXPECT_EQ(text.rfind("Scrittura nel database non riuscita: il nome del file è troppo lungo.\rDatabase: ", 0),
+                  0u)
+            << text;
+        EXPECT_TRUE(text.ends_with("indicare un altro database nelle righe PATH e DB di init.ini, poi riavviare il "
+                                   "programma."))
             << text;
     }
 }
