@@ -48,9 +48,12 @@ std::string layoutSource(const std::string& schema) {
     } else {
         out << "// Made by make-layout from data/schema.sql.\n#include \"storage/database_layout.h\"\n\n"
                "namespace {\n\nconst storage::ColonnaDelLayout kColonne[] = {\n";
-        while (sqlite3_step(columns) == SQLITE_ROW)
+        int step = SQLITE_ROW;
+        while ((step = sqlite3_step(columns)) == SQLITE_ROW)
             out << "    {" << literal(sqlite3_column_text(columns, 0)) << ", "
                 << literal(sqlite3_column_text(columns, 1)) << "},\n";
+        // A layout cut short would let databases without its last columns pass.
+        if (step != SQLITE_DONE) failure = sqlite3_errmsg(db);
         out << "};\n\n}  // namespace\n\nstd::span<const storage::ColonnaDelLayout> storage::colonneDelLayout() { "
                "return kColonne; }\n";
     }

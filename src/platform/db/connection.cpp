@@ -301,8 +301,10 @@ bool Connection::ha(const std::string& tabella, const std::string& colonna) {
         sqlite3_table_column_metadata(db, "main", tabella.c_str(), colonna.empty() ? nullptr : colonna.c_str(), nullptr,
                                       nullptr, nullptr, nullptr, nullptr);
     if (code == SQLITE_OK) return true;
-    // The engine's word for a table or column it does not find.
-    if (code == SQLITE_ERROR && std::strncmp(sqlite3_errmsg(db), "no such table column", 20) == 0) return false;
+    // The connection's first statement read the schema, and told a file
+    // that is no database: the engine's one plain error left is a name it
+    // does not find.
+    if (code == SQLITE_ERROR) return false;
     throw erroreMotore(db, Operazione::Lettura, path_);
 }
 

@@ -100,14 +100,15 @@ public:
 
     // Whether the database has the table `tabella`, and in it the column
     // `colonna` when one is given, names compared as the engine compares
-    // them (without regard to letter case); a file that is no database
-    // throws, as a read. Cheaper than any query on the schema: the engine
-    // looks in the schema it has read.
+    // them (without regard to letter case; "rowid" is every table's); a
+    // file that is no database throws, as a read. Cheaper than any query on
+    // the schema: the engine looks in the schema it read last, which is
+    // the file's within a StatoUnico.
     bool ha(const std::string& tabella, const std::string& colonna = "");
 
     // Writes the database as the engine reads it now (the committed rows of
-    // its write-ahead log included; within a Lettura, the state that it
-    // reads) into the empty file the caller holds open at `fd`, page by
+    // its write-ahead log included; within a StatoUnico, the state that it
+    // holds) into the empty file the caller holds open at `fd`, page by
     // page, in memory that does not grow with its size, and leaves that
     // copy in rollback-journal mode. The engine reaches the copy through the
     // descriptor alone (descriptor_file_system.h). A refused read throws
@@ -276,16 +277,17 @@ private:
     std::vector<std::string> tabelleCreate_;  // those the file has, made for this connection
 };
 
-// One state of the file, from the first read after the start of the object
-// to its end: what the connection reads meanwhile, a copy included
+// One state of the file, held from the object's start to its end: what
+// the connection reads meanwhile (its schema too), a copy included
 // (copiaIn), is one and the same database, whatever another program
-// commits.
-class Lettura {
+// commits. A writer of another program waits for its end in
+// rollback-journal mode; in write-ahead-log mode it goes on.
+class StatoUnico {
 public:
-    explicit Lettura(Connection& connection);
-    ~Lettura();
-    Lettura(const Lettura&) = delete;
-    Lettura& operator=(const Lettura&) = delete;
+    explicit StatoUnico(Connection& connection);
+    ~StatoUnico();
+    StatoUnico(const StatoUnico&) = delete;
+    StatoUnico& operator=(const StatoUnico&) = delete;
 
 private:
     Connection& connection_;

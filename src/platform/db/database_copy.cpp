@@ -15,17 +15,22 @@ namespace db {
 
 namespace {
 
+[[noreturn]] void scritturaFallita(int errore) { throw std::system_error(errore, std::generic_category(), "write"); }
+
 // Bytes 18 and 19 of the header are the file format for writing and for
 // reading: 2 in write-ahead-log mode, 1 with the rollback journal. The
 // copy has no log, so 1 is what the engine writes there when it leaves
 // log mode.
 void inModoGiornaleDiRollback(int fd) {
     unsigned char formato[2] = {};
-    if (::pread(fd, formato, sizeof formato, 18) != static_cast<ssize_t>(sizeof formato)) return;
+    ssize_t n = 0;
+    while ((n = ::pread(fd, formato, sizeof formato, 18)) < 0 && errno == EINTR) {}
+    // A whole copy has a header: a short one is a fault of the disk.
+    if (n != static_cast<ssize_t>(sizeof formato)) scritturaFallita(n < 0 ? errno : EIO);
     for (unsigned char& byte : formato)
         if (byte == 2) byte = 1;
-    if (::pwrite(fd, formato, sizeof formato, 18) != static_cast<ssize_t>(sizeof formato))
-        throw std::system_error(errno, std::generic_category(), "write");
+    while ((n = ::pwrite(fd, formato, sizeof formato, 18)) < 0 && errno == EINTR) {}
+    if (n != static_cast<ssize_t>(sizeof formato)) scritturaFallita(n < 0 ? errno : EIO);
 }
 
 }  // namespace
@@ -43,18 +48,22 @@ void Connection::copiaIn(int fd) {
     erroreDelDescrittore() = 0;
     sqlite3_backup* backup = sqlite3_backup_init(copia, "main", sorgente, "main");
     int esito = backup ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(copia);
+    // The backup's refusal is told on the copy's handle once it is finished.
     if (backup && sqlite3_backup_finish(backup) != SQLITE_OK && esito == SQLITE_DONE) esito = sqlite3_errcode(copia);
     if (esito != SQLITE_DONE) {
-        if (const int errore = erroreDelDescrittore(); errore != 0)
-            throw std::system_error(errore, std::generic_category(), "write");
-        throw DbError(Operazione::Lettura, esito, causaErrore(esito, sqlite3_errmsg(sorgente), path_), path_);
+        if (const int errore = erroreDelDescrittore(); errore != 0) scritturaFallita(errore);
+        throw DbError(Operazione::Lettura, esito, causaErrore(esito, sqlite3_errmsg(copia), path_), path_);
     }
     inModoGiornaleDiRollback(fd);
 }
 
-Lettura::Lettura(Connection& connection) : connection_(connection) { connection_.query("BEGIN"); }
+StatoUnico::StatoUnico(Connection& connection) : connection_(connection) {
+    // A transaction holds a state of the file from its first read on.
+    connection_.query("BEGIN");
+    connection_.query("SELECT 1 FROM sqlite_master LIMIT 1");
+}
 
-Lettura::~Lettura() {
+StatoUnico::~StatoUnico() {
     try {
         connection_.query("COMMIT");
     } catch (...) {
