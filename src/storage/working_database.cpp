@@ -55,7 +55,7 @@ private:
 int creaCopiaBloccata(const std::string& file, std::string& temporaneo) {
     for (;;) {
         const files::FileAccanto copia = files::creaAccanto(file, false, 0644);
-        if (copia.fd < 0) fallito("open");
+        if (copia.fd < 0) throw std::system_error(copia.errore, std::generic_category(), "open");
         temporaneo = copia.nome;
         if (::flock(copia.fd, LOCK_EX | LOCK_NB) == 0) {
             struct stat info {};
@@ -109,7 +109,7 @@ void rimuoviCopieInterrotte(const std::string& file) {
     fs::directory_iterator voce(cartella, errore);
     for (; !errore && voce != fs::directory_iterator(); voce.increment(errore)) {
         const fs::path copia = voce->path();
-        if (!files::eNomeAccanto(copia.filename().string(), base, false, cartella.string())) continue;
+        if (!files::eNomeAccanto(copia.filename().string(), base, cartella.string())) continue;
         const Descrittore fd(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
         // Still the file that was locked, not one put under the name since.
@@ -296,10 +296,10 @@ bool creaDaModello(const std::string& modello, const std::string& file) {
     // made: a template that is no database of the program's leaves nothing,
     // however many starts refuse it at once.
     db::Connection sorgente;
-    std::optional<db::Lettura> lettura;
+    std::optional<db::StatoUnico> stato;
     try {
         sorgente.openInLettura(modello);
-        lettura.emplace(sorgente);
+        stato.emplace(sorgente);
         if (const std::string mancanze = mancanzeDellaStruttura(sorgente); !mancanze.empty())
             throw ModelloNonValido(mancanze);
     } catch (const db::DbError& e) {

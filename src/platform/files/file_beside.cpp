@@ -26,12 +26,17 @@ bool soloCifre(std::string_view testo) {
     return !testo.empty() && std::all_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The file's name, cut so that the whole name fits `massimo`.
+// A byte that continues a character of UTF-8.
+bool continua(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The file's name, cut where a character ends so that the whole name fits
+// `massimo`.
 std::string nomeAccanto(const std::string& base, bool nascosto, std::size_t massimo) {
     const std::string coda =
         "." + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()) + std::string(kFine);
     const std::size_t davanti = nascosto ? 1 : 0;
-    const std::size_t posto = massimo > coda.size() + davanti ? massimo - coda.size() - davanti : 1;
+    std::size_t posto = massimo > coda.size() + davanti ? massimo - coda.size() - davanti : 1;
+    while (posto > 1 && posto < base.size() && continua(base[posto])) --posto;
     return (nascosto ? "." : "") + base.substr(0, posto) + coda;
 }
 
@@ -55,17 +60,13 @@ FileAccanto creaAccanto(const std::string& file, bool nascosto, mode_t modo) {
         const std::string nome =
             (percorso.parent_path() / nomeAccanto(percorso.filename().string(), nascosto, massimo)).string();
         const int fd = ::open(nome.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, modo);
-        if (fd >= 0) return {fd, nome};
-        if (errno != EEXIST) return {};
+        if (fd >= 0) return {fd, 0, nome};
+        if (errno != EEXIST) return {-1, errno, ""};
     }
 }
 
-bool eNomeAccanto(const std::string& nome, const std::string& base, bool nascosto, const std::string& cartella) {
+bool eNomeAccanto(const std::string& nome, const std::string& base, const std::string& cartella) {
     std::string_view resto(nome);
-    if (nascosto) {
-        if (resto.empty() || resto.front() != '.') return false;
-        resto.remove_prefix(1);
-    }
     if (resto.size() <= kFine.size() || !resto.ends_with(kFine)) return false;
     resto.remove_suffix(kFine.size());
     // "<name>.<pid>-<n>"
@@ -75,8 +76,11 @@ bool eNomeAccanto(const std::string& nome, const std::string& base, bool nascost
     if (punto == std::string_view::npos || punto == 0 || !soloCifre(resto.substr(punto + 1, trattino - punto - 1)))
         return false;
     const std::string_view davanti = resto.substr(0, punto);
-    // The whole name, or the part of it that fits the longest name the folder takes.
-    return davanti == base || (std::string_view(base).starts_with(davanti) && nome.size() == nomeMassimo(cartella));
+    if (davanti == base) return true;
+    // The part of the name that fits the longest name the folder takes, cut
+    // where a character ends (up to 3 bytes short of it).
+    return std::string_view(base).starts_with(davanti) && !continua(base[davanti.size()]) &&
+           nome.size() + 3 >= nomeMassimo(cartella);
 }
 
 }  // namespace files

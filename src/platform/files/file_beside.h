@@ -13,7 +13,8 @@
 namespace files {
 
 struct FileAccanto {
-    int fd = -1;       // open for writing; -1 when the system refused (errno tells why)
+    int fd = -1;       // open for writing; -1 when the system refused
+    int errore = 0;    // then, the system's error number
     std::string nome;  // its path, once made
 };
 
@@ -27,7 +28,8 @@ FileAccanto creaAccanto(const std::string& file, bool nascosto, mode_t modo);
 std::size_t nomeMassimo(const std::string& cartella);
 
 // Whether `nome`, a name in the folder `cartella`, is one that creaAccanto
-// gives beside the file named `base` there.
-bool eNomeAccanto(const std::string& nome, const std::string& base, bool nascosto, const std::string& cartella);
+// gives (not hidden) beside the file named `base` there. A name cut to fit
+// the folder may stand for several files that share its start.
+bool eNomeAccanto(const std::string& nome, const std::string& base, const std::string& cartella);
 
 }  // namespace files

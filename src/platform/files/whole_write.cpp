@@ -28,7 +28,9 @@ int scriviDa(int fd, std::string_view contenuto, off_t da) {
 int riserva(int fd, std::string_view contenuto, off_t vecchi) {
     const auto nuovi = static_cast<off_t>(contenuto.size());
     if (nuovi <= vecchi) return 0;
-    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, nuovi) == 0) return 0;
+    int riservato = 0;
+    while ((riservato = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, nuovi)) != 0 && errno == EINTR) {}
+    if (riservato == 0) return 0;
     if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
     const int errore = scriviDa(fd, contenuto.substr(static_cast<std::size_t>(vecchi)), vecchi);
     if (errore != 0) (void)::ftruncate(fd, vecchi);

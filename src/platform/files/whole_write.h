@@ -13,7 +13,9 @@ int scriviTutto(int fd, std::string_view contenuto);
 // The file at `file` written over in place with `contenuto` (for a folder
 // that takes no new name beside it). Its space is reserved before the
 // first of its bytes changes: when the disk cannot hold the new bytes the
-// file keeps the old ones. 0, or the system's error number.
+// file keeps the old ones (on a file system that writes a file's blocks in
+// place; one that copies each block it writes may still run out midway).
+// 0, or the system's error number.
 int scriviSulPosto(const char* file, std::string_view contenuto);
 
 }  // namespace files

@@ -41,6 +41,8 @@ public:
 
     // Also what Enter and a double click on a file do.
     void accept() override {
+        // The box of the name, as Qt's dialog names it (a test types into
+        // it, and would fail were that name to change).
         auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         const bool quoted = typed && typed->text().contains(QLatin1Char('"'));
         const QString chosen = quoted ? quotedName(*this, typed->text()) : selectedFiles().value(0);

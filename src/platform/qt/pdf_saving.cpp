@@ -113,9 +113,8 @@ std::string salvaPdf(const std::string& contenuto, const std::string& percorso) 
     const files::FileAccanto temporaneo = files::creaAccanto(file, true, 0666);
     const int fd = temporaneo.fd;
     if (fd < 0) {
-        const int errore = errno;
-        return soloSulPosto(errore, esiste) ? scriviSulPosto(contenuto, file, percorso)
-                                            : testo(causaDi(errore, file), percorso);
+        return soloSulPosto(temporaneo.errore, esiste) ? scriviSulPosto(contenuto, file, percorso)
+                                                       : testo(causaDi(temporaneo.errore, file), percorso);
     }
     int errore = esiste && ::fchmod(fd, esistente.st_mode & 07777) != 0 ? errno : 0;
     if (errore == 0) errore = files::scriviTutto(fd, contenuto);

@@ -6,10 +6,14 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -201,6 +205,38 @@ TEST(PdfSaving, AFullDiskLeavesTheFileThereAsItWas) {
             });
         if (skipped) GTEST_SKIP() << *skipped;
     }
+}
+
+// A file system that cannot hold room ahead for a file (ramfs): the new
+// bytes past the old end are written first, then the old ones over; the
+// file is written whole, longer or shorter than it was.
+TEST(PdfSaving, AFileWrittenInPlaceOnADiskThatHoldsNoRoomAheadIsWrittenWhole) {
+    const testing_support::ScratchFolder folder;
+    const fs::path disk = folder.path() / "disco";
+    const auto skipped = testing_support::inChildProcess(
+        [&] {
+            if (::geteuid() != 0) return std::string("a disk of its own needs root");
+            fs::create_directories(disk);
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+                ::mount("ramfs", disk.c_str(), "ramfs", 0, nullptr) != 0)
+                return std::string("no ramfs of its own: ") + std::strerror(errno);
+            return std::string();
+        },
+        [&] {
+            const fs::path pdf = disk / "r.pdf";
+            std::ofstream(pdf) << "il vecchio";
+            ASSERT_EQ(::chown(pdf.c_str(), testing_support::kNobody, testing_support::kNogroup), 0);
+            fs::permissions(disk, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+            ASSERT_TRUE(::setgroups(0, nullptr) == 0 && ::setgid(testing_support::kNogroup) == 0 &&
+                        ::setuid(testing_support::kNobody) == 0);
+            for (const std::string& bytes : {std::string(300 * 1024, 'x'), kPdf}) {
+                EXPECT_EQ(qtui::salvaPdf(bytes, pdf.string()), "");
+                EXPECT_EQ(bytesOf(pdf), bytes);
+            }
+            EXPECT_EQ(namesIn(disk), std::vector<std::string>{"r.pdf"});
+        });
+    if (skipped) GTEST_SKIP() << *skipped;
 }
 
 // Every name the system takes is saved, up to the longest a folder takes:
