@@ -25,6 +25,7 @@
 #include "session/config.h"
 #include "support/child_process.h"
 #include "support/database_content.h"
+#include "support/ended_writer.h"
 #include "support/headless_application.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
@@ -65,19 +66,23 @@ private:
 };
 
 // Runs `program` in `count` child processes that start it together (each
-// waits at a pipe until the last is started); their exit codes.
+// waits at a pipe until the last is started); their exit codes (1 for an
+// exception).
 std::vector<int> startTogether(int count, const std::function<int()>& program) {
     int gate[2];
     EXPECT_EQ(::pipe(gate), 0);
     std::vector<pid_t> children;
     for (int i = 0; i < count; ++i) {
         const pid_t child = ::fork();
-        EXPECT_GE(child, 0);
+        if (child < 0) {
+            ADD_FAILURE() << "no child process";
+            break;
+        }
         if (child == 0) {
             ::close(gate[1]);
             char go;
             (void)::read(gate[0], &go, 1);
-            ::_exit(program());
+            testing_support::endChild(program);
         }
         children.push_back(child);
     }
@@ -198,21 +203,6 @@ TEST_F(TemplateCopy, ProgramsStartingTogetherEndWithOneWholeDatabase) {
     }
 }
 
-// A writer that ends in the middle of its change: `change` runs in a
-// child process that ends without closing the file, as one killed would.
-void endedMidway(const fs::path& file, const char* change) {
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        sqlite3* handle = nullptr;
-        sqlite3_open(file.c_str(), &handle);
-        ::_exit(sqlite3_exec(handle, change, nullptr, nullptr, nullptr) == SQLITE_OK ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the writer's change failed";
-}
-
 // Every file in the folder (not below it) with its bytes; the log's index
 // by its name alone, as every reader of the log writes in it.
 std::vector<std::pair<std::string, std::string>> filesIn(const fs::path& folder) {
@@ -234,8 +224,8 @@ TEST_F(TemplateCopy, TheDatabaseMadeHoldsWhatTheEngineReadsInTheTemplate) {
         fs::remove_all(folder.path());
         fs::create_directories(folder.path());
         makeTemplate();
-        endedMidway(modello, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
-                             "INSERT INTO grande VALUES ('nel registro', NULL);");
+        testing_support::endedMidway(modello, "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; "
+                                              "INSERT INTO grande VALUES ('nel registro', NULL);");
         ASSERT_EQ(testing_support::besideTheFile(modello), (std::vector<std::string>{"-wal", "-shm"}));
         if (!withIndex) fs::remove(modello.string() + "-shm");
         const auto before = filesIn(folder.path());
@@ -256,9 +246,10 @@ TEST_F(TemplateCopy, TheDatabaseMadeHoldsWhatTheEngineReadsInTheTemplate) {
 // is named with why, as it stands, and nothing is made (copied as it lies
 // on disk, it would be a damaged database told as made).
 TEST_F(TemplateCopy, ATemplateWithAChangeLeftHalfwayIsNamedAndNothingIsMade) {
-    endedMidway(modello, "PRAGMA cache_size = 2; BEGIN; "
-                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                         "INSERT INTO aggregati (codice) SELECT 'X' || i FROM n; UPDATE Help SET rowid = rowid;");
+    testing_support::endedMidway(
+        modello, "PRAGMA cache_size = 2; BEGIN; "
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                 "INSERT INTO aggregati (codice) SELECT 'X' || i FROM n; UPDATE Help SET rowid = rowid;");
     ASSERT_EQ(testing_support::besideTheFile(modello), std::vector<std::string>{"-journal"});
     const auto before = filesIn(folder.path());
     try {

@@ -7,8 +7,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -19,6 +17,7 @@
 
 #include "platform/db/connection.h"
 #include "support/child_process.h"
+#include "support/ended_writer.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -54,25 +53,6 @@ void insertRow(const fs::path& file) {
     db::Connection conn;
     conn.open(file.string());
     conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES (?)", {"Ponte"});
-}
-
-// A writer that ends while its change is half in the file, as one killed
-// would: its journal stays beside the file.
-void leaveAChangeHalfway(const fs::path& file) {
-    const pid_t writer = ::fork();
-    ASSERT_GE(writer, 0);
-    if (writer == 0) {
-        sqlite3* handle = nullptr;
-        sqlite3_open(file.c_str(), &handle);
-        ::_exit(sqlite3_exec(handle,
-                             "PRAGMA cache_size = 2; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-                             "FROM n WHERE i < 2000) INSERT INTO MIXFILE (NOMEMIX) SELECT 'riga' || i FROM n;",
-                             nullptr, nullptr, nullptr));
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    ASSERT_TRUE(fs::exists(file.string() + "-journal"));
 }
 
 TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
@@ -154,7 +134,9 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
         {"a change left halfway, read by a connection that may only read",
          [](const fs::path& f) {
              withTable(f);
-             leaveAChangeHalfway(f);
+             testing_support::endedMidway(f, "PRAGMA cache_size = 2; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                                             "SELECT i + 1 FROM n WHERE i < 2000) INSERT INTO MIXFILE (NOMEMIX) "
+                                             "SELECT 'riga' || i FROM n;");
              db::Connection conn;
              conn.openInLettura(f.string());
              conn.query("SELECT * FROM MIXFILE");

@@ -188,12 +188,16 @@ struct HeldRunner {
 
 // A signal at a step of the start, the runner stopped there. Let go right
 // after the signal, the runner does nothing more: its folder is gone, and
-// no start that found it gone made the user's database.
+// no start that found it gone made the user's database. Never let go (a
+// script's process that waits for ever, as at a lock or in a long
+// statement), the runner ends at once all the same, and takes that process
+// with it rather than wait for it.
 struct Step {
     const char* name;
     const char* step;  // where the runner stops
     int signal;
     bool toGroup;  // sent to the runner's process group, as a terminal sends it
+    bool letGo = true;
 };
 
 class SignalAtAStep : public ::testing::TestWithParam<Step> {};
@@ -203,11 +207,17 @@ TEST_P(SignalAtAStep, LeavesNothingAndNeverReachesTheUsersDataFolder) {
     const HeldRunner held(c.step, c.toGroup);
     ASSERT_EQ(held.reached, c.step) << "the runner ended before " << c.step;
     ASSERT_EQ(::kill(c.toGroup ? -held.runner : held.runner, c.signal), 0);
-    ::shutdown(held.end, SHUT_WR);
+    if (c.letGo) ::shutdown(held.end, SHUT_WR);
     int status = 0;
-    ASSERT_EQ(::waitpid(held.runner, &status, 0), held.runner);
-    // Until no process of the runner's holds its end: all of them are gone.
-    for (char rest[32]; ::read(held.end, rest, sizeof rest) > 0;) {}
+    pid_t ended = 0;
+    for (int waited = 0; waited < 500 && (ended = ::waitpid(held.runner, &status, WNOHANG)) == 0; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(ended, held.runner) << "the runner still waits for its script's process";
+    // Once no process of the runner's holds its end, all of them are gone.
+    pollfd gone{held.end, POLLIN, 0};
+    char rest = 0;
+    EXPECT_TRUE(::poll(&gone, 1, 5000) == 1 && ::read(held.end, &rest, 1) == 0)
+        << "the script's process outlived the runner";
 
     EXPECT_TRUE(endedBy(status, c.signal)) << "status " << status;
     EXPECT_TRUE(fs::is_empty(held.here.temporary));
@@ -220,7 +230,9 @@ INSTANTIATE_TEST_SUITE_P(ScriptRunner, SignalAtAStep,
                                            Step{"its_init_ini_written", "init.ini", SIGTERM, false},
                                            Step{"its_database_made", "database", SIGTERM, false},
                                            Step{"the_program_started", "program", SIGTERM, false},
-                                           Step{"INT_to_its_group_its_init_ini_written", "init.ini", SIGINT, true}),
+                                           Step{"INT_to_its_group_its_init_ini_written", "init.ini", SIGINT, true},
+                                           // As a job's time limit sends it.
+                                           Step{"TERM_to_it_alone_its_script_held", "program", SIGTERM, false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // SIGKILL, which the runner cannot catch (a job's hard time limit, the
@@ -238,28 +250,6 @@ TEST(KilledRunner, ItsScriptsProcessGoesWithIt) {
     char rest = 0;
     EXPECT_TRUE(::poll(&gone, 1, 5000) == 1 && ::read(held.end, &rest, 1) == 0)
         << "the script's process outlived the runner";
-    EXPECT_TRUE(fs::is_empty(held.dataHome));
-}
-
-// A signal to the runner alone (a job's time limit sends TERM so) while its
-// script's process waits, held at a step where nothing lets it go: the
-// runner ends at once, by that signal, and takes that process with it
-// rather than wait for it.
-TEST(SignalToTheRunnerAlone, EndsItAtOnceWhileItsScriptsProcessWaits) {
-    const HeldRunner held("program", false);
-    ASSERT_EQ(held.reached, "program") << "the runner ended before it started the program";
-    ASSERT_EQ(::kill(held.runner, SIGTERM), 0);
-    int status = 0;
-    pid_t ended = 0;
-    for (int waited = 0; waited < 500 && (ended = ::waitpid(held.runner, &status, WNOHANG)) == 0; ++waited)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_EQ(ended, held.runner) << "the runner still waits for its script's process";
-    EXPECT_TRUE(endedBy(status, SIGTERM)) << "status " << status;
-    pollfd gone{held.end, POLLIN, 0};
-    char rest = 0;
-    EXPECT_TRUE(::poll(&gone, 1, 5000) == 1 && ::read(held.end, &rest, 1) == 0)
-        << "the script's process outlived the runner";
-    EXPECT_TRUE(fs::is_empty(held.here.temporary));
     EXPECT_TRUE(fs::is_empty(held.dataHome));
 }
 
