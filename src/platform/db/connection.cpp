@@ -143,31 +143,6 @@ void avviaMotore() {
 
 Connection::~Connection() { close(); }
 
-void Connection::openInMemory() {
-    close();
-    apri(":memory:", SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, ":memory:");
-}
-
-void Connection::openInMemory(const std::string& contenuto) {
-    openInMemory();
-    // An empty file is an empty database, as the one just opened.
-    if (contenuto.empty()) return;
-    auto* copia = static_cast<unsigned char*>(sqlite3_malloc64(contenuto.size()));
-    int code = copia ? SQLITE_OK : SQLITE_NOMEM;
-    if (copia) {
-        std::memcpy(copia, contenuto.data(), contenuto.size());
-        const auto dimensione = static_cast<sqlite3_int64>(contenuto.size());
-        // The engine frees the copy, also when it refuses it.
-        code = sqlite3_deserialize(handle_, "main", copia, dimensione, dimensione,
-                                   SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
-    }
-    if (code != SQLITE_OK) {
-        Causa causa = causaErrore(code, sqlite3_errmsg(handle_), ":memory:");
-        close();
-        throw DbError(Operazione::Apertura, code, std::move(causa), ":memory:");
-    }
-}
-
 void Connection::apri(const std::string& nome, int modo, const std::string& path, const char* fileSystem) {
     // A connection is used by one thread at a time: the engine's own locks
     // around every call would only cost time.

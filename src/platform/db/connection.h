@@ -50,12 +50,6 @@ public:
     // that ended midway is never read past (the engine refuses the file
     // until a writer rolls it back).
     void openInLettura(const std::string& path);
-    // A new empty database in memory.
-    void openInMemory();
-    // A database in memory holding `contenuto`, the bytes of a database
-    // file, for reading: no file is opened, whatever its name would be.
-    // Whether they are a database shows at the first statement.
-    void openInMemory(const std::string& contenuto);
     void close();
     bool isOpen() const { return handle_ != nullptr; }
     // The engine may only read the file (opened so, or its header says so):
