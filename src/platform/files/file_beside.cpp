@@ -18,10 +18,6 @@ namespace fs = std::filesystem;
 
 const std::string_view kFine = ".tmp";
 
-std::string cartellaDi(const fs::path& file) {
-    return file.parent_path().empty() ? std::string(".") : file.parent_path().string();
-}
-
 bool soloCifre(std::string_view testo) {
     return !testo.empty() && std::all_of(testo.begin(), testo.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -54,8 +50,7 @@ std::size_t nomeMassimo(const std::string& cartella) {
 
 FileAccanto creaAccanto(const std::string& file, bool nascosto, mode_t modo) {
     const fs::path percorso(file);
-    const std::string cartella = cartellaDi(percorso);
-    const std::size_t massimo = nomeMassimo(cartella);
+    const std::size_t massimo = nomeMassimo(percorso.parent_path().string());
     for (;;) {
         const std::string nome =
             (percorso.parent_path() / nomeAccanto(percorso.filename().string(), nascosto, massimo)).string();

@@ -40,13 +40,8 @@ int riserva(int fd, std::string_view contenuto, off_t vecchi) {
 }  // namespace
 
 int scriviTutto(int fd, std::string_view contenuto) {
-    for (std::size_t scritti = 0; scritti < contenuto.size();) {
-        const ssize_t n = ::write(fd, contenuto.data() + scritti, contenuto.size() - scritti);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        scritti += static_cast<std::size_t>(n);
-    }
-    return ::fsync(fd) == 0 ? 0 : errno;
+    const int errore = scriviDa(fd, contenuto, 0);
+    return errore != 0 || ::fsync(fd) == 0 ? errore : errno;
 }
 
 int scriviSulPosto(const char* file, std::string_view contenuto) {

@@ -6,7 +6,7 @@
 
 namespace files {
 
-// Every byte of `contenuto` written at `fd`, from where it stands, then
+// Every byte of `contenuto` written at `fd` from the file's start, then
 // synced: 0, or the system's error number.
 int scriviTutto(int fd, std::string_view contenuto);
 
