@@ -178,7 +178,10 @@ TEST(PdfSaving, AFileInAFolderThatMayNotBeWrittenIsWrittenInPlace) {
 TEST(PdfSaving, AFullDiskLeavesTheFileThereAsItWas) {
     for (const bool inPlace : {false, true}) {
         SCOPED_TRACE(inPlace ? "written in place" : "replaced whole");
-        const testing_support::ScratchFolder folder;
+        // Where the user nobody, who writes in place, may reach the disk.
+        const testing_support::TemporaryFolderForNobody forNobody;
+        if (!forNobody.reason().empty()) GTEST_SKIP() << forNobody.reason();
+        const testing_support::ScratchFolder folder(forNobody.path());
         const fs::path disk = folder.path() / "disco";
         const auto skipped = testing_support::inChildProcess(
             [&] {
@@ -211,7 +214,10 @@ TEST(PdfSaving, AFullDiskLeavesTheFileThereAsItWas) {
 // bytes past the old end are written first, then the old ones over; the
 // file is written whole, longer or shorter than it was.
 TEST(PdfSaving, AFileWrittenInPlaceOnADiskThatHoldsNoRoomAheadIsWrittenWhole) {
-    const testing_support::ScratchFolder folder;
+    // Where the user nobody, who writes in place, may reach the disk.
+    const testing_support::TemporaryFolderForNobody forNobody;
+    if (!forNobody.reason().empty()) GTEST_SKIP() << forNobody.reason();
+    const testing_support::ScratchFolder folder(forNobody.path());
     const fs::path disk = folder.path() / "disco";
     const auto skipped = testing_support::inChildProcess(
         [&] {
