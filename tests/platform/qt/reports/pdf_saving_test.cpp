@@ -170,6 +170,17 @@ TEST(PdfSaving, AFileInAFolderThatMayNotBeWrittenIsWrittenInPlace) {
         GTEST_SKIP() << *skipped;
 }
 
+// In a child process of root's: `pdf` is given to the user nobody, its
+// folder stays root's (nobody may make no name there), and the process goes
+// on as nobody, who may write the file only in place.
+void becomeTheOwnerOfTheFileAlone(const fs::path& pdf) {
+    ASSERT_EQ(::chown(pdf.c_str(), testing_support::kNobody, testing_support::kNogroup), 0);
+    fs::permissions(pdf.parent_path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                           fs::perms::others_read | fs::perms::others_exec);
+    ASSERT_TRUE(::setgroups(0, nullptr) == 0 && ::setgid(testing_support::kNogroup) == 0 &&
+                ::setuid(testing_support::kNobody) == 0);
+}
+
 // The disk fills up: the PDF that was there stays whole, nothing is left
 // beside it, and the next save goes through once there is room. So too for
 // one written over in place, in a folder where no new name may be made (the
@@ -191,11 +202,7 @@ TEST(PdfSaving, AFullDiskLeavesTheFileThereAsItWas) {
                 const fs::path pdf = disk / "r.pdf";
                 std::ofstream(pdf) << "il vecchio";
                 if (inPlace) {
-                    ASSERT_EQ(::chown(pdf.c_str(), testing_support::kNobody, testing_support::kNogroup), 0);
-                    fs::permissions(disk, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                              fs::perms::others_read | fs::perms::others_exec);
-                    ASSERT_TRUE(::setgroups(0, nullptr) == 0 && ::setgid(testing_support::kNogroup) == 0 &&
-                                ::setuid(testing_support::kNobody) == 0);
+                    ASSERT_NO_FATAL_FAILURE(becomeTheOwnerOfTheFileAlone(pdf));
                 }
                 const std::string large(512 * 1024, 'x');
                 EXPECT_EQ(qtui::salvaPdf(large, pdf.string()),
@@ -231,11 +238,7 @@ TEST(PdfSaving, AFileWrittenInPlaceOnADiskThatHoldsNoRoomAheadIsWrittenWhole) {
         [&] {
             const fs::path pdf = disk / "r.pdf";
             std::ofstream(pdf) << "il vecchio";
-            ASSERT_EQ(::chown(pdf.c_str(), testing_support::kNobody, testing_support::kNogroup), 0);
-            fs::permissions(disk, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                                      fs::perms::others_read | fs::perms::others_exec);
-            ASSERT_TRUE(::setgroups(0, nullptr) == 0 && ::setgid(testing_support::kNogroup) == 0 &&
-                        ::setuid(testing_support::kNobody) == 0);
+            ASSERT_NO_FATAL_FAILURE(becomeTheOwnerOfTheFileAlone(pdf));
             for (const std::string& bytes : {std::string(300 * 1024, 'x'), kPdf}) {
                 EXPECT_EQ(qtui::salvaPdf(bytes, pdf.string()), "");
                 EXPECT_EQ(bytesOf(pdf), bytes);
