@@ -1,6 +1,7 @@
 #include "storage/working_database.h"
 
 #include <fcntl.h>
+#include <sqlite3.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,30 +45,62 @@ private:
     int fd_;
 };
 
-// ---- the copy under a name of its own ----
+// ---- the copy ----
 
-// Creates the copy beside the file exclusively and locks it for as long as
-// it is written (the lock goes with the program, however it ends): a start
-// that finds a copy nobody holds removes it (rimuoviCopieInterrotte). When
-// such a start took the new file between its creation and the lock,
-// another name is drawn. `temporaneo` gets the name of the copy once it is
-// made.
-int creaCopiaBloccata(const std::string& file, std::string& temporaneo) {
+// The copy, made beside the file: with no name where the file system makes
+// such a file, so that a program that ends while writing it leaves
+// nothing. Else under a name of its own (`nome`), locked for as long as it
+// is written (the lock goes with the program, however it ends): a start
+// that finds such a copy nobody holds, bearing the program's mark, removes
+// it (rimuoviCopieInterrotte). When such a start took the new file between
+// its creation and the lock, another name is drawn.
+struct Copia {
+    int fd;
+    std::string nome;
+};
+
+Copia creaCopia(const std::string& file) {
     for (;;) {
-        const files::FileAccanto copia = files::creaAccanto(file, false, 0644);
+        const files::FileAccanto copia = files::creaPerIlPosto(file, false, 0644);
         if (copia.fd < 0) throw std::system_error(copia.errore, std::generic_category(), "open");
-        temporaneo = copia.nome;
+        if (copia.nome.empty()) return {copia.fd, ""};
         if (::flock(copia.fd, LOCK_EX | LOCK_NB) == 0) {
             struct stat info {};
-            if (::fstat(copia.fd, &info) == 0 && info.st_nlink > 0) return copia.fd;
+            if (::fstat(copia.fd, &info) == 0 && info.st_nlink > 0) return {copia.fd, copia.nome};
         } else if (errno != EWOULDBLOCK) {
             // A file system without these locks: no start removes the copy either.
-            return copia.fd;
+            return {copia.fd, copia.nome};
         }
         // The start that took it removes it.
-        temporaneo.clear();
         ::close(copia.fd);
     }
+}
+
+// Puts the whole copy at the file's name, never in place of a database
+// another program put there first (and may already be writing), which a
+// rename would replace: true when it is in place, false when that one is
+// there.
+bool mettiAlPosto(const Copia& copia, const std::string& file) {
+    if (copia.nome.empty()) {
+        const int errore = files::daiNome(copia.fd, file);
+        if (errore == EEXIST) return false;
+        if (errore != 0) throw std::system_error(errore, std::generic_category(), "link");
+        return true;
+    }
+    if (::link(copia.nome.c_str(), file.c_str()) == 0) {
+        ::unlink(copia.nome.c_str());
+        return true;
+    }
+    if (errno == EEXIST) {
+        ::unlink(copia.nome.c_str());
+        return false;
+    }
+    // A file system without hard links: the rename, unless the place is taken.
+    // NOLINTNEXTLINE(misc-redundant-expression): the two codes are one on Linux, not everywhere.
+    if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && !fs::exists(file)) {
+        if (::rename(copia.nome.c_str(), file.c_str()) == 0) return true;
+    }
+    fallito("link");
 }
 
 // The template as the system shows it: a regular file that may be read
@@ -81,9 +114,13 @@ void controllaModello(const std::string& modello) {
     struct stat info {};
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
         const int errore = errno;
-        throw ModelloIlleggibile(errore, db::fileNonApribile(modello).perche);
+        const db::Causa causa = db::fileNonApribile(modello);
+        // A closed folder on the way has its own remedy; the file's own
+        // permissions are the supplied database's.
+        const bool permessi = (errore == EACCES || errore == EPERM) && db::primaCartellaChiusa(modello).empty();
+        throw ModelloIlleggibile(causa.perche, permessi ? "rendere leggibile il database di partenza" : causa.rimedio);
     }
-    if (!S_ISREG(info.st_mode)) throw ModelloIlleggibile(EINVAL, db::fileNonApribile(modello).perche);
+    if (!S_ISREG(info.st_mode)) throw ModelloIlleggibile(db::fileNonApribile(modello).perche, "");
     unsigned char intestazione[20] = {};
     if (::pread(fd.get(), intestazione, sizeof intestazione, 0) == static_cast<ssize_t>(sizeof intestazione) &&
         std::memcmp(intestazione, "SQLite format 3", 16) == 0 && (intestazione[18] > 2 || intestazione[19] > 2))
@@ -92,15 +129,47 @@ void controllaModello(const std::string& modello) {
 
 // The engine's refusal of the template, as the template's: a file that is
 // no database of the program's, or one it cannot read whole (a journal it
-// may not roll back, a disk fault).
-[[noreturn]] void rifiutoDelModello(const db::DbError& e) {
+// may not roll back, a disk fault). The journal goes before the template
+// is put back: the engine would roll it back into a new one.
+[[noreturn]] void rifiutoDelModello(const db::DbError& e, const std::string& modello) {
+    if (e.code() == SQLITE_READONLY_ROLLBACK)
+        throw ModelloIlleggibile(e.causa().perche,
+                                 "eliminare il giornale " + db::percorsoMostrato(modello + "-journal") +
+                                     " e reinstallare il programma",
+                                 ModelloIlleggibile::Rimedio::Reinstallazione);
     if (e.causa().altroDatabase) throw ModelloNonValido(e.causa().perche);
-    throw ModelloIlleggibile(0, e.causa().perche);
+    throw ModelloIlleggibile(e.causa().perche, e.causa().rimedio);
+}
+
+// The engine's own check of the template's pages, in the state held: it
+// reads every page a table or an index uses, and tells a page no table
+// uses (a file longer than its database).
+bool modelloIntegro(db::Connection& sorgente) {
+    return sorgente.query("PRAGMA quick_check(1)").field("quick_check") == db::Value("ok");
+}
+
+// The longest file name a database may have in `cartella`: the journal
+// the engine keeps beside it needs 8 bytes more.
+std::size_t nomeDelDatabaseMassimo(const std::string& cartella) {
+    return files::nomeMassimo(cartella) - std::strlen("-journal");
+}
+
+// Whether the file open at `fd` is surely a copy that a program of the
+// user's wrote under a name whose mark is `segno`: a regular file of one
+// name, the user's own, that bears the mark. A user's file named so stays.
+bool copiaDelProgramma(int fd, const std::string& segno) {
+    struct stat info {};
+    if (segno.empty() || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+        info.st_nlink != 1)
+        return false;
+    std::string letto(segno.size(), '\0');
+    return ::pread(fd, letto.data(), letto.size(), 0) == static_cast<ssize_t>(letto.size()) && letto == segno;
 }
 
 // Removes the copies of `file` that a program left when it ended while
-// copying: those that no live program holds locked. The lock is taken
-// before the name is removed, so a copy being written stays.
+// copying under a name: those that bear the program's mark and that no
+// live program holds locked. The lock is taken before the name is
+// removed, so a copy being written stays.
 void rimuoviCopieInterrotte(const std::string& file) {
     const fs::path percorso(file);
     const std::string base = percorso.filename().string();
@@ -109,9 +178,12 @@ void rimuoviCopieInterrotte(const std::string& file) {
     fs::directory_iterator voce(cartella, errore);
     for (; !errore && voce != fs::directory_iterator(); voce.increment(errore)) {
         const fs::path copia = voce->path();
-        if (!files::eNomeAccanto(copia.filename().string(), base, cartella.string())) continue;
+        const std::string nome = copia.filename().string();
+        if (!files::eNomeAccanto(nome, base, cartella.string())) continue;
         const Descrittore fd(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
+            !copiaDelProgramma(fd.get(), files::segnoDelNome(nome)))
+            continue;
         // Still the file that was locked, not one put under the name since.
         struct stat bloccata {
         }, nominata{};
@@ -203,12 +275,35 @@ std::string modelloMancante(const std::string& file, const std::string& modello,
 
 std::string modelloIlleggibile(const std::string& file, const std::string& modello, const ModelloIlleggibile& e,
                                const std::string& fileIni) {
-    const std::string altro = "ndicare un database esistente " + db::righeIni(delFile(fileIni));
+    std::string daFare = e.rimedio().empty() ? "" : e.rimedio() + ", o ";
+    daFare += "indicare un database esistente " + db::righeIni(delFile(fileIni));
+    if (!e.reinstallazione()) daFare += ", o reinstallare il programma";
+    daFare[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(daFare[0])));
     return std::string(kNonParte) +
-           "il database non esiste e il database di partenza da cui crearlo non si può leggere (" + e.perche() +
+           "il database non esiste e il database di partenza da cui crearlo non si può leggere (" + e.what() +
            ").\rDatabase: " + db::percorsoMostrato(file) + "\rDatabase di partenza: " + db::percorsoMostrato(modello) +
-           "\r\r" + (e.permessi() ? "Rendere leggibile il database di partenza, o i" + altro : "I" + altro) +
-           ", o reinstallare il programma.";
+           "\r\r" + daFare + ", poi riavviare il programma.";
+}
+
+std::string modelloDanneggiato(const std::string& file, const std::string& modello, const std::string& fileIni) {
+    return std::string(kNonParte) +
+           "il database non esiste e il database di partenza da cui crearlo è danneggiato (il controllo delle sue "
+           "pagine ha trovato errori).\rDatabase: " +
+           db::percorsoMostrato(file) + "\rDatabase di partenza: " + db::percorsoMostrato(modello) +
+           "\r\rReinstallare il programma, o indicare un database esistente " + db::righeIni(delFile(fileIni)) +
+           ", poi riavviare il programma.";
+}
+
+// The file's name, in bytes as the folder counts them, against the longest
+// it may be: what to take off the DB line, which alone names the file.
+std::string nomeTroppoLungo(const std::string& file, const NomeTroppoLungo& e, const std::string& fileIni) {
+    return std::string(kNonParte) + "il nome del database è troppo lungo (il nome del file è di " +
+           std::to_string(e.lunghezza()) + " byte; nella sua cartella può averne al massimo " +
+           std::to_string(e.massimo()) +
+           ", per lasciare posto accanto al giornale delle modifiche).\rDatabase: " + db::percorsoMostrato(file) +
+           "\r\rAccorciare il nome nella riga DB " + delFile(fileIni) + " di almeno " +
+           std::to_string(e.lunghezza() - e.massimo()) +
+           " byte (una lettera accentata ne occupa 2), poi riavviare il programma.";
 }
 
 std::string modelloNonValido(const std::string& file, const std::string& modello, const ModelloNonValido& e,
@@ -289,12 +384,13 @@ bool creaDaModello(const std::string& modello, const std::string& file) {
     // The engine keeps its journal beside the database, under the
     // database's name with "-journal": a name that leaves it no room would
     // give a database in which nothing can be saved.
-    if (fs::path(file).filename().string().size() + std::strlen("-journal") > files::nomeMassimo(cartella.string()))
-        throw std::system_error(ENAMETOOLONG, std::generic_category(), "open");
+    if (const std::size_t massimo = nomeDelDatabaseMassimo(cartella.string());
+        fs::path(file).filename().string().size() > massimo)
+        throw NomeTroppoLungo(fs::path(file).filename().string().size(), massimo);
     controllaModello(modello);
     // Checked and copied in one state of the template, before anything is
-    // made: a template that is no database of the program's leaves nothing,
-    // however many starts refuse it at once.
+    // made: a template that is no database of the program's, or a damaged
+    // one, leaves nothing, however many starts refuse it at once.
     db::Connection sorgente;
     std::optional<db::StatoUnico> stato;
     try {
@@ -302,39 +398,29 @@ bool creaDaModello(const std::string& modello, const std::string& file) {
         stato.emplace(sorgente);
         if (const std::string mancanze = mancanzeDellaStruttura(sorgente); !mancanze.empty())
             throw ModelloNonValido(mancanze);
+        if (!modelloIntegro(sorgente)) throw ModelloDanneggiato();
     } catch (const db::DbError& e) {
-        rifiutoDelModello(e);
+        rifiutoDelModello(e, modello);
     }
     const std::vector<fs::path> nuove = cartelleMancanti(cartella);
     std::string temporaneo;
     try {
         if (!cartella.empty()) fs::create_directories(cartella);
-        // Closed when it goes, once it is in place: until then its lock
-        // tells a start that it is being written. Its data are on disk by
-        // then.
-        const Descrittore copia(creaCopiaBloccata(file, temporaneo));
+        // Closed when it goes, once it is in place: until then the lock of
+        // one with a name tells a start that it is being written. Its data
+        // are on disk by then.
+        const Copia copia = creaCopia(file);
+        const Descrittore chiusa(copia.fd);
+        temporaneo = copia.nome;
         try {
-            sorgente.copiaIn(copia.get());
+            sorgente.copiaIn(copia.fd, files::segnoDelNome(fs::path(copia.nome).filename().string()));
         } catch (const db::DbError& e) {
-            rifiutoDelModello(e);
+            rifiutoDelModello(e, modello);
         }
-        if (::fsync(copia.get()) != 0) fallito("fsync");
-        // A hard link never replaces a database another program has put
-        // there (and may already be writing); renaming would.
-        if (::link(temporaneo.c_str(), file.c_str()) == 0) {
-            ::unlink(temporaneo.c_str());
-            return true;
-        }
-        if (errno == EEXIST) {
-            ::unlink(temporaneo.c_str());
-            return false;
-        }
-        // A file system without hard links: the rename, unless the place is taken.
-        // NOLINTNEXTLINE(misc-redundant-expression): the two codes are one on Linux, not everywhere.
-        if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && !fs::exists(file)) {
-            if (::rename(temporaneo.c_str(), file.c_str()) == 0) return true;
-        }
-        fallito("link");
+        if (::fsync(copia.fd) != 0) fallito("fsync");
+        const bool messa = mettiAlPosto(copia, file);
+        temporaneo.clear();
+        return messa;
     } catch (...) {
         if (!temporaneo.empty()) ::unlink(temporaneo.c_str());
         rimuoviSeVuote(nuove);
@@ -365,6 +451,10 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
         return {Stato::Inutilizzabile, modelloIlleggibile(file, modello, e, fileIni)};
     } catch (const ModelloNonValido& e) {
         return {Stato::Inutilizzabile, modelloNonValido(file, modello, e, fileIni)};
+    } catch (const ModelloDanneggiato&) {
+        return {Stato::Inutilizzabile, modelloDanneggiato(file, modello, fileIni)};
+    } catch (const NomeTroppoLungo& e) {
+        return {Stato::Inutilizzabile, nomeTroppoLungo(file, e, fileIni)};
     } catch (const fs::filesystem_error& e) {
         return {Stato::Inutilizzabile, cartellaNonCreabile(fs::path(file).parent_path(), e.code().value(), fileIni)};
     } catch (const std::system_error& e) {

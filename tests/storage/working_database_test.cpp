@@ -4,6 +4,7 @@
 
 #include "storage/working_database.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -18,7 +19,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/connection.h"
@@ -33,19 +37,42 @@
 namespace {
 
 // In a process of the test's that copies the template: the descriptor on
-// which it tells that it reached the link that puts its copy in place,
-// where it then waits to be ended.
-int holdAtTheLink = -1;
+// which it tells that it has written every page of its copy, which is not
+// in place yet, where it then waits to be ended.
+int holdAtTheCopysEnd = -1;
+
+// The file system makes no file without a name (as a network's or a
+// memory card's): the system has no names for the process's descriptors.
+bool noUnnamedFiles = false;
+
+// Runs once where the program makes the database's folder: between the
+// check of the template and its copy.
+std::function<void()> atTheFolder;
 
 }  // namespace
 
-// The program's call, seen first by the linker: held where the test asks.
-extern "C" int link(const char* from, const char* to) noexcept {
-    if (holdAtTheLink >= 0) {
-        (void)::write(holdAtTheLink, "l", 1);
+// The program's calls, seen first by the linker: held, refused or joined
+// where the test asks.
+extern "C" int sqlite3_backup_finish(sqlite3_backup* backup) {
+    if (holdAtTheCopysEnd >= 0) {
+        (void)::write(holdAtTheCopysEnd, "c", 1);
         for (;;) ::pause();
     }
-    return static_cast<int>(::syscall(SYS_linkat, AT_FDCWD, from, AT_FDCWD, to, 0));
+    static const auto engines = reinterpret_cast<int (*)(sqlite3_backup*)>(::dlsym(RTLD_NEXT, "sqlite3_backup_finish"));
+    return engines(backup);
+}
+
+extern "C" int access(const char* path, int mode) noexcept {
+    if (noUnnamedFiles && std::string_view(path) == "/proc/self/fd") {
+        errno = ENOENT;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_faccessat, AT_FDCWD, path, mode));
+}
+
+extern "C" int mkdir(const char* path, mode_t mode) noexcept {
+    if (atTheFolder) std::exchange(atTheFolder, nullptr)();
+    return static_cast<int>(::syscall(SYS_mkdirat, AT_FDCWD, path, mode));
 }
 
 namespace {
@@ -256,8 +283,8 @@ TEST_F(TemplateCopy, ATemplateWithAChangeLeftHalfwayIsNamedAndNothingIsMade) {
         storage::creaDaModello(modello.string(), target.string());
         ADD_FAILURE() << "copied";
     } catch (const storage::ModelloIlleggibile& e) {
-        EXPECT_EQ(e.perche(), "accanto al file c'è il giornale di una modifica rimasta a metà, che si può annullare "
-                              "solo scrivendo nel file");
+        EXPECT_STREQ(e.what(), "accanto al file c'è il giornale di una modifica rimasta a metà, che si può annullare "
+                               "solo scrivendo nel file");
     }
     EXPECT_EQ(filesIn(folder.path()), before);
 }
@@ -372,8 +399,9 @@ TEST_F(TemplateCopy, ANameAsLongAsTheEngineTakesIsMade) {
     try {
         storage::creaDaModello(modello.string(), tooLong.string());
         ADD_FAILURE() << "made";
-    } catch (const std::system_error& e) {
-        EXPECT_EQ(e.code().value(), ENAMETOOLONG);
+    } catch (const storage::NomeTroppoLungo& e) {
+        EXPECT_EQ(e.lunghezza(), 248u);
+        EXPECT_EQ(e.massimo(), 247u);
     }
     EXPECT_FALSE(fs::exists(tooLong));
 }
@@ -382,61 +410,186 @@ TEST_F(TemplateCopy, AFolderThatCannotBeMadeIsAFileSystemError) {
     std::ofstream(folder.path() / "file") << "x";
     EXPECT_THROW(storage::creaDaModello(modello.string(), (folder.path() / "file" / "bralo.sqlite").string()),
                  std::system_error);
-    const std::string tooLong = (folder.path() / (std::string(5000, 'd') + ".sqlite")).string();
+    const std::string tooLong = (folder.path() / std::string(5000, 'd') / "bralo.sqlite").string();
     EXPECT_THROW(storage::creaDaModello(modello.string(), tooLong), std::system_error);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), 2);
 }
 
-// A start removes the copies that programs ended while copying left (their
-// lock went with them), never one a live program is writing, nor a file of
-// another name.
-TEST_F(TemplateCopy, AStartRemovesTheCopiesNoLiveProgramIsWriting) {
+// Files of the user's whose names have the shape of a copy's: a note, a
+// file only to be read, another user's, a database of the user's, a file
+// marked for another copy's name, one named after the start of a long
+// database name. A start, whether it makes the database or finds it,
+// removes none of them.
+TEST_F(TemplateCopy, AStartRemovesNoFileOfTheUsers) {
     testing_support::FreshSession session;
-    session::config() = session::Config{target.parent_path().string() + "/", "bralo", false};
-    fs::create_directories(target.parent_path());
-    const std::vector<std::string> others = {"bralo.sqlite.tmp", "bralo.sqlite.12-x.tmp", "altro.sqlite.1-2.tmp",
-                                             "bralo.sqlite-12-3.tmp", "bralo.sqlite.1-2.tmp.txt"};
-    for (const std::string& name : others) std::ofstream(target.parent_path() / name) << "x";
-    std::ofstream(target.parent_path() / "bralo.sqlite.1-2.tmp") << "a copy its program left";
-
-    // A program copying the template, held where it puts the whole copy in
-    // place: it has written its copy and still holds it.
-    int held[2];
-    ASSERT_EQ(::pipe(held), 0);
-    const pid_t copying = ::fork();
-    ASSERT_GE(copying, 0);
-    if (copying == 0) {
-        ::close(held[0]);
-        holdAtTheLink = held[1];
-        try {
-            storage::creaDaModello(modello.string(), target.string());
-        } catch (...) {}
-        ::_exit(0);
+    const fs::path data = target.parent_path();
+    fs::create_directories(data);
+    const std::string longName(240 - 7, 'n');
+    struct Case {
+        std::string name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases = {
+        {"bralo.sqlite.20241216-0930.tmp", "appunti"},  {"bralo.sqlite.5-6.tmp", "da leggere soltanto"},
+        {"bralo.sqlite.7-8.tmp", "di un altro utente"}, {"bralo.sqlite.9-10.tmp", testing_support::bytesOf(modello)},
+        {"bralo.sqlite.11-12.tmp", "Korvane:0000000d"}, {longName.substr(0, 234) + ".20241216-093000.tmp", "appunti"},
+    };
+    for (const Case& c : cases) std::ofstream(data / c.name, std::ios::binary) << c.bytes;
+    fs::permissions(data / cases[1].name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    // Root's test gives it to nobody; a user's is the user's own, unmarked.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown((data / cases[2].name).c_str(), 65534, 65534), 0);
     }
-    ::close(held[1]);
-    char reached = 0;
-    ASSERT_EQ(::read(held[0], &reached, 1), 1) << "the copying program never reached the link";
-    ::close(held[0]);
-    const std::string prefix = "bralo.sqlite." + std::to_string(copying) + "-";
-    fs::path live;
-    for (const fs::path& f : leftovers())
-        if (f.filename().string().rfind(prefix, 0) == 0) live = f;
-    ASSERT_FALSE(live.empty());
-    EXPECT_EQ(databaseContent(live), databaseContent(modello));
+    for (const std::string& db : {std::string("bralo"), longName}) {
+        for (const bool there : {false, true}) {
+            SCOPED_TRACE(db.size());
+            SCOPED_TRACE(there ? "the database there" : "the database made");
+            session::config() = session::Config{data.string() + "/", db, false};
+            const storage::EsitoDatabase esito = storage::preparaDatabase(modello.string(), "init.ini");
+            EXPECT_EQ(esito.stato,
+                      there ? storage::EsitoDatabase::Stato::Pronto : storage::EsitoDatabase::Stato::Creato)
+                << esito.messaggio;
+            for (const Case& c : cases) {
+                ASSERT_TRUE(fs::exists(data / c.name)) << c.name;
+                EXPECT_EQ(testing_support::bytesOf(data / c.name), c.bytes) << c.name;
+            }
+        }
+    }
+}
 
-    const storage::EsitoDatabase made = storage::preparaDatabase(modello.string(), "init.ini");
-    EXPECT_EQ(made.stato, storage::EsitoDatabase::Stato::Creato) << made.messaggio;
-    EXPECT_FALSE(fs::exists(target.parent_path() / "bralo.sqlite.1-2.tmp"));
-    EXPECT_TRUE(fs::exists(live));
+// A program of the test's that copies the template, held where every page
+// of its copy is written: ended there at end() or, whatever the test does
+// first, when the object goes.
+class HeldCopier {
+public:
+    HeldCopier(const fs::path& modello, const fs::path& target, bool unnamed) {
+        int pipe[2];
+        if (::pipe(pipe) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pipe[0]);
+            holdAtTheCopysEnd = pipe[1];
+            noUnnamedFiles = !unnamed;
+            try {
+                storage::creaDaModello(modello.string(), target.string());
+            } catch (...) {}
+            ::_exit(0);
+        }
+        ::close(pipe[1]);
+        char reached = 0;
+        held_ = pid_ > 0 && ::read(pipe[0], &reached, 1) == 1;
+        ::close(pipe[0]);
+    }
+    ~HeldCopier() { end(); }
+    HeldCopier(const HeldCopier&) = delete;
+    HeldCopier& operator=(const HeldCopier&) = delete;
 
-    ::kill(copying, SIGKILL);
-    ::waitpid(copying, nullptr, 0);
-    storage::preparaDatabase(modello.string(), "init.ini");
-    EXPECT_FALSE(fs::exists(live));
-    for (const std::string& name : others) EXPECT_TRUE(fs::exists(target.parent_path() / name)) << name;
-    db::Connection conn;
-    conn.open(target.string());
-    EXPECT_EQ(conn.query("SELECT riga FROM grande").rows().at(0).at(0).toText(), "modello");
+    bool held() const { return held_; }
+    void end() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool held_ = false;
+};
+
+// A program held where every page of its copy is written, then ended
+// there: where the file system makes files with no name the copy has none,
+// so nothing is left; elsewhere a start removes the copy, told by its mark,
+// but never while a live program writes it.
+TEST_F(TemplateCopy, ACopyAProgramEndedWhileMakingLeavesNothing) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "a copy with no name" : "a copy with a name of its own");
+        testing_support::FreshSession session;
+        session::config() = session::Config{target.parent_path().string() + "/", "bralo", false};
+        fs::remove_all(target.parent_path());
+        HeldCopier copying(modello, target, unnamed);
+        ASSERT_TRUE(copying.held()) << "the copying program never wrote its copy";
+        const std::vector<fs::path> live = leftovers();
+        ASSERT_EQ(live.size(), unnamed ? 0u : 1u);
+        if (!unnamed) {
+            EXPECT_EQ(testing_support::bytesOf(live.front()).substr(0, 8), "Korvane:");
+            // A start meanwhile makes the database and leaves the copy.
+            const storage::EsitoDatabase made = storage::preparaDatabase(modello.string(), "init.ini");
+            EXPECT_EQ(made.stato, storage::EsitoDatabase::Stato::Creato) << made.messaggio;
+            EXPECT_TRUE(fs::exists(live.front()));
+        }
+        copying.end();
+        const storage::EsitoDatabase next = storage::preparaDatabase(modello.string(), "init.ini");
+        EXPECT_NE(next.stato, storage::EsitoDatabase::Stato::Inutilizzabile) << next.messaggio;
+        EXPECT_TRUE(leftovers().empty());
+        EXPECT_EQ(databaseContent(target), databaseContent(modello));
+    }
+}
+
+// The check and the copy read one state of the template: a commit another
+// program makes between them (the template in write-ahead-log mode, where a
+// writer goes on meanwhile) reaches neither.
+TEST_F(TemplateCopy, TheCheckAndTheCopyReadOneStateOfTheTemplate) {
+    testing_support::leaveInLogMode(modello);
+    const auto before = databaseContent(modello);
+    atTheFolder = [&] {
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(modello.c_str(), &other), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(other, "DROP TABLE grande; DROP TABLE MIXFILE", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    };
+    ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
+    EXPECT_FALSE(atTheFolder) << "the folder was there";
+    EXPECT_EQ(databaseContent(target), before);
+    EXPECT_NE(databaseContent(modello), before);
+}
+
+// The engine's check of its pages finds the template damaged where its
+// layout is whole (the pages of the help texts overwritten, a file longer
+// than its database): refused, and nothing made.
+TEST_F(TemplateCopy, ADamagedTemplateIsRefusedAndNothingIsMade) {
+    const auto pages = [&] { return static_cast<long>(fs::file_size(modello) / 4096); };
+    const auto overwrite = [&](long page, const std::string& bytes) {
+        std::fstream file(modello, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(page * 4096);
+        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    };
+    const auto randomPage = [] {
+        std::string bytes(4096, '\0');
+        std::mt19937 random(7);
+        for (char& c : bytes) c = static_cast<char>(random());
+        return bytes;
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> damage;
+    };
+    const Case cases[] = {
+        {"the last page overwritten", [&] { overwrite(pages() - 1, randomPage()); }},
+        {"a page in the middle overwritten", [&] { overwrite(pages() / 2, randomPage()); }},
+        {"three pages zeroed", [&] { overwrite(pages() / 3, std::string(3 * 4096, '\0')); }},
+        {"a file of 4 GiB, holes past the database, which its header counts",
+         [&] {
+             fs::resize_file(modello, 4ULL << 30);
+             std::fstream file(modello, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(28);
+             const char count[4] = {0, 0x10, 0, 0};
+             file.write(count, 4);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(modello);
+        makeTemplate();
+        c.damage();
+        {
+            db::Connection conn;
+            conn.openInLettura(modello.string());
+            ASSERT_TRUE(conn.ha("Help")) << "the layout reads";
+        }
+        EXPECT_THROW(storage::creaDaModello(modello.string(), target.string()), storage::ModelloDanneggiato);
+        EXPECT_FALSE(fs::exists(target.parent_path().parent_path()));
+    }
 }
 
 }  // namespace

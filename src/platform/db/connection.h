@@ -105,10 +105,11 @@ public:
     // holds) into the empty file the caller holds open at `fd`, page by
     // page, in memory that does not grow with its size, and leaves that
     // copy in rollback-journal mode. The engine reaches the copy through the
-    // descriptor alone (descriptor_file_system.h). A refused read throws
+    // descriptor alone (descriptor_file_system.h), which bears `segno`
+    // while it is written when one is given. A refused read throws
     // DbError; a refused write std::system_error with the system's error
     // number (the disk full).
-    void copiaIn(int fd);
+    void copiaIn(int fd, const std::string& segno = "");
 
     // Runs a query; every "?" is bound to the next parameter.
     Recordset query(const std::string& sql, const Params& params = {});

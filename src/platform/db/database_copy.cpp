@@ -10,6 +10,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/descriptor_file_system.h"
 #include "platform/db/engine.h"
+#include "platform/files/whole_write.h"
 
 namespace db {
 
@@ -35,10 +36,14 @@ void inModoGiornaleDiRollback(int fd) {
 
 }  // namespace
 
-void Connection::copiaIn(int fd) {
+void Connection::copiaIn(int fd, const std::string& segno) {
     sqlite3* sorgente = pronto(false);
+    // Marked before its first page is written: a copy left empty is told too.
+    if (!segno.empty()) {
+        if (const int errore = files::scriviTutto(fd, segno); errore != 0) scritturaFallita(errore);
+    }
     sqlite3* copia = nullptr;
-    const int aperta = sqlite3_open_v2(nomeDelDescrittore(fd).c_str(), &copia,
+    const int aperta = sqlite3_open_v2(nomeDelDescrittore(fd, segno).c_str(), &copia,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, fileSystemDelDescrittore());
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> chiusa(copia, sqlite3_close);
     if (aperta != SQLITE_OK) throw DbError(Operazione::Scrittura, aperta, causaErrore(aperta, "", path_), path_);
@@ -55,6 +60,9 @@ void Connection::copiaIn(int fd) {
         throw DbError(Operazione::Lettura, esito, causaErrore(esito, sqlite3_errmsg(copia), path_), path_);
     }
     inModoGiornaleDiRollback(fd);
+    if (!segno.empty()) {
+        if (const int errore = mettiIntestazione(fd); errore != 0) scritturaFallita(errore);
+    }
 }
 
 StatoUnico::StatoUnico(Connection& connection) : connection_(connection) {

@@ -4,10 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/engine_file_system.h"
 
@@ -17,12 +19,25 @@ namespace {
 
 const std::string_view kPrefisso = "korvane-descrittore-";
 
+// The bytes of the engine's header that a copy's mark stands in for.
+constexpr std::string_view kIntestazione{"SQLite format 3\0", 16};
+
 struct FileDescrittore {
     sqlite3_file base;
     int fd;
+    // Empty, or the mark the file bears in place of kIntestazione.
+    char segno[kIntestazione.size()];
+    bool segnato;
 };
 
-int fdDi(sqlite3_file* f) { return reinterpret_cast<FileDescrittore*>(f)->fd; }
+FileDescrittore* fileDi(sqlite3_file* f) { return reinterpret_cast<FileDescrittore*>(f); }
+int fdDi(sqlite3_file* f) { return fileDi(f)->fd; }
+
+// The stretch of [da, da + n) that falls within the header's first bytes.
+std::size_t nellIntestazione(int n, sqlite3_int64 da) {
+    if (da >= static_cast<sqlite3_int64>(kIntestazione.size())) return 0;
+    return std::min(static_cast<std::size_t>(n), kIntestazione.size() - static_cast<std::size_t>(da));
+}
 
 // A refusal of the system's, kept for the caller, as the engine's code.
 int rifiutato(int codice) {
@@ -30,7 +45,7 @@ int rifiutato(int codice) {
     return errno == ENOSPC || errno == EDQUOT ? SQLITE_FULL : codice;
 }
 
-int leggi(sqlite3_file* f, void* dati, int n, sqlite3_int64 da) {
+int leggiDalFile(sqlite3_file* f, void* dati, int n, sqlite3_int64 da) {
     auto* byte = static_cast<char*>(dati);
     for (int letti = 0; letti < n;) {
         const ssize_t r = ::pread(fdDi(f), byte + letti, static_cast<std::size_t>(n - letti), da + letti);
@@ -46,7 +61,7 @@ int leggi(sqlite3_file* f, void* dati, int n, sqlite3_int64 da) {
     return SQLITE_OK;
 }
 
-int scrivi(sqlite3_file* f, const void* dati, int n, sqlite3_int64 da) {
+int scriviNelFile(sqlite3_file* f, const void* dati, int n, sqlite3_int64 da) {
     const auto* byte = static_cast<const char*>(dati);
     for (int scritti = 0; scritti < n;) {
         const ssize_t w = ::pwrite(fdDi(f), byte + scritti, static_cast<std::size_t>(n - scritti), da + scritti);
@@ -54,6 +69,36 @@ int scrivi(sqlite3_file* f, const void* dati, int n, sqlite3_int64 da) {
         if (w < 0) return rifiutato(SQLITE_IOERR_WRITE);
         scritti += static_cast<int>(w);
     }
+    return SQLITE_OK;
+}
+
+// The engine reads its header where the file bears the mark.
+int leggi(sqlite3_file* f, void* dati, int n, sqlite3_int64 da) {
+    const int esito = leggiDalFile(f, dati, n, da);
+    const FileDescrittore* file = fileDi(f);
+    if (const std::size_t tratto = nellIntestazione(n, da); file->segnato && tratto > 0) {
+        char* letto = static_cast<char*>(dati);
+        if (std::memcmp(letto, file->segno + da, tratto) == 0) std::memcpy(letto, kIntestazione.data() + da, tratto);
+    }
+    return esito;
+}
+
+// The mark in place of the header's first bytes.
+int scrivi(sqlite3_file* f, const void* dati, int n, sqlite3_int64 da) {
+    const FileDescrittore* file = fileDi(f);
+    const std::size_t tratto = nellIntestazione(n, da);
+    if (!file->segnato || tratto == 0) return scriviNelFile(f, dati, n, da);
+    const auto* byte = static_cast<const char*>(dati);
+    std::vector<char> segnati(byte, byte + n);
+    std::memcpy(segnati.data(), file->segno + da, tratto);
+    return scriviNelFile(f, segnati.data(), n, da);
+}
+
+// A file that holds only its mark holds no database yet.
+int dimensione(sqlite3_file* f, sqlite3_int64* dimensione) {
+    struct stat info {};
+    if (::fstat(fdDi(f), &info) != 0) return rifiutato(SQLITE_IOERR_FSTAT);
+    *dimensione = fileDi(f)->segnato && info.st_size == static_cast<off_t>(kIntestazione.size()) ? 0 : info.st_size;
     return SQLITE_OK;
 }
 
@@ -67,12 +112,7 @@ const sqlite3_io_methods metodi = {
         return ::ftruncate(fdDi(f), dimensione) == 0 ? SQLITE_OK : rifiutato(SQLITE_IOERR_TRUNCATE);
     },
     [](sqlite3_file* f, int) { return ::fsync(fdDi(f)) == 0 ? SQLITE_OK : rifiutato(SQLITE_IOERR_FSYNC); },
-    [](sqlite3_file* f, sqlite3_int64* dimensione) {
-        struct stat info {};
-        if (::fstat(fdDi(f), &info) != 0) return rifiutato(SQLITE_IOERR_FSTAT);
-        *dimensione = info.st_size;
-        return SQLITE_OK;
-    },
+    dimensione,
     // The caller holds the file for itself: there is nobody to lock out.
     [](sqlite3_file*, int) { return SQLITE_OK; },
     [](sqlite3_file*, int) { return SQLITE_OK; },
@@ -99,8 +139,11 @@ int apri(sqlite3_vfs*, const char* nome, sqlite3_file* f, int modo, int* modoOtt
     if ((modo & SQLITE_OPEN_MAIN_DB) == 0 || !testo.starts_with(kPrefisso)) return SQLITE_CANTOPEN;
     char* fine = nullptr;
     const long fd = std::strtol(nome + kPrefisso.size(), &fine, 10);
-    if (*fine != '\0' || fd < 0) return SQLITE_CANTOPEN;
-    reinterpret_cast<FileDescrittore*>(f)->fd = static_cast<int>(fd);
+    FileDescrittore* file = fileDi(f);
+    file->segnato = *fine == '/' && std::strlen(fine + 1) == kIntestazione.size();
+    if ((*fine != '\0' && !file->segnato) || fd < 0) return SQLITE_CANTOPEN;
+    file->fd = static_cast<int>(fd);
+    if (file->segnato) std::memcpy(file->segno, fine + 1, kIntestazione.size());
     f->pMethods = &metodi;
     if (modoOttenuto) *modoOttenuto = modo;
     return SQLITE_OK;
@@ -132,7 +175,16 @@ const char* fileSystemDelDescrittore() {
     return vfs.zName;
 }
 
-std::string nomeDelDescrittore(int fd) { return std::string(kPrefisso) + std::to_string(fd); }
+std::string nomeDelDescrittore(int fd, const std::string& segno) {
+    return std::string(kPrefisso) + std::to_string(fd) + (segno.empty() ? "" : "/" + segno);
+}
+
+int mettiIntestazione(int fd) {
+    ssize_t n = 0;
+    while ((n = ::pwrite(fd, kIntestazione.data(), kIntestazione.size(), 0)) < 0 && errno == EINTR) {}
+    if (n == static_cast<ssize_t>(kIntestazione.size())) return 0;
+    return n < 0 ? errno : EIO;
+}
 
 int& erroreDelDescrittore() {
     thread_local int errore = 0;
