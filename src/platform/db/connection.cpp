@@ -131,7 +131,9 @@ DbError erroreMotore(sqlite3* db, Operazione operazione, const std::string& file
     // A read inside a write under way is part of what is being saved.
     if (operazione == Operazione::Lettura && sqlite3_txn_state(db, "main") == SQLITE_TXN_WRITE)
         operazione = Operazione::Scrittura;
-    return DbError(operazione, code, causaErrore(code, sqlite3_errmsg(db), file, sqlite3_system_errno(db)), file);
+    const Accesso accesso = sqlite3_db_readonly(db, "main") == 0 ? Accesso::LetturaScrittura : Accesso::SoloLettura;
+    return DbError(operazione, code, causaErrore(code, sqlite3_errmsg(db), file, sqlite3_system_errno(db), accesso),
+                   file);
 }
 
 void avviaMotore() {

@@ -2,13 +2,17 @@
 
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "platform/basic/text.h"
 #include "platform/db/path_reach.h"
+#include "platform/files/file_beside.h"
 
 namespace db {
 
@@ -47,6 +51,33 @@ Causa nessunFile(const std::string& file) {
     }
 }
 
+// The files the engine keeps beside `file` that are there and that the
+// program may not use as `permessi` asks (access(2)'s R_OK, W_OK): another
+// user's, or ones left without a permission bit. Only for a file the
+// program may read, whose folders are open: behind a closed folder every
+// name is refused alike.
+std::vector<std::string> accantoSenzaPermessi(const std::string& file, int permessi) {
+    std::vector<std::string> bloccati;
+    if (::access(file.c_str(), R_OK) != 0) return bloccati;
+    for (const char* suffisso : {"-journal", "-wal", "-shm"}) {
+        const std::string accanto = file + suffisso;
+        if (::access(accanto.c_str(), permessi) != 0 && errno == EACCES) bloccati.push_back(accanto);
+    }
+    return bloccati;
+}
+
+// "mancano i permessi per leggere il file …-wal", with the remedy that
+// gives the program what it needs of each file named.
+Causa senzaPermessi(const std::vector<std::string>& files, const char* verbo, const char* aggettivo,
+                    const char* aggettivi) {
+    const bool uno = files.size() == 1;
+    std::string nomi;
+    for (std::size_t i = 0; i < files.size(); ++i)
+        nomi += (i == 0 ? "" : i + 1 == files.size() ? " e " : ", ") + percorsoMostrato(files[i]);
+    return {std::string("mancano i permessi per ") + verbo + (uno ? " il file " : " i file ") + nomi,
+            std::string("rendere ") + (uno ? aggettivo : aggettivi) + (uno ? " quel file" : " quei file")};
+}
+
 }  // namespace
 
 Causa fileNonApribile(const std::string& file) {
@@ -82,14 +113,35 @@ Causa causaFileSostituito() {
 
 Causa colonnaMancante(const std::string& colonna) { return {"nel database manca la colonna " + colonna, "", true}; }
 
-Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file, int erroreDiSistema) {
+std::string rimedioNomeTroppoLungo(const std::string& file, const std::string& fileIni) {
+    // The DB line is the name without ".sqlite", and the journal's name is
+    // the file's with "-journal".
+    const std::size_t massimo = files::nomeMassimo(std::filesystem::path(file).parent_path().string());
+    const std::size_t attorno = std::strlen(".sqlite") + std::strlen("-journal");
+    return "chiudere ogni programma che usa il database, rinominare il file con un nome più corto che finisca con "
+           "\".sqlite\" e scrivere quel nome, senza \".sqlite\", nella riga DB " +
+           fileIni +
+           (massimo > attorno
+                ? " (al più " + std::to_string(massimo - attorno) + " byte: una lettera accentata ne occupa due)"
+                : "");
+}
+
+Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file, int erroreDiSistema,
+                  Accesso accesso) {
     // The engine reports a disk that fills up while it makes or grows its
     // own files (the index of the log, a journal) as a failed read or write.
     const bool discoPieno = erroreDiSistema == ENOSPC || erroreDiSistema == EDQUOT;
     if (discoPieno && ((codice & 0xFF) == SQLITE_IOERR || (codice & 0xFF) == SQLITE_CANTOPEN)) codice = SQLITE_FULL;
-    // A name that leaves no room for the journal the engine makes beside it.
-    if ((codice & 0xFF) == SQLITE_CANTOPEN && erroreDiSistema == ENAMETOOLONG)
-        return {"il nome del file è troppo lungo", "", true};
+    // A file that is there, whose name leaves no room for the journal the
+    // engine makes beside it: it holds the saved designs, which a shorter
+    // name keeps. (No file has a name longer than the folder takes.)
+    if ((codice & 0xFF) == SQLITE_CANTOPEN && erroreDiSistema == ENAMETOOLONG && ::access(file.c_str(), F_OK) == 0) {
+        Causa causa{"il nome del file è troppo lungo per il giornale delle modifiche, che va creato accanto con lo "
+                    "stesso nome seguito da \"-journal\"",
+                    rimedioNomeTroppoLungo(file, "di init.ini")};
+        causa.riavvio = true;
+        return causa;
+    }
     // Nor is a file beside it that the system refuses to reach (the log's
     // index behind a folder closed since) a fault of the disk.
     if ((codice & 0xFF) == SQLITE_IOERR && (erroreDiSistema == EACCES || erroreDiSistema == EPERM))
@@ -106,9 +158,29 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
         return {"accanto al file c'è il giornale di una modifica rimasta a metà, che si può annullare solo scrivendo "
                 "nel file",
                 "rendere scrivibili il file e la sua cartella"};
+    // The engine opens the files beside the database for what the
+    // connection does with it; one that the system refuses to open so is
+    // named.
+    const bool scrive = accesso == Accesso::LetturaScrittura;
+    if ((codice & 0xFF) == SQLITE_CANTOPEN && (erroreDiSistema == EACCES || erroreDiSistema == EPERM)) {
+        if (const auto bloccati = accantoSenzaPermessi(file, scrive ? R_OK | W_OK : R_OK); !bloccati.empty())
+            return scrive ? senzaPermessi(bloccati, "leggere e scrivere", "leggibile e scrivibile",
+                                          "leggibili e scrivibili")
+                          : senzaPermessi(bloccati, "leggere", "leggibile", "leggibili");
+    }
     switch (codice & 0xFF) {
-    case SQLITE_READONLY:
+    case SQLITE_READONLY: {
+        // A file beside a database that may be written, opened for reading
+        // only: the engine keeps it so while the program has the database
+        // open.
+        if (const auto bloccati = scrive ? accantoSenzaPermessi(file, W_OK) : std::vector<std::string>{};
+            !bloccati.empty()) {
+            Causa causa = senzaPermessi(bloccati, "scrivere", "scrivibile", "scrivibili");
+            causa.riavvio = true;
+            return causa;
+        }
         return {"il file o la sua cartella sono in sola lettura", "rendere scrivibili il file e la sua cartella"};
+    }
     case SQLITE_FULL: return {"il disco è pieno", "liberare spazio sul disco", false, true};
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -174,13 +246,13 @@ std::string testoErrore(Operazione operazione, const Causa& causa, const std::st
     std::string daFare = causa.rimedio;
     if (causa.altroDatabase)
         daFare += (daFare.empty() ? "" : ", o ") + ("indicare un altro database " + righeIni("di init.ini"));
+    const bool riavvio = causa.altroDatabase || causa.riavvio;
     if (ripetibile == Ripetibile::No) {
-        if (causa.altroDatabase) daFare += ", poi riavviare il programma";
+        if (riavvio) daFare += ", poi riavviare il programma";
         return testo + (daFare.empty() ? "." : ": " + daFare + " prima di salvare altri dati.");
     }
     if (daFare.empty()) return testo + "; si può ripetere l'operazione.";
-    return testo + ": " + daFare +
-           (causa.altroDatabase ? ", poi riavviare il programma." : ", poi ripetere l'operazione.");
+    return testo + ": " + daFare + (riavvio ? ", poi riavviare il programma." : ", poi ripetere l'operazione.");
 }
 
 std::string percorsoMostrato(const std::string& percorso) {

@@ -22,6 +22,9 @@ struct Causa {
     // cannot be entered for a moment: the same step goes through once that
     // is over, so what asked for it stays open meanwhile.
     bool passeggera = false;
+    // The remedy takes effect at the next start, which reads init.ini and
+    // opens the engine's files anew: told with the restart as its last step.
+    bool riavvio = false;
 };
 
 // Where the configuration file names the database, `fileIni` saying which
@@ -33,10 +36,30 @@ std::string righeIni(const std::string& fileIni);
 // ("di init.ini", "del file /home/…/init.ini").
 std::string rimedio(const Causa& causa, const std::string& fileIni);
 
+// What the refused connection does with the file: the files the engine
+// keeps beside it (its journal, its log and the log's index) need the same.
+enum class Accesso { SoloLettura, LetturaScrittura };
+
 // The cause of the engine's result code `codice`; `erroreDiSistema` is the
 // system's error number behind it (0 when none), which tells a full disk
-// from another failed read or write.
-Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file, int erroreDiSistema = 0);
+// from another failed read or write. A file beside the database that the
+// program may not use as `accesso` asks is named, with the permissions it
+// needs.
+Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file, int erroreDiSistema = 0,
+                  Accesso accesso = Accesso::SoloLettura);
+
+// What to do with a database `file` whose name leaves no room for the
+// engine's journal beside it (its name with "-journal"), so that the saved
+// designs stay with it: with every program closed, rename the file and
+// write the new name in the DB line of the configuration file, `fileIni`
+// saying which one ("di init.ini", "del file /home/…/init.ini"), with the
+// longest the line may be in that folder. The words of a sentence, without
+// the restart that must follow; in a folder that takes names of 255 bytes:
+// "chiudere ogni programma che usa il database, rinominare il file con un
+// nome più corto che finisca con ".sqlite" e scrivere quel nome, senza
+// ".sqlite", nella riga DB di init.ini (al più 240 byte: una lettera
+// accentata ne occupa due)".
+std::string rimedioNomeTroppoLungo(const std::string& file, const std::string& fileIni);
 
 // Why a file cannot be opened, by what the system says of its path: what
 // blocks is named (a closed folder, a file or a link to nowhere on the way,
@@ -59,9 +82,10 @@ Causa colonnaMancante(const std::string& colonna);
 // è stato salvato: liberare spazio sul disco, poi ripetere l'operazione."
 // Only a write says that nothing was saved: a read says that the data asked
 // for were not read, an opening that the database was not opened. A remedy
-// that includes another database named in init.ini ends with the restart
-// it needs ("…: ripristinarlo da una copia, o indicare un altro database
-// nelle righe PATH e DB di init.ini, poi riavviare il programma.").
+// that includes another database named in init.ini, or one that takes
+// effect at a restart, ends with the restart it needs ("…: ripristinarlo da
+// una copia, o indicare un altro database nelle righe PATH e DB di
+// init.ini, poi riavviare il programma.").
 std::string testoErrore(Operazione operazione, const Causa& causa, const std::string& file);
 // Whether the same operation, once the remedy is applied, does what the
 // failure left undone; when it cannot (the chart whose curve it was is

@@ -12,9 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "support/child_process.h"
 #include "support/ended_writer.h"
@@ -191,7 +194,9 @@ TEST(DatabaseErrorText, EachCauseIsToldInItalianWithTheFileAndWhatToDo) {
 
 // A name longer than a file's name may be is told as such, not as a file
 // that is not there; so is one that leaves no room beside it for the
-// engine's journal, at the first change.
+// engine's journal, at the first change, with a remedy that keeps the file
+// and the designs saved in it: a shorter name, which the DB line of
+// init.ini takes at the next start.
 TEST(DatabaseErrorText, ANameTooLongIsToldAsSuch) {
     testing_support::ScratchFolder folder;
     try {
@@ -209,13 +214,19 @@ TEST(DatabaseErrorText, ANameTooLongIsToldAsSuch) {
         insertRow(noRoom);
         ADD_FAILURE() << "saved";
     } catch (const db::DbError& error) {
-        const std::string text = error.what();
-        EXPECT_EQ(text.rfind("Scrittura nel database non riuscita: il nome del file è troppo lungo.\rDatabase: ", 0),
-                  0u)
-            << text;
-        EXPECT_TRUE(text.ends_with("indicare un altro database nelle righe PATH e DB di init.ini, poi riavviare il "
-                                   "programma."))
-            << text;
+        const std::string cause =
+            "Scrittura nel database non riuscita: il nome del file è troppo lungo per il giornale "
+            "delle modifiche, che va creato accanto con lo stesso nome seguito da "
+            "\"-journal\".\rDatabase: " +
+            db::percorsoMostrato(noRoom.string()) + "\r";
+        const std::string remedy = "chiudere ogni programma che usa il database, rinominare il file con un nome più "
+                                   "corto che finisca con \".sqlite\" e scrivere quel nome, senza \".sqlite\", nella "
+                                   "riga DB di init.ini (al più 240 byte: una lettera accentata ne occupa due), poi "
+                                   "riavviare il programma";
+        EXPECT_EQ(error.what(), cause + kNonSalvato + ": " + remedy + ".");
+        // Nor when the same write cannot be repeated.
+        EXPECT_EQ(error.conNonFatto("La curva non è stata salvata", db::Ripetibile::No).what(),
+                  cause + "La curva non è stata salvata: " + remedy + " prima di salvare altri dati.");
     }
 }
 
@@ -341,6 +352,141 @@ TEST(DatabaseErrorText, AFileThatCannotBeReachedNamesWhatBlocksIt) {
                 std::error_code ignored;
                 fs::permissions(own.path() / "gui", fs::perms::owner_all, ignored);
                 fs::permissions(own.path() / "gui" / "db", fs::perms::owner_all, ignored);
+            }
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
+// A file the engine keeps beside the database (its journal, its log, the
+// log's index) that the user may not use is named, with the permissions
+// the connection needs of it: to read, for one that only reads (the
+// supplied database, a database in a folder that may only be read), to
+// read and write for one that writes. Given as the remedy says, the same
+// step goes through: at once, or at a restart where the engine keeps the
+// file as it found it while the database is open. Run as an unprivileged
+// user, since root ignores permission bits.
+TEST(DatabaseErrorText, AFileBesideTheDatabaseThatMayNotBeUsedIsNamedWithWhatItNeeds) {
+    const char* const log = "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; INSERT INTO MIXFILE (NOMEMIX) "
+                            "VALUES ('nel registro');";
+    const char* const halfway = "PRAGMA cache_size = 2; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                "FROM n WHERE i < 2000) INSERT INTO MIXFILE (NOMEMIX) SELECT 'riga' || i FROM n;";
+    enum class Step { ReadByAReader, ReadByAWriter, Write };
+    struct Case {
+        const char* name;
+        const char* leftBeside;  // by a writer that ended midway
+        bool withoutIndex;       // the log's index left out, in a folder that may only be read
+        std::vector<const char*> blocking;
+        mode_t mode;           // theirs, once the connection is open
+        Step step;             // the connection open() makes when it writes
+        mode_t remedy;         // theirs as the remedy says
+        const char* expected;  // %F for the database
+    };
+    const Case cases[] = {
+        {"the log, to a reader",
+         log,
+         false,
+         {"-wal"},
+         0,
+         Step::ReadByAReader,
+         0444,
+         "Lettura dal database non riuscita: mancano i permessi per leggere il file %F-wal.\rDatabase: %F\rI dati "
+         "richiesti non sono stati letti: rendere leggibile quel file, poi ripetere l'operazione."},
+        {"the log's index, to a reader",
+         log,
+         false,
+         {"-shm"},
+         0,
+         Step::ReadByAReader,
+         0444,
+         "Lettura dal database non riuscita: mancano i permessi per leggere il file %F-shm.\rDatabase: %F\rI dati "
+         "richiesti non sono stati letti: rendere leggibile quel file, poi ripetere l'operazione."},
+        {"the log without its index",
+         log,
+         true,
+         {"-wal"},
+         0,
+         Step::ReadByAWriter,
+         0444,
+         "Lettura dal database non riuscita: mancano i permessi per leggere il file %F-wal.\rDatabase: %F\rI dati "
+         "richiesti non sono stati letti: rendere leggibile quel file, poi ripetere l'operazione."},
+        {"the log, to a writer",
+         log,
+         false,
+         {"-wal"},
+         0,
+         Step::Write,
+         0644,
+         "Scrittura nel database non riuscita: mancano i permessi per leggere e scrivere il file %F-wal.\rDatabase: "
+         "%F\rNessun dato è stato salvato: rendere leggibile e scrivibile quel file, poi ripetere l'operazione."},
+        {"the log and its index, to a writer",
+         log,
+         false,
+         {"-wal", "-shm"},
+         0,
+         Step::ReadByAWriter,
+         0644,
+         "Lettura dal database non riuscita: mancano i permessi per leggere e scrivere i file %F-wal e "
+         "%F-shm.\rDatabase: %F\rI dati richiesti non sono stati letti: rendere leggibili e scrivibili quei file, poi "
+         "ripetere l'operazione."},
+        {"a journal left halfway, to a writer",
+         halfway,
+         false,
+         {"-journal"},
+         0,
+         Step::Write,
+         0644,
+         "Scrittura nel database non riuscita: mancano i permessi per leggere e scrivere il file "
+         "%F-journal.\rDatabase: %F\rNessun dato è stato salvato: rendere leggibile e scrivibile quel file, poi "
+         "ripetere l'operazione."},
+        // Opened for reading only by the first connection of the program,
+        // for every later one.
+        {"the log's index only readable, to a writer",
+         log,
+         false,
+         {"-shm"},
+         0444,
+         Step::Write,
+         0644,
+         "Scrittura nel database non riuscita: mancano i permessi per scrivere il file %F-shm.\rDatabase: "
+         "%F\rNessun dato è stato salvato: rendere scrivibile quel file, poi riavviare il programma."},
+    };
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                testing_support::ScratchFolder folder;
+                const fs::path file = folder.path() / "bralo.sqlite";
+                withTable(file);
+                testing_support::endedMidway(file, c.leftBeside);
+                if (c.withoutIndex) {
+                    fs::remove(file.string() + "-shm");
+                    fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
+                }
+                const auto run = [&](db::Connection& conn) {
+                    if (c.step == Step::Write) conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES (?)", {"Ponte"});
+                    else conn.query("SELECT count(*) FROM MIXFILE");
+                };
+                const auto opened = [&] {
+                    auto conn = std::make_unique<db::Connection>();
+                    if (c.step == Step::ReadByAReader) conn->openInLettura(file.string());
+                    else conn->open(file.string());
+                    return conn;
+                };
+                auto conn = opened();
+                for (const char* suffix : c.blocking) ::chmod((file.string() + suffix).c_str(), c.mode);
+                try {
+                    run(*conn);
+                    ADD_FAILURE() << "nothing failed";
+                } catch (const db::DbError& error) {
+                    EXPECT_EQ(error.what(), basic::replaceAll(c.expected, "%F", file.string()));
+                }
+                for (const char* suffix : c.blocking) ::chmod((file.string() + suffix).c_str(), c.remedy);
+                if (std::string(c.expected).ends_with("riavviare il programma.")) {
+                    conn.reset();
+                    conn = opened();
+                }
+                EXPECT_NO_THROW(run(*conn));
+                conn.reset();
+                fs::permissions(folder.path(), fs::perms::owner_all);
             }
         }))
         GTEST_SKIP() << *skipped;

@@ -17,6 +17,7 @@
 
 #include "platform/basic/text.h"
 #include "platform/db/connection.h"
+#include "platform/db/error_text.h"
 #include "platform/forms/application.h"
 #include "platform/forms/user_actions.h"
 #include "session/config.h"
@@ -265,6 +266,53 @@ TEST_P(BrokenDatabase, AReadOnlyDatabaseRefusesAChangeInWordsUntilItMayBeWritten
     db::Connection conn;
     conn.open(database.string());
     EXPECT_EQ(conn.query("SELECT * FROM MIXFILE WHERE NOMEMIX = 'Ponte'").recordCount(), 0);
+}
+
+// A database whose name leaves no room beside it for the engine's journal
+// (its name with "-journal"): a change is refused naming the file, with a
+// remedy that keeps the saved designs. Followed as written (the file
+// renamed, the DB line changed, the program started again), the designs
+// are there and the change goes through.
+TEST_P(BrokenDatabase, ANameWithNoRoomForTheJournalIsRenamedWithItsDesigns) {
+    fs::create_directories(programFolder);
+    fs::create_directories(dataFolder);
+    const std::string longName(255 - std::string("-journal").size() - std::string(".sqlite").size() + 1, 'n');
+    const fs::path longNamed = dataFolder / (longName + ".sqlite");
+    withSavedDesign(database);
+    fs::rename(database, longNamed);
+    auto deleteTheDesign = [&] {
+        forms::userMenu(*forms::findMenu(testing_support::aperta("frmMDI").menus, "Carica"));
+        forms::Control& list = testing_support::aperta("frmElenco").control("List1");
+        ASSERT_EQ(list.items, std::vector<std::string>{"Ponte"});
+        forms::userPick(list, 0);
+        forms::userClick(testing_support::aperta("frmElenco").control("cdmCanc"));
+    };
+
+    start(true, "PATH=" + dataFolder.string() + "/\nDB=" + longName + "\n");
+    ASSERT_NE(forms::app().loaded("frmMDI"), nullptr);
+    port->clear();
+    deleteTheDesign();
+    ASSERT_EQ(port->shown().size(), 1u);
+    EXPECT_EQ(port->shown().front().text,
+              "Errore: Scrittura nel database non riuscita: il nome del file è troppo lungo per il giornale delle "
+              "modifiche, che va creato accanto con lo stesso nome seguito da \"-journal\".\rDatabase: " +
+                  db::percorsoMostrato(longNamed.string()) +
+                  "\rNessun dato è stato salvato: chiudere ogni programma che usa il database, rinominare il file con "
+                  "un nome più corto che finisca con \".sqlite\" e scrivere quel nome, senza \".sqlite\", nella riga "
+                  "DB di init.ini (al più 240 byte: una lettera accentata ne occupa due), poi riavviare il "
+                  "programma.");
+
+    session.reset();
+    fs::rename(longNamed, dataFolder / "ponti.sqlite");
+    start(true, "PATH=" + dataFolder.string() + "/\nDB=ponti\n");
+    ASSERT_NE(forms::app().loaded("frmMDI"), nullptr);
+    EXPECT_TRUE(testing_support::messageTexts(*port).empty());
+    port->clear();
+    deleteTheDesign();
+    EXPECT_TRUE(port->shown().empty()) << port->shown().front().text;
+    db::Connection conn;
+    conn.open((dataFolder / "ponti.sqlite").string());
+    EXPECT_EQ(conn.query("SELECT * FROM MIXFILE").recordCount(), 0);
 }
 
 // A database that cannot be made leaves no folder that was not there, and
