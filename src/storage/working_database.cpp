@@ -115,10 +115,14 @@ void controllaModello(const std::string& modello) {
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
         const int errore = errno;
         const db::Causa causa = db::fileNonApribile(modello);
-        // A closed folder on the way has its own remedy; the file's own
-        // permissions are the supplied database's.
-        const bool permessi = (errore == EACCES || errore == EPERM) && db::primaCartellaChiusa(modello).empty();
-        throw ModelloIlleggibile(causa.perche, permessi ? "rendere leggibile il database di partenza" : causa.rimedio);
+        // A closed folder on the way is made reachable, the file's own
+        // permissions readable; anything else in its place takes a new
+        // install.
+        std::string rimedio;
+        if (errore == EACCES || errore == EPERM)
+            rimedio =
+                db::primaCartellaChiusa(modello).empty() ? "rendere leggibile il database di partenza" : causa.rimedio;
+        throw ModelloIlleggibile(causa.perche, rimedio);
     }
     if (!S_ISREG(info.st_mode)) throw ModelloIlleggibile(db::fileNonApribile(modello).perche, "");
     unsigned char intestazione[20] = {};
@@ -346,7 +350,8 @@ std::string carattereNullo(const std::string& file, const std::string& fileIni) 
 }
 
 std::string databaseInutilizzabile(db::Causa causa, const std::string& file, const std::string& fileIni) {
-    causa.altroDatabase = true;
+    // A remedy that keeps the file at a restart (a shorter name) is the one.
+    causa.altroDatabase = !causa.riavvio;
     std::string daFare = db::rimedio(causa, delFile(fileIni));
     daFare[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(daFare[0])));
     return std::string(kNonParte) + causa.perche + ".\rDatabase: " + db::percorsoMostrato(file) + "\r\r" + daFare +
@@ -361,6 +366,17 @@ std::string soloLettura(const std::string& file, const std::string& fileIni) {
            ", poi riavviare il programma.";
 }
 
+// A database there whose name leaves no room for the journal: it is read,
+// but nothing can be saved into it until it has a shorter name, which
+// keeps its saved designs.
+std::string nomeSenzaGiornale(const std::string& file, const std::string& fileIni) {
+    return "Il nome del database è troppo lungo per il giornale delle modifiche, che va creato accanto con lo stesso "
+           "nome seguito da \"-journal\": si possono consultare progetti e aggregati, ma nessuna modifica potrà essere "
+           "salvata.\rDatabase: " +
+           db::percorsoMostrato(file) + "\r\rPer lavorare, " + db::rimedioNomeTroppoLungo(file, delFile(fileIni)) +
+           ", poi riavviare il programma.";
+}
+
 // The database that is there: one that the engine reads, with every table
 // and column of the program's layout, and whether the engine may write it.
 EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
@@ -370,6 +386,8 @@ EsitoDatabase verifica(const std::string& file, const std::string& fileIni) {
         connessione.open(file);
         if (const std::string mancanze = mancanzeDellaStruttura(connessione); !mancanze.empty())
             return {Stato::Inutilizzabile, databaseInutilizzabile({mancanze, "", true}, file, fileIni)};
+        if (fs::path(file).filename().string().size() > nomeDelDatabaseMassimo(fs::path(file).parent_path().string()))
+            return {Stato::SolaLettura, nomeSenzaGiornale(file, fileIni)};
         if (connessione.soloLettura()) return {Stato::SolaLettura, soloLettura(file, fileIni)};
     } catch (const db::DbError& e) {
         return {Stato::Inutilizzabile, databaseInutilizzabile(e.causa(), file, fileIni)};

@@ -25,6 +25,7 @@
 #include "session/session.h"
 #include "shell/startup.h"
 #include "support/child_process.h"
+#include "support/ended_writer.h"
 #include "support/headless_application.h"
 #include "support/open_window.h"
 #include "support/scratch_database.h"
@@ -38,10 +39,10 @@ using testing_support::bytesOf;
 using testing_support::templateDatabaseFile;
 
 // Every file under the folder with its content, and every link with where
-// it points: what a start may not change.
+// it points: what a start may not change (within the folders it may read).
 std::vector<std::pair<std::string, std::string>> contentsOf(const fs::path& folder) {
     std::vector<std::pair<std::string, std::string>> all;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
+    for (const auto& entry : fs::recursive_directory_iterator(folder, fs::directory_options::skip_permission_denied))
         all.emplace_back(entry.path().string(), entry.is_symlink()        ? "-> " + fs::read_symlink(entry).string()
                                                 : entry.is_regular_file() ? bytesOf(entry.path())
                                                                           : "(cartella)");
@@ -228,6 +229,92 @@ TEST_P(BrokenDatabase, ASuppliedDatabaseThatIsNoDatabaseOfTheProgramMakesNothing
     EXPECT_NE(forms::app().loaded("frmMDI"), nullptr);
 }
 
+// A start refused for the supplied database or the database's name says
+// what blocks with a remedy that, followed as written, lets the next start
+// make the database: a journal of a change left halfway beside the
+// supplied database (a new install alone would leave it, and the engine
+// would roll it back into the new file), a supplied database whose pages
+// the engine's check finds damaged, a name with no room for the journal.
+TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
+    const std::string longName(255 - 8 - 7 + 1, 'n');
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        std::string db;
+        // The message after "Il programma non può partire: ", with %S for the
+        // supplied database, %D for the database and %I for init.ini.
+        std::string message;
+        // What the remedy says to do; the DB line the next start reads.
+        std::function<void()> follow;
+        std::string dbAfter;
+    };
+    const auto reinstall = [&] {
+        fs::copy_file(templateDatabaseFile(), supplied, fs::copy_options::overwrite_existing);
+    };
+    const Case cases[] = {
+        {"a journal of a change left halfway beside the supplied database",
+         [&] {
+             templateCopy(supplied);
+             testing_support::endedMidway(
+                 supplied, "PRAGMA cache_size = 2; BEGIN; "
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                           "INSERT INTO aggregati (codice) SELECT 'X' || i FROM n; UPDATE Help SET rowid = rowid;");
+         },
+         "bralo",
+         "il database non esiste e il database di partenza da cui crearlo non si può leggere (accanto al file c'è il "
+         "giornale di una modifica rimasta a metà, che si può annullare solo scrivendo nel file).\rDatabase: %D\r"
+         "Database di partenza: %S\r\rEliminare il giornale %S-journal e reinstallare il programma, o indicare un "
+         "database esistente nelle righe PATH e DB del file %I, poi riavviare il programma.",
+         [&] {
+             fs::remove(supplied + "-journal");
+             reinstall();
+         },
+         "bralo"},
+        {"a supplied database with a page overwritten",
+         [&] {
+             templateCopy(supplied);
+             std::fstream file(supplied, std::ios::in | std::ios::out | std::ios::binary);
+             file.seekp(static_cast<std::streamoff>(fs::file_size(supplied)) - 4096);
+             file << std::string(4096, 'x');
+         },
+         "bralo",
+         "il database non esiste e il database di partenza da cui crearlo è danneggiato (il controllo delle sue "
+         "pagine ha trovato errori).\rDatabase: %D\rDatabase di partenza: %S\r\rReinstallare il programma, o "
+         "indicare un database esistente nelle righe PATH e DB del file %I, poi riavviare il programma.",
+         reinstall, "bralo"},
+        {"a name with no room for the journal", [&] { templateCopy(supplied); }, longName,
+         "il nome del database è troppo lungo (il nome del file è di 248 byte; nella sua cartella può averne al "
+         "massimo 247, per lasciare posto accanto al giornale delle modifiche).\rDatabase: %D\r\rAccorciare il nome "
+         "nella riga DB del file %I di almeno 1 byte (una lettera accentata ne occupa 2), poi riavviare il "
+         "programma.",
+         [] {}, longName.substr(1)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.path());
+        fs::create_directories(programFolder);
+        supplied = (programFolder / "korvane-template.sqlite").string();
+        c.make();
+        const fs::path named = dataFolder / (c.db + ".sqlite");
+        start(true, "PATH=" + dataFolder.string() + "/\nDB=" + c.db + "\n");
+        std::string expected = "Il programma non può partire: " + c.message;
+        expected = basic::replaceAll(expected, "%S", supplied);
+        expected = basic::replaceAll(expected, "%D", db::percorsoMostrato(named.string()));
+        expected = basic::replaceAll(expected, "%I", (programFolder / "init.ini").string());
+        EXPECT_EQ(testing_support::messageTexts(*port), std::vector<std::string>{expected});
+        EXPECT_FALSE(fs::exists(dataFolder));
+
+        c.follow();
+        const fs::path made = dataFolder / (c.dbAfter + ".sqlite");
+        start(true, "PATH=" + dataFolder.string() + "/\nDB=" + c.dbAfter + "\n");
+        EXPECT_EQ(testing_support::messageTexts(*port),
+                  std::vector<std::string>{"Il database di lavoro è stato creato in:\r" +
+                                           db::percorsoMostrato(made.string())});
+        EXPECT_NE(forms::app().loaded("frmMDI"), nullptr);
+    }
+    supplied = templateDatabaseFile();
+}
+
 // What the read-only database still allows, and a change it refuses in
 // words, with nothing lost; the same change goes through once the file may
 // be written again.
@@ -288,8 +375,19 @@ TEST_P(BrokenDatabase, ANameWithNoRoomForTheJournalIsRenamedWithItsDesigns) {
         forms::userClick(testing_support::aperta("frmElenco").control("cdmCanc"));
     };
 
+    const std::string ini = (programFolder / "init.ini").string();
     start(true, "PATH=" + dataFolder.string() + "/\nDB=" + longName + "\n");
     ASSERT_NE(forms::app().loaded("frmMDI"), nullptr);
+    // Announced at start as a database that may only be read.
+    EXPECT_EQ(testing_support::messageTexts(*port),
+              std::vector<std::string>{
+                  "Il nome del database è troppo lungo per il giornale delle modifiche, che va creato accanto con lo "
+                  "stesso nome seguito da \"-journal\": si possono consultare progetti e aggregati, ma nessuna "
+                  "modifica potrà essere salvata.\rDatabase: " +
+                  db::percorsoMostrato(longNamed.string()) +
+                  "\r\rPer lavorare, chiudere ogni programma che usa il database, rinominare il file con un nome più "
+                  "corto che finisca con \".sqlite\" e scrivere quel nome, senza \".sqlite\", nella riga DB del file " +
+                  ini + " (al più 240 byte: una lettera accentata ne occupa due), poi riavviare il programma."});
     port->clear();
     deleteTheDesign();
     ASSERT_EQ(port->shown().size(), 1u);
@@ -332,9 +430,11 @@ TEST_P(BrokenDatabase, ADatabaseThatCannotBeMadeLeavesNoFolderBehind) {
          stop + "il database non esiste e manca il database di partenza da cui crearlo.\rDatabase: " + fresh +
              "/bralo.sqlite\r"},
         {"name too long", fresh + "/", std::string(300, 'x'), true,
-         stop + "il database di lavoro non si può creare nella sua cartella (il nome è troppo lungo)."},
+         stop + "il nome del database è troppo lungo (il nome del file è di 307 byte; nella sua cartella può averne "
+                "al massimo 247, per lasciare posto accanto al giornale delle modifiche)."},
         {"name too long in a folder that is there", folder.path().string() + "/", std::string(300, 'x'), true,
-         stop + "il database di lavoro non si può creare nella sua cartella (il nome è troppo lungo)."},
+         stop + "il nome del database è troppo lungo (il nome del file è di 307 byte; nella sua cartella può averne "
+                "al massimo 247, per lasciare posto accanto al giornale delle modifiche)."},
         {"a file in the way", (programFolder / "init.ini").string() + "/dati/", "bralo", true,
          stop +
              "la cartella del database non si può creare (sul percorso c'è un file al posto di una cartella).\rFile: " +
@@ -492,7 +592,7 @@ TEST_P(BrokenDatabase, WhatStandsInTheWayIsNamed) {
          "cartella non sono accessibili).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: "
          "%O/modello.sqlite\r\rRendere "
          "leggibile il database di partenza, o indicare un database esistente nelle righe PATH e DB del file %I, o "
-         "reinstallare il programma."},
+         "reinstallare il programma, poi riavviare il programma."},
         {"the supplied database a folder",
          [](const fs::path& own) {
              fs::create_directories(own / "modello.sqlite");
@@ -500,7 +600,8 @@ TEST_P(BrokenDatabase, WhatStandsInTheWayIsNamed) {
          },
          "il database non esiste e il database di partenza da cui crearlo non si può leggere (al posto del file "
          "c'è una cartella).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: %O/modello.sqlite\r\rIndicare "
-         "un database esistente nelle righe PATH e DB del file %I, o reinstallare il programma."},
+         "un database esistente nelle righe PATH e DB del file %I, o reinstallare il programma, poi riavviare il "
+         "programma."},
         {"the supplied database a link to nowhere",
          [](const fs::path& own) {
              fs::create_symlink("assente.sqlite", own / "modello.sqlite");
@@ -509,6 +610,18 @@ TEST_P(BrokenDatabase, WhatStandsInTheWayIsNamed) {
          "il database non esiste e il database di partenza da cui crearlo non si può leggere (al posto del file "
          "c'è un collegamento che non porta a nessun file).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: "
          "%O/modello.sqlite\r\rIndicare un database esistente nelle righe PATH e DB del file %I, o reinstallare il "
+         "programma, poi riavviare il programma."},
+        {"the supplied database behind a closed folder",
+         [](const fs::path& own) {
+             fs::create_directories(own / "chiusa");
+             std::ofstream(own / "chiusa" / "modello.sqlite") << "x";
+             fs::permissions(own / "chiusa", fs::perms::none);
+             return std::pair{own / "dati", own / "chiusa" / "modello.sqlite"};
+         },
+         "il database non esiste e il database di partenza da cui crearlo non si può leggere (il file non si può "
+         "raggiungere (mancano i permessi per entrare nella cartella %O/chiusa)).\rDatabase: %O/dati/bralo.sqlite\r"
+         "Database di partenza: %O/chiusa/modello.sqlite\r\rRendere raggiungibile quella cartella, o indicare un "
+         "database esistente nelle righe PATH e DB del file %I, o reinstallare il programma, poi riavviare il "
          "programma."},
         {"the supplied database behind a file",
          [](const fs::path& own) {
@@ -518,7 +631,7 @@ TEST_P(BrokenDatabase, WhatStandsInTheWayIsNamed) {
          "il database non esiste e il database di partenza da cui crearlo non si può leggere (sul percorso c'è un "
          "file al posto di una cartella (%O/reg)).\rDatabase: %O/dati/bralo.sqlite\rDatabase di partenza: "
          "%O/reg/modello.sqlite\r\rIndicare un database esistente nelle righe PATH e DB del file %I, o reinstallare "
-         "il programma."},
+         "il programma, poi riavviare il programma."},
     };
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             for (const Case& c : cases) {
@@ -545,6 +658,7 @@ TEST_P(BrokenDatabase, WhatStandsInTheWayIsNamed) {
                 // So that the folder can be removed.
                 std::error_code ignored;
                 fs::permissions(own.path() / "dati" / "bralo.sqlite", fs::perms::owner_all, ignored);
+                fs::permissions(own.path() / "chiusa", fs::perms::owner_all, ignored);
             }
         }))
         GTEST_SKIP() << *skipped;
