@@ -1,6 +1,7 @@
 #pragma once
-// Small disks of a child process's own, to fill up: tmpfs mounts in a mount
+// Small disks of a child process's own, to fill up: mounts in a mount
 // namespace that ends with the child (testing_support::inChildProcess).
+// tmpfs holds room ahead for a file (fallocate); ramfs holds none.
 
 #include <sched.h>
 #include <sys/mount.h>
@@ -28,6 +29,16 @@ inline std::string smallDisks(const std::vector<std::pair<std::filesystem::path,
         if (::mount("tmpfs", where.c_str(), "tmpfs", 0, ("size=" + std::to_string(bytes)).c_str()) != 0)
             return std::string("no tmpfs: ") + std::strerror(errno);
     }
+    return "";
+}
+
+// A ramfs at `where`, which has no size of its own. Root only; the reason
+// when it cannot be had, "" once mounted.
+inline std::string ramDisk(const std::filesystem::path& where) {
+    if (std::string why = smallDisks({}); !why.empty()) return why;
+    std::filesystem::create_directories(where);
+    if (::mount("ramfs", where.c_str(), "ramfs", 0, nullptr) != 0)
+        return std::string("no ramfs: ") + std::strerror(errno);
     return "";
 }
 

@@ -6,14 +6,10 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -226,25 +222,17 @@ TEST(PdfSaving, AFileWrittenInPlaceOnADiskThatHoldsNoRoomAheadIsWrittenWhole) {
     if (!forNobody.reason().empty()) GTEST_SKIP() << forNobody.reason();
     const testing_support::ScratchFolder folder(forNobody.path());
     const fs::path disk = folder.path() / "disco";
-    const auto skipped = testing_support::inChildProcess(
-        [&] {
-            if (::geteuid() != 0) return std::string("a disk of its own needs root");
-            fs::create_directories(disk);
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount("ramfs", disk.c_str(), "ramfs", 0, nullptr) != 0)
-                return std::string("no ramfs of its own: ") + std::strerror(errno);
-            return std::string();
-        },
-        [&] {
-            const fs::path pdf = disk / "r.pdf";
-            std::ofstream(pdf) << "il vecchio";
-            ASSERT_NO_FATAL_FAILURE(becomeTheOwnerOfTheFileAlone(pdf));
-            for (const std::string& bytes : {std::string(300 * 1024, 'x'), kPdf}) {
-                EXPECT_EQ(qtui::salvaPdf(bytes, pdf.string()), "");
-                EXPECT_EQ(bytesOf(pdf), bytes);
-            }
-            EXPECT_EQ(namesIn(disk), std::vector<std::string>{"r.pdf"});
-        });
+    const auto ramfs = [&] { return testing_support::ramDisk(disk); };
+    const auto skipped = testing_support::inChildProcess(ramfs, [&] {
+        const fs::path pdf = disk / "r.pdf";
+        std::ofstream(pdf) << "il vecchio";
+        ASSERT_NO_FATAL_FAILURE(becomeTheOwnerOfTheFileAlone(pdf));
+        for (const std::string& bytes : {std::string(300 * 1024, 'x'), kPdf}) {
+            EXPECT_EQ(qtui::salvaPdf(bytes, pdf.string()), "");
+            EXPECT_EQ(bytesOf(pdf), bytes);
+        }
+        EXPECT_EQ(namesIn(disk), std::vector<std::string>{"r.pdf"});
+    });
     if (skipped) GTEST_SKIP() << *skipped;
 }
 
