@@ -4,11 +4,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 
 namespace files {
 
 namespace {
+
+// The smallest block a file system gives a file: a hole is whole sectors.
+constexpr std::size_t kSettore = 512;
 
 // Every byte written at `da` onwards: 0, or the system's error number.
 int scriviDa(int fd, std::string_view contenuto, off_t da) {
@@ -22,17 +27,57 @@ int scriviDa(int fd, std::string_view contenuto, off_t da) {
     return 0;
 }
 
-// The blocks for `contenuto` held for the file, whose `vecchi` bytes stay
-// as they are. Where the file system cannot hold blocks past the end, the
-// new bytes past the old end are written first; a failure takes them away.
+// Whether every byte is 0.
+bool nulli(const char* byte, std::size_t quanti) {
+    return std::all_of(byte, byte + quanti, [](char c) { return c == 0; });
+}
+
+// The holes among the file's first `fino` bytes given their blocks: each
+// stretch of sectors that reads as zeros is written again with its zeros,
+// which changes no byte. Not every file system tells where its holes are
+// (SEEK_HOLE finds none on ext2), so every sector of zeros is taken for
+// one. A buffer at a time: memory does not grow with the file.
+int riempiBuchi(int fd, off_t fino) {
+    std::array<char, 64 * 1024> letti;
+    for (off_t da = 0; da < fino;) {
+        const auto chiesti = static_cast<std::size_t>(std::min<off_t>(letti.size(), fino - da));
+        ssize_t n = 0;
+        while ((n = ::pread(fd, letti.data(), chiesti, da)) < 0 && errno == EINTR) {}
+        if (n <= 0) return n < 0 ? errno : 0;  // 0: the file got shorter meanwhile
+        const auto letto = static_cast<std::size_t>(n);
+        std::size_t inizio = 0;  // of the stretch of zeros under way
+        const auto riscrivi = [&](std::size_t fine) {
+            const std::string_view zeri(letti.data() + inizio, fine - inizio);
+            return zeri.empty() ? 0 : scriviDa(fd, zeri, da + static_cast<off_t>(inizio));
+        };
+        for (std::size_t settore = 0; settore < letto; settore += kSettore) {
+            const std::size_t fine = std::min(settore + kSettore, letto);
+            if (nulli(letti.data() + settore, fine - settore)) continue;
+            if (const int errore = riscrivi(settore); errore != 0) return errore;
+            inizio = fine;
+        }
+        if (const int errore = riscrivi(letto); errore != 0) return errore;
+        da += n;
+    }
+    return 0;
+}
+
+// Every block of the new length held for the file before any of its
+// `vecchi` bytes changes, whether the new length is longer or not: the old
+// file may have holes. Where the file system cannot hold blocks ahead, the
+// holes within both lengths get theirs and the new bytes past the old end
+// are written first; a failure takes those away, so the file reads as it
+// did.
 int riserva(int fd, std::string_view contenuto, off_t vecchi) {
     const auto nuovi = static_cast<off_t>(contenuto.size());
-    if (nuovi <= vecchi) return 0;
+    if (nuovi == 0) return 0;  // nothing to hold, and fallocate refuses a length of 0
     int riservato = 0;
     while ((riservato = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, nuovi)) != 0 && errno == EINTR) {}
     if (riservato == 0) return 0;
     if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
-    const int errore = scriviDa(fd, contenuto.substr(static_cast<std::size_t>(vecchi)), vecchi);
+    int errore = riempiBuchi(fd, std::min(vecchi, nuovi));
+    if (errore == 0 && nuovi > vecchi)
+        errore = scriviDa(fd, contenuto.substr(static_cast<std::size_t>(vecchi)), vecchi);
     if (errore != 0) (void)::ftruncate(fd, vecchi);
     return errore;
 }
@@ -45,7 +90,8 @@ int scriviTutto(int fd, std::string_view contenuto) {
 }
 
 int scriviSulPosto(const char* file, std::string_view contenuto) {
-    const int fd = ::open(file, O_WRONLY | O_CLOEXEC);
+    // Read too: the holes are found by reading.
+    const int fd = ::open(file, O_RDWR | O_CLOEXEC);
     if (fd < 0) return errno;
     struct stat info {};
     int errore = ::fstat(fd, &info) == 0 ? riserva(fd, contenuto, info.st_size) : errno;

@@ -6,14 +6,10 @@
 
 #include <grp.h>
 #include <gtest/gtest.h>
-#include <sched.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +23,7 @@
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 #include "support/small_disks.h"
+#include "support/sparse_file.h"
 #include "support/temporary_folder_for_nobody.h"
 
 namespace {
@@ -226,26 +223,55 @@ TEST(PdfSaving, AFileWrittenInPlaceOnADiskThatHoldsNoRoomAheadIsWrittenWhole) {
     if (!forNobody.reason().empty()) GTEST_SKIP() << forNobody.reason();
     const testing_support::ScratchFolder folder(forNobody.path());
     const fs::path disk = folder.path() / "disco";
+    const auto ramfs = [&] { return testing_support::ramDisk(disk); };
+    const auto skipped = testing_support::inChildProcess(ramfs, [&] {
+        const fs::path pdf = disk / "r.pdf";
+        std::ofstream(pdf) << "il vecchio";
+        ASSERT_NO_FATAL_FAILURE(becomeTheOwnerOfTheFileAlone(pdf));
+        for (const std::string& bytes : {std::string(300 * 1024, 'x'), kPdf}) {
+            EXPECT_EQ(qtui::salvaPdf(bytes, pdf.string()), "");
+            EXPECT_EQ(bytesOf(pdf), bytes);
+        }
+        EXPECT_EQ(namesIn(disk), std::vector<std::string>{"r.pdf"});
+    });
+    if (skipped) GTEST_SKIP() << *skipped;
+}
+
+// A PDF with holes, longer than the new one, in a folder where no new name
+// may be made, on a full disk: written in place, it keeps every old byte,
+// its holes too, until the new bytes are sure to fit. `mountDisk` makes the
+// disk at the folder it is given, in the child process.
+void aSparseFileOnAFullDiskStaysAsItWas(const std::function<std::string(const fs::path&)>& mountDisk) {
+    // Where the user nobody, who writes in place, may reach the disk.
+    const testing_support::TemporaryFolderForNobody forNobody;
+    if (!forNobody.reason().empty()) GTEST_SKIP() << forNobody.reason();
+    const testing_support::ScratchFolder folder(forNobody.path());
+    const fs::path disk = folder.path() / "disco", pdf = disk / "r.pdf";
     const auto skipped = testing_support::inChildProcess(
+        [&] { return mountDisk(disk); },
         [&] {
-            if (::geteuid() != 0) return std::string("a disk of its own needs root");
-            fs::create_directories(disk);
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-                ::mount("ramfs", disk.c_str(), "ramfs", 0, nullptr) != 0)
-                return std::string("no ramfs of its own: ") + std::strerror(errno);
-            return std::string();
-        },
-        [&] {
-            const fs::path pdf = disk / "r.pdf";
-            std::ofstream(pdf) << "il vecchio";
+            testing_support::makeSparseFile(pdf);
+            const std::string before = bytesOf(pdf);
+            testing_support::fillUp(disk);
             ASSERT_NO_FATAL_FAILURE(becomeTheOwnerOfTheFileAlone(pdf));
-            for (const std::string& bytes : {std::string(300 * 1024, 'x'), kPdf}) {
-                EXPECT_EQ(qtui::salvaPdf(bytes, pdf.string()), "");
-                EXPECT_EQ(bytesOf(pdf), bytes);
-            }
-            EXPECT_EQ(namesIn(disk), std::vector<std::string>{"r.pdf"});
+            EXPECT_EQ(qtui::salvaPdf(std::string(150'000, 'n'), pdf.string()),
+                      "Il PDF non è stato salvato: il disco è pieno.\nFile: " + pdf.string() +
+                          "\n\nLiberare spazio sul disco, poi salvare di nuovo, o scegliere un'altra cartella.");
+            EXPECT_TRUE(bytesOf(pdf) == before) << "the old PDF changed";
         });
     if (skipped) GTEST_SKIP() << *skipped;
+}
+
+TEST(PdfSaving, ASparseFileOnAFullDiskThatHoldsRoomAheadStaysAsItWas) {
+    aSparseFileOnAFullDiskStaysAsItWas([](const fs::path& disk) {
+        return testing_support::smallDisks({{disk, 512 * 1024}});
+    });
+}
+
+// ext2 holds no room ahead for a file: the holes get their blocks first.
+TEST(PdfSaving, ASparseFileOnAFullDiskThatHoldsNoRoomAheadStaysAsItWas) {
+    aSparseFileOnAFullDiskStaysAsItWas(
+        [](const fs::path& disk) { return testing_support::smallExt2Disk(disk, 1024 * 1024); });
 }
 
 // Every name the system takes is saved, up to the longest a folder takes:
