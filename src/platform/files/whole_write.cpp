@@ -67,15 +67,15 @@ int riempiBuchi(int fd, off_t fino) {
 // file may have holes. Where the file system cannot hold blocks ahead, the
 // holes within both lengths get theirs and the new bytes past the old end
 // are written first; a failure takes those away, so the file reads as it
-// did.
-int riserva(int fd, std::string_view contenuto, off_t vecchi) {
+// did. A file the user may only write cannot be read for its holes.
+int riserva(int fd, std::string_view contenuto, off_t vecchi, bool leggibile) {
     const auto nuovi = static_cast<off_t>(contenuto.size());
     if (nuovi == 0) return 0;  // nothing to hold, and fallocate refuses a length of 0
     int riservato = 0;
     while ((riservato = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, nuovi)) != 0 && errno == EINTR) {}
     if (riservato == 0) return 0;
     if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
-    int errore = riempiBuchi(fd, std::min(vecchi, nuovi));
+    int errore = leggibile ? riempiBuchi(fd, std::min(vecchi, nuovi)) : 0;
     if (errore == 0 && nuovi > vecchi)
         errore = scriviDa(fd, contenuto.substr(static_cast<std::size_t>(vecchi)), vecchi);
     if (errore != 0) (void)::ftruncate(fd, vecchi);
@@ -90,11 +90,16 @@ int scriviTutto(int fd, std::string_view contenuto) {
 }
 
 int scriviSulPosto(const char* file, std::string_view contenuto) {
-    // Read too: the holes are found by reading.
-    const int fd = ::open(file, O_RDWR | O_CLOEXEC);
+    // Read too where the user may: the holes are found by reading.
+    bool leggibile = true;
+    int fd = ::open(file, O_RDWR | O_CLOEXEC);
+    if (fd < 0 && errno == EACCES) {
+        leggibile = false;
+        fd = ::open(file, O_WRONLY | O_CLOEXEC);
+    }
     if (fd < 0) return errno;
     struct stat info {};
-    int errore = ::fstat(fd, &info) == 0 ? riserva(fd, contenuto, info.st_size) : errno;
+    int errore = ::fstat(fd, &info) == 0 ? riserva(fd, contenuto, info.st_size, leggibile) : errno;
     if (errore == 0) errore = scriviDa(fd, contenuto, 0);
     if (errore == 0 && ::ftruncate(fd, static_cast<off_t>(contenuto.size())) != 0) errore = errno;
     if (errore == 0 && ::fsync(fd) != 0) errore = errno;

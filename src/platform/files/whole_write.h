@@ -11,14 +11,14 @@ namespace files {
 int scriviTutto(int fd, std::string_view contenuto);
 
 // The file at `file` written over in place with `contenuto` (for a folder
-// that takes no new name beside it); it is opened to read as well as to
-// write. Blocks for the whole new length are held for the file before its
+// that takes no new name beside it). Blocks for the whole new length are held for the file before its
 // first old byte changes, whether it grows or not (an old file with holes
 // lacks blocks within its length): when the disk cannot hold the new
 // bytes, the file keeps the old ones. Where the file system holds no
 // blocks ahead (ramfs, ext2) they are had by writes that leave the old
 // bytes as they are: zeros back over the old file's zeros, and the new
-// bytes past its old end, which a failure takes away. So on a file system
+// bytes past its old end, which a failure takes away (the holes of a file
+// the user may only write cannot be found). So on a file system
 // that writes a file's blocks in place; one that copies each block it
 // writes may still run out midway. 0, or the system's error number.
 int scriviSulPosto(const char* file, std::string_view contenuto);

@@ -110,7 +110,7 @@ std::string salvaPdf(const std::string& contenuto, const std::string& percorso) 
             {"il file è in sola lettura", "renderlo scrivibile, poi salvare di nuovo, o scegliere un altro nome"},
             percorso);
     }
-    const files::FileAccanto temporaneo = files::creaAccanto(file, true, 0666);
+    const files::FileAccanto temporaneo = files::creaPerIlPosto(file, true, 0666);
     const int fd = temporaneo.fd;
     if (fd < 0) {
         return soloSulPosto(temporaneo.errore, esiste) ? scriviSulPosto(contenuto, file, percorso)
@@ -118,10 +118,14 @@ std::string salvaPdf(const std::string& contenuto, const std::string& percorso) 
     }
     int errore = esiste && ::fchmod(fd, esistente.st_mode & 07777) != 0 ? errno : 0;
     if (errore == 0) errore = files::scriviTutto(fd, contenuto);
+    // A copy with no name gets a hidden one beside the file once it is
+    // whole, for the rename that puts it in the file's place.
+    std::string nome = temporaneo.nome;
+    if (errore == 0 && nome.empty()) nome = files::daiNomeAccanto(fd, file, true, errore);
     if (::close(fd) != 0 && errore == 0) errore = errno;
-    if (errore == 0 && ::rename(temporaneo.nome.c_str(), file.c_str()) != 0) errore = errno;
+    if (errore == 0 && ::rename(nome.c_str(), file.c_str()) != 0) errore = errno;
     if (errore == 0) return "";
-    ::unlink(temporaneo.nome.c_str());
+    if (!nome.empty()) ::unlink(nome.c_str());
     if (soloSulPosto(errore, esiste)) return scriviSulPosto(contenuto, file, percorso);
     return testo(causaDi(errore, file), percorso);
 }

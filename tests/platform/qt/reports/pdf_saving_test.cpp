@@ -7,9 +7,12 @@
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +28,24 @@
 #include "support/small_disks.h"
 #include "support/sparse_file.h"
 #include "support/temporary_folder_for_nobody.h"
+
+namespace {
+
+// In a process of the test's that saves: the descriptor on which it tells
+// that it has written the new PDF and syncs it, where it then waits to be
+// ended.
+int holdAtTheSync = -1;
+
+}  // namespace
+
+// The program's call, seen first by the linker: held where the test asks.
+extern "C" int fsync(int fd) {
+    if (holdAtTheSync >= 0) {
+        (void)::write(holdAtTheSync, "s", 1);
+        for (;;) ::pause();
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -150,19 +171,24 @@ TEST(PdfSaving, AFileThereIsReplacedWholeAndALinkWrittenThrough) {
     EXPECT_EQ(namesIn(own.path()), (std::vector<std::string>{"collegamento.pdf", "r.pdf"}));
 }
 
-// A PDF there that the user may write, in a folder where no new name may
-// be made: written over in place, as the user asked.
+// A PDF there that the user may write (and read, or not), in a folder
+// where no new name may be made: written over in place, as the user asked.
 TEST(PdfSaving, AFileInAFolderThatMayNotBeWrittenIsWrittenInPlace) {
     if (auto skipped = testing_support::asUnprivilegedUser([] {
-            const testing_support::ScratchFolder own;
-            const fs::path folder = own.path() / "condivisa", pdf = folder / "r.pdf";
-            fs::create_directory(folder);
-            std::ofstream(pdf) << "il vecchio";
-            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-            EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
-            EXPECT_EQ(bytesOf(pdf), kPdf);
-            EXPECT_EQ(namesIn(folder), std::vector<std::string>{"r.pdf"});
-            fs::permissions(folder, fs::perms::owner_all);
+            for (const bool readable : {true, false}) {
+                SCOPED_TRACE(readable ? "readable" : "that may only be written");
+                const testing_support::ScratchFolder own;
+                const fs::path folder = own.path() / "condivisa", pdf = folder / "r.pdf";
+                fs::create_directory(folder);
+                std::ofstream(pdf) << "il vecchio";
+                if (!readable) fs::permissions(pdf, fs::perms::owner_write);
+                fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+                EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
+                fs::permissions(pdf, fs::perms::owner_read, fs::perm_options::add);
+                EXPECT_EQ(bytesOf(pdf), kPdf);
+                EXPECT_EQ(namesIn(folder), std::vector<std::string>{"r.pdf"});
+                fs::permissions(folder, fs::perms::owner_all);
+            }
         }))
         GTEST_SKIP() << *skipped;
 }
@@ -272,6 +298,33 @@ TEST(PdfSaving, ASparseFileOnAFullDiskThatHoldsRoomAheadStaysAsItWas) {
 TEST(PdfSaving, ASparseFileOnAFullDiskThatHoldsNoRoomAheadStaysAsItWas) {
     aSparseFileOnAFullDiskStaysAsItWas(
         [](const fs::path& disk) { return testing_support::smallExt2Disk(disk, 1024 * 1024); });
+}
+
+// A save ended while it writes leaves the PDF that was there as it was,
+// and nothing beside it: the new one has no name until it is whole.
+TEST(PdfSaving, ASaveEndedWhileWritingLeavesNothingBehind) {
+    const testing_support::ScratchFolder own;
+    const fs::path pdf = own.path() / "r.pdf";
+    std::ofstream(pdf) << "il vecchio";
+    int held[2];
+    ASSERT_EQ(::pipe(held), 0);
+    const pid_t saving = ::fork();
+    ASSERT_GE(saving, 0);
+    if (saving == 0) {
+        ::close(held[0]);
+        holdAtTheSync = held[1];
+        (void)qtui::salvaPdf(kPdf, pdf.string());
+        ::_exit(0);
+    }
+    ::close(held[1]);
+    char reached = 0;
+    const bool wrote = ::read(held[0], &reached, 1) == 1;
+    ::close(held[0]);
+    ::kill(saving, SIGKILL);
+    ::waitpid(saving, nullptr, 0);
+    ASSERT_TRUE(wrote) << "the save never reached the sync";
+    EXPECT_EQ(namesIn(own.path()), std::vector<std::string>{"r.pdf"});
+    EXPECT_EQ(bytesOf(pdf), "il vecchio");
 }
 
 // Every name the system takes is saved, up to the longest a folder takes:
