@@ -133,16 +133,21 @@ void controllaModello(const std::string& modello) {
 
 // The engine's refusal of the template, as the template's: a file that is
 // no database of the program's, or one it cannot read whole (a journal it
-// may not roll back, a disk fault). The journal goes before the template
-// is put back: the engine would roll it back into a new one.
+// may not roll back, or may not read; a disk fault). The journal goes
+// before the template is put back: the engine would roll it back into a
+// new one.
 [[noreturn]] void rifiutoDelModello(const db::DbError& e, const std::string& modello) {
-    if (e.code() == SQLITE_READONLY_ROLLBACK)
+    const std::string giornale = modello + "-journal";
+    if (e.code() == SQLITE_READONLY_ROLLBACK ||
+        (e.causa().accanto && ::access(giornale.c_str(), R_OK) != 0 && errno == EACCES))
         throw ModelloIlleggibile(e.causa().perche,
-                                 "eliminare il giornale " + db::percorsoMostrato(modello + "-journal") +
+                                 "eliminare il giornale " + db::percorsoMostrato(giornale) +
                                      " e reinstallare il programma",
-                                 ModelloIlleggibile::Rimedio::Reinstallazione);
+                                 ModelloIlleggibile::Reinstallazione::NonBasta);
     if (e.causa().altroDatabase) throw ModelloNonValido(e.causa().perche);
-    throw ModelloIlleggibile(e.causa().perche, e.causa().rimedio);
+    throw ModelloIlleggibile(e.causa().perche, e.causa().rimedio,
+                             e.causa().accanto ? ModelloIlleggibile::Reinstallazione::NonBasta
+                                               : ModelloIlleggibile::Reinstallazione::Basta);
 }
 
 // The engine's own check of the template's pages, in the state held: it
@@ -281,7 +286,7 @@ std::string modelloIlleggibile(const std::string& file, const std::string& model
                                const std::string& fileIni) {
     std::string daFare = e.rimedio().empty() ? "" : e.rimedio() + ", o ";
     daFare += "indicare un database esistente " + db::righeIni(delFile(fileIni));
-    if (!e.reinstallazione()) daFare += ", o reinstallare il programma";
+    if (e.reinstallazioneBasta()) daFare += ", o reinstallare il programma";
     daFare[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(daFare[0])));
     return std::string(kNonParte) +
            "il database non esiste e il database di partenza da cui crearlo non si può leggere (" + e.what() +

@@ -14,19 +14,20 @@ namespace storage {
 // link to nowhere, a journal of a change left halfway that the engine may
 // not roll back, ...): why, in the words the database's messages use, and
 // what makes it readable ("" when only another database or a new install
-// will do), which may itself be a new install done in a way that works.
-// Nothing was made.
+// will do), and whether a new install alone would do (not while a file
+// beside it that a new copy leaves there blocks). Nothing was made.
 class ModelloIlleggibile : public std::runtime_error {
 public:
-    enum class Rimedio { Altro, Reinstallazione };
-    ModelloIlleggibile(const std::string& perche, std::string rimedio, Rimedio tipo = Rimedio::Altro)
-        : std::runtime_error(perche), rimedio_(std::move(rimedio)), tipo_(tipo) {}
+    enum class Reinstallazione { Basta, NonBasta };
+    ModelloIlleggibile(const std::string& perche, std::string rimedio,
+                       Reinstallazione reinstallazione = Reinstallazione::Basta)
+        : std::runtime_error(perche), rimedio_(std::move(rimedio)), reinstallazione_(reinstallazione) {}
     const std::string& rimedio() const { return rimedio_; }
-    bool reinstallazione() const { return tipo_ == Rimedio::Reinstallazione; }
+    bool reinstallazioneBasta() const { return reinstallazione_ == Reinstallazione::Basta; }
 
 private:
     std::string rimedio_;
-    Rimedio tipo_;
+    Reinstallazione reinstallazione_;
 };
 
 // The template is no database of the program's: why, in the words of the

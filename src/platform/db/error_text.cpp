@@ -74,8 +74,10 @@ Causa senzaPermessi(const std::vector<std::string>& files, const char* verbo, co
     std::string nomi;
     for (std::size_t i = 0; i < files.size(); ++i)
         nomi += (i == 0 ? "" : i + 1 == files.size() ? " e " : ", ") + percorsoMostrato(files[i]);
-    return {std::string("mancano i permessi per ") + verbo + (uno ? " il file " : " i file ") + nomi,
-            std::string("rendere ") + (uno ? aggettivo : aggettivi) + (uno ? " quel file" : " quei file")};
+    Causa causa{std::string("mancano i permessi per ") + verbo + (uno ? " il file " : " i file ") + nomi,
+                std::string("rendere ") + (uno ? aggettivo : aggettivi) + (uno ? " quel file" : " quei file")};
+    causa.accanto = true;
+    return causa;
 }
 
 }  // namespace

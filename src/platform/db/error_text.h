@@ -25,6 +25,10 @@ struct Causa {
     // The remedy takes effect at the next start, which reads init.ini and
     // opens the engine's files anew: told with the restart as its last step.
     bool riavvio = false;
+    // What blocks is a file the engine keeps beside the database (its
+    // journal, its log or the log's index), which a new copy of the
+    // database put in its place would not take away.
+    bool accanto = false;
 };
 
 // Where the configuration file names the database, `fileIni` saying which

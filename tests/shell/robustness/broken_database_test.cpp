@@ -315,6 +315,70 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
     supplied = templateDatabaseFile();
 }
 
+// A file beside the supplied database that the user may not read (its log,
+// a journal of a change left halfway) blocks its copy: named, with a remedy that, followed as written, lets the next
+// start make the database (a new install alone would leave that file
+// there). Run as an unprivileged user, so that permission bits apply.
+TEST_P(BrokenDatabase, AFileBesideTheSuppliedDatabaseThatCannotBeReadIsNamed) {
+    struct Case {
+        const char* name;
+        const char* sql;  // of a writer that ends midway
+        const char* beside;
+        const char* why;     // %F for the file beside
+        const char* remedy;  // %F for the file beside
+        std::function<void(const std::string& supplied, const std::string& beside)> follow;
+    };
+    const Case cases[] = {
+        {"its write-ahead log", "PRAGMA journal_mode = WAL; INSERT INTO MIXFILE (NOMEMIX) VALUES ('Ponte');", "-wal",
+         "mancano i permessi per leggere il file %F", "Rendere leggibile quel file, o indicare un database esistente",
+         [](const std::string&, const std::string& beside) { fs::permissions(beside, fs::perms::owner_read); }},
+        {"a journal of a change left halfway",
+         "PRAGMA cache_size = 2; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+         "3000) INSERT INTO aggregati (codice) SELECT 'X' || i FROM n; UPDATE Help SET rowid = rowid;",
+         "-journal",
+         "accanto al file c'è il giornale di una modifica rimasta a metà, che si può annullare solo scrivendo nel "
+         "file",
+         "Eliminare il giornale %F e reinstallare il programma, o indicare un database esistente",
+         [](const std::string& supplied, const std::string& beside) {
+             fs::remove(beside);
+             fs::copy_file(supplied + ".nuovo", supplied, fs::copy_options::overwrite_existing);
+         }},
+    };
+    const std::string suppliedBytes = bytesOf(templateDatabaseFile());
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const testing_support::ScratchFolder own;
+                programFolder = own.path() / "programma";
+                dataFolder = own.path() / "dati";
+                fs::create_directories(programFolder);
+                supplied = (programFolder / "korvane-template.sqlite").string();
+                std::ofstream(supplied, std::ios::binary) << suppliedBytes;
+                std::ofstream(supplied + ".nuovo", std::ios::binary) << suppliedBytes;
+                testing_support::endedMidway(supplied, c.sql);
+                const std::string beside = supplied + c.beside;
+                fs::permissions(beside, fs::perms::none);
+                start(true, "PATH=" + dataFolder.string() + "/\nDB=bralo\n");
+                EXPECT_EQ(testing_support::messageTexts(*port),
+                          std::vector<std::string>{
+                              "Il programma non può partire: il database non esiste e il database di partenza da cui "
+                              "crearlo non si può leggere (" +
+                              basic::replaceAll(c.why, "%F", beside) + ").\rDatabase: " +
+                              (dataFolder / "bralo.sqlite").string() + "\rDatabase di partenza: " + supplied + "\r\r" +
+                              basic::replaceAll(c.remedy, "%F", beside) + " nelle righe PATH e DB del file " +
+                              (programFolder / "init.ini").string() + ", poi riavviare il programma."});
+                EXPECT_FALSE(fs::exists(dataFolder));
+                c.follow(supplied, beside);
+                start(true, "PATH=" + dataFolder.string() + "/\nDB=bralo\n");
+                EXPECT_EQ(testing_support::messageTexts(*port),
+                          std::vector<std::string>{"Il database di lavoro è stato creato in:\r" +
+                                                   (dataFolder / "bralo.sqlite").string()});
+                session.reset();
+            }
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
 // What the read-only database still allows, and a change it refuses in
 // words, with nothing lost; the same change goes through once the file may
 // be written again.
