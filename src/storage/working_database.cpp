@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -53,7 +54,7 @@ private:
 // is written (the lock goes with the program, however it ends): a start
 // that finds such a copy nobody holds, bearing the program's mark, removes
 // it (rimuoviCopieInterrotte). When such a start took the new file between
-// its creation and the lock, another name is drawn.
+// its creation and the lock, the name goes and another is drawn.
 struct Copia {
     int fd;
     std::string nome;
@@ -70,8 +71,15 @@ Copia creaCopia(const std::string& file) {
         } else if (errno != EWOULDBLOCK) {
             // A file system without these locks: no start removes the copy either.
             return {copia.fd, copia.nome};
+        } else {
+            // A start looking for copies left behind holds it: it bears no
+            // mark yet, so that start leaves it, and the name goes here.
+            struct stat aperta {
+            }, nominata{};
+            if (::fstat(copia.fd, &aperta) == 0 && ::lstat(copia.nome.c_str(), &nominata) == 0 &&
+                aperta.st_dev == nominata.st_dev && aperta.st_ino == nominata.st_ino)
+                ::unlink(copia.nome.c_str());
         }
-        // The start that took it removes it.
         ::close(copia.fd);
     }
 }
@@ -87,6 +95,14 @@ bool mettiAlPosto(const Copia& copia, const std::string& file) {
         if (errore != 0) throw std::system_error(errore, std::generic_category(), "link");
         return true;
     }
+    // One step that never replaces: no moment with the copy under two names.
+    if (::renameat2(AT_FDCWD, copia.nome.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) {
+        ::unlink(copia.nome.c_str());
+        return false;
+    }
+    if (errno != EINVAL && errno != ENOSYS) fallito("rename");
+    // A file system without that rename: a hard link, then the copy's name goes.
     if (::link(copia.nome.c_str(), file.c_str()) == 0) {
         ::unlink(copia.nome.c_str());
         return true;
@@ -325,6 +341,34 @@ std::string modelloNonValido(const std::string& file, const std::string& modello
            ", poi riavviare il programma.";
 }
 
+// The engine's journal or log under the name of a database that is not
+// there (the database moved or deleted without them): a database made at
+// the name would take it for its own, and the engine would write its
+// pages into the new file.
+std::vector<std::string> fileDelMotoreSenzaDatabase(const std::string& file) {
+    std::vector<std::string> orfani;
+    for (const char* suffisso : {"-journal", "-wal"}) {
+        struct stat info {};
+        if (const std::string accanto = file + suffisso; ::lstat(accanto.c_str(), &info) == 0)
+            orfani.push_back(accanto);
+    }
+    return orfani;
+}
+
+std::string fileSenzaDatabase(const std::string& file, const std::vector<std::string>& orfani,
+                              const std::string& fileIni) {
+    std::string nomi;
+    for (const std::string& orfano : orfani) nomi += "\rFile: " + db::percorsoMostrato(orfano);
+    const bool uno = orfani.size() == 1;
+    return std::string(kNonParte) + "il database non esiste, ma accanto al suo nome " +
+           (uno ? "c'è un file" : "ci sono dei file") + " delle sue modifiche: un database nuovo " +
+           (uno ? "lo prenderebbe per suo" : "li prenderebbe per suoi") +
+           " e ne risulterebbe danneggiato.\rDatabase: " + db::percorsoMostrato(file) + nomi +
+           "\r\rSe il database è stato spostato, rimetterlo al suo posto; se no, " +
+           (uno ? "spostare altrove quel file" : "spostare altrove quei file") + " o indicare un altro database " +
+           db::righeIni(delFile(fileIni)) + ". Poi riavviare il programma.";
+}
+
 // What stands on the way where a folder of the database should be: a file,
 // or a link that leads nowhere (a folder cannot be made through it).
 std::string percorsoBloccato(const std::string& file, const db::Ostacolo& ostacolo, const std::string& fileIni) {
@@ -467,6 +511,8 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
     if (const db::Ostacolo ostacolo = db::ostacoloSulPercorso(file);
         ostacolo.tipo == db::Ostacolo::Tipo::NonCartella || ostacolo.tipo == db::Ostacolo::Tipo::CollegamentoSenzaMeta)
         return {Stato::Inutilizzabile, percorsoBloccato(file, ostacolo, fileIni)};
+    if (const std::vector<std::string> orfani = fileDelMotoreSenzaDatabase(file); !orfani.empty())
+        return {Stato::Inutilizzabile, fileSenzaDatabase(file, orfani, fileIni)};
     if (modelloAssente(modello)) return {Stato::Inutilizzabile, modelloMancante(file, modello, fileIni)};
     try {
         if (!creaDaModello(modello, file)) return verifica(file, fileIni);

@@ -91,6 +91,18 @@ TEST_F(TemplateBuilderTest, MissingFoldersLoadNothing) {
     EXPECT_TRUE(db.rows("SELECT * FROM Help").empty());
 }
 
+// What a build or a program ended midway left beside an earlier build (a
+// journal of a change half in the file) goes with it: the engine would
+// roll it back into the new one, or refuse it.
+TEST_F(TemplateBuilderTest, ANewBuildTakesAwayTheJournalsOfTheOld) {
+    ASSERT_EQ(build(), 0) << errors();
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) write(std::string("out.sqlite") + suffix, "un giornale");
+    ASSERT_EQ(build(), 0) << errors();
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) EXPECT_FALSE(fs::exists(out().string() + suffix)) << suffix;
+    const auto db = TestDatabase::openReadOnly(out().string());
+    EXPECT_TRUE(db.rows("SELECT * FROM Help").empty());
+}
+
 struct FailureCase {
     const char* file;
     const char* content;

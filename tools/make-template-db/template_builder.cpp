@@ -70,6 +70,13 @@ void writeDatabase(const fs::path& file, const fs::path& schema, const fs::path&
     db.execute("COMMIT");
 }
 
+// A database file of the build's with what the engine may have left beside
+// it (a build or a program ended midway): a journal or a log left there
+// would be read into the new file.
+void removeWithItsJournals(const fs::path& file) {
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(file.string() + suffix);
+}
+
 }  // namespace
 
 void buildTemplate(const fs::path& out, const fs::path& schema, const fs::path& referenceDir, const fs::path& helpDir) {
@@ -77,8 +84,8 @@ void buildTemplate(const fs::path& out, const fs::path& schema, const fs::path& 
     // never leaves a database that looks complete.
     fs::path partial = out;
     partial += ".part";
-    fs::remove(out);
-    fs::remove(partial);
+    removeWithItsJournals(out);
+    removeWithItsJournals(partial);
     try {
         writeDatabase(partial, schema, referenceDir, helpDir);
         fs::rename(partial, out);

@@ -231,10 +231,12 @@ TEST_P(BrokenDatabase, ASuppliedDatabaseThatIsNoDatabaseOfTheProgramMakesNothing
 
 // A start refused for the supplied database or the database's name says
 // what blocks with a remedy that, followed as written, lets the next start
-// make the database: a journal of a change left halfway beside the
+// make the database whole: a journal of a change left halfway beside the
 // supplied database (a new install alone would leave it, and the engine
 // would roll it back into the new file), a supplied database whose pages
-// the engine's check finds damaged, a name with no room for the journal.
+// the engine's check finds damaged, the journal or the log of a database
+// no longer there beside its name (the engine would write them into the
+// new one), a name with no room for the journal.
 TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
     const std::string longName(255 - 8 - 7 + 1, 'n');
     struct Case {
@@ -282,6 +284,34 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
          "pagine ha trovato errori).\rDatabase: %D\rDatabase di partenza: %S\r\rReinstallare il programma, o "
          "indicare un database esistente nelle righe PATH e DB del file %I, poi riavviare il programma.",
          reinstall, "bralo"},
+        {"the journal of a database moved away, beside its name",
+         [&] {
+             templateCopy(supplied);
+             fs::create_directories(dataFolder);
+             withSavedDesign(database);
+             testing_support::endedMidway(database, "PRAGMA cache_size = 2; BEGIN; DELETE FROM Help;");
+             fs::rename(database, folder.path() / "spostato.sqlite");
+         },
+         "bralo",
+         "il database non esiste, ma accanto al suo nome c'è un file delle sue modifiche: un database nuovo lo "
+         "prenderebbe per suo e ne risulterebbe danneggiato.\rDatabase: %D\rFile: %D-journal\r\rSe il database è "
+         "stato spostato, rimetterlo al suo posto; se no, spostare altrove quel file o indicare un altro database "
+         "nelle righe PATH e DB del file %I. Poi riavviare il programma.",
+         [&] { fs::rename(database.string() + "-journal", folder.path() / "spostato.sqlite-journal"); }, "bralo"},
+        {"the log of a database deleted, beside its name",
+         [&] {
+             templateCopy(supplied);
+             fs::create_directories(dataFolder);
+             withSavedDesign(database);
+             testing_support::endedMidway(database, "PRAGMA journal_mode = WAL; DELETE FROM Help;");
+             fs::remove(database);
+         },
+         "bralo",
+         "il database non esiste, ma accanto al suo nome c'è un file delle sue modifiche: un database nuovo lo "
+         "prenderebbe per suo e ne risulterebbe danneggiato.\rDatabase: %D\rFile: %D-wal\r\rSe il database è stato "
+         "spostato, rimetterlo al suo posto; se no, spostare altrove quel file o indicare un altro database nelle "
+         "righe PATH e DB del file %I. Poi riavviare il programma.",
+         [&] { fs::remove(database.string() + "-wal"); }, "bralo"},
         {"a name with no room for the journal", [&] { templateCopy(supplied); }, longName,
          "il nome del database è troppo lungo (il nome del file è di 248 byte; nella sua cartella può averne al "
          "massimo 247, per lasciare posto accanto al giornale delle modifiche).\rDatabase: %D\r\rAccorciare il nome "
@@ -302,7 +332,7 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
         expected = basic::replaceAll(expected, "%D", db::percorsoMostrato(named.string()));
         expected = basic::replaceAll(expected, "%I", (programFolder / "init.ini").string());
         EXPECT_EQ(testing_support::messageTexts(*port), std::vector<std::string>{expected});
-        EXPECT_FALSE(fs::exists(dataFolder));
+        EXPECT_FALSE(fs::exists(named));
 
         c.follow();
         const fs::path made = dataFolder / (c.dbAfter + ".sqlite");
@@ -311,6 +341,9 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
                   std::vector<std::string>{"Il database di lavoro è stato creato in:\r" +
                                            db::percorsoMostrato(made.string())});
         EXPECT_NE(forms::app().loaded("frmMDI"), nullptr);
+        db::Connection whole;
+        whole.open(made.string());
+        EXPECT_EQ(whole.query("PRAGMA quick_check").field("quick_check"), db::Value("ok"));
     }
     supplied = templateDatabaseFile();
 }
