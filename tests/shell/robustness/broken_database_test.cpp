@@ -253,6 +253,13 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
     const auto reinstall = [&] {
         fs::copy_file(templateDatabaseFile(), supplied, fs::copy_options::overwrite_existing);
     };
+    // A database with a saved design whose writer ended midway in `sql`.
+    const auto leftBesideTheDatabase = [&](const char* sql) {
+        templateCopy(supplied);
+        fs::create_directories(dataFolder);
+        withSavedDesign(database);
+        testing_support::endedMidway(database, sql);
+    };
     const Case cases[] = {
         {"a journal of a change left halfway beside the supplied database",
          [&] {
@@ -286,10 +293,7 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
          reinstall, "bralo"},
         {"the journal of a database moved away, beside its name",
          [&] {
-             templateCopy(supplied);
-             fs::create_directories(dataFolder);
-             withSavedDesign(database);
-             testing_support::endedMidway(database, "PRAGMA cache_size = 2; BEGIN; DELETE FROM Help;");
+             leftBesideTheDatabase("PRAGMA cache_size = 2; BEGIN; DELETE FROM Help;");
              fs::rename(database, folder.path() / "spostato.sqlite");
          },
          "bralo",
@@ -300,10 +304,7 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
          [&] { fs::rename(database.string() + "-journal", folder.path() / "spostato.sqlite-journal"); }, "bralo"},
         {"the log of a database deleted, beside its name",
          [&] {
-             templateCopy(supplied);
-             fs::create_directories(dataFolder);
-             withSavedDesign(database);
-             testing_support::endedMidway(database, "PRAGMA journal_mode = WAL; DELETE FROM Help;");
+             leftBesideTheDatabase("PRAGMA journal_mode = WAL; DELETE FROM Help;");
              fs::remove(database);
          },
          "bralo",
