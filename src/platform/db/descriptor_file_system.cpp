@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/engine_file_system.h"
+#include "platform/files/whole_write.h"
 
 namespace db {
 
@@ -179,12 +180,7 @@ std::string nomeDelDescrittore(int fd, const std::string& segno) {
     return std::string(kPrefisso) + std::to_string(fd) + (segno.empty() ? "" : "/" + segno);
 }
 
-int mettiIntestazione(int fd) {
-    ssize_t n = 0;
-    while ((n = ::pwrite(fd, kIntestazione.data(), kIntestazione.size(), 0)) < 0 && errno == EINTR) {}
-    if (n == static_cast<ssize_t>(kIntestazione.size())) return 0;
-    return n < 0 ? errno : EIO;
-}
+int mettiIntestazione(int fd) { return files::scriviTutto(fd, kIntestazione); }
 
 int& erroreDelDescrittore() {
     thread_local int errore = 0;

@@ -115,11 +115,16 @@ Causa causaFileSostituito() {
 
 Causa colonnaMancante(const std::string& colonna) { return {"nel database manca la colonna " + colonna, "", true}; }
 
+std::size_t nomeDelDatabaseMassimo(const std::string& cartella) {
+    const std::size_t massimo = files::nomeMassimo(cartella);
+    const std::size_t giornale = std::strlen("-journal");
+    return massimo > giornale ? massimo - giornale : 0;
+}
+
 std::string rimedioNomeTroppoLungo(const std::string& file, const std::string& fileIni) {
-    // The DB line is the name without ".sqlite", and the journal's name is
-    // the file's with "-journal".
-    const std::size_t massimo = files::nomeMassimo(std::filesystem::path(file).parent_path().string());
-    const std::size_t attorno = std::strlen(".sqlite") + std::strlen("-journal");
+    // The DB line is the name without ".sqlite".
+    const std::size_t massimo = nomeDelDatabaseMassimo(std::filesystem::path(file).parent_path().string());
+    const std::size_t attorno = std::strlen(".sqlite");
     return "chiudere ogni programma che usa il database, rinominare il file con un nome più corto che finisca con "
            "\".sqlite\" e scrivere quel nome, senza \".sqlite\", nella riga DB " +
            fileIni +

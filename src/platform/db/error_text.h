@@ -5,6 +5,7 @@
 // The engine's own (English) message is only used to find the table or
 // column that is missing.
 
+#include <cstddef>
 #include <string>
 
 namespace db {
@@ -51,6 +52,12 @@ enum class Accesso { SoloLettura, LetturaScrittura };
 // needs.
 Causa causaErrore(int codice, const std::string& messaggioMotore, const std::string& file, int erroreDiSistema = 0,
                   Accesso accesso = Accesso::SoloLettura);
+
+// The longest file name a database may have in `cartella` (a folder still
+// to be made: the nearest one above it that is there): the journal the
+// engine keeps beside it, under its name with "-journal", needs 8 bytes
+// more than the name.
+std::size_t nomeDelDatabaseMassimo(const std::string& cartella);
 
 // What to do with a database `file` whose name leaves no room for the
 // engine's journal beside it (its name with "-journal"), so that the saved

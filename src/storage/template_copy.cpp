@@ -1,0 +1,278 @@
+#include "storage/template_copy.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+#include "platform/db/connection.h"
+#include "platform/db/error_text.h"
+#include "platform/db/path_reach.h"
+#include "platform/files/file_beside.h"
+#include "storage/database_layout.h"
+
+namespace storage {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void fallito(const char* cosa) { throw std::system_error(errno, std::generic_category(), cosa); }
+
+// A file descriptor closed when it goes.
+class Descrittore {
+public:
+    explicit Descrittore(int fd) : fd_(fd) {}
+    ~Descrittore() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descrittore(const Descrittore&) = delete;
+    Descrittore& operator=(const Descrittore&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// ---- the copy ----
+
+// The copy, made beside the file: with no name where the file system makes
+// such a file, so that a program that ends while writing it leaves
+// nothing. Else under a name of its own (`nome`), locked for as long as it
+// is written (the lock goes with the program, however it ends): a start
+// that finds such a copy nobody holds, bearing the program's mark, removes
+// it (rimuoviCopieInterrotte). When such a start took the new file between
+// its creation and the lock, the name goes and another is drawn.
+struct Copia {
+    int fd;
+    std::string nome;
+};
+
+Copia creaCopia(const std::string& file) {
+    for (;;) {
+        const files::FileAccanto copia = files::creaPerIlPosto(file, false, 0644);
+        if (copia.fd < 0) throw std::system_error(copia.errore, std::generic_category(), "open");
+        if (copia.nome.empty()) return {copia.fd, ""};
+        if (::flock(copia.fd, LOCK_EX | LOCK_NB) == 0) {
+            struct stat info {};
+            if (::fstat(copia.fd, &info) == 0 && info.st_nlink > 0) return {copia.fd, copia.nome};
+        } else if (errno != EWOULDBLOCK) {
+            // A file system without these locks: no start removes the copy either.
+            return {copia.fd, copia.nome};
+        } else {
+            // A start looking for copies left behind holds it: it bears no
+            // mark yet, so that start leaves it, and the name goes here.
+            struct stat aperta {
+            }, nominata{};
+            if (::fstat(copia.fd, &aperta) == 0 && ::lstat(copia.nome.c_str(), &nominata) == 0 &&
+                aperta.st_dev == nominata.st_dev && aperta.st_ino == nominata.st_ino)
+                ::unlink(copia.nome.c_str());
+        }
+        ::close(copia.fd);
+    }
+}
+
+// Puts the whole copy at the file's name, never in place of a database
+// another program put there first (and may already be writing), which a
+// rename would replace: true when it is in place, false when that one is
+// there.
+bool mettiAlPosto(const Copia& copia, const std::string& file) {
+    if (copia.nome.empty()) {
+        const int errore = files::daiNome(copia.fd, file);
+        if (errore == EEXIST) return false;
+        if (errore != 0) throw std::system_error(errore, std::generic_category(), "link");
+        return true;
+    }
+    // One step that never replaces: no moment with the copy under two names.
+    if (::renameat2(AT_FDCWD, copia.nome.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EEXIST) {
+        ::unlink(copia.nome.c_str());
+        return false;
+    }
+    if (errno != EINVAL && errno != ENOSYS) fallito("rename");
+    // A file system without that rename: a hard link, then the copy's name goes.
+    if (::link(copia.nome.c_str(), file.c_str()) == 0) {
+        ::unlink(copia.nome.c_str());
+        return true;
+    }
+    if (errno == EEXIST) {
+        ::unlink(copia.nome.c_str());
+        return false;
+    }
+    // A file system without hard links: the rename, unless the place is taken.
+    // NOLINTNEXTLINE(misc-redundant-expression): the two codes are one on Linux, not everywhere.
+    if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && !fs::exists(file)) {
+        if (::rename(copia.nome.c_str(), file.c_str()) == 0) return true;
+    }
+    fallito("link");
+}
+
+// The template as the system shows it: a regular file that may be read
+// (a FIFO would keep the start waiting), whose header, when it is one of
+// the engine's, is of a format the program may write (the engine would
+// open a newer one read-only, or not at all). Read on a descriptor of its
+// own, closed before the engine opens the file: closing it later would
+// drop the engine's locks on the file.
+void controllaModello(const std::string& modello) {
+    const Descrittore fd(::open(modello.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
+        const int errore = errno;
+        const db::Causa causa = db::fileNonApribile(modello);
+        // A closed folder on the way is made reachable, the file's own
+        // permissions readable; anything else in its place takes a new
+        // install.
+        std::string rimedio;
+        if (errore == EACCES || errore == EPERM)
+            rimedio =
+                db::primaCartellaChiusa(modello).empty() ? "rendere leggibile il database di partenza" : causa.rimedio;
+        throw ModelloIlleggibile(causa.perche, rimedio);
+    }
+    if (!S_ISREG(info.st_mode)) throw ModelloIlleggibile(db::fileNonApribile(modello).perche, "");
+    unsigned char intestazione[20] = {};
+    if (::pread(fd.get(), intestazione, sizeof intestazione, 0) == static_cast<ssize_t>(sizeof intestazione) &&
+        std::memcmp(intestazione, "SQLite format 3", 16) == 0 && (intestazione[18] > 2 || intestazione[19] > 2))
+        throw ModelloNonValido("il formato del file è più recente di quello che il programma sa scrivere");
+}
+
+// The engine's refusal of the template, as the template's: a file that is
+// no database of the program's, or one it cannot read whole (a journal it
+// may not roll back, or may not read; a disk fault). The journal goes
+// before the template is put back: the engine would roll it back into a
+// new one.
+[[noreturn]] void rifiutoDelModello(const db::DbError& e, const std::string& modello) {
+    const std::string giornale = modello + "-journal";
+    if (e.code() == SQLITE_READONLY_ROLLBACK ||
+        (e.causa().accanto && ::access(giornale.c_str(), R_OK) != 0 && errno == EACCES))
+        throw ModelloIlleggibile(e.causa().perche,
+                                 "eliminare il giornale " + db::percorsoMostrato(giornale) +
+                                     " e reinstallare il programma",
+                                 ModelloIlleggibile::Reinstallazione::NonBasta);
+    if (e.causa().altroDatabase) throw ModelloNonValido(e.causa().perche);
+    throw ModelloIlleggibile(e.causa().perche, e.causa().rimedio,
+                             e.causa().accanto ? ModelloIlleggibile::Reinstallazione::NonBasta
+                                               : ModelloIlleggibile::Reinstallazione::Basta);
+}
+
+// The engine's own check of the template's pages, in the state held: it
+// reads every page a table or an index uses, and tells a page no table
+// uses (a file longer than its database).
+bool modelloIntegro(db::Connection& sorgente) {
+    return sorgente.query("PRAGMA quick_check(1)").field("quick_check") == db::Value("ok");
+}
+
+// Whether the file open at `fd` is surely a copy that a program of the
+// user's wrote under a name whose mark is `segno`: a regular file of one
+// name, the user's own, that bears the mark. A user's file named so stays.
+bool copiaDelProgramma(int fd, const std::string& segno) {
+    struct stat info {};
+    if (segno.empty() || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
+        info.st_nlink != 1)
+        return false;
+    std::string letto(segno.size(), '\0');
+    return ::pread(fd, letto.data(), letto.size(), 0) == static_cast<ssize_t>(letto.size()) && letto == segno;
+}
+
+// The folders of `cartella` that are not there yet, the innermost first.
+std::vector<fs::path> cartelleMancanti(const fs::path& cartella) {
+    std::vector<fs::path> mancanti;
+    std::error_code errore;
+    for (fs::path p = cartella; !p.empty() && !fs::exists(p, errore); p = p.parent_path()) {
+        mancanti.push_back(p);
+        if (p == p.parent_path()) break;
+    }
+    return mancanti;
+}
+
+// Removes, in their order, those of the folders that are still empty: the
+// innermost first, each one's folder after it.
+void rimuoviSeVuote(const std::vector<fs::path>& cartelle) {
+    for (const fs::path& cartella : cartelle) ::rmdir(cartella.c_str());
+}
+
+}  // namespace
+
+// The lock is taken before the name is removed, so a copy being written
+// stays.
+void rimuoviCopieInterrotte(const std::string& file) {
+    const fs::path percorso(file);
+    const std::string base = percorso.filename().string();
+    const fs::path cartella = percorso.parent_path().empty() ? fs::path(".") : percorso.parent_path();
+    std::error_code errore;
+    fs::directory_iterator voce(cartella, errore);
+    for (; !errore && voce != fs::directory_iterator(); voce.increment(errore)) {
+        const fs::path copia = voce->path();
+        const std::string nome = copia.filename().string();
+        if (!files::eNomeAccanto(nome, base, cartella.string())) continue;
+        const Descrittore fd(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
+            !copiaDelProgramma(fd.get(), files::segnoDelNome(nome)))
+            continue;
+        // Still the file that was locked, not one put under the name since.
+        struct stat bloccata {
+        }, nominata{};
+        if (::fstat(fd.get(), &bloccata) == 0 && ::lstat(copia.c_str(), &nominata) == 0 &&
+            bloccata.st_dev == nominata.st_dev && bloccata.st_ino == nominata.st_ino)
+            ::unlink(copia.c_str());
+    }
+}
+
+bool creaDaModello(const std::string& modello, const std::string& file) {
+    const fs::path cartella = fs::path(file).parent_path();
+    // The engine keeps its journal beside the database, under the
+    // database's name with "-journal": a name that leaves it no room would
+    // give a database in which nothing can be saved.
+    if (const std::size_t massimo = db::nomeDelDatabaseMassimo(cartella.string());
+        fs::path(file).filename().string().size() > massimo)
+        throw NomeTroppoLungo(fs::path(file).filename().string().size(), massimo);
+    controllaModello(modello);
+    // Checked and copied in one state of the template, before anything is
+    // made: a template that is no database of the program's, or a damaged
+    // one, leaves nothing, however many starts refuse it at once.
+    db::Connection sorgente;
+    std::optional<db::StatoUnico> stato;
+    try {
+        sorgente.openInLettura(modello);
+        stato.emplace(sorgente);
+        if (const std::string mancanze = mancanzeDellaStruttura(sorgente); !mancanze.empty())
+            throw ModelloNonValido(mancanze);
+        if (!modelloIntegro(sorgente)) throw ModelloDanneggiato();
+    } catch (const db::DbError& e) {
+        rifiutoDelModello(e, modello);
+    }
+    const std::vector<fs::path> nuove = cartelleMancanti(cartella);
+    std::string temporaneo;
+    try {
+        if (!cartella.empty()) fs::create_directories(cartella);
+        // Closed when it goes, once it is in place: until then the lock of
+        // one with a name tells a start that it is being written. Its data
+        // are on disk by then.
+        const Copia copia = creaCopia(file);
+        const Descrittore chiusa(copia.fd);
+        temporaneo = copia.nome;
+        try {
+            sorgente.copiaIn(copia.fd, files::segnoDelNome(fs::path(copia.nome).filename().string()));
+        } catch (const db::DbError& e) {
+            rifiutoDelModello(e, modello);
+        }
+        if (::fsync(copia.fd) != 0) fallito("fsync");
+        const bool messa = mettiAlPosto(copia, file);
+        temporaneo.clear();
+        return messa;
+    } catch (...) {
+        if (!temporaneo.empty()) ::unlink(temporaneo.c_str());
+        rimuoviSeVuote(nuove);
+        throw;
+    }
+}
+
+}  // namespace storage
