@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,7 +16,8 @@
 #include "platform/db/connection.h"
 #include "platform/db/error_text.h"
 #include "platform/db/path_reach.h"
-#include "platform/files/file_beside.h"
+#include "platform/files/copy_beside.h"
+#include "platform/files/descriptor.h"
 #include "storage/database_layout.h"
 
 namespace storage {
@@ -28,64 +28,11 @@ namespace {
 
 [[noreturn]] void fallito(const char* cosa) { throw std::system_error(errno, std::generic_category(), cosa); }
 
-// A file descriptor closed when it goes.
-class Descrittore {
-public:
-    explicit Descrittore(int fd) : fd_(fd) {}
-    ~Descrittore() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descrittore(const Descrittore&) = delete;
-    Descrittore& operator=(const Descrittore&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-// ---- the copy ----
-
-// The copy, made beside the file: with no name where the file system makes
-// such a file, so that a program that ends while writing it leaves
-// nothing. Else under a name of its own (`nome`), locked for as long as it
-// is written (the lock goes with the program, however it ends): a start
-// that finds such a copy nobody holds, bearing the program's mark, removes
-// it (rimuoviCopieInterrotte). When such a start took the new file between
-// its creation and the lock, the name goes and another is drawn.
-struct Copia {
-    int fd;
-    std::string nome;
-};
-
-Copia creaCopia(const std::string& file) {
-    for (;;) {
-        const files::FileAccanto copia = files::creaPerIlPosto(file, false, 0644);
-        if (copia.fd < 0) throw std::system_error(copia.errore, std::generic_category(), "open");
-        if (copia.nome.empty()) return {copia.fd, ""};
-        if (::flock(copia.fd, LOCK_EX | LOCK_NB) == 0) {
-            struct stat info {};
-            if (::fstat(copia.fd, &info) == 0 && info.st_nlink > 0) return {copia.fd, copia.nome};
-        } else if (errno != EWOULDBLOCK) {
-            // A file system without these locks: no start removes the copy either.
-            return {copia.fd, copia.nome};
-        } else {
-            // A start looking for copies left behind holds it: it bears no
-            // mark yet, so that start leaves it, and the name goes here.
-            struct stat aperta {
-            }, nominata{};
-            if (::fstat(copia.fd, &aperta) == 0 && ::lstat(copia.nome.c_str(), &nominata) == 0 &&
-                aperta.st_dev == nominata.st_dev && aperta.st_ino == nominata.st_ino)
-                ::unlink(copia.nome.c_str());
-        }
-        ::close(copia.fd);
-    }
-}
-
 // Puts the whole copy at the file's name, never in place of a database
 // another program put there first (and may already be writing), which a
 // rename would replace: true when it is in place, false when that one is
 // there.
-bool mettiAlPosto(const Copia& copia, const std::string& file) {
+bool mettiAlPosto(const files::FileAccanto& copia, const std::string& file) {
     if (copia.nome.empty()) {
         const int errore = files::daiNome(copia.fd, file);
         if (errore == EEXIST) return false;
@@ -123,7 +70,7 @@ bool mettiAlPosto(const Copia& copia, const std::string& file) {
 // own, closed before the engine opens the file: closing it later would
 // drop the engine's locks on the file.
 void controllaModello(const std::string& modello) {
-    const Descrittore fd(::open(modello.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    const files::Descrittore fd(::open(modello.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
     if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0) {
         const int errore = errno;
@@ -170,18 +117,6 @@ bool modelloIntegro(db::Connection& sorgente) {
     return sorgente.query("PRAGMA quick_check(1)").field("quick_check") == db::Value("ok");
 }
 
-// Whether the file open at `fd` is surely a copy that a program of the
-// user's wrote under a name whose mark is `segno`: a regular file of one
-// name, the user's own, that bears the mark. A user's file named so stays.
-bool copiaDelProgramma(int fd, const std::string& segno) {
-    struct stat info {};
-    if (segno.empty() || ::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid() ||
-        info.st_nlink != 1)
-        return false;
-    std::string letto(segno.size(), '\0');
-    return ::pread(fd, letto.data(), letto.size(), 0) == static_cast<ssize_t>(letto.size()) && letto == segno;
-}
-
 // The folders of `cartella` that are not there yet, the innermost first.
 std::vector<fs::path> cartelleMancanti(const fs::path& cartella) {
     std::vector<fs::path> mancanti;
@@ -200,31 +135,6 @@ void rimuoviSeVuote(const std::vector<fs::path>& cartelle) {
 }
 
 }  // namespace
-
-// The lock is taken before the name is removed, so a copy being written
-// stays.
-void rimuoviCopieInterrotte(const std::string& file) {
-    const fs::path percorso(file);
-    const std::string base = percorso.filename().string();
-    const fs::path cartella = percorso.parent_path().empty() ? fs::path(".") : percorso.parent_path();
-    std::error_code errore;
-    fs::directory_iterator voce(cartella, errore);
-    for (; !errore && voce != fs::directory_iterator(); voce.increment(errore)) {
-        const fs::path copia = voce->path();
-        const std::string nome = copia.filename().string();
-        if (!files::eNomeAccanto(nome, base, cartella.string())) continue;
-        const Descrittore fd(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
-            !copiaDelProgramma(fd.get(), files::segnoDelNome(nome)))
-            continue;
-        // Still the file that was locked, not one put under the name since.
-        struct stat bloccata {
-        }, nominata{};
-        if (::fstat(fd.get(), &bloccata) == 0 && ::lstat(copia.c_str(), &nominata) == 0 &&
-            bloccata.st_dev == nominata.st_dev && bloccata.st_ino == nominata.st_ino)
-            ::unlink(copia.c_str());
-    }
-}
 
 bool creaDaModello(const std::string& modello, const std::string& file) {
     const fs::path cartella = fs::path(file).parent_path();
@@ -256,15 +166,15 @@ bool creaDaModello(const std::string& modello, const std::string& file) {
         // Closed when it goes, once it is in place: until then the lock of
         // one with a name tells a start that it is being written. Its data
         // are on disk by then.
-        const Copia copia = creaCopia(file);
-        const Descrittore chiusa(copia.fd);
+        const files::FileAccanto copia = files::creaCopia(file, false, 0644);
+        if (copia.fd < 0) throw std::system_error(copia.errore, std::generic_category(), "open");
+        const files::Descrittore chiusa(copia.fd);
         temporaneo = copia.nome;
         try {
-            sorgente.copiaIn(copia.fd, files::segnoDelNome(fs::path(copia.nome).filename().string()));
+            sorgente.copiaIn(copia.fd, files::segnoDellaCopia(copia));
         } catch (const db::DbError& e) {
             rifiutoDelModello(e, modello);
         }
-        if (::fsync(copia.fd) != 0) fallito("fsync");
         const bool messa = mettiAlPosto(copia, file);
         temporaneo.clear();
         return messa;

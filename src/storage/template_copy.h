@@ -1,7 +1,6 @@
 #pragma once
 // The working database made from the supplied template: checked, copied
-// as the engine reads it and put at its name only whole; and the copies a
-// program ended while copying left behind, told from a user's files.
+// as the engine reads it and put at its name only whole.
 
 #include <cstddef>
 #include <stdexcept>
@@ -83,11 +82,5 @@ private:
 // ModelloDanneggiato, a name with no room for the journal NomeTroppoLungo,
 // any other file-system failure std::system_error.
 bool creaDaModello(const std::string& modello, const std::string& file);
-
-// Removes the copies of `file` that a program left when it ended while
-// copying under a name (on a file system without files with no name):
-// those that are the user's own, bear the program's mark and that no live
-// program holds locked. A user's file stays, whatever its name.
-void rimuoviCopieInterrotte(const std::string& file);
 
 }  // namespace storage

@@ -12,6 +12,7 @@
 #include "platform/db/connection.h"
 #include "platform/db/error_text.h"
 #include "platform/db/path_reach.h"
+#include "platform/files/copy_beside.h"
 #include "session/config.h"
 #include "storage/database_layout.h"
 
@@ -237,7 +238,9 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
     using Stato = EsitoDatabase::Stato;
     const std::string file = session::databaseFile();
     if (file.find('\0') != std::string::npos) return {Stato::Inutilizzabile, carattereNullo(file, fileIni)};
-    rimuoviCopieInterrotte(file);
+    // What a start ended while copying left beside the file (where the copy
+    // has a name) goes before the file is looked for.
+    files::rimuoviCopieLasciate(file, false, db::isFileOfOpenDatabase);
     std::error_code stato;
     // A link at the path that leads to no file (nowhere, or round in a loop)
     // is the file's fault, which the engine's open tells naming the file.

@@ -106,7 +106,8 @@ public:
     // page, in memory that does not grow with its size, and leaves that
     // copy in rollback-journal mode. The engine reaches the copy through the
     // descriptor alone (descriptor_file_system.h), which bears `segno`
-    // while it is written when one is given. A refused read throws
+    // while it is written when one is given, until the whole copy is on
+    // disk; the copy is on disk when it returns. A refused read throws
     // DbError; a refused write std::system_error with the system's error
     // number (the disk full).
     void copiaIn(int fd, const std::string& segno = "");

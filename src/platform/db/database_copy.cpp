@@ -39,16 +39,14 @@ void inModoGiornaleDiRollback(int fd) {
 void Connection::copiaIn(int fd, const std::string& segno) {
     sqlite3* sorgente = pronto(false);
     // Marked before its first page is written: a copy left empty is told too.
-    if (!segno.empty()) {
-        if (const int errore = files::scriviTutto(fd, segno); errore != 0) scritturaFallita(errore);
-    }
+    if (const int errore = files::scriviDa(fd, segno, 0); errore != 0) scritturaFallita(errore);
     sqlite3* copia = nullptr;
     const int aperta = sqlite3_open_v2(nomeDelDescrittore(fd, segno).c_str(), &copia,
                                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, fileSystemDelDescrittore());
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> chiusa(copia, sqlite3_close);
     if (aperta != SQLITE_OK) throw DbError(Operazione::Scrittura, aperta, causaErrore(aperta, "", path_), path_);
-    // No journal beside the copy, and no sync of the engine's: the caller
-    // syncs the copy once it is whole.
+    // No journal beside the copy, and no sync of the engine's: the copy is
+    // synced once it is whole.
     sqlite3_exec(copia, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     erroreDelDescrittore() = 0;
     sqlite3_backup* backup = sqlite3_backup_init(copia, "main", sorgente, "main");
@@ -60,9 +58,9 @@ void Connection::copiaIn(int fd, const std::string& segno) {
         throw DbError(Operazione::Lettura, esito, causaErrore(esito, sqlite3_errmsg(copia), path_), path_);
     }
     inModoGiornaleDiRollback(fd);
-    if (!segno.empty()) {
-        if (const int errore = mettiIntestazione(fd); errore != 0) scritturaFallita(errore);
-    }
+    // A marked copy keeps its mark until every page is on disk.
+    const int errore = segno.empty() ? (::fsync(fd) == 0 ? 0 : errno) : mettiIntestazione(fd);
+    if (errore != 0) scritturaFallita(errore);
 }
 
 StatoUnico::StatoUnico(Connection& connection) : connection_(connection) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/db/engine_file_system.h"
-#include "platform/files/whole_write.h"
+#include "platform/files/copy_beside.h"
 
 namespace db {
 
@@ -180,7 +180,7 @@ std::string nomeDelDescrittore(int fd, const std::string& segno) {
     return std::string(kPrefisso) + std::to_string(fd) + (segno.empty() ? "" : "/" + segno);
 }
 
-int mettiIntestazione(int fd) { return files::scriviTutto(fd, kIntestazione); }
+int mettiIntestazione(int fd) { return files::togliSegno(fd, kIntestazione); }
 
 int& erroreDelDescrittore() {
     thread_local int errore = 0;

@@ -12,7 +12,8 @@
 // mark of the program's in place of the first bytes of the engine's header
 // while it is written (the engine reads its header as ever): a copy that a
 // program left when it ended is told by it (files::segnoDelNome). The
-// caller puts the header back once the copy is whole (mettiIntestazione).
+// caller puts the header back once the copy is whole and on disk
+// (mettiIntestazione).
 
 #include <string>
 
@@ -25,8 +26,9 @@ const char* fileSystemDelDescrittore();
 // `segno` (16 bytes) while it is written when one is given.
 std::string nomeDelDescrittore(int fd, const std::string& segno = "");
 
-// The first bytes of the engine's header, where a copy bore its mark: 0, or
-// the system's error number.
+// The whole copy synced, then the first bytes of the engine's header put
+// where it bore its mark and synced alone (files::togliSegno): 0, or the
+// system's error number.
 int mettiIntestazione(int fd);
 
 // The system's error number of the last read or write on a descriptor that

@@ -124,8 +124,9 @@ std::string daiNomeAccanto(int fd, const std::string& file, bool nascosto, int& 
     }
 }
 
-bool eNomeAccanto(const std::string& nome, const std::string& base, const std::string& cartella) {
-    const std::optional<Parti> nomeParti = parti(nome);
+bool eNomeAccanto(const std::string& nome, const std::string& base, const std::string& cartella, bool nascosto) {
+    if (nascosto && !nome.starts_with('.')) return false;
+    const std::optional<Parti> nomeParti = parti(std::string_view(nome).substr(nascosto ? 1 : 0));
     if (!nomeParti) return false;
     const std::string_view davanti = nomeParti->davanti;
     if (davanti == base) return true;

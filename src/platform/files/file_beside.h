@@ -46,9 +46,9 @@ FileAccanto creaAccanto(const std::string& file, bool nascosto, mode_t modo);
 std::size_t nomeMassimo(const std::string& cartella);
 
 // Whether `nome`, a name in the folder `cartella`, is one that creaAccanto
-// gives (not hidden) beside the file named `base` there. A name cut to fit
-// the folder may stand for several files that share its start.
-bool eNomeAccanto(const std::string& nome, const std::string& base, const std::string& cartella);
+// gives (hidden for `nascosto`) beside the file named `base` there. A name
+// cut to fit the folder may stand for several files that share its start.
+bool eNomeAccanto(const std::string& nome, const std::string& base, const std::string& cartella, bool nascosto);
 
 // The mark that a file named `nome` by creaAccanto bears in its first
 // bytes while it is written, so that a start tells a copy that a program

@@ -15,18 +15,6 @@ namespace {
 // The smallest block a file system gives a file: a hole is whole sectors.
 constexpr std::size_t kSettore = 512;
 
-// Every byte written at `da` onwards: 0, or the system's error number.
-int scriviDa(int fd, std::string_view contenuto, off_t da) {
-    for (std::size_t scritti = 0; scritti < contenuto.size();) {
-        const ssize_t n =
-            ::pwrite(fd, contenuto.data() + scritti, contenuto.size() - scritti, da + static_cast<off_t>(scritti));
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return errno;
-        scritti += static_cast<std::size_t>(n);
-    }
-    return 0;
-}
-
 // Whether every byte is 0.
 bool nulli(const char* byte, std::size_t quanti) {
     return std::all_of(byte, byte + quanti, [](char c) { return c == 0; });
@@ -83,6 +71,17 @@ int riserva(int fd, std::string_view contenuto, off_t vecchi, bool leggibile) {
 }
 
 }  // namespace
+
+int scriviDa(int fd, std::string_view contenuto, off_t da) {
+    for (std::size_t scritti = 0; scritti < contenuto.size();) {
+        const ssize_t n =
+            ::pwrite(fd, contenuto.data() + scritti, contenuto.size() - scritti, da + static_cast<off_t>(scritti));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return errno;
+        scritti += static_cast<std::size_t>(n);
+    }
+    return 0;
+}
 
 int scriviTutto(int fd, std::string_view contenuto) {
     const int errore = scriviDa(fd, contenuto, 0);

@@ -2,9 +2,15 @@
 // Bytes put on disk whole, or the reason why not (the system's error
 // number), leaving what was there as it was where that can be had.
 
+#include <sys/types.h>
+
 #include <string_view>
 
 namespace files {
+
+// Every byte of `contenuto` written at `fd` from the byte `da` on, not
+// synced: 0, or the system's error number.
+int scriviDa(int fd, std::string_view contenuto, off_t da);
 
 // Every byte of `contenuto` written at `fd` from the file's start, then
 // synced: 0, or the system's error number.

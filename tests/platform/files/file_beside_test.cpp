@@ -69,9 +69,10 @@ TEST(FileBeside, ItsNameFitsTheFolderWhateverTheFilesName) {
             EXPECT_LE(madeName.size(), static_cast<std::size_t>(NAME_MAX));
             EXPECT_TRUE(wholeCharacters(madeName));
             EXPECT_EQ(madeName.front() == '.', hidden) << madeName;
-            if (!hidden) {
-                EXPECT_TRUE(files::eNomeAccanto(madeName, c.base, folder)) << madeName;
-                EXPECT_FALSE(files::eNomeAccanto(madeName, "altro.pdf", folder)) << madeName;
+            EXPECT_TRUE(files::eNomeAccanto(madeName, c.base, folder, hidden)) << madeName;
+            EXPECT_FALSE(files::eNomeAccanto(madeName, "altro.pdf", folder, hidden)) << madeName;
+            if (hidden) {
+                EXPECT_FALSE(files::eNomeAccanto(madeName, c.base, folder, false)) << madeName;
             }
             fs::remove(made.nome);
         }
@@ -81,13 +82,20 @@ TEST(FileBeside, ItsNameFitsTheFolderWhateverTheFilesName) {
 TEST(FileBeside, OnlyItsOwnNamesAreTakenForIt) {
     const testing_support::ScratchFolder own;
     const std::string folder = own.path().string();
-    EXPECT_TRUE(files::eNomeAccanto("bralo.sqlite.12-345.tmp", "bralo.sqlite", folder));
+    EXPECT_TRUE(files::eNomeAccanto("bralo.sqlite.12-345.tmp", "bralo.sqlite", folder, false));
+    EXPECT_TRUE(files::eNomeAccanto(".r.pdf.12-345.tmp", "r.pdf", folder, true));
+    EXPECT_TRUE(files::eNomeAccanto("..r.pdf.12-345.tmp", ".r.pdf", folder, true));
+    EXPECT_TRUE(files::eNomeAccanto(".r.pdf.12-345.tmp", ".r.pdf", folder, false));
     for (const char* other :
          {"bralo.sqlite", "bralo.sqlite.tmp", "bralo.sqlite.12-x.tmp", "bralo.sqlite.-3.tmp", "bralo.sqlite.12-.tmp",
           "altro.sqlite.1-2.tmp", "bralo.sqlite-12-3.tmp", "bralo.sqlite.1-2.tmp.txt", ".bralo.sqlite.1-2.tmp",
           "bralo.sqlit.1-2.tmp", "bralo.sqlite2.1-2.tmp", ".1-2.tmp"}) {
         SCOPED_TRACE(other);
-        EXPECT_FALSE(files::eNomeAccanto(other, "bralo.sqlite", folder));
+        EXPECT_FALSE(files::eNomeAccanto(other, "bralo.sqlite", folder, false));
+    }
+    for (const char* other : {"r.pdf.1-2.tmp", ".r.pdf", "..r.pdf.1-2.tmp", ".r.pdf.1-2.tmp.pdf", ".1-2.tmp"}) {
+        SCOPED_TRACE(other);
+        EXPECT_FALSE(files::eNomeAccanto(other, "r.pdf", folder, true));
     }
 }
 

@@ -1,0 +1,112 @@
+#include "platform/files/copy_beside.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/files/descriptor.h"
+#include "platform/files/whole_write.h"
+
+namespace files {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool stessoFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the file open at `fd`, under the copy's name `nome`, is surely
+// what a program left there: the user's own regular file, either of one
+// name bearing the mark of that name, or a second name of `file` itself.
+bool lasciataDalProgramma(int fd, const std::string& nome, const std::string& file) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return false;
+    if (info.st_nlink == 2) {
+        struct stat posto {};
+        return ::lstat(file.c_str(), &posto) == 0 && S_ISREG(posto.st_mode) && stessoFile(info, posto);
+    }
+    const std::string segno = segnoDelNome(nome);
+    if (segno.empty() || info.st_nlink != 1) return false;
+    std::string letto(segno.size(), '\0');
+    return ::pread(fd, letto.data(), letto.size(), 0) == static_cast<ssize_t>(letto.size()) && letto == segno;
+}
+
+}  // namespace
+
+FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo) {
+    for (;;) {
+        const FileAccanto copia = creaPerIlPosto(file, nascosto, modo);
+        if (copia.fd < 0 || copia.nome.empty()) return copia;
+        if (::flock(copia.fd, LOCK_EX | LOCK_NB) == 0) {
+            // Unlinked meanwhile by a program that found no mark yet.
+            struct stat info {};
+            if (::fstat(copia.fd, &info) == 0 && info.st_nlink > 0) return copia;
+        } else if (errno != EWOULDBLOCK) {
+            // A file system without these locks: no program removes the copy either.
+            return copia;
+        } else {
+            // A program looking for copies left behind holds it: it bears
+            // no mark yet, so that program leaves it, and the name goes here.
+            struct stat aperta {
+            }, nominata{};
+            if (::fstat(copia.fd, &aperta) == 0 && ::lstat(copia.nome.c_str(), &nominata) == 0 &&
+                stessoFile(aperta, nominata))
+                ::unlink(copia.nome.c_str());
+        }
+        ::close(copia.fd);
+    }
+}
+
+std::string segnoDellaCopia(const FileAccanto& copia) {
+    return copia.nome.empty() ? "" : segnoDelNome(fs::path(copia.nome).filename().string());
+}
+
+int scriviCopia(int fd, std::string_view segno, std::string_view contenuto) {
+    if (segno.empty()) return scriviTutto(fd, contenuto);
+    const std::size_t testa = std::min(segno.size(), contenuto.size());
+    int errore = scriviDa(fd, segno, 0);
+    if (errore == 0) errore = scriviDa(fd, contenuto.substr(testa), static_cast<off_t>(testa));
+    // A copy shorter than the mark loses what the mark took past its end.
+    if (errore == 0 && contenuto.size() < segno.size() && ::ftruncate(fd, static_cast<off_t>(testa)) != 0)
+        errore = errno;
+    return errore == 0 ? togliSegno(fd, contenuto.substr(0, testa)) : errore;
+}
+
+int togliSegno(int fd, std::string_view inizio) {
+    if (::fsync(fd) != 0) return errno;
+    if (const int errore = scriviDa(fd, inizio, 0); errore != 0) return errore;
+    return ::fdatasync(fd) == 0 ? 0 : errno;
+}
+
+// The lock is taken before the name is removed, so a copy being written
+// stays.
+void rimuoviCopieLasciate(const std::string& file, bool nascosto,
+                          const std::function<bool(const std::string&)>& daNonAprire) {
+    const fs::path percorso(file);
+    const std::string base = percorso.filename().string();
+    const fs::path cartella = percorso.parent_path().empty() ? fs::path(".") : percorso.parent_path();
+    std::error_code errore;
+    fs::directory_iterator voce(cartella, errore);
+    for (; !errore && voce != fs::directory_iterator(); voce.increment(errore)) {
+        const fs::path copia = voce->path();
+        const std::string nome = copia.filename().string();
+        if (!eNomeAccanto(nome, base, cartella.string(), nascosto) || daNonAprire(copia.string())) continue;
+        const Descrittore fd(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
+            !lasciataDalProgramma(fd.get(), nome, percorso.string()))
+            continue;
+        // Still the file that was locked, not one put under the name since.
+        struct stat bloccata {
+        }, nominata{};
+        if (::fstat(fd.get(), &bloccata) == 0 && ::lstat(copia.c_str(), &nominata) == 0 &&
+            stessoFile(bloccata, nominata))
+            ::unlink(copia.c_str());
+    }
+}
+
+}  // namespace files
