@@ -278,7 +278,10 @@ CREATE TABLE DatiFinali (
 );
 
 -- Strength curves: cube strength (N/mm2) of each cement class at each age
--- and water/cement ratio; deCemento "GEN" holds the generic cements.
+-- and water/cement ratio; deCemento "GEN" holds the generic cements. Every
+-- look-up reads one curve in the order of its ratios: the rows are kept in
+-- the key's order, in one tree, with no index beside them to read as well
+-- (or to check against them when the supplied database is checked).
 CREATE TABLE tpCemento (
   deCemento TEXT NOT NULL,
   ccCemento TEXT NOT NULL,
@@ -286,7 +289,7 @@ CREATE TABLE tpCemento (
   coAcquaCemento REAL NOT NULL,
   vaRck REAL NOT NULL,
   PRIMARY KEY (deCemento, ccCemento, ggStagionatura, coAcquaCemento)
-);
+) WITHOUT ROWID;
 
 -- Mixing water (l/m3) by maximum aggregate size and band of slump at mixing,
 -- with the entrained and the trapped air (% of the volume).

@@ -38,12 +38,14 @@ public:
     explicit ModelloNonValido(const std::string& perche) : std::runtime_error(perche) {}
 };
 
-// The engine's own check found the template damaged (a page overwritten,
-// one that no table uses): copied, it would be a damaged database. Nothing
-// was made.
+// The template is a database of the engine's that is damaged: the engine's
+// own check found a page or an index that does not hold what its tables
+// do, or the file is shorter than the database its header counts. Copied,
+// it would be a damaged database. Why, in the user's words ("il file è più
+// corto del database che contiene"). Nothing was made.
 class ModelloDanneggiato : public std::runtime_error {
 public:
-    ModelloDanneggiato() : std::runtime_error("damaged template") {}
+    explicit ModelloDanneggiato(const std::string& perche) : std::runtime_error(perche) {}
 };
 
 // The database's file name leaves no room beside it for the journal the
@@ -66,10 +68,11 @@ private:
 // checked as a working database is at start (database_layout.h) and copied
 // in the same state, as the engine reads it (the committed rows of its log
 // included), page by page: memory does not grow with its size, and nothing
-// is made for a template that fails. The engine's own check of its pages
-// runs in that state too. The copy is written beside `file` with no name
-// where the file system makes such a file (else under a name of its own,
-// marked as the program's copy), readable and writable by the user (0644
+// is made for a template that fails. The engine's own check of its pages,
+// and of its indexes against its tables, runs in that state too. The copy
+// is written beside `file` with no name where the file system makes such a
+// file (else under a name of its own, marked as the program's copy until
+// it is on disk: files/copy_beside.h), readable and writable by the user (0644
 // under the umask, whatever the template's permission bits), in
 // rollback-journal mode whatever the template's, and linked into place
 // only when whole. When another program put a database there first, that
@@ -79,7 +82,7 @@ private:
 // not roll back beside it too) throws ModelloIlleggibile (only a regular
 // file is read: a FIFO would keep the copy waiting), one that is no
 // database of the program's ModelloNonValido, one the check finds damaged
-// ModelloDanneggiato, a name with no room for the journal NomeTroppoLungo,
+// or one cut short ModelloDanneggiato, a name with no room for the journal NomeTroppoLungo,
 // any other file-system failure std::system_error.
 bool creaDaModello(const std::string& modello, const std::string& file);
 

@@ -97,11 +97,11 @@ std::string modelloIlleggibile(const std::string& file, const std::string& model
            "\r\r" + daFare + ", poi riavviare il programma.";
 }
 
-std::string modelloDanneggiato(const std::string& file, const std::string& modello, const std::string& fileIni) {
-    return std::string(kNonParte) +
-           "il database non esiste e il database di partenza da cui crearlo è danneggiato (il controllo delle sue "
-           "pagine ha trovato errori).\rDatabase: " +
-           db::percorsoMostrato(file) + "\rDatabase di partenza: " + db::percorsoMostrato(modello) +
+std::string modelloDanneggiato(const std::string& file, const std::string& modello, const ModelloDanneggiato& e,
+                               const std::string& fileIni) {
+    return std::string(kNonParte) + "il database non esiste e il database di partenza da cui crearlo è danneggiato (" +
+           e.what() + ").\rDatabase: " + db::percorsoMostrato(file) +
+           "\rDatabase di partenza: " + db::percorsoMostrato(modello) +
            "\r\rReinstallare il programma, o indicare un database esistente " + db::righeIni(delFile(fileIni)) +
            ", poi riavviare il programma.";
 }
@@ -261,8 +261,8 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
         return {Stato::Inutilizzabile, modelloIlleggibile(file, modello, e, fileIni)};
     } catch (const ModelloNonValido& e) {
         return {Stato::Inutilizzabile, modelloNonValido(file, modello, e, fileIni)};
-    } catch (const ModelloDanneggiato&) {
-        return {Stato::Inutilizzabile, modelloDanneggiato(file, modello, fileIni)};
+    } catch (const ModelloDanneggiato& e) {
+        return {Stato::Inutilizzabile, modelloDanneggiato(file, modello, e, fileIni)};
     } catch (const NomeTroppoLungo& e) {
         return {Stato::Inutilizzabile, nomeTroppoLungo(file, e, fileIni)};
     } catch (const fs::filesystem_error& e) {

@@ -544,9 +544,10 @@ TEST_F(TemplateCopy, TheCheckAndTheCopyReadOneStateOfTheTemplate) {
     EXPECT_NE(databaseContent(modello), before);
 }
 
-// The engine's check of its pages finds the template damaged where its
-// layout is whole (the pages of the help texts overwritten, a file longer
-// than its database): refused, and nothing made.
+// The engine's check finds the template damaged where its layout is whole
+// (the pages of the help texts overwritten, indexes that do not match
+// their tables, a file shorter than its database): refused, and nothing
+// made. A file longer than its database is made, whole.
 TEST_F(TemplateCopy, ADamagedTemplateIsRefusedAndNothingIsMade) {
     const auto pages = [&] { return static_cast<long>(fs::file_size(modello) / 4096); };
     const auto overwrite = [&](long page, const std::string& bytes) {
@@ -560,14 +561,32 @@ TEST_F(TemplateCopy, ADamagedTemplateIsRefusedAndNothingIsMade) {
         for (char& c : bytes) c = static_cast<char>(random());
         return bytes;
     };
+    // Two indexes each in the other's place: every page is sound, but a
+    // look-up through either finds rows that are not in its table.
+    const auto swapIndexes = [&](const char* one, const char* other) {
+        db::Connection conn;
+        conn.open(modello.string());
+        const db::Value first =
+            conn.query("SELECT rootpage FROM sqlite_master WHERE name = ?", {one}).field("rootpage");
+        const db::Value second =
+            conn.query("SELECT rootpage FROM sqlite_master WHERE name = ?", {other}).field("rootpage");
+        conn.executeScript("PRAGMA writable_schema = ON");
+        conn.execute("UPDATE sqlite_master SET rootpage = ? WHERE name = ?", {second, one});
+        conn.execute("UPDATE sqlite_master SET rootpage = ? WHERE name = ?", {first, other});
+        ASSERT_EQ(conn.query("PRAGMA quick_check").field("quick_check"), db::Value("ok"));
+    };
+    const auto cut = [&](std::uintmax_t bytes) { fs::resize_file(modello, bytes); };
     struct Case {
         const char* name;
         std::function<void()> damage;
+        const char* why;
     };
+    const char* const errors = "il controllo delle sue pagine e dei suoi indici ha trovato errori";
+    const char* const shorter = "il file è più corto del database che contiene";
     const Case cases[] = {
-        {"the last page overwritten", [&] { overwrite(pages() - 1, randomPage()); }},
-        {"a page in the middle overwritten", [&] { overwrite(pages() / 2, randomPage()); }},
-        {"three pages zeroed", [&] { overwrite(pages() / 3, std::string(3 * 4096, '\0')); }},
+        {"the last page overwritten", [&] { overwrite(pages() - 1, randomPage()); }, errors},
+        {"a page in the middle overwritten", [&] { overwrite(pages() / 2, randomPage()); }, errors},
+        {"three pages zeroed", [&] { overwrite(pages() / 3, std::string(3 * 4096, '\0')); }, errors},
         {"a file of 4 GiB, holes past the database, which its header counts",
          [&] {
              fs::resize_file(modello, 4ULL << 30);
@@ -575,21 +594,46 @@ TEST_F(TemplateCopy, ADamagedTemplateIsRefusedAndNothingIsMade) {
              file.seekp(28);
              const char count[4] = {0, 0x10, 0, 0};
              file.write(count, 4);
-         }},
+         },
+         errors},
+        {"the indexes of two reference tables swapped",
+         [&] { swapIndexes("sqlite_autoindex_perditaLavor_1", "sqlite_autoindex_tempScassero_1"); }, errors},
+        {"the indexes of the archive and the saved designs swapped",
+         [&] {
+             {
+                 db::Connection conn;
+                 conn.open(modello.string());
+                 conn.execute("INSERT INTO aggregati (codice) VALUES ('S4')");
+                 conn.execute("INSERT INTO MIXFILE (NOMEMIX) VALUES ('Ponte')");
+             }
+             swapIndexes("sqlite_autoindex_aggregati_1", "sqlite_autoindex_MIXFILE_1");
+         },
+         errors},
+        {"cut short by whole pages", [&] { cut(fs::file_size(modello) - 3 * 4096); }, shorter},
+        {"cut short in a page", [&] { cut(fs::file_size(modello) - 1000); }, shorter},
+        {"cut short in its header", [&] { cut(60); }, shorter},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(modello);
         makeTemplate();
         c.damage();
-        {
-            db::Connection conn;
-            conn.openInLettura(modello.string());
-            ASSERT_TRUE(conn.ha("Help")) << "the layout reads";
+        try {
+            storage::creaDaModello(modello.string(), target.string());
+            ADD_FAILURE() << "made";
+        } catch (const storage::ModelloDanneggiato& e) {
+            EXPECT_STREQ(e.what(), c.why);
         }
-        EXPECT_THROW(storage::creaDaModello(modello.string(), target.string()), storage::ModelloDanneggiato);
         EXPECT_FALSE(fs::exists(target.parent_path().parent_path()));
     }
+    // Pages past those its header counts are none of the database's.
+    fs::remove(modello);
+    makeTemplate();
+    const auto whole = databaseContent(modello);
+    fs::resize_file(modello, fs::file_size(modello) + 8 * 4096);
+    ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
+    EXPECT_EQ(databaseContent(target), whole);
+    EXPECT_EQ(fs::file_size(target), fs::file_size(modello) - 8 * 4096);
 }
 
 }  // namespace

@@ -234,7 +234,7 @@ TEST_P(BrokenDatabase, ASuppliedDatabaseThatIsNoDatabaseOfTheProgramMakesNothing
 // make the database whole: a journal of a change left halfway beside the
 // supplied database (a new install alone would leave it, and the engine
 // would roll it back into the new file), a supplied database whose pages
-// the engine's check finds damaged, the journal or the log of a database
+// or indexes the engine's check finds damaged, or cut short, the journal or the log of a database
 // no longer there beside its name (the engine would write them into the
 // new one), a name with no room for the journal.
 TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
@@ -252,6 +252,11 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
     };
     const auto reinstall = [&] {
         fs::copy_file(templateDatabaseFile(), supplied, fs::copy_options::overwrite_existing);
+    };
+    const auto damaged = [](const std::string& why) {
+        return "il database non esiste e il database di partenza da cui crearlo è danneggiato (" + why +
+               ").\rDatabase: %D\rDatabase di partenza: %S\r\rReinstallare il programma, o indicare un database "
+               "esistente nelle righe PATH e DB del file %I, poi riavviare il programma.";
     };
     // A database with a saved design whose writer ended midway in `sql`.
     const auto leftBesideTheDatabase = [&](const char* sql) {
@@ -286,11 +291,25 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
              file.seekp(static_cast<std::streamoff>(fs::file_size(supplied)) - 4096);
              file << std::string(4096, 'x');
          },
-         "bralo",
-         "il database non esiste e il database di partenza da cui crearlo è danneggiato (il controllo delle sue "
-         "pagine ha trovato errori).\rDatabase: %D\rDatabase di partenza: %S\r\rReinstallare il programma, o "
-         "indicare un database esistente nelle righe PATH e DB del file %I, poi riavviare il programma.",
-         reinstall, "bralo"},
+         "bralo", damaged("il controllo delle sue pagine e dei suoi indici ha trovato errori"), reinstall, "bralo"},
+        {"a supplied database whose indexes are each in the other's place",
+         [&] {
+             templateCopy(supplied, [](db::Connection& c) {
+                 c.executeScript(
+                     "PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = CASE name "
+                     "WHEN 'sqlite_autoindex_perditaLavor_1' THEN (SELECT rootpage FROM sqlite_master WHERE name = "
+                     "'sqlite_autoindex_tempScassero_1') ELSE (SELECT rootpage FROM sqlite_master WHERE name = "
+                     "'sqlite_autoindex_perditaLavor_1') END WHERE name IN ('sqlite_autoindex_perditaLavor_1', "
+                     "'sqlite_autoindex_tempScassero_1');");
+             });
+         },
+         "bralo", damaged("il controllo delle sue pagine e dei suoi indici ha trovato errori"), reinstall, "bralo"},
+        {"a supplied database cut short",
+         [&] {
+             templateCopy(supplied);
+             fs::resize_file(supplied, fs::file_size(supplied) / 2);
+         },
+         "bralo", damaged("il file è più corto del database che contiene"), reinstall, "bralo"},
         {"the journal of a database moved away, beside its name",
          [&] {
              leftBesideTheDatabase("PRAGMA cache_size = 2; BEGIN; DELETE FROM Help;");
@@ -344,7 +363,7 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
         EXPECT_NE(forms::app().loaded("frmMDI"), nullptr);
         db::Connection whole;
         whole.open(made.string());
-        EXPECT_EQ(whole.query("PRAGMA quick_check").field("quick_check"), db::Value("ok"));
+        EXPECT_EQ(whole.query("PRAGMA integrity_check").field("integrity_check"), db::Value("ok"));
     }
     supplied = templateDatabaseFile();
 }
