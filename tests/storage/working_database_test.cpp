@@ -8,6 +8,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -36,10 +37,20 @@
 
 namespace {
 
-// In a process of the test's that copies the template: the descriptor on
-// which it tells that it has written every page of its copy, which is not
-// in place yet, where it then waits to be ended.
-int holdAtTheCopysEnd = -1;
+// In a process of the test's that copies the template: where it stops,
+// the descriptor on which it tells that it got there, and the one it then
+// reads until the test lets it go on (or ends it).
+enum class HoldAt { CopysStart, CopysEnd, Sync };
+HoldAt holdAt = HoldAt::CopysEnd;
+int toldThere = -1;
+int goOnAt = -1;
+
+void holdIfAt(HoldAt here) {
+    if (toldThere < 0 || holdAt != here) return;
+    (void)::write(std::exchange(toldThere, -1), "h", 1);
+    char go = 0;
+    (void)::read(goOnAt, &go, 1);
+}
 
 // The file system makes no file without a name (as a network's or a
 // memory card's): the system has no names for the process's descriptors.
@@ -53,13 +64,25 @@ std::function<void()> atTheFolder;
 
 // The program's calls, seen first by the linker: held, refused or joined
 // where the test asks.
+// Before the copy's first page.
+extern "C" sqlite3_backup* sqlite3_backup_init(sqlite3* to, const char* toName, sqlite3* from, const char* fromName) {
+    holdIfAt(HoldAt::CopysStart);
+    static const auto engines = reinterpret_cast<sqlite3_backup* (*)(sqlite3*, const char*, sqlite3*, const char*)>(
+        ::dlsym(RTLD_NEXT, "sqlite3_backup_init"));
+    return engines(to, toName, from, fromName);
+}
+
+// Every page written, the copy not synced yet.
 extern "C" int sqlite3_backup_finish(sqlite3_backup* backup) {
-    if (holdAtTheCopysEnd >= 0) {
-        (void)::write(holdAtTheCopysEnd, "c", 1);
-        for (;;) ::pause();
-    }
+    holdIfAt(HoldAt::CopysEnd);
     static const auto engines = reinterpret_cast<int (*)(sqlite3_backup*)>(::dlsym(RTLD_NEXT, "sqlite3_backup_finish"));
     return engines(backup);
+}
+
+// The copy's first sync: of every page, which is the long one.
+extern "C" int fsync(int fd) {
+    holdIfAt(HoldAt::Sync);
+    return static_cast<int>(::syscall(SYS_fsync, fd));
 }
 
 extern "C" int access(const char* path, int mode) noexcept {
@@ -418,7 +441,8 @@ TEST_F(TemplateCopy, AFolderThatCannotBeMadeIsAFileSystemError) {
 // Files of the user's whose names have the shape of a copy's: a note, a
 // file only to be read, another user's, a database of the user's, a file
 // marked for another copy's name, one named after the start of a long
-// database name. A start, whether it makes the database or finds it,
+// database name, an empty one, one marked for its name that has a second
+// name elsewhere. A start, whether it makes the database or finds it,
 // removes none of them.
 TEST_F(TemplateCopy, AStartRemovesNoFileOfTheUsers) {
     testing_support::FreshSession session;
@@ -430,11 +454,18 @@ TEST_F(TemplateCopy, AStartRemovesNoFileOfTheUsers) {
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"bralo.sqlite.20241216-0930.tmp", "appunti"},  {"bralo.sqlite.5-6.tmp", "da leggere soltanto"},
-        {"bralo.sqlite.7-8.tmp", "di un altro utente"}, {"bralo.sqlite.9-10.tmp", testing_support::bytesOf(modello)},
-        {"bralo.sqlite.11-12.tmp", "Korvane:0000000d"}, {longName.substr(0, 234) + ".20241216-093000.tmp", "appunti"},
+        {"bralo.sqlite.20241216-0930.tmp", "appunti"},
+        {"bralo.sqlite.5-6.tmp", "da leggere soltanto"},
+        {"bralo.sqlite.7-8.tmp", "di un altro utente"},
+        {"bralo.sqlite.9-10.tmp", testing_support::bytesOf(modello)},
+        {"bralo.sqlite.11-12.tmp", "Korvane:0000000d"},
+        {longName.substr(0, 234) + ".20241216-093000.tmp", "appunti"},
+        {"bralo.sqlite.13-14.tmp", ""},
+        {"bralo.sqlite.15-16.tmp", "Korvane:00000010"},
     };
     for (const Case& c : cases) std::ofstream(data / c.name, std::ios::binary) << c.bytes;
+    // Bearing its name's mark, but a file of two names: the other is the user's.
+    fs::create_hard_link(data / cases.back().name, folder.path() / "copia.txt");
     fs::permissions(data / cases[1].name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     // Root's test gives it to nobody; a user's is the user's own, unmarked.
     if (::geteuid() == 0) {
@@ -457,28 +488,34 @@ TEST_F(TemplateCopy, AStartRemovesNoFileOfTheUsers) {
     }
 }
 
-// A program of the test's that copies the template, held where every page
-// of its copy is written: ended there at end() or, whatever the test does
-// first, when the object goes.
+// A program of the test's that copies the template, held where the test
+// asks: ended there at end() or, whatever the test does first, when the
+// object goes; or let go on at goOn(), which tells what its copy did.
 class HeldCopier {
 public:
-    HeldCopier(const fs::path& modello, const fs::path& target, bool unnamed) {
-        int pipe[2];
-        if (::pipe(pipe) != 0) return;
+    HeldCopier(const fs::path& modello, const fs::path& target, bool unnamed, HoldAt where) {
+        int there[2], on[2];
+        if (::pipe(there) != 0 || ::pipe(on) != 0) return;
         pid_ = ::fork();
         if (pid_ == 0) {
-            ::close(pipe[0]);
-            holdAtTheCopysEnd = pipe[1];
+            ::close(there[0]);
+            ::close(on[1]);
+            holdAt = where;
+            toldThere = there[1];
+            goOnAt = on[0];
             noUnnamedFiles = !unnamed;
+            int code = 2;
             try {
-                storage::creaDaModello(modello.string(), target.string());
+                code = storage::creaDaModello(modello.string(), target.string()) ? 0 : 1;
             } catch (...) {}
-            ::_exit(0);
+            ::_exit(code);
         }
-        ::close(pipe[1]);
+        ::close(there[1]);
+        ::close(on[0]);
+        goOn_ = on[1];
         char reached = 0;
-        held_ = pid_ > 0 && ::read(pipe[0], &reached, 1) == 1;
-        ::close(pipe[0]);
+        held_ = pid_ > 0 && ::read(there[0], &reached, 1) == 1;
+        ::close(there[0]);
     }
     ~HeldCopier() { end(); }
     HeldCopier(const HeldCopier&) = delete;
@@ -490,40 +527,119 @@ public:
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
         pid_ = -1;
+        ::close(goOn_);
+    }
+    // 0 when it put its copy in place, 1 when it found a database there, 2
+    // when it failed.
+    int goOn() {
+        (void)::write(goOn_, "g", 1);
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        pid_ = -1;
+        ::close(goOn_);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
 private:
     pid_t pid_ = -1;
+    int goOn_ = -1;
     bool held_ = false;
 };
 
-// A program held where every page of its copy is written, then ended
-// there: where the file system makes files with no name the copy has none,
-// so nothing is left; elsewhere a start removes the copy, told by its mark,
-// but never while a live program writes it.
+// The file system makes no file with no name, for the life of the object.
+class NoUnnamedFiles {
+public:
+    explicit NoUnnamedFiles(bool none) { noUnnamedFiles = none; }
+    ~NoUnnamedFiles() { noUnnamedFiles = false; }
+    NoUnnamedFiles(const NoUnnamedFiles&) = delete;
+    NoUnnamedFiles& operator=(const NoUnnamedFiles&) = delete;
+};
+
+// A program ended while it copies (before the first page, with every page
+// written, in the sync of the whole copy): where the file system makes
+// files with no name the copy has none, so nothing is left; elsewhere the
+// copy bears the program's mark until it is on disk, and a start removes
+// it, but never while a live program writes it. The next start makes the
+// database whole, in the same way.
 TEST_F(TemplateCopy, ACopyAProgramEndedWhileMakingLeavesNothing) {
     for (const bool unnamed : {true, false}) {
-        SCOPED_TRACE(unnamed ? "a copy with no name" : "a copy with a name of its own");
-        testing_support::FreshSession session;
-        session::config() = session::Config{target.parent_path().string() + "/", "bralo", false};
-        fs::remove_all(target.parent_path());
-        HeldCopier copying(modello, target, unnamed);
-        ASSERT_TRUE(copying.held()) << "the copying program never wrote its copy";
-        const std::vector<fs::path> live = leftovers();
-        ASSERT_EQ(live.size(), unnamed ? 0u : 1u);
-        if (!unnamed) {
-            EXPECT_EQ(testing_support::bytesOf(live.front()).substr(0, 8), "Korvane:");
-            // A start meanwhile makes the database and leaves the copy.
-            const storage::EsitoDatabase made = storage::preparaDatabase(modello.string(), "init.ini");
-            EXPECT_EQ(made.stato, storage::EsitoDatabase::Stato::Creato) << made.messaggio;
-            EXPECT_TRUE(fs::exists(live.front()));
+        for (const HoldAt where : {HoldAt::CopysStart, HoldAt::CopysEnd, HoldAt::Sync}) {
+            SCOPED_TRACE(unnamed ? "a copy with no name" : "a copy with a name of its own");
+            SCOPED_TRACE(where == HoldAt::CopysStart ? "before the first page"
+                         : where == HoldAt::CopysEnd ? "every page written"
+                                                     : "in the sync");
+            testing_support::FreshSession session;
+            session::config() = session::Config{target.parent_path().string() + "/", "bralo", false};
+            fs::remove_all(target.parent_path());
+            const NoUnnamedFiles named(!unnamed);
+            HeldCopier copying(modello, target, unnamed, where);
+            ASSERT_TRUE(copying.held()) << "the copying program never got there";
+            const std::vector<fs::path> live = leftovers();
+            ASSERT_EQ(live.size(), unnamed ? 0u : 1u);
+            if (!unnamed) {
+                EXPECT_EQ(testing_support::bytesOf(live.front()).substr(0, 8), "Korvane:");
+                // A start meanwhile makes the database and leaves the copy.
+                const storage::EsitoDatabase made = storage::preparaDatabase(modello.string(), "init.ini");
+                EXPECT_EQ(made.stato, storage::EsitoDatabase::Stato::Creato) << made.messaggio;
+                EXPECT_TRUE(fs::exists(live.front()));
+                fs::remove(target);
+            }
+            copying.end();
+            const storage::EsitoDatabase next = storage::preparaDatabase(modello.string(), "init.ini");
+            EXPECT_EQ(next.stato, storage::EsitoDatabase::Stato::Creato) << next.messaggio;
+            EXPECT_TRUE(leftovers().empty());
+            EXPECT_EQ(databaseContent(target), databaseContent(modello));
+            EXPECT_EQ(testing_support::bytesOf(target).substr(0, 16), std::string("SQLite format 3\0", 16));
         }
-        copying.end();
-        const storage::EsitoDatabase next = storage::preparaDatabase(modello.string(), "init.ini");
-        EXPECT_NE(next.stato, storage::EsitoDatabase::Stato::Inutilizzabile) << next.messaggio;
-        EXPECT_TRUE(leftovers().empty());
-        EXPECT_EQ(databaseContent(target), databaseContent(modello));
     }
+}
+
+// A copy put in its place never takes the place of a database another
+// start put there meanwhile, which may already hold a change: that one
+// stays, and the copy goes.
+TEST_F(TemplateCopy, ACopyNeverReplacesTheDatabaseAnotherStartMade) {
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "a copy with no name" : "a copy with a name of its own");
+        fs::remove_all(target.parent_path());
+        const NoUnnamedFiles named(!unnamed);
+        HeldCopier copying(modello, target, unnamed, HoldAt::CopysEnd);
+        ASSERT_TRUE(copying.held()) << "the copying program never got there";
+        ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
+        {
+            db::Connection conn;
+            conn.open(target.string());
+            conn.execute("INSERT INTO grande (riga) VALUES (?)", {"scritta"});
+        }
+        EXPECT_EQ(copying.goOn(), 1);
+        db::Connection conn;
+        conn.open(target.string());
+        EXPECT_EQ(conn.query("SELECT count(*) AS n FROM grande WHERE riga = 'scritta'").field("n"), db::Value(1));
+        EXPECT_TRUE(leftovers().empty());
+    }
+}
+
+// A start ended between the link that put its copy in place and the
+// removal of the copy's own name (on a file system without a rename that
+// never replaces) leaves that name as a second name of the database: the
+// next start removes the name, never while a live program holds it, and
+// the database stays.
+TEST_F(TemplateCopy, ASecondNameOfTheDatabaseLeftByAStartGoes) {
+    testing_support::FreshSession session;
+    session::config() = session::Config{target.parent_path().string() + "/", "bralo", false};
+    ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
+    const fs::path second = target.parent_path() / "bralo.sqlite.4242-17.tmp";
+    fs::create_hard_link(target, second);
+    {
+        const int held = ::open(second.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_EQ(::flock(held, LOCK_EX), 0);
+        EXPECT_EQ(storage::preparaDatabase(modello.string(), "init.ini").stato, storage::EsitoDatabase::Stato::Pronto);
+        EXPECT_TRUE(fs::exists(second)) << "removed while held";
+        ::close(held);
+    }
+    EXPECT_EQ(storage::preparaDatabase(modello.string(), "init.ini").stato, storage::EsitoDatabase::Stato::Pronto);
+    EXPECT_FALSE(fs::exists(second));
+    EXPECT_EQ(fs::hard_link_count(target), 1u);
+    EXPECT_EQ(databaseContent(target), databaseContent(modello));
 }
 
 // The check and the copy read one state of the template: a commit another

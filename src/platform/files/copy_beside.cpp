@@ -22,16 +22,17 @@ bool stessoFile(const struct stat& a, const struct stat& b) { return a.st_dev ==
 
 // Whether the file open at `fd`, under the copy's name `nome`, is surely
 // what a program left there: the user's own regular file, either of one
-// name bearing the mark of that name, or a second name of `file` itself.
+// name bearing the mark of that name, or another name of `file` itself.
 bool lasciataDalProgramma(int fd, const std::string& nome, const std::string& file) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return false;
-    if (info.st_nlink == 2) {
+    if (info.st_nlink != 1) {
+        // Another name of the file itself: taking this one away loses nothing.
         struct stat posto {};
         return ::lstat(file.c_str(), &posto) == 0 && S_ISREG(posto.st_mode) && stessoFile(info, posto);
     }
     const std::string segno = segnoDelNome(nome);
-    if (segno.empty() || info.st_nlink != 1) return false;
+    if (segno.empty()) return false;
     std::string letto(segno.size(), '\0');
     return ::pread(fd, letto.data(), letto.size(), 0) == static_cast<ssize_t>(letto.size()) && letto == segno;
 }
