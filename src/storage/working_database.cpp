@@ -6,12 +6,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/basic/text.h"
 #include "platform/db/connection.h"
 #include "platform/db/error_text.h"
 #include "platform/db/path_reach.h"
+#include "platform/db/stray_files.h"
 #include "platform/files/copy_beside.h"
 #include "session/config.h"
 #include "storage/database_layout.h"
@@ -128,31 +130,64 @@ std::string modelloNonValido(const std::string& file, const std::string& modello
            ", poi riavviare il programma.";
 }
 
-// The engine's journal or log under the name of a database that is not
-// there (the database moved or deleted without them): a database made at
-// the name would take it for its own, and the engine would write its
-// pages into the new file.
-std::vector<std::string> fileDelMotoreSenzaDatabase(const std::string& file) {
-    std::vector<std::string> orfani;
-    for (const char* suffisso : {"-journal", "-wal"}) {
-        struct stat info {};
-        if (const std::string accanto = file + suffisso; ::lstat(accanto.c_str(), &info) == 0)
-            orfani.push_back(accanto);
+// The files under the name of the database's journal or log, while the
+// database is not there (moved or deleted without them), that a database
+// made at the name would not take as they are: of the first kind that
+// stands there, changes the engine would write into the new file before
+// one it could not open it with, before one it would delete.
+struct Orfani {
+    db::FileAccantoOrfano tipo = db::FileAccantoOrfano::Innocuo;
+    std::vector<std::string> file;
+};
+
+Orfani fileDelMotoreSenzaDatabase(const std::string& file) {
+    using Tipo = db::FileAccantoOrfano;
+    const std::pair<std::string, Tipo> accanto[] = {{file + "-journal", db::giornaleOrfano(file + "-journal")},
+                                                    {file + "-wal", db::registroOrfano(file + "-wal")}};
+    Orfani orfani;
+    for (const Tipo tipo : {Tipo::Modifiche, Tipo::Illeggibile, Tipo::Estraneo}) {
+        for (const auto& [nome, suo] : accanto)
+            if (suo == tipo) orfani.file.push_back(nome);
+        if (!orfani.file.empty()) {
+            orfani.tipo = tipo;
+            break;
+        }
     }
     return orfani;
 }
 
-std::string fileSenzaDatabase(const std::string& file, const std::vector<std::string>& orfani,
-                              const std::string& fileIni) {
+std::string fileSenzaDatabase(const std::string& file, const Orfani& orfani, const std::string& fileIni) {
+    using Tipo = db::FileAccantoOrfano;
     std::string nomi;
-    for (const std::string& orfano : orfani) nomi += "\rFile: " + db::percorsoMostrato(orfano);
-    const bool uno = orfani.size() == 1;
-    return std::string(kNonParte) + "il database non esiste, ma accanto al suo nome " +
-           (uno ? "c'è un file" : "ci sono dei file") + " delle sue modifiche: un database nuovo " +
-           (uno ? "lo prenderebbe per suo" : "li prenderebbe per suoi") +
-           " e ne risulterebbe danneggiato.\rDatabase: " + db::percorsoMostrato(file) + nomi +
-           "\r\rSe il database è stato spostato, rimetterlo al suo posto; se no, " +
-           (uno ? "spostare altrove quel file" : "spostare altrove quei file") + " o indicare un altro database " +
+    for (const std::string& orfano : orfani.file) nomi += "\rFile: " + db::percorsoMostrato(orfano);
+    const bool uno = orfani.file.size() == 1;
+    std::string perche;
+    switch (orfani.tipo) {
+    case Tipo::Modifiche:
+        perche = uno ? "c'è un file delle sue modifiche: un database nuovo lo prenderebbe per suo e ne risulterebbe "
+                       "danneggiato"
+                     : "ci sono dei file delle sue modifiche: un database nuovo li prenderebbe per suoi e ne "
+                       "risulterebbe danneggiato";
+        break;
+    case Tipo::Illeggibile:
+        perche = uno ? "c'è un file delle sue modifiche che il programma non può leggere: un database nuovo non si "
+                       "potrebbe aprire"
+                     : "ci sono dei file delle sue modifiche che il programma non può leggere: un database nuovo non "
+                       "si potrebbe aprire";
+        break;
+    default:
+        perche = uno ? "c'è un file con il nome di un file delle sue modifiche, che non ne contiene: un database "
+                       "nuovo lo cancellerebbe"
+                     : "ci sono dei file con il nome dei file delle sue modifiche, che non ne contengono: un database "
+                       "nuovo li cancellerebbe";
+        break;
+    }
+    const std::string sposta = uno ? "spostare altrove quel file" : "spostare altrove quei file";
+    const std::string rimedio = orfani.tipo == Tipo::Estraneo
+                                    ? "S" + sposta.substr(1)
+                                    : "Se il database è stato spostato, rimetterlo al suo posto; se no, " + sposta;
+    return std::string(kNonParte) + "il database non esiste, ma accanto al suo nome " + perche +
+           ".\rDatabase: " + db::percorsoMostrato(file) + nomi + "\r\r" + rimedio + " o indicare un altro database " +
            db::righeIni(delFile(fileIni)) + ". Poi riavviare il programma.";
 }
 
@@ -252,7 +287,7 @@ EsitoDatabase preparaDatabase(const std::string& modello, const std::string& fil
     if (const db::Ostacolo ostacolo = db::ostacoloSulPercorso(file);
         ostacolo.tipo == db::Ostacolo::Tipo::NonCartella || ostacolo.tipo == db::Ostacolo::Tipo::CollegamentoSenzaMeta)
         return {Stato::Inutilizzabile, percorsoBloccato(file, ostacolo, fileIni)};
-    if (const std::vector<std::string> orfani = fileDelMotoreSenzaDatabase(file); !orfani.empty())
+    if (const Orfani orfani = fileDelMotoreSenzaDatabase(file); !orfani.file.empty())
         return {Stato::Inutilizzabile, fileSenzaDatabase(file, orfani, fileIni)};
     if (modelloAssente(modello)) return {Stato::Inutilizzabile, modelloMancante(file, modello, fileIni)};
     try {

@@ -160,11 +160,15 @@ Causa causaErrore(int codice, const std::string& messaggioMotore, const std::str
     if (codice == SQLITE_READONLY_DBMOVED)
         return primaCartellaChiusa(file).empty() ? causaFileSostituito() : fileNonApribile(file);
     // A writer that ended in the middle of a change left its journal, which
-    // only a connection that may write the file rolls back.
-    if (codice == SQLITE_READONLY_ROLLBACK)
+    // only a connection that may write the file rolls back. The engine takes
+    // a journal it may not read for one as well, without knowing.
+    if (codice == SQLITE_READONLY_ROLLBACK) {
+        if (const std::string giornale = file + "-journal"; ::access(giornale.c_str(), R_OK) != 0 && errno == EACCES)
+            return senzaPermessi({giornale}, "leggere", "leggibile", "leggibili");
         return {"accanto al file c'è il giornale di una modifica rimasta a metà, che si può annullare solo scrivendo "
                 "nel file",
                 "rendere scrivibili il file e la sua cartella"};
+    }
     // The engine opens the files beside the database for what the
     // connection does with it; one that the system refuses to open so is
     // named.

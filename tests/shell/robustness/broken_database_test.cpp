@@ -332,6 +332,17 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
          "spostato, rimetterlo al suo posto; se no, spostare altrove quel file o indicare un altro database nelle "
          "righe PATH e DB del file %I. Poi riavviare il programma.",
          [&] { fs::remove(database.string() + "-wal"); }, "bralo"},
+        {"a note of the user's under the journal's name",
+         [&] {
+             templateCopy(supplied);
+             fs::create_directories(dataFolder);
+             std::ofstream(database.string() + "-journal") << "appunti del cantiere";
+         },
+         "bralo",
+         "il database non esiste, ma accanto al suo nome c'è un file con il nome di un file delle sue modifiche, che "
+         "non ne contiene: un database nuovo lo cancellerebbe.\rDatabase: %D\rFile: %D-journal\r\rSpostare altrove "
+         "quel file o indicare un altro database nelle righe PATH e DB del file %I. Poi riavviare il programma.",
+         [&] { fs::rename(database.string() + "-journal", folder.path() / "appunti.txt"); }, "bralo"},
         {"a name with no room for the journal", [&] { templateCopy(supplied); }, longName,
          "il nome del database è troppo lungo (il nome del file è di 248 byte; nella sua cartella può averne al "
          "massimo 247, per lasciare posto accanto al giornale delle modifiche).\rDatabase: %D\r\rAccorciare il nome "
@@ -368,6 +379,46 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
     supplied = templateDatabaseFile();
 }
 
+// What the engine leaves beside a database's name and would not take into
+// a new database made there (a journal ended by truncation or by zeroing
+// its header, a log with no change in it) does not stand in the start's
+// way: the database is made whole.
+TEST_P(BrokenDatabase, AFileTheEngineWouldNotTakeLetsTheDatabaseBeMade) {
+    struct Case {
+        const char* name;
+        const char* sql;  // of a writer whose database is then deleted
+        const char* beside;
+        std::uintmax_t cutTo;  // the file left beside the name, cut to these bytes (0: as left)
+    };
+    const Case cases[] = {
+        {"an empty journal", "PRAGMA journal_mode = TRUNCATE; DELETE FROM Help;", "-journal", 0},
+        {"a journal whose header is zeros", "PRAGMA journal_mode = PERSIST; DELETE FROM Help;", "-journal", 0},
+        {"an empty log", "PRAGMA journal_mode = WAL; DELETE FROM Help; PRAGMA wal_checkpoint(TRUNCATE);", "-wal", 0},
+        {"a log of its header alone", "PRAGMA journal_mode = WAL; DELETE FROM Help;", "-wal", 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(folder.path());
+        fs::create_directories(programFolder);
+        fs::create_directories(dataFolder);
+        withSavedDesign(database);
+        testing_support::endedMidway(database, c.sql);
+        fs::remove(database);
+        fs::remove(database.string() + "-shm");
+        ASSERT_TRUE(fs::exists(database.string() + c.beside));
+        if (c.cutTo > 0) fs::resize_file(database.string() + c.beside, c.cutTo);
+
+        start(true);
+        EXPECT_EQ(testing_support::messageTexts(*port),
+                  std::vector<std::string>{"Il database di lavoro è stato creato in:\r" + database.string()});
+        db::Connection made;
+        made.open(database.string());
+        EXPECT_EQ(made.query("PRAGMA integrity_check").field("integrity_check"), db::Value("ok"));
+        EXPECT_EQ(made.query("SELECT count(*) AS n FROM MIXFILE").field("n"), db::Value(0));
+        EXPECT_GT(made.query("SELECT count(*) AS n FROM Help").field("n").toInt64(), 0);
+    }
+}
+
 // A file beside the supplied database that the user may not read (its log,
 // a journal of a change left halfway) blocks its copy: named, with a remedy that, followed as written, lets the next
 // start make the database (a new install alone would leave that file
@@ -388,9 +439,7 @@ TEST_P(BrokenDatabase, AFileBesideTheSuppliedDatabaseThatCannotBeReadIsNamed) {
         {"a journal of a change left halfway",
          "PRAGMA cache_size = 2; BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
          "3000) INSERT INTO aggregati (codice) SELECT 'X' || i FROM n; UPDATE Help SET rowid = rowid;",
-         "-journal",
-         "accanto al file c'è il giornale di una modifica rimasta a metà, che si può annullare solo scrivendo nel "
-         "file",
+         "-journal", "mancano i permessi per leggere il file %F",
          "Eliminare il giornale %F e reinstallare il programma, o indicare un database esistente",
          [](const std::string& supplied, const std::string& beside) {
              fs::remove(beside);
