@@ -92,8 +92,24 @@ std::string fileDaScrivere(const std::string& percorso) {
 bool soloSulPosto(int errore, bool esiste) { return esiste && (errore == EACCES || errore == EPERM); }
 
 std::string scriviSulPosto(const std::string& contenuto, const std::string& file, const std::string& percorso) {
-    const int errore = files::scriviSulPosto(file.c_str(), contenuto);
-    return errore == 0 ? "" : testo(causaDi(errore, file), percorso);
+    const files::SulPosto scritto = files::scriviSulPosto(file.c_str(), contenuto);
+    switch (scritto.esito) {
+    case files::SulPosto::Esito::Scritto: return "";
+    case files::SulPosto::Esito::Buchi:
+        // Read, its holes are found and given their blocks before any byte
+        // changes; another folder takes a new file.
+        return testo({"il file non si può leggere e ha parti che non occupano spazio sul disco: se il disco si "
+                      "riempisse mentre lo si riscrive, resterebbe rovinato",
+                      std::string("renderlo leggibile") + kDiNuovo + kAltraCartella},
+                     percorso);
+    case files::SulPosto::Esito::Cambiato: {
+        Causa causa = causaDi(scritto.errore, file);
+        causa.perche += " (una parte del file era già stata sovrascritta: ora il file è rovinato)";
+        return testo(causa, percorso);
+    }
+    case files::SulPosto::Esito::Intatto: break;
+    }
+    return testo(causaDi(scritto.errore, file), percorso);
 }
 
 }  // namespace

@@ -45,10 +45,14 @@ int holdAfterTheFirstWrite = -1;
 // memory card's): the system has no names for the process's descriptors.
 bool noUnnamedFiles = false;
 
+// When not negative, the bytes a disk that copies each block it writes
+// still takes: it runs out midway, though the file's room was held.
+long roomLeft = -1;
+
 }  // namespace
 
-// The program's calls, seen first by the linker: held or refused where the
-// test asks.
+// The program's calls, seen first by the linker: held, refused or cut
+// short where the test asks.
 extern "C" int fsync(int fd) {
     if (holdAtTheSync >= 0) {
         (void)::write(holdAtTheSync, "s", 1);
@@ -66,7 +70,13 @@ extern "C" int access(const char* path, int mode) noexcept {
 }
 
 extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t at) {
+    if (roomLeft == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (roomLeft > 0) count = std::min(count, static_cast<size_t>(roomLeft));
     const auto written = static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, count, at));
+    if (roomLeft > 0 && written > 0) roomLeft -= written;
     if (holdAfterTheFirstWrite >= 0) {
         (void)::write(holdAfterTheFirstWrite, "w", 1);
         for (;;) ::pause();
@@ -325,6 +335,88 @@ TEST(PdfSaving, ASparseFileOnAFullDiskThatHoldsRoomAheadStaysAsItWas) {
 TEST(PdfSaving, ASparseFileOnAFullDiskThatHoldsNoRoomAheadStaysAsItWas) {
     aSparseFileOnAFullDiskStaysAsItWas(
         [](const fs::path& disk) { return testing_support::smallExt2Disk(disk, 1024 * 1024); });
+}
+
+// A PDF with holes that the user may write but not read, in a folder
+// where no new name may be made, on a disk that holds no room ahead for a
+// file (ext2): its holes cannot be found by reading, so it is not written
+// over, which a full disk could stop midway; the file is named, with
+// remedies that work when followed: another folder, or the file made
+// readable.
+TEST(PdfSaving, AFileWithHolesThatMayOnlyBeWrittenIsNotWrittenOverWhereNoRoomIsHeldAhead) {
+    // Where the user nobody, who writes in place, may reach the disk.
+    const testing_support::TemporaryFolderForNobody forNobody;
+    if (!forNobody.reason().empty()) GTEST_SKIP() << forNobody.reason();
+    const testing_support::ScratchFolder folder(forNobody.path());
+    const fs::path disk = folder.path() / "disco", pdf = disk / "r.pdf", other = disk / "altra";
+    const auto skipped = testing_support::inChildProcess(
+        [&] { return testing_support::smallExt2Disk(disk, 1024 * 1024); },
+        [&] {
+            testing_support::makeSparseFile(pdf);
+            const std::string before = bytesOf(pdf);
+            fs::create_directory(other);
+            ASSERT_EQ(::chown(other.c_str(), testing_support::kNobody, testing_support::kNogroup), 0);
+            ASSERT_NO_FATAL_FAILURE(becomeTheOwnerOfTheFileAlone(pdf));
+            fs::permissions(pdf, fs::perms::owner_write);
+            const std::string bytes(150'000, 'n');
+            EXPECT_EQ(qtui::salvaPdf(bytes, pdf.string()),
+                      "Il PDF non è stato salvato: il file non si può leggere e ha parti che non occupano spazio sul "
+                      "disco: se il disco si riempisse mentre lo si riscrive, resterebbe rovinato.\nFile: " +
+                          pdf.string() +
+                          "\n\nRenderlo leggibile, poi salvare di nuovo, o scegliere un'altra cartella.");
+            EXPECT_EQ(qtui::salvaPdf(bytes, (other / "r.pdf").string()), "");
+            EXPECT_EQ(bytesOf(other / "r.pdf"), bytes);
+            fs::permissions(pdf, fs::perms::owner_read, fs::perm_options::add);
+            EXPECT_TRUE(bytesOf(pdf) == before) << "the old PDF changed";
+            EXPECT_EQ(qtui::salvaPdf(bytes, pdf.string()), "");
+            EXPECT_TRUE(bytesOf(pdf) == bytes);
+        });
+    if (skipped) GTEST_SKIP() << *skipped;
+}
+
+// A disk that copies each block it writes may run out midway through a
+// PDF written over in place, though room for it was had (on ramfs, by
+// writing the new bytes past the old end first): the message tells whether
+// the file changed, and the next save with room writes it whole.
+TEST(PdfSaving, AWriteInPlaceThatRunsOutTellsWhetherTheFileChanged) {
+    struct Case {
+        const char* name;
+        std::string old;
+        long room;
+        const char* told;  // after the cause
+        std::string left;
+    };
+    const Case cases[] = {
+        {"midway over the old bytes", std::string(100, 'v'), 5,
+         " (una parte del file era già stata sovrascritta: ora il file è rovinato)",
+         kPdf.substr(0, 5) + std::string(95, 'v')},
+        // Room for the new bytes past the old end alone.
+        {"before the first old byte", "il vecchio", static_cast<long>(kPdf.size() - 10), "", "il vecchio"},
+    };
+    // Where the user nobody, who writes in place, may reach the disk.
+    const testing_support::TemporaryFolderForNobody forNobody;
+    if (!forNobody.reason().empty()) GTEST_SKIP() << forNobody.reason();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing_support::ScratchFolder folder(forNobody.path());
+        const fs::path disk = folder.path() / "disco", pdf = disk / "r.pdf";
+        const auto skipped = testing_support::inChildProcess(
+            [&] { return testing_support::ramDisk(disk); },
+            [&] {
+                std::ofstream(pdf) << c.old;
+                ASSERT_NO_FATAL_FAILURE(becomeTheOwnerOfTheFileAlone(pdf));
+                roomLeft = c.room;
+                EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()),
+                          "Il PDF non è stato salvato: il disco è pieno" + std::string(c.told) +
+                              ".\nFile: " + pdf.string() +
+                              "\n\nLiberare spazio sul disco, poi salvare di nuovo, o scegliere un'altra cartella.");
+                EXPECT_EQ(bytesOf(pdf), c.left);
+                roomLeft = -1;
+                EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
+                EXPECT_EQ(bytesOf(pdf), kPdf);
+            });
+        if (skipped) GTEST_SKIP() << *skipped;
+    }
 }
 
 // A save of `kPdf` at `pdf` in a process of the test's, held where `hold`
