@@ -8,6 +8,8 @@
 #include <array>
 #include <cerrno>
 
+#include "platform/files/file_holes.h"
+
 namespace files {
 
 namespace {
@@ -55,25 +57,29 @@ int riempiBuchi(int fd, off_t fino) {
 // file may have holes. Where the file system cannot hold blocks ahead, the
 // holes within both lengths get theirs and the new bytes past the old end
 // are written first; a failure takes those away, so the file reads as it
-// did. A file the user may only write cannot be read for its holes.
-int riserva(int fd, std::string_view contenuto, off_t vecchi, bool leggibile) {
+// did. A file the user may only write cannot be read for its holes: one
+// the system shows with holes where the new bytes go is left as it is.
+// Esito::Scritto once every block is held.
+SulPosto riserva(int fd, std::string_view contenuto, off_t vecchi, bool leggibile) {
     const auto nuovi = static_cast<off_t>(contenuto.size());
-    if (nuovi == 0) return 0;  // nothing to hold, and fallocate refuses a length of 0
+    if (nuovi == 0) return {};  // nothing to hold, and fallocate refuses a length of 0
     int riservato = 0;
     while ((riservato = ::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, nuovi)) != 0 && errno == EINTR) {}
-    if (riservato == 0) return 0;
-    if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+    if (riservato == 0) return {};
+    if (errno != EOPNOTSUPP && errno != ENOSYS) return {SulPosto::Esito::Intatto, errno};
+    if (!leggibile && !senzaBuchi(fd, std::min(vecchi, nuovi))) return {SulPosto::Esito::Buchi};
     int errore = leggibile ? riempiBuchi(fd, std::min(vecchi, nuovi)) : 0;
     if (errore == 0 && nuovi > vecchi)
         errore = scriviDa(fd, contenuto.substr(static_cast<std::size_t>(vecchi)), vecchi);
     if (errore != 0) (void)::ftruncate(fd, vecchi);
-    return errore;
+    return errore == 0 ? SulPosto{} : SulPosto{SulPosto::Esito::Intatto, errore};
 }
 
-}  // namespace
-
-int scriviDa(int fd, std::string_view contenuto, off_t da) {
-    for (std::size_t scritti = 0; scritti < contenuto.size();) {
+// Every byte of `contenuto` written at `fd` from the byte `da` on, the
+// bytes written counted in `scritti` (when it fails too): 0, or the
+// system's error number.
+int scriviContando(int fd, std::string_view contenuto, off_t da, std::size_t& scritti) {
+    for (scritti = 0; scritti < contenuto.size();) {
         const ssize_t n =
             ::pwrite(fd, contenuto.data() + scritti, contenuto.size() - scritti, da + static_cast<off_t>(scritti));
         if (n < 0 && errno == EINTR) continue;
@@ -83,12 +89,40 @@ int scriviDa(int fd, std::string_view contenuto, off_t da) {
     return 0;
 }
 
+// The file open at `fd` written over with `contenuto` once its blocks are
+// held, then cut to the new length and synced.
+SulPosto scriviSopra(int fd, std::string_view contenuto, bool leggibile) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0) return {SulPosto::Esito::Intatto, errno};
+    if (const SulPosto tenuti = riserva(fd, contenuto, info.st_size, leggibile);
+        tenuti.esito != SulPosto::Esito::Scritto)
+        return tenuti;
+    std::size_t scritti = 0;
+    if (const int errore = scriviContando(fd, contenuto, 0, scritti); errore != 0) {
+        if (scritti > 0) return {SulPosto::Esito::Cambiato, errore};
+        // Nothing written over: the new bytes past the old end, where they
+        // were written to have their blocks, go.
+        (void)::ftruncate(fd, info.st_size);
+        return {SulPosto::Esito::Intatto, errore};
+    }
+    if (::ftruncate(fd, static_cast<off_t>(contenuto.size())) != 0 || ::fsync(fd) != 0)
+        return {SulPosto::Esito::Cambiato, errno};
+    return {};
+}
+
+}  // namespace
+
+int scriviDa(int fd, std::string_view contenuto, off_t da) {
+    std::size_t scritti = 0;
+    return scriviContando(fd, contenuto, da, scritti);
+}
+
 int scriviTutto(int fd, std::string_view contenuto) {
     const int errore = scriviDa(fd, contenuto, 0);
     return errore != 0 || ::fsync(fd) == 0 ? errore : errno;
 }
 
-int scriviSulPosto(const char* file, std::string_view contenuto) {
+SulPosto scriviSulPosto(const char* file, std::string_view contenuto) {
     // Read too where the user may: the holes are found by reading.
     bool leggibile = true;
     int fd = ::open(file, O_RDWR | O_CLOEXEC);
@@ -96,14 +130,10 @@ int scriviSulPosto(const char* file, std::string_view contenuto) {
         leggibile = false;
         fd = ::open(file, O_WRONLY | O_CLOEXEC);
     }
-    if (fd < 0) return errno;
-    struct stat info {};
-    int errore = ::fstat(fd, &info) == 0 ? riserva(fd, contenuto, info.st_size, leggibile) : errno;
-    if (errore == 0) errore = scriviDa(fd, contenuto, 0);
-    if (errore == 0 && ::ftruncate(fd, static_cast<off_t>(contenuto.size())) != 0) errore = errno;
-    if (errore == 0 && ::fsync(fd) != 0) errore = errno;
-    if (::close(fd) != 0 && errore == 0) errore = errno;
-    return errore;
+    if (fd < 0) return {SulPosto::Esito::Intatto, errno};
+    SulPosto esito = scriviSopra(fd, contenuto, leggibile);
+    if (::close(fd) != 0 && esito.esito == SulPosto::Esito::Scritto) esito = {SulPosto::Esito::Cambiato, errno};
+    return esito;
 }
 
 }  // namespace files

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/db/connection.h"
 #include "platform/db/error_text.h"
 #include "platform/db/path_reach.h"
-#include "platform/files/file_beside.h"
+#include "platform/files/copy_beside.h"
+#include "platform/files/descriptor.h"
 #include "platform/files/whole_write.h"
 
 namespace qtui {
@@ -90,8 +92,24 @@ std::string fileDaScrivere(const std::string& percorso) {
 bool soloSulPosto(int errore, bool esiste) { return esiste && (errore == EACCES || errore == EPERM); }
 
 std::string scriviSulPosto(const std::string& contenuto, const std::string& file, const std::string& percorso) {
-    const int errore = files::scriviSulPosto(file.c_str(), contenuto);
-    return errore == 0 ? "" : testo(causaDi(errore, file), percorso);
+    const files::SulPosto scritto = files::scriviSulPosto(file.c_str(), contenuto);
+    switch (scritto.esito) {
+    case files::SulPosto::Esito::Scritto: return "";
+    case files::SulPosto::Esito::Buchi:
+        // Read, its holes are found and given their blocks before any byte
+        // changes; another folder takes a new file.
+        return testo({"il file non si può leggere e ha parti che non occupano spazio sul disco: se il disco si "
+                      "riempisse mentre lo si riscrive, resterebbe rovinato",
+                      std::string("renderlo leggibile") + kDiNuovo + kAltraCartella},
+                     percorso);
+    case files::SulPosto::Esito::Cambiato: {
+        Causa causa = causaDi(scritto.errore, file);
+        causa.perche += " (una parte del file era già stata sovrascritta: ora il file è rovinato)";
+        return testo(causa, percorso);
+    }
+    case files::SulPosto::Esito::Intatto: break;
+    }
+    return testo(causaDi(scritto.errore, file), percorso);
 }
 
 }  // namespace
@@ -110,19 +128,25 @@ std::string salvaPdf(const std::string& contenuto, const std::string& percorso) 
             {"il file è in sola lettura", "renderlo scrivibile, poi salvare di nuovo, o scegliere un altro nome"},
             percorso);
     }
-    const files::FileAccanto temporaneo = files::creaPerIlPosto(file, true, 0666);
-    const int fd = temporaneo.fd;
-    if (fd < 0) {
-        return soloSulPosto(temporaneo.errore, esiste) ? scriviSulPosto(contenuto, file, percorso)
-                                                       : testo(causaDi(temporaneo.errore, file), percorso);
+    // What a save ended while writing left beside the file, where the copy
+    // has a name, goes first.
+    files::rimuoviCopieLasciate(file, true, db::isFileOfOpenDatabase);
+    // Closed when it goes, once in place: until then the lock of one with a
+    // name tells another save that it is being written.
+    const files::FileAccanto copia = files::creaCopia(file, true, 0666);
+    if (copia.fd < 0) {
+        return soloSulPosto(copia.errore, esiste) ? scriviSulPosto(contenuto, file, percorso)
+                                                  : testo(causaDi(copia.errore, file), percorso);
     }
-    int errore = esiste && ::fchmod(fd, esistente.st_mode & 07777) != 0 ? errno : 0;
-    if (errore == 0) errore = files::scriviTutto(fd, contenuto);
+    const files::Descrittore chiusa(copia.fd);
+    int errore = files::scriviCopia(copia.fd, files::segnoDellaCopia(copia), contenuto);
+    // The file's permissions once its bytes are on disk: a copy left with
+    // bits that forbid reading could not be told by its mark.
+    if (errore == 0 && esiste && ::fchmod(copia.fd, esistente.st_mode & 07777) != 0) errore = errno;
     // A copy with no name gets a hidden one beside the file once it is
     // whole, for the rename that puts it in the file's place.
-    std::string nome = temporaneo.nome;
-    if (errore == 0 && nome.empty()) nome = files::daiNomeAccanto(fd, file, true, errore);
-    if (::close(fd) != 0 && errore == 0) errore = errno;
+    std::string nome = copia.nome;
+    if (errore == 0 && nome.empty()) nome = files::daiNomeAccanto(copia.fd, file, true, errore);
     if (errore == 0 && ::rename(nome.c_str(), file.c_str()) != 0) errore = errno;
     if (errore == 0) return "";
     if (!nome.empty()) ::unlink(nome.c_str());

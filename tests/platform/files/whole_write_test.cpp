@@ -46,7 +46,9 @@ TEST(WholeWrite, AFileThatCannotBeWrittenWholeOnADiskThatHoldsNoRoomAheadStaysAs
             std::signal(SIGXFSZ, SIG_IGN);
             const rlimit limit{64 * 1024, 64 * 1024};
             ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-            EXPECT_EQ(files::scriviSulPosto(file.c_str(), std::string(c.newBytes, 'n')), EFBIG);
+            const files::SulPosto written = files::scriviSulPosto(file.c_str(), std::string(c.newBytes, 'n'));
+            EXPECT_EQ(written.esito, files::SulPosto::Esito::Intatto);
+            EXPECT_EQ(written.errore, EFBIG);
             EXPECT_TRUE(testing_support::bytesOf(file) == before) << "the old file changed";
         });
         if (skipped) GTEST_SKIP() << *skipped;

@@ -4,6 +4,7 @@
 
 #include "platform/qt/pdf_saving.h"
 
+#include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -36,15 +38,50 @@ namespace {
 // ended.
 int holdAtTheSync = -1;
 
+// So too once its first write is done.
+int holdAfterTheFirstWrite = -1;
+
+// The file system makes no file without a name (as a network's or a
+// memory card's): the system has no names for the process's descriptors.
+bool noUnnamedFiles = false;
+
+// When not negative, the bytes a disk that copies each block it writes
+// still takes: it runs out midway, though the file's room was held.
+long roomLeft = -1;
+
 }  // namespace
 
-// The program's call, seen first by the linker: held where the test asks.
+// The program's calls, seen first by the linker: held, refused or cut
+// short where the test asks.
 extern "C" int fsync(int fd) {
     if (holdAtTheSync >= 0) {
         (void)::write(holdAtTheSync, "s", 1);
         for (;;) ::pause();
     }
     return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int access(const char* path, int mode) noexcept {
+    if (noUnnamedFiles && std::string_view(path) == "/proc/self/fd") {
+        errno = ENOENT;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_faccessat, AT_FDCWD, path, mode));
+}
+
+extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t at) {
+    if (roomLeft == 0) {
+        errno = ENOSPC;
+        return -1;
+    }
+    if (roomLeft > 0) count = std::min(count, static_cast<size_t>(roomLeft));
+    const auto written = static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, count, at));
+    if (roomLeft > 0 && written > 0) roomLeft -= written;
+    if (holdAfterTheFirstWrite >= 0) {
+        (void)::write(holdAfterTheFirstWrite, "w", 1);
+        for (;;) ::pause();
+    }
+    return written;
 }
 
 namespace {
@@ -300,31 +337,220 @@ TEST(PdfSaving, ASparseFileOnAFullDiskThatHoldsNoRoomAheadStaysAsItWas) {
         [](const fs::path& disk) { return testing_support::smallExt2Disk(disk, 1024 * 1024); });
 }
 
+// A PDF with holes that the user may write but not read, in a folder
+// where no new name may be made, on a disk that holds no room ahead for a
+// file (ext2): its holes cannot be found by reading, so it is not written
+// over, which a full disk could stop midway; the file is named, with
+// remedies that work when followed: another folder, or the file made
+// readable.
+TEST(PdfSaving, AFileWithHolesThatMayOnlyBeWrittenIsNotWrittenOverWhereNoRoomIsHeldAhead) {
+    // Where the user nobody, who writes in place, may reach the disk.
+    const testing_support::TemporaryFolderForNobody forNobody;
+    if (!forNobody.reason().empty()) GTEST_SKIP() << forNobody.reason();
+    const testing_support::ScratchFolder folder(forNobody.path());
+    const fs::path disk = folder.path() / "disco", pdf = disk / "r.pdf", other = disk / "altra";
+    const auto skipped = testing_support::inChildProcess(
+        [&] { return testing_support::smallExt2Disk(disk, 1024 * 1024); },
+        [&] {
+            testing_support::makeSparseFile(pdf);
+            const std::string before = bytesOf(pdf);
+            fs::create_directory(other);
+            ASSERT_EQ(::chown(other.c_str(), testing_support::kNobody, testing_support::kNogroup), 0);
+            ASSERT_NO_FATAL_FAILURE(becomeTheOwnerOfTheFileAlone(pdf));
+            fs::permissions(pdf, fs::perms::owner_write);
+            const std::string bytes(150'000, 'n');
+            EXPECT_EQ(qtui::salvaPdf(bytes, pdf.string()),
+                      "Il PDF non è stato salvato: il file non si può leggere e ha parti che non occupano spazio sul "
+                      "disco: se il disco si riempisse mentre lo si riscrive, resterebbe rovinato.\nFile: " +
+                          pdf.string() +
+                          "\n\nRenderlo leggibile, poi salvare di nuovo, o scegliere un'altra cartella.");
+            EXPECT_EQ(qtui::salvaPdf(bytes, (other / "r.pdf").string()), "");
+            EXPECT_EQ(bytesOf(other / "r.pdf"), bytes);
+            fs::permissions(pdf, fs::perms::owner_read, fs::perm_options::add);
+            EXPECT_TRUE(bytesOf(pdf) == before) << "the old PDF changed";
+            EXPECT_EQ(qtui::salvaPdf(bytes, pdf.string()), "");
+            EXPECT_TRUE(bytesOf(pdf) == bytes);
+        });
+    if (skipped) GTEST_SKIP() << *skipped;
+}
+
+// A disk that copies each block it writes may run out midway through a
+// PDF written over in place, though room for it was had (on ramfs, by
+// writing the new bytes past the old end first): the message tells whether
+// the file changed, and the next save with room writes it whole.
+TEST(PdfSaving, AWriteInPlaceThatRunsOutTellsWhetherTheFileChanged) {
+    struct Case {
+        const char* name;
+        std::string old;
+        long room;
+        const char* told;  // after the cause
+        std::string left;
+    };
+    const Case cases[] = {
+        {"midway over the old bytes", std::string(100, 'v'), 5,
+         " (una parte del file era già stata sovrascritta: ora il file è rovinato)",
+         kPdf.substr(0, 5) + std::string(95, 'v')},
+        // Room for the new bytes past the old end alone.
+        {"before the first old byte", "il vecchio", static_cast<long>(kPdf.size() - 10), "", "il vecchio"},
+    };
+    // Where the user nobody, who writes in place, may reach the disk.
+    const testing_support::TemporaryFolderForNobody forNobody;
+    if (!forNobody.reason().empty()) GTEST_SKIP() << forNobody.reason();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testing_support::ScratchFolder folder(forNobody.path());
+        const fs::path disk = folder.path() / "disco", pdf = disk / "r.pdf";
+        const auto skipped = testing_support::inChildProcess(
+            [&] { return testing_support::ramDisk(disk); },
+            [&] {
+                std::ofstream(pdf) << c.old;
+                ASSERT_NO_FATAL_FAILURE(becomeTheOwnerOfTheFileAlone(pdf));
+                roomLeft = c.room;
+                EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()),
+                          "Il PDF non è stato salvato: il disco è pieno" + std::string(c.told) +
+                              ".\nFile: " + pdf.string() +
+                              "\n\nLiberare spazio sul disco, poi salvare di nuovo, o scegliere un'altra cartella.");
+                EXPECT_EQ(bytesOf(pdf), c.left);
+                roomLeft = -1;
+                EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
+                EXPECT_EQ(bytesOf(pdf), kPdf);
+            });
+        if (skipped) GTEST_SKIP() << *skipped;
+    }
+}
+
+// A save of `kPdf` at `pdf` in a process of the test's, held where `hold`
+// (holdAtTheSync, holdAfterTheFirstWrite) says: ended at end() or,
+// whatever the test does first, when the object goes.
+class HeldSave {
+public:
+    HeldSave(const fs::path& pdf, int& hold, bool unnamed) {
+        int pipe[2];
+        if (::pipe(pipe) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(pipe[0]);
+            hold = pipe[1];
+            noUnnamedFiles = !unnamed;
+            (void)qtui::salvaPdf(kPdf, pdf.string());
+            ::_exit(0);
+        }
+        ::close(pipe[1]);
+        char reached = 0;
+        held_ = pid_ > 0 && ::read(pipe[0], &reached, 1) == 1;
+        ::close(pipe[0]);
+    }
+    ~HeldSave() { end(); }
+    HeldSave(const HeldSave&) = delete;
+    HeldSave& operator=(const HeldSave&) = delete;
+
+    bool held() const { return held_; }
+    void end() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    bool held_ = false;
+};
+
 // A save ended while it writes leaves the PDF that was there as it was,
 // and nothing beside it: the new one has no name until it is whole.
 TEST(PdfSaving, ASaveEndedWhileWritingLeavesNothingBehind) {
     const testing_support::ScratchFolder own;
     const fs::path pdf = own.path() / "r.pdf";
     std::ofstream(pdf) << "il vecchio";
-    int held[2];
-    ASSERT_EQ(::pipe(held), 0);
-    const pid_t saving = ::fork();
-    ASSERT_GE(saving, 0);
-    if (saving == 0) {
-        ::close(held[0]);
-        holdAtTheSync = held[1];
-        (void)qtui::salvaPdf(kPdf, pdf.string());
-        ::_exit(0);
-    }
-    ::close(held[1]);
-    char reached = 0;
-    const bool wrote = ::read(held[0], &reached, 1) == 1;
-    ::close(held[0]);
-    ::kill(saving, SIGKILL);
-    ::waitpid(saving, nullptr, 0);
-    ASSERT_TRUE(wrote) << "the save never reached the sync";
+    HeldSave saving(pdf, holdAtTheSync, true);
+    saving.end();
+    ASSERT_TRUE(saving.held()) << "the save never reached the sync";
     EXPECT_EQ(namesIn(own.path()), std::vector<std::string>{"r.pdf"});
     EXPECT_EQ(bytesOf(pdf), "il vecchio");
+}
+
+// Where the file system makes no file without a name, the new PDF is
+// written under a hidden name of its own, bearing the program's mark until
+// its bytes are on disk, and readable by the user until then whatever the
+// old PDF's permissions. A save ended meanwhile leaves it as it was; a save
+// while the ended one's process still holds it leaves it too, and the
+// first save after it ended removes it.
+TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
+    struct Case {
+        const char* name;
+        int& hold;
+        fs::perms old;  // the old PDF's permissions
+    };
+    const fs::perms readWrite = fs::perms::owner_read | fs::perms::owner_write;
+    const Case cases[] = {
+        {"once its first write is done", holdAfterTheFirstWrite, readWrite},
+        {"in its sync", holdAtTheSync, readWrite},
+        {"in its sync, over a PDF the user may only write", holdAtTheSync, fs::perms::owner_write},
+    };
+    if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const testing_support::ScratchFolder own;
+                const fs::path pdf = own.path() / "r.pdf";
+                std::ofstream(pdf) << "il vecchio";
+                fs::permissions(pdf, c.old);
+                HeldSave saving(pdf, c.hold, false);
+                ASSERT_TRUE(saving.held()) << "the save was never held";
+                const std::vector<std::string> names = namesIn(own.path());
+                ASSERT_EQ(names.size(), 2u);
+                const fs::path left = own.path() / names.front();
+                EXPECT_TRUE(names.front().starts_with(".r.pdf.")) << names.front();
+                EXPECT_EQ(bytesOf(left).substr(0, 8), "Korvane:");
+                EXPECT_EQ(qtui::salvaPdf("%PDF-1.4 mentre", pdf.string()), "");
+                EXPECT_TRUE(fs::exists(left)) << "the copy of a live save was removed";
+                saving.end();
+                EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
+                EXPECT_EQ(namesIn(own.path()), std::vector<std::string>{"r.pdf"});
+                fs::permissions(pdf, fs::perms::owner_read, fs::perm_options::add);
+                EXPECT_EQ(bytesOf(pdf), kPdf);
+            }
+        }))
+        GTEST_SKIP() << *skipped;
+}
+
+// Files of the user's whose names have the shape of a copy's: an empty
+// one, a note, a PDF, one marked for another copy's name, one only to be
+// read, another user's; one marked for its name that is not hidden, as no
+// save's copy is, and the copy of another file. A save removes none.
+TEST(PdfSaving, ASaveRemovesNoFileOfTheUsersNamedAsACopy) {
+    const testing_support::ScratchFolder own;
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    std::vector<Case> cases = {
+        {".r.pdf.20241216-0930.tmp", ""},
+        {".r.pdf.5-6.tmp", "appunti"},
+        {".r.pdf.7-8.tmp", kPdf},
+        {".r.pdf.9-10.tmp", "Korvane:0000000b"},
+        {".r.pdf.11-12.tmp", "da leggere soltanto"},
+        {"r.pdf.13-14.tmp", "Korvane:0000000e"},
+        {".s.pdf.15-16.tmp", "Korvane:00000010"},
+    };
+    for (const Case& c : cases) std::ofstream(own.path() / c.name, std::ios::binary) << c.bytes;
+    fs::permissions(own.path() / ".r.pdf.11-12.tmp", fs::perms::owner_read);
+    // Root's test gives one bearing the mark of its name to nobody.
+    if (::geteuid() == 0) {
+        cases.push_back({".r.pdf.17-18.tmp", "Korvane:00000012"});
+        std::ofstream(own.path() / cases.back().name) << cases.back().bytes;
+        ASSERT_EQ(
+            ::chown((own.path() / cases.back().name).c_str(), testing_support::kNobody, testing_support::kNogroup), 0);
+    }
+    const fs::path pdf = own.path() / "r.pdf";
+    for (const bool there : {false, true}) {
+        SCOPED_TRACE(there ? "the PDF there" : "a new PDF");
+        EXPECT_EQ(qtui::salvaPdf(kPdf, pdf.string()), "");
+        for (const Case& c : cases) {
+            ASSERT_TRUE(fs::exists(own.path() / c.name)) << c.name;
+            EXPECT_EQ(bytesOf(own.path() / c.name), c.bytes) << c.name;
+        }
+    }
 }
 
 // Every name the system takes is saved, up to the longest a folder takes:
