@@ -32,6 +32,7 @@
 #include "support/database_content.h"
 #include "support/ended_writer.h"
 #include "support/headless_application.h"
+#include "support/held_process.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 
@@ -488,62 +489,24 @@ TEST_F(TemplateCopy, AStartRemovesNoFileOfTheUsers) {
     }
 }
 
-// A program of the test's that copies the template, held where the test
-// asks: ended there at end() or, whatever the test does first, when the
-// object goes; or let go on at goOn(), which tells what its copy did.
-class HeldCopier {
+// A program of the test's that copies the template, held `where` the test
+// asks: ended at end() or, whatever the test does first, when the object
+// goes; or let go on at goOn(), which tells what its copy did: 0 when it put
+// its copy in place, 1 when it found a database there, 2 when it failed.
+class HeldCopier : public testing_support::HeldProcess {
 public:
-    HeldCopier(const fs::path& modello, const fs::path& target, bool unnamed, HoldAt where) {
-        int there[2], on[2];
-        if (::pipe(there) != 0 || ::pipe(on) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(there[0]);
-            ::close(on[1]);
-            holdAt = where;
-            toldThere = there[1];
-            goOnAt = on[0];
-            noUnnamedFiles = !unnamed;
-            int code = 2;
-            try {
-                code = storage::creaDaModello(modello.string(), target.string()) ? 0 : 1;
-            } catch (...) {}
-            ::_exit(code);
-        }
-        ::close(there[1]);
-        ::close(on[0]);
-        goOn_ = on[1];
-        char reached = 0;
-        held_ = pid_ > 0 && ::read(there[0], &reached, 1) == 1;
-        ::close(there[0]);
-    }
-    ~HeldCopier() { end(); }
-    HeldCopier(const HeldCopier&) = delete;
-    HeldCopier& operator=(const HeldCopier&) = delete;
-
-    bool held() const { return held_; }
-    void end() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-        ::close(goOn_);
-    }
-    // 0 when it put its copy in place, 1 when it found a database there, 2
-    // when it failed.
-    int goOn() {
-        (void)::write(goOn_, "g", 1);
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        ::close(goOn_);
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    int goOn_ = -1;
-    bool held_ = false;
+    HeldCopier(const fs::path& modello, const fs::path& target, bool unnamed, HoldAt where)
+        : HeldProcess([&](int there, int on) {
+              holdAt = where;
+              toldThere = there;
+              goOnAt = on;
+              noUnnamedFiles = !unnamed;
+              try {
+                  return storage::creaDaModello(modello.string(), target.string()) ? 0 : 1;
+              } catch (...) {
+                  return 2;
+              }
+          }) {}
 };
 
 // The file system makes no file with no name, for the life of the object.

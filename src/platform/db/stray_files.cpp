@@ -57,20 +57,16 @@ bool leggiTutto(int fd, unsigned char* dove, std::size_t quanti, off_t da) {
     return true;
 }
 
-// The file open for reading, of `dimensione` bytes; -1 when it may not be
-// read or is no regular file (a FIFO is never waited on). One the system
-// does not show is none, to the engine as well.
-int apri(const std::string& file, off_t& dimensione, bool& assente) {
+// What the engine makes of a file at `file`: none when the system does not
+// show it (nor does it to the engine) or it is empty; one it could not
+// open the database with when it may not be read or is no regular file (a
+// FIFO is never waited on); else what `leggi` finds in its bytes.
+FileAccantoOrfano comeLoPrende(const std::string& file, FileAccantoOrfano (*leggi)(int fd, off_t dimensione)) {
     struct stat info {};
-    assente = ::stat(file.c_str(), &info) != 0;
-    if (assente) return -1;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-        ::close(fd);
-        return -1;
-    }
-    dimensione = info.st_size;
-    return fd;
+    if (::stat(file.c_str(), &info) != 0) return FileAccantoOrfano::Innocuo;
+    const files::Descrittore fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.get() < 0 || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return FileAccantoOrfano::Illeggibile;
+    return info.st_size == 0 ? FileAccantoOrfano::Innocuo : leggi(fd.get(), info.st_size);
 }
 
 // Whether the log holds a frame that commits, as the engine's recovery
@@ -98,40 +94,32 @@ bool registroConCommit(int fd, const unsigned char* intestazione, off_t dimensio
 
 }  // namespace
 
-// The engine takes an empty file for none; a journal whose first byte is 0
-// it leaves be; one with any other first byte it rolls back, which ends at
-// once, and deletes, when the engine's header is not there.
+// A journal whose first byte is 0 the engine leaves be; one with any other
+// it rolls back, which ends at once, and deletes, when the engine's header
+// is not there.
 FileAccantoOrfano giornaleOrfano(const std::string& giornale) {
-    off_t dimensione = 0;
-    bool assente = false;
-    const files::Descrittore fd(apri(giornale, dimensione, assente));
-    if (assente) return FileAccantoOrfano::Innocuo;
-    if (fd.get() < 0) return FileAccantoOrfano::Illeggibile;
-    std::array<unsigned char, kMagiaGiornale.size()> inizio{};
-    if (dimensione == 0 || !leggiTutto(fd.get(), inizio.data(), 1, 0) || inizio[0] == 0)
-        return FileAccantoOrfano::Innocuo;
-    return leggiTutto(fd.get(), inizio.data(), inizio.size(), 0) && inizio == kMagiaGiornale
-               ? FileAccantoOrfano::Modifiche
-               : FileAccantoOrfano::Estraneo;
+    return comeLoPrende(giornale, [](int fd, off_t) {
+        std::array<unsigned char, kMagiaGiornale.size()> inizio{};
+        if (!leggiTutto(fd, inizio.data(), 1, 0) || inizio[0] == 0) return FileAccantoOrfano::Innocuo;
+        return leggiTutto(fd, inizio.data(), inizio.size(), 0) && inizio == kMagiaGiornale
+                   ? FileAccantoOrfano::Modifiche
+                   : FileAccantoOrfano::Estraneo;
+    });
 }
 
-// The engine takes an empty file for none; any other it opens as the log,
-// writes in the database the changes of the frames that commit, and
-// deletes: one without the engine's header holds nothing of it.
+// A log the engine opens, writes in the database the changes of the
+// frames that commit, and deletes: one without the engine's header holds
+// nothing of it.
 FileAccantoOrfano registroOrfano(const std::string& registro) {
-    off_t dimensione = 0;
-    bool assente = false;
-    const files::Descrittore fd(apri(registro, dimensione, assente));
-    if (assente) return FileAccantoOrfano::Innocuo;
-    if (fd.get() < 0) return FileAccantoOrfano::Illeggibile;
-    if (dimensione == 0) return FileAccantoOrfano::Innocuo;
-    std::array<unsigned char, kIntestazioneRegistro> intestazione{};
-    if (dimensione < static_cast<off_t>(intestazione.size()) ||
-        !leggiTutto(fd.get(), intestazione.data(), intestazione.size(), 0) ||
-        (grande(intestazione.data()) & ~std::uint32_t{1}) != kMagiaRegistro)
-        return FileAccantoOrfano::Estraneo;
-    return registroConCommit(fd.get(), intestazione.data(), dimensione) ? FileAccantoOrfano::Modifiche
-                                                                        : FileAccantoOrfano::Innocuo;
+    return comeLoPrende(registro, [](int fd, off_t dimensione) {
+        std::array<unsigned char, kIntestazioneRegistro> intestazione{};
+        if (dimensione < static_cast<off_t>(intestazione.size()) ||
+            !leggiTutto(fd, intestazione.data(), intestazione.size(), 0) ||
+            (grande(intestazione.data()) & ~std::uint32_t{1}) != kMagiaRegistro)
+            return FileAccantoOrfano::Estraneo;
+        return registroConCommit(fd, intestazione.data(), dimensione) ? FileAccantoOrfano::Modifiche
+                                                                      : FileAccantoOrfano::Innocuo;
+    });
 }
 
 }  // namespace db

@@ -25,6 +25,7 @@
 
 #include "platform/db/error_text.h"
 #include "support/child_process.h"
+#include "support/held_process.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
 #include "support/small_disks.h"
@@ -422,39 +423,15 @@ TEST(PdfSaving, AWriteInPlaceThatRunsOutTellsWhetherTheFileChanged) {
 // A save of `kPdf` at `pdf` in a process of the test's, held where `hold`
 // (holdAtTheSync, holdAfterTheFirstWrite) says: ended at end() or,
 // whatever the test does first, when the object goes.
-class HeldSave {
+class HeldSave : public testing_support::HeldProcess {
 public:
-    HeldSave(const fs::path& pdf, int& hold, bool unnamed) {
-        int pipe[2];
-        if (::pipe(pipe) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(pipe[0]);
-            hold = pipe[1];
-            noUnnamedFiles = !unnamed;
-            (void)qtui::salvaPdf(kPdf, pdf.string());
-            ::_exit(0);
-        }
-        ::close(pipe[1]);
-        char reached = 0;
-        held_ = pid_ > 0 && ::read(pipe[0], &reached, 1) == 1;
-        ::close(pipe[0]);
-    }
-    ~HeldSave() { end(); }
-    HeldSave(const HeldSave&) = delete;
-    HeldSave& operator=(const HeldSave&) = delete;
-
-    bool held() const { return held_; }
-    void end() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    bool held_ = false;
+    HeldSave(const fs::path& pdf, int& hold, bool unnamed)
+        : HeldProcess([&](int toldThere, int) {
+              hold = toldThere;
+              noUnnamedFiles = !unnamed;
+              (void)qtui::salvaPdf(kPdf, pdf.string());
+              return 0;
+          }) {}
 };
 
 // A save ended while it writes leaves the PDF that was there as it was,
