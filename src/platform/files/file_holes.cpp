@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <new>
+#include <cstring>
 
 namespace files {
 
@@ -31,7 +31,10 @@ bool senzaBuchi(int fd, off_t fino) {
     // How far from the start the extents seen so far reach without a gap.
     off_t coperti = 0;
     while (coperti < fino) {
-        auto* mappa = new (spazio) fiemap{};
+        // Zeroed, which asks for no flags; the storage holds a request and
+        // its extents, laid out as the system reads them.
+        std::memset(spazio, 0, sizeof spazio);
+        auto* mappa = reinterpret_cast<fiemap*>(spazio);
         mappa->fm_start = static_cast<__u64>(coperti);
         mappa->fm_length = static_cast<__u64>(fino - coperti);
         mappa->fm_extent_count = kTratti;
