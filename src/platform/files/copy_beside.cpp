@@ -41,7 +41,7 @@ bool lasciataDalProgramma(int fd, const std::string& nome, const std::string& fi
 
 FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo) {
     for (;;) {
-        const FileAccanto copia = creaPerIlPosto(file, nascosto, modo);
+        FileAccanto copia = creaPerIlPosto(file, nascosto, modo);
         if (copia.fd < 0 || copia.nome.empty()) return copia;
         if (::flock(copia.fd, LOCK_EX | LOCK_NB) == 0) {
             // Unlinked meanwhile by a program that found no mark yet.
