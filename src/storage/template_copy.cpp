@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -56,43 +55,29 @@ bool mettiAlPosto(const files::FileAccanto& copia, const std::string& file) {
         ::unlink(copia.nome.c_str());
         return false;
     }
-    // A file system without hard links: the rename, unless the place is taken.
+    // A file system without hard links: the rename, unless the place is
+    // taken (a database made between the look and the rename would be
+    // replaced: no call of such a file system can tell).
     // NOLINTNEXTLINE(misc-redundant-expression): the two codes are one on Linux, not everywhere.
-    if ((errno == EPERM || errno == ENOTSUP || errno == EOPNOTSUPP) && !fs::exists(file)) {
-        if (::rename(copia.nome.c_str(), file.c_str()) == 0) return true;
+    if (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP) fallito("link");
+    if (fs::exists(file)) {
+        ::unlink(copia.nome.c_str());
+        return false;
     }
-    fallito("link");
+    if (::rename(copia.nome.c_str(), file.c_str()) != 0) fallito("rename");
+    return true;
 }
 
 // ---- the template ----
 
-constexpr std::size_t kIntestazione = 100;
-const char* const kTroncato = "il file è più corto del database che contiene";
+// Why the template is damaged.
 const char* const kErrori = "il controllo delle sue pagine e dei suoi indici ha trovato errori";
-
-std::uint32_t numero(const unsigned char* byte) {
-    return (std::uint32_t{byte[0]} << 24) | (std::uint32_t{byte[1]} << 16) | (std::uint32_t{byte[2]} << 8) | byte[3];
-}
-
-// Whether a file of `dimensione` bytes whose header (`letti` of its bytes)
-// is the engine's holds less than a whole database: less than its header,
-// a page cut, or fewer pages than the header counts (where the engine
-// trusts that count: its change counter matches the count's).
-bool troncato(const unsigned char* intestazione, ssize_t letti, off_t dimensione) {
-    if (letti < static_cast<ssize_t>(kIntestazione)) return true;
-    const unsigned grandezza = (intestazione[16] << 8) | intestazione[17];
-    const off_t pagina = grandezza == 1 ? 65536 : grandezza;
-    if (pagina < 512 || (pagina & (pagina - 1)) != 0) return false;  // no page size: the engine refuses it
-    const std::uint32_t pagine = numero(intestazione + 28);
-    const bool contate = pagine != 0 && numero(intestazione + 24) == numero(intestazione + 92);
-    return dimensione % pagina != 0 || (contate && dimensione < static_cast<off_t>(pagine) * pagina);
-}
+const char* const kTroncato = "il file è troncato: la sua ultima pagina è incompleta";
 
 // The template as the system shows it: a regular file that may be read
 // (a FIFO would keep the start waiting), whose header, when it is one of
 // the engine's, is of a format the program may write (the engine would
-// open a newer one read-only, or not at all) and counts no more than the
-// file holds (a file cut short is damaged). Read on a descriptor of its
+// open a newer one read-only, or not at all). Read on a descriptor of its
 // own, closed before the engine opens the file: closing it later would
 // drop the engine's locks on the file.
 void controllaModello(const std::string& modello) {
@@ -111,12 +96,10 @@ void controllaModello(const std::string& modello) {
         throw ModelloIlleggibile(causa.perche, rimedio);
     }
     if (!S_ISREG(info.st_mode)) throw ModelloIlleggibile(db::fileNonApribile(modello).perche, "");
-    unsigned char intestazione[kIntestazione] = {};
-    const ssize_t letti = ::pread(fd.get(), intestazione, sizeof intestazione, 0);
-    if (letti < 16 || std::memcmp(intestazione, "SQLite format 3", 16) != 0) return;
-    if (letti == static_cast<ssize_t>(sizeof intestazione) && (intestazione[18] > 2 || intestazione[19] > 2))
+    unsigned char intestazione[20] = {};
+    if (::pread(fd.get(), intestazione, sizeof intestazione, 0) == static_cast<ssize_t>(sizeof intestazione) &&
+        std::memcmp(intestazione, "SQLite format 3", 16) == 0 && (intestazione[18] > 2 || intestazione[19] > 2))
         throw ModelloNonValido("il formato del file è più recente di quello che il programma sa scrivere");
-    if (troncato(intestazione, letti, info.st_size)) throw ModelloDanneggiato(kTroncato);
 }
 
 // The engine's refusal of the template, as the template's: a file that is
@@ -132,6 +115,8 @@ void controllaModello(const std::string& modello) {
                                  "eliminare il giornale " + db::percorsoMostrato(giornale) +
                                      " e reinstallare il programma",
                                  ModelloIlleggibile::Reinstallazione::NonBasta);
+    // A file cut short among them: the engine finds fewer pages than its
+    // header counts, or pages it cannot read.
     if ((e.code() & 0xFF) == SQLITE_CORRUPT) throw ModelloDanneggiato(kErrori);
     if (e.causa().altroDatabase) throw ModelloNonValido(e.causa().perche);
     throw ModelloIlleggibile(e.causa().perche, e.causa().rimedio,
@@ -139,13 +124,22 @@ void controllaModello(const std::string& modello) {
                                                : ModelloIlleggibile::Reinstallazione::Basta);
 }
 
-// The engine's own check of the template, in the state held: every page a
-// table or an index uses, and every row of a table against each of its
-// indexes (a look-up through an index that points to another row would
-// give a wrong figure with no word). Pages past the database the header
-// counts are none of its: the copy leaves them out.
-bool modelloIntegro(db::Connection& sorgente) {
-    return sorgente.query("PRAGMA integrity_check(1)").field("integrity_check") == db::Value("ok");
+// Why the template, in the state held, is damaged; "" when it is whole.
+// The engine's own check reads every page a table or an index uses, and
+// compares every row of a table with each of its indexes (a look-up
+// through an index that points to another row would give a wrong figure
+// with no word). The engine reads the bytes missing from a file cut inside
+// its last page as zeros, and may find nothing wrong: with the rollback
+// journal no program writes the file while the state is held, and a file
+// that ends inside a page was cut. Bytes past the pages the header counts
+// are none of the database's: the copy leaves them out.
+std::string dannoDelModello(db::Connection& sorgente) {
+    if (sorgente.query("PRAGMA integrity_check(1)").field("integrity_check") != db::Value("ok")) return kErrori;
+    if (sorgente.query("PRAGMA journal_mode").field("journal_mode") == db::Value("wal")) return "";
+    const long long pagina = sorgente.query("PRAGMA page_size").field("page_size").toInt64();
+    const long long pagine = sorgente.query("PRAGMA page_count").field("page_count").toInt64();
+    const long long byte = sorgente.byteDelFile();
+    return byte >= 0 && byte % pagina != 0 && byte < pagine * pagina ? kTroncato : "";
 }
 
 // The folders of `cartella` that are not there yet, the innermost first.
@@ -186,7 +180,7 @@ bool creaDaModello(const std::string& modello, const std::string& file) {
         stato.emplace(sorgente);
         if (const std::string mancanze = mancanzeDellaStruttura(sorgente); !mancanze.empty())
             throw ModelloNonValido(mancanze);
-        if (!modelloIntegro(sorgente)) throw ModelloDanneggiato(kErrori);
+        if (const std::string danno = dannoDelModello(sorgente); !danno.empty()) throw ModelloDanneggiato(danno);
     } catch (const db::DbError& e) {
         rifiutoDelModello(e, modello);
     }

@@ -40,9 +40,10 @@ public:
 
 // The template is a database of the engine's that is damaged: the engine's
 // own check found a page or an index that does not hold what its tables
-// do, or the file is shorter than the database its header counts. Copied,
-// it would be a damaged database. Why, in the user's words ("il file è più
-// corto del database che contiene"). Nothing was made.
+// do, or the engine found it damaged as it read it (a file cut short among
+// them). Copied, it would be a damaged database. Why, in the user's words
+// ("il controllo delle sue pagine e dei suoi indici ha trovato errori").
+// Nothing was made.
 class ModelloDanneggiato : public std::runtime_error {
 public:
     explicit ModelloDanneggiato(const std::string& perche) : std::runtime_error(perche) {}

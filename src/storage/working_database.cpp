@@ -170,10 +170,10 @@ std::string fileSenzaDatabase(const std::string& file, const Orfani& orfani, con
                        "risulterebbe danneggiato";
         break;
     case Tipo::Illeggibile:
-        perche = uno ? "c'è un file delle sue modifiche che il programma non può leggere: un database nuovo non si "
-                       "potrebbe aprire"
-                     : "ci sono dei file delle sue modifiche che il programma non può leggere: un database nuovo non "
-                       "si potrebbe aprire";
+        perche = uno ? "c'è un file con il nome di un file delle sue modifiche, che il programma non può usare: un "
+                       "database nuovo non si potrebbe aprire"
+                     : "ci sono dei file con il nome dei file delle sue modifiche, che il programma non può usare: un "
+                       "database nuovo non si potrebbe aprire";
         break;
     default:
         perche = uno ? "c'è un file con il nome di un file delle sue modifiche, che non ne contiene: un database "
@@ -183,9 +183,11 @@ std::string fileSenzaDatabase(const std::string& file, const Orfani& orfani, con
         break;
     }
     const std::string sposta = uno ? "spostare altrove quel file" : "spostare altrove quei file";
-    const std::string rimedio = orfani.tipo == Tipo::Estraneo
-                                    ? "S" + sposta.substr(1)
-                                    : "Se il database è stato spostato, rimetterlo al suo posto; se no, " + sposta;
+    // Only the changes of a database moved away are its own again once it
+    // is back.
+    const std::string rimedio = orfani.tipo == Tipo::Modifiche
+                                    ? "Se il database è stato spostato, rimetterlo al suo posto; se no, " + sposta
+                                    : "S" + sposta.substr(1);
     return std::string(kNonParte) + "il database non esiste, ma accanto al suo nome " + perche +
            ".\rDatabase: " + db::percorsoMostrato(file) + nomi + "\r\r" + rimedio + " o indicare un altro database " +
            db::righeIni(delFile(fileIni)) + ". Poi riavviare il programma.";

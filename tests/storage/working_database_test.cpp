@@ -661,7 +661,6 @@ TEST_F(TemplateCopy, ADamagedTemplateIsRefusedAndNothingIsMade) {
         const char* why;
     };
     const char* const errors = "il controllo delle sue pagine e dei suoi indici ha trovato errori";
-    const char* const shorter = "il file è più corto del database che contiene";
     const Case cases[] = {
         {"the last page overwritten", [&] { overwrite(pages() - 1, randomPage()); }, errors},
         {"a page in the middle overwritten", [&] { overwrite(pages() / 2, randomPage()); }, errors},
@@ -688,9 +687,10 @@ TEST_F(TemplateCopy, ADamagedTemplateIsRefusedAndNothingIsMade) {
              swapIndexes("sqlite_autoindex_aggregati_1", "sqlite_autoindex_MIXFILE_1");
          },
          errors},
-        {"cut short by whole pages", [&] { cut(fs::file_size(modello) - 3 * 4096); }, shorter},
-        {"cut short in a page", [&] { cut(fs::file_size(modello) - 1000); }, shorter},
-        {"cut short in its header", [&] { cut(60); }, shorter},
+        {"cut short by whole pages", [&] { cut(fs::file_size(modello) - 3 * 4096); }, errors},
+        {"cut short in its last page, where its bytes were zeros", [&] { cut(fs::file_size(modello) - 1000); },
+         "il file è troncato: la sua ultima pagina è incompleta"},
+        {"cut short in its header", [&] { cut(60); }, errors},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -705,14 +705,18 @@ TEST_F(TemplateCopy, ADamagedTemplateIsRefusedAndNothingIsMade) {
         }
         EXPECT_FALSE(fs::exists(target.parent_path().parent_path()));
     }
-    // Pages past those its header counts are none of the database's.
-    fs::remove(modello);
-    makeTemplate();
-    const auto whole = databaseContent(modello);
-    fs::resize_file(modello, fs::file_size(modello) + 8 * 4096);
-    ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
-    EXPECT_EQ(databaseContent(target), whole);
-    EXPECT_EQ(fs::file_size(target), fs::file_size(modello) - 8 * 4096);
+    // Bytes past the pages its header counts are none of the database's.
+    for (const std::uintmax_t more : {std::uintmax_t{8 * 4096}, std::uintmax_t{1000}}) {
+        SCOPED_TRACE(more);
+        fs::remove(modello);
+        fs::remove_all(target.parent_path());
+        makeTemplate();
+        const auto whole = databaseContent(modello);
+        fs::resize_file(modello, fs::file_size(modello) + more);
+        ASSERT_TRUE(storage::creaDaModello(modello.string(), target.string()));
+        EXPECT_EQ(databaseContent(target), whole);
+        EXPECT_EQ(fs::file_size(target), fs::file_size(modello) - more);
+    }
 }
 
 }  // namespace

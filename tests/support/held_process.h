@@ -40,7 +40,10 @@ public:
         held_ = pid_ > 0 && ::read(there[0], &reached, 1) == 1;
         ::close(there[0]);
     }
-    ~HeldProcess() { end(); }
+    ~HeldProcess() {
+        end();
+        forget();
+    }
     HeldProcess(const HeldProcess&) = delete;
     HeldProcess& operator=(const HeldProcess&) = delete;
 
@@ -65,7 +68,7 @@ public:
 private:
     void forget() {
         pid_ = -1;
-        ::close(goOn_);
+        if (goOn_ >= 0) ::close(goOn_);
         goOn_ = -1;
     }
 

@@ -112,6 +112,11 @@ public:
     // number (the disk full).
     void copiaIn(int fd, const std::string& segno = "");
 
+    // The bytes of the database's file, as the engine's own handle finds
+    // them (no other is opened: closing it would drop the engine's locks);
+    // -1 when the engine does not tell.
+    long long byteDelFile() const;
+
     // Runs a query; every "?" is bound to the next parameter.
     Recordset query(const std::string& sql, const Params& params = {});
     // Runs a statement that returns no rows; the number of rows changed.

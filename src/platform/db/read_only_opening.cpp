@@ -125,6 +125,15 @@ unsigned char Connection::byteIntestazione(int posizione) const {
     return file->pMethods->xRead(file, &byte, 1, posizione) == SQLITE_OK ? byte : 0;
 }
 
+long long Connection::byteDelFile() const {
+    sqlite3_file* file = nullptr;
+    sqlite3_int64 byte = -1;
+    if (sqlite3_file_control(handle_, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file ||
+        !file->pMethods || file->pMethods->xFileSize(file, &byte) != SQLITE_OK)
+        return -1;
+    return byte;
+}
+
 // The header's write version is above 2 for a file the engine may only read.
 bool Connection::scriverebbe() const { return scrivibile(path_) && byteIntestazione(18) <= 2; }
 

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -16,8 +17,10 @@ namespace db {
 
 namespace {
 
-// The first bytes of every journal header the engine writes.
+// The first bytes of every journal header the engine writes, and the bytes
+// of the header it zeroes to end a journal it keeps.
 constexpr std::array<unsigned char, 8> kMagiaGiornale = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+constexpr std::size_t kIntestazioneAzzerata = 28;
 // The log's header: its magic number (the low bit says in which byte order
 // its checksums read the words), the format, the page size, two salts that
 // every frame repeats and the header's own checksum.
@@ -47,6 +50,7 @@ struct Somma {
     bool vale(const unsigned char* attesa) const { return s1 == grande(attesa) && s2 == grande(attesa + 4); }
 };
 
+// Bytes the file's length says are there: false when the system refused them.
 bool leggiTutto(int fd, unsigned char* dove, std::size_t quanti, off_t da) {
     for (std::size_t letti = 0; letti < quanti;) {
         const ssize_t n = ::pread(fd, dove + letti, quanti - letti, da + static_cast<off_t>(letti));
@@ -69,39 +73,50 @@ FileAccantoOrfano comeLoPrende(const std::string& file, FileAccantoOrfano (*legg
     return info.st_size == 0 ? FileAccantoOrfano::Innocuo : leggi(fd.get(), info.st_size);
 }
 
-// Whether the log holds a frame that commits, as the engine's recovery
-// reads it: frames whose salts are the header's and whose checksums, each
-// running on from the one before, hold, up to the first that does not.
-bool registroConCommit(int fd, const unsigned char* intestazione, off_t dimensione) {
+// What the engine makes of the log's frames, as its recovery reads them:
+// frames whose salts are the header's and whose checksums, each running on
+// from the one before, hold, up to the first that does not. Changes once
+// one of them commits.
+FileAccantoOrfano frameDelRegistro(int fd, const unsigned char* intestazione, off_t dimensione) {
     const std::uint32_t pagina = grande(intestazione + 8);
     Somma somma{(grande(intestazione) & 1) != 0};
     somma.aggiungi(intestazione, kIntestazioneRegistro - 8);
-    if (!somma.vale(intestazione + 24) || pagina < 512 || pagina > 65536 || (pagina & (pagina - 1)) != 0) return false;
+    if (!somma.vale(intestazione + 24) || pagina < 512 || pagina > 65536 || (pagina & (pagina - 1)) != 0)
+        return FileAccantoOrfano::Innocuo;
     // A format the engine does not read: it would not open the database.
-    if (grande(intestazione + 4) != kVersioneRegistro) return true;
+    if (grande(intestazione + 4) != kVersioneRegistro) return FileAccantoOrfano::Illeggibile;
     std::vector<unsigned char> frame(kIntestazioneFrame + pagina);
     for (off_t da = kIntestazioneRegistro; da + static_cast<off_t>(frame.size()) <= dimensione;
          da += static_cast<off_t>(frame.size())) {
-        if (!leggiTutto(fd, frame.data(), frame.size(), da)) return false;
-        if (grande(frame.data()) == 0 || std::memcmp(frame.data() + 8, intestazione + 16, 8) != 0) return false;
+        if (!leggiTutto(fd, frame.data(), frame.size(), da)) return FileAccantoOrfano::Illeggibile;
+        if (grande(frame.data()) == 0 || std::memcmp(frame.data() + 8, intestazione + 16, 8) != 0)
+            return FileAccantoOrfano::Innocuo;
         somma.aggiungi(frame.data(), 8);
         somma.aggiungi(frame.data() + kIntestazioneFrame, pagina);
-        if (!somma.vale(frame.data() + 16)) return false;
-        if (grande(frame.data() + 4) != 0) return true;
+        if (!somma.vale(frame.data() + 16)) return FileAccantoOrfano::Innocuo;
+        if (grande(frame.data() + 4) != 0) return FileAccantoOrfano::Modifiche;
     }
-    return false;
+    return FileAccantoOrfano::Innocuo;
 }
 
 }  // namespace
 
-// A journal whose first byte is 0 the engine leaves be; one with any other
-// it rolls back, which ends at once, and deletes, when the engine's header
-// is not there.
+// A journal whose first byte is not 0 the engine rolls back, which ends at
+// once, and deletes, when the engine's header is not there. One whose first
+// byte is 0 it leaves be until its first change, which writes over it and
+// deletes it: its own, with a header it zeroed, holds nothing to keep.
 FileAccantoOrfano giornaleOrfano(const std::string& giornale) {
-    return comeLoPrende(giornale, [](int fd, off_t) {
-        std::array<unsigned char, kMagiaGiornale.size()> inizio{};
-        if (!leggiTutto(fd, inizio.data(), 1, 0) || inizio[0] == 0) return FileAccantoOrfano::Innocuo;
-        return leggiTutto(fd, inizio.data(), inizio.size(), 0) && inizio == kMagiaGiornale
+    return comeLoPrende(giornale, [](int fd, off_t dimensione) {
+        std::array<unsigned char, kIntestazioneAzzerata> inizio{};
+        const auto letti = std::min<std::size_t>(inizio.size(), static_cast<std::size_t>(dimensione));
+        if (!leggiTutto(fd, inizio.data(), letti, 0)) return FileAccantoOrfano::Illeggibile;
+        if (inizio[0] == 0) {
+            const bool azzerata =
+                letti == inizio.size() && std::all_of(inizio.begin(), inizio.end(), [](auto b) { return b == 0; });
+            return azzerata ? FileAccantoOrfano::Innocuo : FileAccantoOrfano::Estraneo;
+        }
+        return letti >= kMagiaGiornale.size() &&
+                       std::equal(kMagiaGiornale.begin(), kMagiaGiornale.end(), inizio.begin())
                    ? FileAccantoOrfano::Modifiche
                    : FileAccantoOrfano::Estraneo;
     });
@@ -113,12 +128,10 @@ FileAccantoOrfano giornaleOrfano(const std::string& giornale) {
 FileAccantoOrfano registroOrfano(const std::string& registro) {
     return comeLoPrende(registro, [](int fd, off_t dimensione) {
         std::array<unsigned char, kIntestazioneRegistro> intestazione{};
-        if (dimensione < static_cast<off_t>(intestazione.size()) ||
-            !leggiTutto(fd, intestazione.data(), intestazione.size(), 0) ||
-            (grande(intestazione.data()) & ~std::uint32_t{1}) != kMagiaRegistro)
-            return FileAccantoOrfano::Estraneo;
-        return registroConCommit(fd, intestazione.data(), dimensione) ? FileAccantoOrfano::Modifiche
-                                                                      : FileAccantoOrfano::Innocuo;
+        if (dimensione < static_cast<off_t>(intestazione.size())) return FileAccantoOrfano::Estraneo;
+        if (!leggiTutto(fd, intestazione.data(), intestazione.size(), 0)) return FileAccantoOrfano::Illeggibile;
+        if ((grande(intestazione.data()) & ~std::uint32_t{1}) != kMagiaRegistro) return FileAccantoOrfano::Estraneo;
+        return frameDelRegistro(fd, intestazione.data(), dimensione);
     });
 }
 

@@ -10,9 +10,8 @@ namespace db {
 
 enum class FileAccantoOrfano {
     // Nothing is there, or the engine leaves it be or finds nothing in it:
-    // an empty file, a journal whose first byte is 0 (the engine's own,
-    // ended by truncation or by zeroing its header), a log with no change
-    // that commits.
+    // an empty file, a journal whose header is zeros (the engine's own,
+    // ended by zeroing its header), a log with no change that commits.
     Innocuo,
     // Changes the engine would write into the new database, which would be
     // damaged: a journal bearing the engine's header, a log holding a
@@ -21,8 +20,9 @@ enum class FileAccantoOrfano {
     // No file of the engine's, which the engine would take for one and
     // delete.
     Estraneo,
-    // One the program may not read (or no regular file): the engine could
-    // not open the new database while it is there.
+    // One the program may not read, no regular file or a log of a format
+    // the engine does not read: the engine could not open the new
+    // database while it is there.
     Illeggibile,
 };
 

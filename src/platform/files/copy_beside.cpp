@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -40,27 +39,13 @@ bool lasciataDalProgramma(int fd, const std::string& nome, const std::string& fi
 }  // namespace
 
 FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo) {
-    for (;;) {
-        FileAccanto copia = creaPerIlPosto(file, nascosto, modo);
-        if (copia.fd < 0 || copia.nome.empty()) return copia;
-        if (::flock(copia.fd, LOCK_EX | LOCK_NB) == 0) {
-            // Unlinked meanwhile by a program that found no mark yet.
-            struct stat info {};
-            if (::fstat(copia.fd, &info) == 0 && info.st_nlink > 0) return copia;
-        } else if (errno != EWOULDBLOCK) {
-            // A file system without these locks: no program removes the copy either.
-            return copia;
-        } else {
-            // A program looking for copies left behind holds it: it bears
-            // no mark yet, so that program leaves it, and the name goes here.
-            struct stat aperta {
-            }, nominata{};
-            if (::fstat(copia.fd, &aperta) == 0 && ::lstat(copia.nome.c_str(), &nominata) == 0 &&
-                stessoFile(aperta, nominata))
-                ::unlink(copia.nome.c_str());
-        }
-        ::close(copia.fd);
-    }
+    FileAccanto copia = creaPerIlPosto(file, nascosto, modo);
+    if (copia.fd < 0 || copia.nome.empty()) return copia;
+    // A program looking for copies left behind may hold it for a moment:
+    // it bears no mark yet, so that program leaves it. A file system
+    // without these locks lets no program remove the copy either.
+    while (::flock(copia.fd, LOCK_EX) != 0 && errno == EINTR) {}
+    return copia;
 }
 
 std::string segnoDellaCopia(const FileAccanto& copia) {
@@ -68,14 +53,11 @@ std::string segnoDellaCopia(const FileAccanto& copia) {
 }
 
 int scriviCopia(int fd, std::string_view segno, std::string_view contenuto) {
-    if (segno.empty()) return scriviTutto(fd, contenuto);
-    const std::size_t testa = std::min(segno.size(), contenuto.size());
+    // A copy shorter than the mark has no room for it (no PDF is so short).
+    if (segno.empty() || contenuto.size() < segno.size()) return scriviTutto(fd, contenuto);
     int errore = scriviDa(fd, segno, 0);
-    if (errore == 0) errore = scriviDa(fd, contenuto.substr(testa), static_cast<off_t>(testa));
-    // A copy shorter than the mark loses what the mark took past its end.
-    if (errore == 0 && contenuto.size() < segno.size() && ::ftruncate(fd, static_cast<off_t>(testa)) != 0)
-        errore = errno;
-    return errore == 0 ? togliSegno(fd, contenuto.substr(0, testa)) : errore;
+    if (errore == 0) errore = scriviDa(fd, contenuto.substr(segno.size()), static_cast<off_t>(segno.size()));
+    return errore == 0 ? togliSegno(fd, contenuto.substr(0, segno.size())) : errore;
 }
 
 int togliSegno(int fd, std::string_view inizio) {
@@ -97,7 +79,9 @@ void rimuoviCopieLasciate(const std::string& file, bool nascosto,
         const fs::path copia = voce->path();
         const std::string nome = copia.filename().string();
         if (!eNomeAccanto(nome, base, cartella.string(), nascosto) || daNonAprire(copia.string())) continue;
-        const Descrittore fd(::open(copia.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        // Open for writing too: a network's file system takes a lock only
+        // on such a handle. A left copy is the user's to write.
+        const Descrittore fd(::open(copia.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0 ||
             !lasciataDalProgramma(fd.get(), nome, percorso.string()))
             continue;

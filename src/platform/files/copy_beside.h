@@ -19,9 +19,7 @@
 namespace files {
 
 // A new copy beside `file` (creaPerIlPosto), open for reading and writing;
-// one with a name is locked for as long as its descriptor is open. When a
-// program looking for copies left behind took the new file first, that
-// name goes and another is drawn.
+// one with a name is locked for as long as its descriptor is open.
 FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo);
 
 // The mark the copy bears in its first bytes while it is written: "" for
@@ -29,8 +27,9 @@ FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo);
 std::string segnoDellaCopia(const FileAccanto& copia);
 
 // Every byte of `contenuto` written at `fd`, the copy, from its start,
-// bearing `segno` (when one is given) in place of its first bytes until
-// every byte is on disk (togliSegno): 0, or the system's error number.
+// bearing `segno` (when one is given, and the content is no shorter) in
+// place of its first bytes until every byte is on disk (togliSegno): 0,
+// or the system's error number.
 int scriviCopia(int fd, std::string_view segno, std::string_view contenuto);
 
 // Once every byte of the copy is written, bearing the mark: the copy

@@ -132,8 +132,10 @@ std::string salvaPdf(const std::string& contenuto, const std::string& percorso) 
     // has a name, goes first.
     files::rimuoviCopieLasciate(file, true, db::isFileOfOpenDatabase);
     // Closed when it goes, once in place: until then the lock of one with a
-    // name tells another save that it is being written.
-    const files::FileAccanto copia = files::creaCopia(file, true, 0666);
+    // name tells another save that it is being written. The user's alone
+    // until it takes the old file's permissions: another user may not read
+    // a PDF kept from them while it is written.
+    const files::FileAccanto copia = files::creaCopia(file, true, esiste ? 0600 : 0666);
     if (copia.fd < 0) {
         return soloSulPosto(copia.errore, esiste) ? scriviSulPosto(contenuto, file, percorso)
                                                   : testo(causaDi(copia.errore, file), percorso);

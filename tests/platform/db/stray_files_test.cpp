@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -36,6 +37,32 @@ const char* const kHalfwayChange =
 const char* const kLoggedChange =
     "PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + "
     "1 FROM n WHERE i < 2000) INSERT INTO t SELECT zeroblob(100) FROM n;";
+
+// The log's header given another format number, its checksum summed anew
+// (words in the order its magic number gives: this machine's).
+void otherLogFormat(const fs::path& log) {
+    std::fstream bytes(log, std::ios::in | std::ios::out | std::ios::binary);
+    unsigned char header[32];
+    bytes.read(reinterpret_cast<char*>(header), sizeof header);
+    const auto word = [&](int at) {
+        return (header[3] & 1) != 0 ? (std::uint32_t{header[at]} << 24) | (std::uint32_t{header[at + 1]} << 16) |
+                                          (std::uint32_t{header[at + 2]} << 8) | header[at + 3]
+                                    : (std::uint32_t{header[at + 3]} << 24) | (std::uint32_t{header[at + 2]} << 16) |
+                                          (std::uint32_t{header[at + 1]} << 8) | header[at];
+    };
+    header[7] += 1;
+    std::uint32_t s1 = 0, s2 = 0;
+    for (int at = 0; at < 24; at += 8) {
+        s1 += word(at) + s2;
+        s2 += word(at + 4) + s1;
+    }
+    for (int i = 0; i < 4; ++i) {
+        header[24 + i] = static_cast<unsigned char>(s1 >> (24 - 8 * i));
+        header[28 + i] = static_cast<unsigned char>(s2 >> (24 - 8 * i));
+    }
+    bytes.seekp(0);
+    bytes.write(reinterpret_cast<const char*>(header), sizeof header);
+}
 
 void flipByte(const fs::path& file, std::streamoff at) {
     std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -95,6 +122,12 @@ TEST(StrayFiles, EachIsToldAsTheEngineTakesIt) {
              leftBy(f, "PRAGMA journal_mode = PERSIST; INSERT INTO t VALUES (1);");
          },
          Kind::Innocuo, Engine::Leaves},
+        // Left be when read; the first change writes over it and deletes it.
+        {"a file of the user's at the journal's name whose first byte is 0", "-journal",
+         [](const fs::path&, const fs::path& b) {
+             std::ofstream(b, std::ios::binary) << std::string(1, '\0') << "appunti";
+         },
+         Kind::Estraneo, Engine::Leaves},
         {"a text at the journal's name", "-journal",
          [](const fs::path&, const fs::path& b) { std::ofstream(b) << "appunti del cantiere"; }, Kind::Estraneo,
          Engine::Deletes},
@@ -120,6 +153,12 @@ TEST(StrayFiles, EachIsToldAsTheEngineTakesIt) {
              flipByte(b, 20);
          },
          Kind::Innocuo, Engine::Deletes},
+        {"a log of another format", "-wal",
+         [](const fs::path& f, const fs::path& b) {
+             leftBy(f, kLoggedChange);
+             otherLogFormat(b);
+         },
+         Kind::Illeggibile, Engine::CannotRead},
         {"a text at the log's name", "-wal",
          [](const fs::path&, const fs::path& b) { std::ofstream(b) << "appunti del cantiere"; }, Kind::Estraneo,
          Engine::Deletes},

@@ -309,7 +309,7 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
              templateCopy(supplied);
              fs::resize_file(supplied, fs::file_size(supplied) / 2);
          },
-         "bralo", damaged("il file è più corto del database che contiene"), reinstall, "bralo"},
+         "bralo", damaged("il controllo delle sue pagine e dei suoi indici ha trovato errori"), reinstall, "bralo"},
         {"the journal of a database moved away, beside its name",
          [&] {
              leftBesideTheDatabase("PRAGMA cache_size = 2; BEGIN; DELETE FROM Help;");
@@ -343,6 +343,34 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
          "non ne contiene: un database nuovo lo cancellerebbe.\rDatabase: %D\rFile: %D-journal\r\rSpostare altrove "
          "quel file o indicare un altro database nelle righe PATH e DB del file %I. Poi riavviare il programma.",
          [&] { fs::rename(database.string() + "-journal", folder.path() / "appunti.txt"); }, "bralo"},
+        {"notes of the user's under the journal's and the log's names",
+         [&] {
+             templateCopy(supplied);
+             fs::create_directories(dataFolder);
+             std::ofstream(database.string() + "-journal") << "appunti del cantiere";
+             std::ofstream(database.string() + "-wal") << "altri appunti";
+         },
+         "bralo",
+         "il database non esiste, ma accanto al suo nome ci sono dei file con il nome dei file delle sue modifiche, "
+         "che non ne contengono: un database nuovo li cancellerebbe.\rDatabase: %D\rFile: %D-journal\rFile: "
+         "%D-wal\r\rSpostare altrove quei file o indicare un altro database nelle righe PATH e DB del file %I. Poi "
+         "riavviare il programma.",
+         [&] {
+             fs::rename(database.string() + "-journal", folder.path() / "appunti.txt");
+             fs::rename(database.string() + "-wal", folder.path() / "altri.txt");
+         },
+         "bralo"},
+        {"a folder under the log's name",
+         [&] {
+             templateCopy(supplied);
+             fs::create_directories(database.string() + "-wal");
+         },
+         "bralo",
+         "il database non esiste, ma accanto al suo nome c'è un file con il nome di un file delle sue modifiche, che "
+         "il programma non può usare: un database nuovo non si potrebbe aprire.\rDatabase: %D\rFile: %D-wal\r\r"
+         "Spostare altrove quel file o indicare un altro database nelle righe PATH e DB del file %I. Poi riavviare il "
+         "programma.",
+         [&] { fs::rename(database.string() + "-wal", folder.path() / "cartella"); }, "bralo"},
         {"a name with no room for the journal", [&] { templateCopy(supplied); }, longName,
          "il nome del database è troppo lungo (il nome del file è di 248 byte; nella sua cartella può averne al "
          "massimo 247, per lasciare posto accanto al giornale delle modifiche).\rDatabase: %D\r\rAccorciare il nome "

@@ -449,8 +449,9 @@ TEST(PdfSaving, ASaveEndedWhileWritingLeavesNothingBehind) {
 
 // Where the file system makes no file without a name, the new PDF is
 // written under a hidden name of its own, bearing the program's mark until
-// its bytes are on disk, and readable by the user until then whatever the
-// old PDF's permissions. A save ended meanwhile leaves it as it was; a save
+// its bytes are on disk, and readable by the user alone until then
+// whatever the old PDF's permissions. A save ended meanwhile leaves it as
+// it was; a save
 // while the ended one's process still holds it leaves it too, and the
 // first save after it ended removes it.
 TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
@@ -464,6 +465,7 @@ TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
         {"once its first write is done", holdAfterTheFirstWrite, readWrite},
         {"in its sync", holdAtTheSync, readWrite},
         {"in its sync, over a PDF the user may only write", holdAtTheSync, fs::perms::owner_write},
+        {"in its sync, over a PDF anybody may read", holdAtTheSync, readWrite | fs::perms::others_read},
     };
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
             for (const Case& c : cases) {
@@ -479,6 +481,7 @@ TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
                 const fs::path left = own.path() / names.front();
                 EXPECT_TRUE(names.front().starts_with(".r.pdf.")) << names.front();
                 EXPECT_EQ(bytesOf(left).substr(0, 8), "Korvane:");
+                EXPECT_EQ(fs::status(left).permissions(), readWrite);
                 EXPECT_EQ(qtui::salvaPdf("%PDF-1.4 mentre", pdf.string()), "");
                 EXPECT_TRUE(fs::exists(left)) << "the copy of a live save was removed";
                 saving.end();
