@@ -28,7 +28,7 @@ bool nulli(const char* byte, std::size_t quanti) {
 // (SEEK_HOLE finds none on ext2), so every sector of zeros is taken for
 // one. A buffer at a time: memory does not grow with the file.
 int riempiBuchi(int fd, off_t fino) {
-    std::array<char, 64 * 1024> letti;
+    std::array<char, std::size_t{64} * 1024> letti;
     for (off_t da = 0; da < fino;) {
         const auto chiesti = static_cast<std::size_t>(std::min<off_t>(letti.size(), fino - da));
         ssize_t n = 0;
