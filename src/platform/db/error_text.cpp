@@ -83,8 +83,8 @@ Causa senzaPermessi(const std::vector<std::string>& files, const char* verbo, co
 }  // namespace
 
 Causa fileNonApribile(const std::string& file) {
-    const Causa nonAccessibile{"il file o la sua cartella non sono accessibili",
-                               "controllare i permessi del file e della sua cartella"};
+    Causa nonAccessibile{"il file o la sua cartella non sono accessibili",
+                         "controllare i permessi del file e della sua cartella"};
     if (const std::string cosa = cosaAlPostoDiUnFile(file); !cosa.empty())
         return {"al posto del file c'è " + cosa, "", true};
     struct stat info {};

@@ -116,7 +116,7 @@ std::string daiNomeAccanto(int fd, const std::string& file, bool nascosto, int& 
     const fs::path percorso(file);
     const std::size_t massimo = nomeMassimo(percorso.parent_path().string());
     for (;;) {
-        const std::string nome =
+        std::string nome =
             (percorso.parent_path() / nomeAccanto(percorso.filename().string(), nascosto, massimo)).string();
         errore = daiNome(fd, nome);
         if (errore == 0) return nome;
