@@ -41,7 +41,7 @@ namespace {
 // In a process of the test's that copies the template: where it stops,
 // the descriptor on which it tells that it got there, and the one it then
 // reads until the test lets it go on (or ends it).
-enum class HoldAt { CopysStart, CopysEnd, Sync };
+enum class HoldAt { FirstWrite, CopysStart, CopysEnd, Sync };
 HoldAt holdAt = HoldAt::CopysEnd;
 int toldThere = -1;
 int goOnAt = -1;
@@ -78,6 +78,12 @@ extern "C" int sqlite3_backup_finish(sqlite3_backup* backup) {
     holdIfAt(HoldAt::CopysEnd);
     static const auto engines = reinterpret_cast<int (*)(sqlite3_backup*)>(::dlsym(RTLD_NEXT, "sqlite3_backup_finish"));
     return engines(backup);
+}
+
+// Before the copy's first byte: its mark, where it has a name.
+extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t at) {
+    holdIfAt(HoldAt::FirstWrite);
+    return static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, count, at));
 }
 
 // The copy's first sync: of every page, which is the long one.
@@ -442,8 +448,8 @@ TEST_F(TemplateCopy, AFolderThatCannotBeMadeIsAFileSystemError) {
 // Files of the user's whose names have the shape of a copy's: a note, a
 // file only to be read, another user's, a database of the user's, a file
 // marked for another copy's name, one named after the start of a long
-// database name, an empty one, one marked for its name that has a second
-// name elsewhere. A start, whether it makes the database or finds it,
+// database name, one marked for its name that has a second name
+// elsewhere. A start, whether it makes the database or finds it,
 // removes none of them.
 TEST_F(TemplateCopy, AStartRemovesNoFileOfTheUsers) {
     testing_support::FreshSession session;
@@ -455,13 +461,9 @@ TEST_F(TemplateCopy, AStartRemovesNoFileOfTheUsers) {
         std::string bytes;
     };
     const std::vector<Case> cases = {
-        {"bralo.sqlite.20241216-0930.tmp", "appunti"},
-        {"bralo.sqlite.5-6.tmp", "da leggere soltanto"},
-        {"bralo.sqlite.7-8.tmp", "di un altro utente"},
-        {"bralo.sqlite.9-10.tmp", testing_support::bytesOf(modello)},
-        {"bralo.sqlite.11-12.tmp", "Korvane:0000000d"},
-        {longName.substr(0, 234) + ".20241216-093000.tmp", "appunti"},
-        {"bralo.sqlite.13-14.tmp", ""},
+        {"bralo.sqlite.20241216-0930.tmp", "appunti"},  {"bralo.sqlite.5-6.tmp", "da leggere soltanto"},
+        {"bralo.sqlite.7-8.tmp", "di un altro utente"}, {"bralo.sqlite.9-10.tmp", testing_support::bytesOf(modello)},
+        {"bralo.sqlite.11-12.tmp", "Korvane:0000000d"}, {longName.substr(0, 234) + ".20241216-093000.tmp", "appunti"},
         {"bralo.sqlite.15-16.tmp", "Korvane:00000010"},
     };
     for (const Case& c : cases) std::ofstream(data / c.name, std::ios::binary) << c.bytes;
@@ -518,19 +520,21 @@ public:
     NoUnnamedFiles& operator=(const NoUnnamedFiles&) = delete;
 };
 
-// A program ended while it copies (before the first page, with every page
-// written, in the sync of the whole copy): where the file system makes
-// files with no name the copy has none, so nothing is left; elsewhere the
-// copy bears the program's mark until it is on disk, and a start removes
-// it, but never while a live program writes it. The next start makes the
+// A program ended while it copies (before its first byte, before the
+// first page, with every page written, in the sync of the whole copy):
+// where the file system makes files with no name the copy has none, so
+// nothing is left; elsewhere the copy is empty or bears the program's mark
+// until it is on disk, and a start removes it, but never while a live
+// program writes it. The next start makes the
 // database whole, in the same way.
 TEST_F(TemplateCopy, ACopyAProgramEndedWhileMakingLeavesNothing) {
     for (const bool unnamed : {true, false}) {
-        for (const HoldAt where : {HoldAt::CopysStart, HoldAt::CopysEnd, HoldAt::Sync}) {
+        for (const HoldAt where : {HoldAt::FirstWrite, HoldAt::CopysStart, HoldAt::CopysEnd, HoldAt::Sync}) {
             SCOPED_TRACE(unnamed ? "a copy with no name" : "a copy with a name of its own");
-            SCOPED_TRACE(where == HoldAt::CopysStart ? "before the first page"
-                         : where == HoldAt::CopysEnd ? "every page written"
-                                                     : "in the sync");
+            SCOPED_TRACE(where == HoldAt::FirstWrite   ? "before its first byte"
+                         : where == HoldAt::CopysStart ? "before the first page"
+                         : where == HoldAt::CopysEnd   ? "every page written"
+                                                       : "in the sync");
             testing_support::FreshSession session;
             session::config() = session::Config{target.parent_path().string() + "/", "bralo", false};
             fs::remove_all(target.parent_path());
@@ -540,7 +544,8 @@ TEST_F(TemplateCopy, ACopyAProgramEndedWhileMakingLeavesNothing) {
             const std::vector<fs::path> live = leftovers();
             ASSERT_EQ(live.size(), unnamed ? 0u : 1u);
             if (!unnamed) {
-                EXPECT_EQ(testing_support::bytesOf(live.front()).substr(0, 8), "Korvane:");
+                EXPECT_EQ(testing_support::bytesOf(live.front()).substr(0, 8),
+                          where == HoldAt::FirstWrite ? "" : "Korvane:");
                 // A start meanwhile makes the database and leaves the copy.
                 const storage::EsitoDatabase made = storage::preparaDatabase(modello.string(), "init.ini");
                 EXPECT_EQ(made.stato, storage::EsitoDatabase::Stato::Creato) << made.messaggio;

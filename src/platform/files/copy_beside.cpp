@@ -21,7 +21,9 @@ bool stessoFile(const struct stat& a, const struct stat& b) { return a.st_dev ==
 
 // Whether the file open at `fd`, under the copy's name `nome`, is surely
 // what a program left there: the user's own regular file, either of one
-// name bearing the mark of that name, or another name of `file` itself.
+// name that is empty (a program ended before it wrote the mark: nothing is
+// lost with it) or bears the mark of that name, or another name of `file`
+// itself.
 bool lasciataDalProgramma(int fd, const std::string& nome, const std::string& file) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return false;
@@ -32,6 +34,7 @@ bool lasciataDalProgramma(int fd, const std::string& nome, const std::string& fi
     }
     const std::string segno = segnoDelNome(nome);
     if (segno.empty()) return false;
+    if (info.st_size == 0) return true;
     std::string letto(segno.size(), '\0');
     return ::pread(fd, letto.data(), letto.size(), 0) == static_cast<ssize_t>(letto.size()) && letto == segno;
 }
@@ -39,13 +42,17 @@ bool lasciataDalProgramma(int fd, const std::string& nome, const std::string& fi
 }  // namespace
 
 FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo) {
-    FileAccanto copia = creaPerIlPosto(file, nascosto, modo);
-    if (copia.fd < 0 || copia.nome.empty()) return copia;
-    // A program looking for copies left behind may hold it for a moment:
-    // it bears no mark yet, so that program leaves it. A file system
-    // without these locks lets no program remove the copy either.
-    while (::flock(copia.fd, LOCK_EX) != 0 && errno == EINTR) {}
-    return copia;
+    for (;;) {
+        FileAccanto copia = creaPerIlPosto(file, nascosto, modo);
+        if (copia.fd < 0 || copia.nome.empty()) return copia;
+        // A program looking for copies left behind may hold it for a moment,
+        // and take it, empty, for one a program left. A file system without
+        // these locks lets no program remove the copy either.
+        while (::flock(copia.fd, LOCK_EX) != 0 && errno == EINTR) {}
+        struct stat info {};
+        if (::fstat(copia.fd, &info) != 0 || info.st_nlink > 0) return copia;
+        ::close(copia.fd);
+    }
 }
 
 std::string segnoDellaCopia(const FileAccanto& copia) {

@@ -5,8 +5,8 @@
 // whole. Elsewhere it has a name of its own (creaAccanto), is locked for
 // as long as it is written, and bears the program's mark in its first
 // bytes until every byte of it is on disk: whatever a program ended midway
-// left under such a name, the next one of its kind removes, and a file of
-// the user's named so stays.
+// left under such a name (empty, or marked), the next one of its kind
+// removes, and a file of the user's named so stays, but an empty one.
 
 #include <sys/types.h>
 
@@ -19,7 +19,9 @@
 namespace files {
 
 // A new copy beside `file` (creaPerIlPosto), open for reading and writing;
-// one with a name is locked for as long as its descriptor is open.
+// one with a name is locked for as long as its descriptor is open. When a
+// program looking for copies left behind removed the new file, empty,
+// before the lock, another is made.
 FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo);
 
 // The mark the copy bears in its first bytes while it is written: "" for
@@ -41,7 +43,8 @@ int togliSegno(int fd, std::string_view inizio);
 // Removes what a program ended midway left beside `file` under a copy's
 // name (hidden for `nascosto`): a copy that is the user's own, of one
 // name, that no live program holds locked and that bears the mark of its
-// name; and a second name of the file itself (the copy linked into place,
+// name or is empty (ended before its mark); and a second name of the file
+// itself (the copy linked into place,
 // its own name not yet gone). A file of the user's stays, whatever its
 // name. A name for which `daNonAprire` holds is never opened (a file of a
 // database the process has open: closing a handle on it would drop the

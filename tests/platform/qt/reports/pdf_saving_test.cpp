@@ -39,7 +39,8 @@ namespace {
 // ended.
 int holdAtTheSync = -1;
 
-// So too once its first write is done.
+// So too before its first write, and once it is done.
+int holdBeforeTheFirstWrite = -1;
 int holdAfterTheFirstWrite = -1;
 
 // The file system makes no file without a name (as a network's or a
@@ -74,6 +75,10 @@ extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t at) {
     if (roomLeft == 0) {
         errno = ENOSPC;
         return -1;
+    }
+    if (holdBeforeTheFirstWrite >= 0) {
+        (void)::write(holdBeforeTheFirstWrite, "w", 1);
+        for (;;) ::pause();
     }
     if (roomLeft > 0) count = std::min(count, static_cast<size_t>(roomLeft));
     const auto written = static_cast<ssize_t>(::syscall(SYS_pwrite64, fd, bytes, count, at));
@@ -421,7 +426,7 @@ TEST(PdfSaving, AWriteInPlaceThatRunsOutTellsWhetherTheFileChanged) {
 }
 
 // A save of `kPdf` at `pdf` in a process of the test's, held where `hold`
-// (holdAtTheSync, holdAfterTheFirstWrite) says: ended at end() or,
+// (holdAtTheSync, holdBeforeTheFirstWrite, holdAfterTheFirstWrite) says: ended at end() or,
 // whatever the test does first, when the object goes.
 class HeldSave : public testing_support::HeldProcess {
 public:
@@ -448,12 +453,12 @@ TEST(PdfSaving, ASaveEndedWhileWritingLeavesNothingBehind) {
 }
 
 // Where the file system makes no file without a name, the new PDF is
-// written under a hidden name of its own, bearing the program's mark until
-// its bytes are on disk, and readable by the user alone until then
-// whatever the old PDF's permissions. A save ended meanwhile leaves it as
-// it was; a save
-// while the ended one's process still holds it leaves it too, and the
-// first save after it ended removes it.
+// written under a hidden name of its own, empty before its first write,
+// then bearing the program's mark until its bytes are on disk, and readable
+// by the user alone until then whatever the old PDF's permissions. A save
+// ended meanwhile leaves it as it was; a save while the ended one's process
+// still holds it leaves it too, and the first save after it ended removes
+// it.
 TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
     struct Case {
         const char* name;
@@ -462,6 +467,7 @@ TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
     };
     const fs::perms readWrite = fs::perms::owner_read | fs::perms::owner_write;
     const Case cases[] = {
+        {"before its first write", holdBeforeTheFirstWrite, readWrite},
         {"once its first write is done", holdAfterTheFirstWrite, readWrite},
         {"in its sync", holdAtTheSync, readWrite},
         {"in its sync, over a PDF the user may only write", holdAtTheSync, fs::perms::owner_write},
@@ -480,7 +486,7 @@ TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
                 ASSERT_EQ(names.size(), 2u);
                 const fs::path left = own.path() / names.front();
                 EXPECT_TRUE(names.front().starts_with(".r.pdf.")) << names.front();
-                EXPECT_EQ(bytesOf(left).substr(0, 8), "Korvane:");
+                EXPECT_EQ(bytesOf(left).substr(0, 8), &c.hold == &holdBeforeTheFirstWrite ? "" : "Korvane:");
                 EXPECT_EQ(fs::status(left).permissions(), readWrite);
                 EXPECT_EQ(qtui::salvaPdf("%PDF-1.4 mentre", pdf.string()), "");
                 EXPECT_TRUE(fs::exists(left)) << "the copy of a live save was removed";
@@ -494,9 +500,9 @@ TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
         GTEST_SKIP() << *skipped;
 }
 
-// Files of the user's whose names have the shape of a copy's: an empty
-// one, a note, a PDF, one marked for another copy's name, one only to be
-// read, another user's; one marked for its name that is not hidden, as no
+// Files of the user's whose names have the shape of a copy's: a note, a
+// PDF, one marked for another copy's name, one only to be read, another
+// user's; one marked for its name that is not hidden, as no
 // save's copy is, and the copy of another file. A save removes none.
 TEST(PdfSaving, ASaveRemovesNoFileOfTheUsersNamedAsACopy) {
     const testing_support::ScratchFolder own;
@@ -505,13 +511,9 @@ TEST(PdfSaving, ASaveRemovesNoFileOfTheUsersNamedAsACopy) {
         std::string bytes;
     };
     std::vector<Case> cases = {
-        {".r.pdf.20241216-0930.tmp", ""},
-        {".r.pdf.5-6.tmp", "appunti"},
-        {".r.pdf.7-8.tmp", kPdf},
-        {".r.pdf.9-10.tmp", "Korvane:0000000b"},
-        {".r.pdf.11-12.tmp", "da leggere soltanto"},
-        {"r.pdf.13-14.tmp", "Korvane:0000000e"},
-        {".s.pdf.15-16.tmp", "Korvane:00000010"},
+        {".r.pdf.5-6.tmp", "appunti"},           {".r.pdf.7-8.tmp", kPdf},
+        {".r.pdf.9-10.tmp", "Korvane:0000000b"}, {".r.pdf.11-12.tmp", "da leggere soltanto"},
+        {"r.pdf.13-14.tmp", "Korvane:0000000e"}, {".s.pdf.15-16.tmp", "Korvane:00000010"},
     };
     for (const Case& c : cases) std::ofstream(own.path() / c.name, std::ios::binary) << c.bytes;
     fs::permissions(own.path() / ".r.pdf.11-12.tmp", fs::perms::owner_read);
