@@ -104,13 +104,13 @@ void controllaModello(const std::string& modello) {
 
 // The engine's refusal of the template, as the template's: a file that is
 // no database of the program's, or one it cannot read whole (a journal it
-// may not roll back, or may not read; a disk fault). The journal goes
-// before the template is put back: the engine would roll it back into a
-// new one.
+// may not roll back, or may not read: on a file it may only read, the
+// engine takes one it may not read for one to roll back; a disk fault).
+// The journal goes before the template is put back: the engine would roll
+// it back into a new one.
 [[noreturn]] void rifiutoDelModello(const db::DbError& e, const std::string& modello) {
     const std::string giornale = modello + "-journal";
-    if (e.code() == SQLITE_READONLY_ROLLBACK ||
-        (e.causa().accanto && ::access(giornale.c_str(), R_OK) != 0 && errno == EACCES))
+    if (e.code() == SQLITE_READONLY_ROLLBACK)
         throw ModelloIlleggibile(e.causa().perche,
                                  "eliminare il giornale " + db::percorsoMostrato(giornale) +
                                      " e reinstallare il programma",
