@@ -202,6 +202,7 @@ bool creaDaModello(const std::string& modello, const std::string& file) {
         }
         const bool messa = mettiAlPosto(copia, file);
         temporaneo.clear();
+        if (messa) files::messaAlPosto(copia.fd);
         return messa;
     } catch (...) {
         if (!temporaneo.empty()) ::unlink(temporaneo.c_str());

@@ -27,8 +27,10 @@
 #include <vector>
 
 #include "platform/db/connection.h"
+#include "platform/files/file_beside.h"
 #include "session/config.h"
 #include "support/child_process.h"
+#include "support/copy_mark.h"
 #include "support/database_content.h"
 #include "support/ended_writer.h"
 #include "support/headless_application.h"
@@ -41,7 +43,7 @@ namespace {
 // In a process of the test's that copies the template: where it stops,
 // the descriptor on which it tells that it got there, and the one it then
 // reads until the test lets it go on (or ends it).
-enum class HoldAt { FirstWrite, CopysStart, CopysEnd, Sync };
+enum class HoldAt { FirstWrite, CopysStart, CopysEnd, Sync, HeaderSync };
 HoldAt holdAt = HoldAt::CopysEnd;
 int toldThere = -1;
 int goOnAt = -1;
@@ -90,6 +92,13 @@ extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t at) {
 extern "C" int fsync(int fd) {
     holdIfAt(HoldAt::Sync);
     return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+// The sync of the engine's header, written back where the mark was: the
+// copy is whole and bears the mark beside its bytes alone.
+extern "C" int fdatasync(int fd) {
+    holdIfAt(HoldAt::HeaderSync);
+    return static_cast<int>(::syscall(SYS_fdatasync, fd));
 }
 
 extern "C" int access(const char* path, int mode) noexcept {
@@ -528,13 +537,21 @@ public:
 // program writes it. The next start makes the
 // database whole, in the same way.
 TEST_F(TemplateCopy, ACopyAProgramEndedWhileMakingLeavesNothing) {
+    const bool attributesKept = testing_support::keepsAttributes(folder.path());
     for (const bool unnamed : {true, false}) {
-        for (const HoldAt where : {HoldAt::FirstWrite, HoldAt::CopysStart, HoldAt::CopysEnd, HoldAt::Sync}) {
+        for (const HoldAt where :
+             {HoldAt::FirstWrite, HoldAt::CopysStart, HoldAt::CopysEnd, HoldAt::Sync, HoldAt::HeaderSync}) {
             SCOPED_TRACE(unnamed ? "a copy with no name" : "a copy with a name of its own");
             SCOPED_TRACE(where == HoldAt::FirstWrite   ? "before its first byte"
                          : where == HoldAt::CopysStart ? "before the first page"
                          : where == HoldAt::CopysEnd   ? "every page written"
-                                                       : "in the sync");
+                         : where == HoldAt::Sync       ? "in the sync"
+                                                       : "in the sync of its header, written back");
+            // A copy with no name bore no mark. Where the file system keeps
+            // no attributes, the bytes bear the only mark, and a start ended
+            // once the header is back leaves a whole copy that no start can
+            // tell from the user's.
+            if (where == HoldAt::HeaderSync && (unnamed || !attributesKept)) continue;
             testing_support::FreshSession session;
             session::config() = session::Config{target.parent_path().string() + "/", "bralo", false};
             fs::remove_all(target.parent_path());
@@ -544,8 +561,14 @@ TEST_F(TemplateCopy, ACopyAProgramEndedWhileMakingLeavesNothing) {
             const std::vector<fs::path> live = leftovers();
             ASSERT_EQ(live.size(), unnamed ? 0u : 1u);
             if (!unnamed) {
-                EXPECT_EQ(testing_support::bytesOf(live.front()).substr(0, 8),
-                          where == HoldAt::FirstWrite ? "" : "Korvane:");
+                const std::string bytes = testing_support::bytesOf(live.front()).substr(0, 8);
+                EXPECT_EQ(bytes, where == HoldAt::FirstWrite   ? ""
+                                 : where == HoldAt::HeaderSync ? "SQLite f"
+                                                               : "Korvane:");
+                if (attributesKept) {
+                    EXPECT_EQ(testing_support::markBeside(live.front()),
+                              files::segnoDelNome(live.front().filename().string()));
+                }
                 // A start meanwhile makes the database and leaves the copy.
                 const storage::EsitoDatabase made = storage::preparaDatabase(modello.string(), "init.ini");
                 EXPECT_EQ(made.stato, storage::EsitoDatabase::Stato::Creato) << made.messaggio;
@@ -558,6 +581,7 @@ TEST_F(TemplateCopy, ACopyAProgramEndedWhileMakingLeavesNothing) {
             EXPECT_TRUE(leftovers().empty());
             EXPECT_EQ(databaseContent(target), databaseContent(modello));
             EXPECT_EQ(testing_support::bytesOf(target).substr(0, 16), std::string("SQLite format 3\0", 16));
+            EXPECT_EQ(testing_support::markBeside(target), "") << "the database in place bears the copy's mark";
         }
     }
 }

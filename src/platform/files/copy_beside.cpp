@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,11 +20,24 @@ namespace fs = std::filesystem;
 
 bool stessoFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
+// The mark a copy bears beside its bytes, where the file system keeps
+// attributes of the user's: it stays from before the first byte until the
+// copy is in place, while the bytes bear the mark only until they are on
+// disk. Elsewhere the bytes' mark is all.
+const char* const kAttributo = "user.korvane.copia";
+
+bool portaIlSegno(int fd, const std::string& segno) {
+    std::string letto(segno.size(), '\0');
+    if (::pread(fd, letto.data(), letto.size(), 0) == static_cast<ssize_t>(letto.size()) && letto == segno) return true;
+    return ::fgetxattr(fd, kAttributo, letto.data(), letto.size()) == static_cast<ssize_t>(letto.size()) &&
+           letto == segno;
+}
+
 // Whether the file open at `fd`, under the copy's name `nome`, is surely
 // what a program left there: the user's own regular file, either of one
 // name that is empty (a program ended before it wrote the mark: nothing is
-// lost with it) or bears the mark of that name, or another name of `file`
-// itself.
+// lost with it) or bears the mark of that name, in its bytes or beside
+// them, or another name of `file` itself.
 bool lasciataDalProgramma(int fd, const std::string& nome, const std::string& file) {
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) return false;
@@ -34,9 +48,7 @@ bool lasciataDalProgramma(int fd, const std::string& nome, const std::string& fi
     }
     const std::string segno = segnoDelNome(nome);
     if (segno.empty()) return false;
-    if (info.st_size == 0) return true;
-    std::string letto(segno.size(), '\0');
-    return ::pread(fd, letto.data(), letto.size(), 0) == static_cast<ssize_t>(letto.size()) && letto == segno;
+    return info.st_size == 0 || portaIlSegno(fd, segno);
 }
 
 }  // namespace
@@ -50,10 +62,20 @@ FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo) {
         // these locks lets no program remove the copy either.
         while (::flock(copia.fd, LOCK_EX) != 0 && errno == EINTR) {}
         struct stat info {};
-        if (::fstat(copia.fd, &info) != 0 || info.st_nlink > 0) return copia;
-        ::close(copia.fd);
+        if (::fstat(copia.fd, &info) == 0 && info.st_nlink == 0) {
+            ::close(copia.fd);
+            continue;
+        }
+        segnaAccanto(copia.fd, segnoDellaCopia(copia));
+        return copia;
     }
 }
+
+void segnaAccanto(int fd, const std::string& segno) {
+    (void)::fsetxattr(fd, kAttributo, segno.data(), segno.size(), 0);
+}
+
+void messaAlPosto(int fd) { (void)::fremovexattr(fd, kAttributo); }
 
 std::string segnoDellaCopia(const FileAccanto& copia) {
     return copia.nome.empty() ? "" : segnoDelNome(fs::path(copia.nome).filename().string());

@@ -4,9 +4,11 @@
 // Where the system makes files with no name it has none until it is
 // whole. Elsewhere it has a name of its own (creaAccanto), is locked for
 // as long as it is written, and bears the program's mark in its first
-// bytes until every byte of it is on disk: whatever a program ended midway
-// left under such a name (empty, or marked), the next one of its kind
-// removes, and a file of the user's named so stays, but an empty one.
+// bytes until every byte of it is on disk, and beside them (an attribute,
+// where the file system keeps them) until it is in place: whatever a
+// program ended midway left under such a name (empty, or marked), the next
+// one of its kind removes, and a file of the user's named so stays, but an
+// empty one.
 
 #include <sys/types.h>
 
@@ -19,10 +21,20 @@
 namespace files {
 
 // A new copy beside `file` (creaPerIlPosto), open for reading and writing;
-// one with a name is locked for as long as its descriptor is open. When a
-// program looking for copies left behind removed the new file, empty,
-// before the lock, another is made.
+// one with a name is locked for as long as its descriptor is open, and
+// bears the mark beside its bytes (segnaAccanto). When a program looking
+// for copies left behind removed the new file, empty, before the lock,
+// another is made.
 FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo);
+
+// The copy open at `fd` bears `segno` beside its bytes, as an attribute of
+// the user's, where the file system keeps them: until it is in place, a
+// copy whose bytes no longer bear it is still told. A copy that gets a
+// name only once whole bears it from before that name.
+void segnaAccanto(int fd, const std::string& segno);
+
+// The copy is in place: the mark beside its bytes goes.
+void messaAlPosto(int fd);
 
 // The mark the copy bears in its first bytes while it is written: "" for
 // one with no name, which needs none.
@@ -43,12 +55,12 @@ int togliSegno(int fd, std::string_view inizio);
 // Removes what a program ended midway left beside `file` under a copy's
 // name (hidden for `nascosto`): a copy that is the user's own, of one
 // name, that no live program holds locked and that bears the mark of its
-// name or is empty (ended before its mark); and a second name of the file
-// itself (the copy linked into place,
-// its own name not yet gone). A file of the user's stays, whatever its
-// name. A name for which `daNonAprire` holds is never opened (a file of a
-// database the process has open: closing a handle on it would drop the
-// engine's locks).
+// name, in its bytes or beside them, or is empty (ended before its mark);
+// and a second name of the file itself (the copy linked into place, its
+// own name not yet gone). A file of the user's that holds anything stays,
+// whatever its name. A name for which `daNonAprire` holds is never opened
+// (a file of a database the process has open: closing a handle on it
+// would drop the engine's locks).
 void rimuoviCopieLasciate(const std::string& file, bool nascosto,
                           const std::function<bool(const std::string&)>& daNonAprire);
 

@@ -150,7 +150,10 @@ std::string salvaPdf(const std::string& contenuto, const std::string& percorso) 
     std::string nome = copia.nome;
     if (errore == 0 && nome.empty()) nome = files::daiNomeAccanto(copia.fd, file, true, errore);
     if (errore == 0 && ::rename(nome.c_str(), file.c_str()) != 0) errore = errno;
-    if (errore == 0) return "";
+    if (errore == 0) {
+        files::messaAlPosto(copia.fd);
+        return "";
+    }
     if (!nome.empty()) ::unlink(nome.c_str());
     if (soloSulPosto(errore, esiste)) return scriviSulPosto(contenuto, file, percorso);
     return testo(causaDi(errore, file), percorso);

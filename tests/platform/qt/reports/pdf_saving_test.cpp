@@ -25,6 +25,7 @@
 
 #include "platform/db/error_text.h"
 #include "support/child_process.h"
+#include "support/copy_mark.h"
 #include "support/held_process.h"
 #include "support/scratch_database.h"
 #include "support/scratch_folder.h"
@@ -38,6 +39,9 @@ namespace {
 // that it has written the new PDF and syncs it, where it then waits to be
 // ended.
 int holdAtTheSync = -1;
+
+// So too in the sync of its first bytes, written back where the mark was.
+int holdAtTheFirstBytesSync = -1;
 
 // So too before its first write, and once it is done.
 int holdBeforeTheFirstWrite = -1;
@@ -61,6 +65,14 @@ extern "C" int fsync(int fd) {
         for (;;) ::pause();
     }
     return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd) {
+    if (holdAtTheFirstBytesSync >= 0) {
+        (void)::write(holdAtTheFirstBytesSync, "s", 1);
+        for (;;) ::pause();
+    }
+    return static_cast<int>(::syscall(SYS_fdatasync, fd));
 }
 
 extern "C" int access(const char* path, int mode) noexcept {
@@ -463,20 +475,26 @@ TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
     struct Case {
         const char* name;
         int& hold;
-        fs::perms old;  // the old PDF's permissions
+        fs::perms old;      // the old PDF's permissions
+        const char* bytes;  // the first of the copy left
     };
     const fs::perms readWrite = fs::perms::owner_read | fs::perms::owner_write;
     const Case cases[] = {
-        {"before its first write", holdBeforeTheFirstWrite, readWrite},
-        {"once its first write is done", holdAfterTheFirstWrite, readWrite},
-        {"in its sync", holdAtTheSync, readWrite},
-        {"in its sync, over a PDF the user may only write", holdAtTheSync, fs::perms::owner_write},
-        {"in its sync, over a PDF anybody may read", holdAtTheSync, readWrite | fs::perms::others_read},
+        {"before its first write", holdBeforeTheFirstWrite, readWrite, ""},
+        {"once its first write is done", holdAfterTheFirstWrite, readWrite, "Korvane:"},
+        {"in its sync", holdAtTheSync, readWrite, "Korvane:"},
+        {"in its sync, over a PDF the user may only write", holdAtTheSync, fs::perms::owner_write, "Korvane:"},
+        {"in its sync, over a PDF anybody may read", holdAtTheSync, readWrite | fs::perms::others_read, "Korvane:"},
+        // Marked beside its bytes alone, where the file system keeps it.
+        {"in the sync of its first bytes, written back", holdAtTheFirstBytesSync, readWrite, "%PDF-1.4"},
     };
     if (auto skipped = testing_support::asUnprivilegedUser([&] {
+            // The saves that follow have names of their own too.
+            noUnnamedFiles = true;
             for (const Case& c : cases) {
                 SCOPED_TRACE(c.name);
                 const testing_support::ScratchFolder own;
+                if (&c.hold == &holdAtTheFirstBytesSync && !testing_support::keepsAttributes(own.path())) continue;
                 const fs::path pdf = own.path() / "r.pdf";
                 std::ofstream(pdf) << "il vecchio";
                 fs::permissions(pdf, c.old);
@@ -486,7 +504,7 @@ TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
                 ASSERT_EQ(names.size(), 2u);
                 const fs::path left = own.path() / names.front();
                 EXPECT_TRUE(names.front().starts_with(".r.pdf.")) << names.front();
-                EXPECT_EQ(bytesOf(left).substr(0, 8), &c.hold == &holdBeforeTheFirstWrite ? "" : "Korvane:");
+                EXPECT_EQ(bytesOf(left).substr(0, 8), c.bytes);
                 EXPECT_EQ(fs::status(left).permissions(), readWrite);
                 EXPECT_EQ(qtui::salvaPdf("%PDF-1.4 mentre", pdf.string()), "");
                 EXPECT_TRUE(fs::exists(left)) << "the copy of a live save was removed";
@@ -495,6 +513,7 @@ TEST(PdfSaving, ACopyASaveEndedWhileWritingLeftIsRemovedByTheNextSave) {
                 EXPECT_EQ(namesIn(own.path()), std::vector<std::string>{"r.pdf"});
                 fs::permissions(pdf, fs::perms::owner_read, fs::perm_options::add);
                 EXPECT_EQ(bytesOf(pdf), kPdf);
+                EXPECT_EQ(testing_support::markBeside(pdf), "") << "the PDF bears the copy's mark";
             }
         }))
         GTEST_SKIP() << *skipped;
