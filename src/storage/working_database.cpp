@@ -161,6 +161,8 @@ std::string fileSenzaDatabase(const std::string& file, const Orfani& orfani, con
     std::string nomi;
     for (const std::string& orfano : orfani.file) nomi += "\rFile: " + db::percorsoMostrato(orfano);
     const bool uno = orfani.file.size() == 1;
+    // What stands there when it is no file: a folder, a FIFO, ...
+    const std::string cosa = uno ? db::cosaAlPostoDiUnFile(orfani.file.front()) : "";
     std::string perche;
     switch (orfani.tipo) {
     case Tipo::Modifiche:
@@ -170,8 +172,9 @@ std::string fileSenzaDatabase(const std::string& file, const Orfani& orfani, con
                        "risulterebbe danneggiato";
         break;
     case Tipo::Illeggibile:
-        perche = uno ? "c'è un file con il nome di un file delle sue modifiche, che il programma non può usare: un "
-                       "database nuovo non si potrebbe aprire"
+        perche = uno ? "c'è " + (cosa.empty() ? "un file" : cosa) +
+                           " con il nome di un file delle sue modifiche, che il programma non può usare: un database "
+                           "nuovo non si potrebbe aprire"
                      : "ci sono dei file con il nome dei file delle sue modifiche, che il programma non può usare: un "
                        "database nuovo non si potrebbe aprire";
         break;
@@ -182,7 +185,10 @@ std::string fileSenzaDatabase(const std::string& file, const Orfani& orfani, con
                        "nuovo li cancellerebbe";
         break;
     }
-    const std::string sposta = uno ? "spostare altrove quel file" : "spostare altrove quei file";
+    const std::string quello = cosa.empty()               ? "quel file"
+                               : cosa.starts_with("una ") ? "quella " + cosa.substr(4)
+                                                          : "quel " + cosa.substr(3);
+    const std::string sposta = "spostare altrove " + (uno ? quello : "quei file");
     // Only the changes of a database moved away are its own again once it
     // is back.
     const std::string rimedio = orfani.tipo == Tipo::Modifiche

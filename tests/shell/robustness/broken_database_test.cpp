@@ -366,10 +366,10 @@ TEST_P(BrokenDatabase, ARefusedStartMakesTheDatabaseOnceItsRemedyIsFollowed) {
              fs::create_directories(database.string() + "-wal");
          },
          "bralo",
-         "il database non esiste, ma accanto al suo nome c'è un file con il nome di un file delle sue modifiche, che "
-         "il programma non può usare: un database nuovo non si potrebbe aprire.\rDatabase: %D\rFile: %D-wal\r\r"
-         "Spostare altrove quel file o indicare un altro database nelle righe PATH e DB del file %I. Poi riavviare il "
-         "programma.",
+         "il database non esiste, ma accanto al suo nome c'è una cartella con il nome di un file delle sue "
+         "modifiche, che il programma non può usare: un database nuovo non si potrebbe aprire.\rDatabase: %D\rFile: "
+         "%D-wal\r\rSpostare altrove quella cartella o indicare un altro database nelle righe PATH e DB del file %I. "
+         "Poi riavviare il programma.",
          [&] { fs::rename(database.string() + "-wal", folder.path() / "cartella"); }, "bralo"},
         {"a name with no room for the journal", [&] { templateCopy(supplied); }, longName,
          "il nome del database è troppo lungo (il nome del file è di 248 byte; nella sua cartella può averne al "
