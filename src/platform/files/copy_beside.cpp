@@ -26,6 +26,10 @@ bool stessoFile(const struct stat& a, const struct stat& b) { return a.st_dev ==
 // disk. Elsewhere the bytes' mark is all.
 const char* const kAttributo = "user.korvane.copia";
 
+void segnaAccanto(int fd, const std::string& segno) {
+    (void)::fsetxattr(fd, kAttributo, segno.data(), segno.size(), 0);
+}
+
 bool portaIlSegno(int fd, const std::string& segno) {
     std::string letto(segno.size(), '\0');
     if (::pread(fd, letto.data(), letto.size(), 0) == static_cast<ssize_t>(letto.size()) && letto == segno) return true;
@@ -69,10 +73,6 @@ FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo) {
         segnaAccanto(copia.fd, segnoDellaCopia(copia));
         return copia;
     }
-}
-
-void segnaAccanto(int fd, const std::string& segno) {
-    (void)::fsetxattr(fd, kAttributo, segno.data(), segno.size(), 0);
 }
 
 void messaAlPosto(int fd) { (void)::fremovexattr(fd, kAttributo); }

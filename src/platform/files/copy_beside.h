@@ -22,16 +22,12 @@ namespace files {
 
 // A new copy beside `file` (creaPerIlPosto), open for reading and writing;
 // one with a name is locked for as long as its descriptor is open, and
-// bears the mark beside its bytes (segnaAccanto). When a program looking
+// bears the mark beside its bytes, as an attribute of the user's, where the
+// file system keeps them (until it is in place, a copy whose bytes no
+// longer bear the mark is still told by it). When a program looking
 // for copies left behind removed the new file, empty, before the lock,
 // another is made.
 FileAccanto creaCopia(const std::string& file, bool nascosto, mode_t modo);
-
-// The copy open at `fd` bears `segno` beside its bytes, as an attribute of
-// the user's, where the file system keeps them: until it is in place, a
-// copy whose bytes no longer bear it is still told. A copy that gets a
-// name only once whole bears it from before that name.
-void segnaAccanto(int fd, const std::string& segno);
 
 // The copy is in place: the mark beside its bytes goes.
 void messaAlPosto(int fd);
